@@ -1,0 +1,139 @@
+#include "platform/loop/EventLoop.h"
+
+#include "base/Teardown.h"
+#include "platform/loop/FaultBarrier.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+struct EventLoop::Posted {
+    Callback<> callback;
+    Ref<Object> owner;
+};
+
+/// A few threads for decoding, and the completions that wait for them.
+class EventLoop::Workers {
+public:
+    Workers() {
+        for (int count = 0; count < THREAD_COUNT; ++count)
+            mThreads.emplace_back([this](std::stop_token stop) { serve(stop); });
+    }
+
+    void add(std::function<void()> work, Posted done) {
+        std::packaged_task<void()> task(std::move(work));
+        mWaiting.push_back({task.get_future(), std::move(done)});
+        const std::lock_guard lock(mMutex);
+        mTasks.push_back(std::move(task));
+        mWakeUp.notify_one();
+    }
+
+    bool isBusy() const { return !mWaiting.empty(); }
+
+    /// Work that threw is logged; its completion still runs and finds no result.
+    void takeFinished(std::vector<Posted>& finished) {
+        while (isBusy() && mWaiting.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            runGuarded("background work", [&] { mWaiting.front().outcome.get(); });
+            finished.push_back(std::move(mWaiting.front().done));
+            mWaiting.pop_front();
+        }
+    }
+
+private:
+    static constexpr int THREAD_COUNT = 3;
+
+    struct Waiting {
+        std::future<void> outcome;
+        Posted done;
+    };
+
+    void serve(std::stop_token stop) {
+        std::unique_lock lock(mMutex);
+        while (mWakeUp.wait(lock, stop, [&] { return !mTasks.empty(); }) && !stop.stop_requested()) {
+            std::packaged_task<void()> task = std::move(mTasks.front());
+            mTasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::deque<Waiting> mWaiting;
+    std::mutex mMutex;
+    std::condition_variable_any mWakeUp;
+    std::deque<std::packaged_task<void()>> mTasks;
+    std::vector<std::jthread> mThreads; // last, so that they end before what they use
+};
+
+EventLoop::EventLoop() = default;
+EventLoop::~EventLoop() = default;
+
+Ref<EventLoop> EventLoop::instance() {
+    return Singleton<EventLoop>::instance();
+}
+
+void EventLoop::post(const Callback<>& callback) {
+    mPosted.push_back({callback, callback.owner()});
+}
+
+void EventLoop::runInBackground(std::function<void()> work, const Callback<>& done) {
+    if (!mWorkers)
+        mWorkers = std::make_unique<Workers>();
+    mWorkers->add(std::move(work), {done, done.owner()});
+}
+
+void EventLoop::addPoller(const Ref<Poller>& poller) {
+    mPollers.emplace_back(poller);
+}
+
+void EventLoop::turn() {
+    std::vector<Posted> due = std::exchange(mPosted, {});
+    if (mWorkers)
+        mWorkers->takeFinished(due);
+
+    std::erase_if(mPollers, [](const Weak<Poller>& poller) { return !poller || poller->isDisposed(); });
+    for (const Weak<Poller>& poller : std::vector(mPollers)) {
+        if (!poller->isDisposed())
+            runGuarded("the network", [&] { poller->poll(); });
+    }
+    for (const Posted& posted : due)
+        runGuarded("a completion", posted.callback);
+
+    due.clear();
+    Object::collect();
+}
+
+void EventLoop::frame() {
+    turn();
+    dispatchEvent(ENTER_FRAME);
+}
+
+bool EventLoop::isBusy() const {
+    return !mPosted.empty() || (mWorkers && mWorkers->isBusy()) ||
+           std::ranges::any_of(mPollers, [](const Weak<Poller>& poller) {
+               return poller && !poller->isDisposed() && poller->isBusy();
+           });
+}
+
+bool EventLoop::settle(int limitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    for (turn(); isBusy(); turn()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (mPosted.empty())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+void EventLoop::dispose() {
+    mWorkers.reset();
+    mPosted.clear();
+    mPollers.clear();
+    removeEventListeners();
+    EventDispatcher::dispose();
+}
