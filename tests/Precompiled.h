@@ -1,4 +1,4 @@
-#include "precompiled.h"
+#include "../cmake/Precompiled.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
