@@ -7,8 +7,9 @@
 namespace {
 
 /// In the order of `BuildingTypes`. The lottery has no document.
-constexpr std::string_view BUILDINGS[] = {"engine_house", "station", "maintenance_hall", "construction_yard", "bank",
-                                          "licence",      "labor",   "hotel",            "restaurant",        "mall"};
+constexpr std::string_view BUILDINGS[] = {
+    "engine_house", "station", "maintenance_hall", "construction_yard", "bank", "licence", "labor", "hotel",
+    "restaurant",   "mall"};
 
 struct TableSource {
     std::string_view document;

@@ -24,7 +24,8 @@ std::string MapFileReader::readGuid() {
     std::string text;
     for (std::size_t index = 0; index < GUID_BYTE_ORDER.size(); ++index) {
         const bool beginsGroup = index == 4 || index == 6 || index == 8 || index == 10;
-        text += fmt::format("{}{:02x}", beginsGroup ? "-" : "", static_cast<std::uint8_t>(bytes[GUID_BYTE_ORDER[index]]));
+        text +=
+            fmt::format("{}{:02x}", beginsGroup ? "-" : "", static_cast<std::uint8_t>(bytes[GUID_BYTE_ORDER[index]]));
     }
     return text;
 }
