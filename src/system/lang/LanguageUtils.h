@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Maps language codes, country codes and locale names to `CountryIds`, which number the flags and country texts.
+/// What no table holds is `CountryIds::INTERNATIONAL`.
+class LanguageUtils {
+public:
+    /// The pseudo-locale of public test worlds.
+    static constexpr const char* PTR_LANG = "ptr-PTR";
+    static constexpr const char* EN_GB = "en-GB";
+
+    struct Flag {
+        int id = 0;
+        std::string lang; ///< The code as it was passed in.
+
+        bool operator==(const Flag&) const = default;
+    };
+
+    LanguageUtils() = delete;
+
+    /// One flag for each two-letter language or country code, in either case.
+    static std::vector<Flag> getFlagID(const std::vector<std::string>& countries);
+    /// The locale name for a lower-case code: "fr" gives "fr-FR".
+    static std::string getLanguageByCountry(std::string_view country);
+    static int getCountryIDByLanguage(std::string_view lang);
+    /// `name` must be in the current language.
+    static int getCountryIDbyCountryName(std::string_view name);
+};
