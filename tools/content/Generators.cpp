@@ -1,0 +1,34 @@
+#include "content/Generators.h"
+
+#include "content/build/Job.h"
+#include "content/files/PlainFiles.h"
+#include "content/fonts/BitmapFonts.h"
+#include "content/pictures/Pictures.h"
+#include "content/texts/Texts.h"
+#include "content/ui/Layouts.h"
+
+namespace content {
+
+namespace {
+
+struct Generator {
+    /// The folder of its code, below tools/content.
+    const char* folder;
+    void (*plan)(Plan&);
+};
+
+/// Jobs start in this order, so the slow ones come first. Atlases are planned after everything that draws sprites.
+constexpr Generator GENERATORS[] = {
+    {"pictures", planPictures}, {"fonts", planBitmapFonts}, {"files", planPlainFiles},
+    {"texts", planTexts},       {"pictures", planAtlases},  {"ui", planLayouts},
+};
+
+} // namespace
+
+void planEverything(Plan& plan) {
+    for (const Generator& generator : GENERATORS) {
+        plan.addFrom(generator.plan, std::string("tools/content/") + generator.folder);
+    }
+}
+
+} // namespace content
