@@ -20,8 +20,8 @@ constexpr double NOTABLE_SECONDS = 1;
 void checkCode(const BuildOptions& options, BuildReport& report) {
     const CodeCheck check(options.archive);
     for (const std::string& file : listFiles(options.repository, "src")) {
-        for (std::string& finding : check.check(readFile(options.repository / file), file)) {
-            report.errors.push_back(std::move(finding));
+        for (const auto& finding : check.check(readFile(options.repository / file), file)) {
+            (finding.isPrefix ? report.warnings : report.errors).push_back(finding.message);
         }
     }
 }

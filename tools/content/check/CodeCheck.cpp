@@ -59,8 +59,8 @@ CodeCheck::CodeCheck(const std::filesystem::path& archive) : mFiles(listFiles(ar
     }
 }
 
-std::vector<std::string> CodeCheck::check(std::string_view code, std::string_view fileName) const {
-    std::vector<std::string> findings;
+std::vector<CodeCheck::Finding> CodeCheck::check(std::string_view code, std::string_view fileName) const {
+    std::vector<Finding> findings;
     int lineNumber = 0;
     for (const std::string& line : split(code, "\n")) {
         ++lineNumber;
@@ -73,7 +73,8 @@ std::vector<std::string> CodeCheck::check(std::string_view code, std::string_vie
             literal.isPrefix = literal.text != whole || (next != std::string::npos && line[next] == '+') ||
                                whole.ends_with('_') || whole.ends_with('-') || whole.ends_with('/');
             if (const std::string_view kind = missingKind(literal); !kind.empty()) {
-                findings.push_back(fmt::format("{}:{}: there is no {} \"{}\"", fileName, lineNumber, kind, whole));
+                findings.push_back(
+                    {fmt::format("{}:{}: there is no {} \"{}\"", fileName, lineNumber, kind, whole), literal.isPrefix});
             }
         }
     }

@@ -16,8 +16,13 @@ class CodeCheck {
 public:
     explicit CodeCheck(const std::filesystem::path& archive);
 
-    /// One message for each missing thing.
-    std::vector<std::string> check(std::string_view code, std::string_view fileName) const;
+    struct Finding {
+        std::string message;
+        /// The code puts the name together, so it may never ask for one: a warning, not an error.
+        bool isPrefix = false;
+    };
+
+    std::vector<Finding> check(std::string_view code, std::string_view fileName) const;
 
 private:
     struct Literal;
