@@ -1,0 +1,190 @@
+#include "platform/display/DisplayContainer.h"
+
+#include "platform/display/Layer2D.h"
+#include "platform/display/Painter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+struct DisplayContainer::Cache {
+    std::vector<StoredQuad> quads;
+    bool complete = false;
+};
+
+DisplayContainer::DisplayContainer() = default;
+
+DisplayContainer::~DisplayContainer() {
+    for (const Ref<DisplayObject>& child : mChildren)
+        child->mParent = nullptr;
+}
+
+void DisplayContainer::dispose() {
+    removeFromParent();
+    disposeChildren();
+    mCache.reset();
+    DisplayObject::dispose();
+}
+
+void DisplayContainer::addChild(const Ref<DisplayObject>& child) {
+    addChildAt(child, numChildren());
+}
+
+void DisplayContainer::addChildAt(const Ref<DisplayObject>& child, int index) {
+    const Ref<DisplayObject> added = child; // the argument may be an entry of a list of children
+    if (added->mParent == this) {
+        setChildIndex(added, index);
+        return;
+    }
+    for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->mParent) {
+        if (added == ancestor)
+            throw std::logic_error("a display object cannot contain itself");
+    }
+    added->removeFromParent();
+    mChildren.insert(mChildren.begin() + std::clamp(index, 0, numChildren()), added);
+    added->mParent = this;
+    markChildrenChanged();
+    if (layer())
+        added->broadcast(ADDED_TO_STAGE);
+}
+
+void DisplayContainer::removeChild(const Ref<DisplayObject>& child) {
+    if (child && child->mParent == this)
+        removeChildAt(getChildIndex(child));
+}
+
+void DisplayContainer::removeChildAt(int index) {
+    const Ref<DisplayObject> child = getChildAt(index);
+    if (!child)
+        return;
+    mChildren.erase(mChildren.begin() + index);
+    child->mParent = nullptr;
+    markChildrenChanged();
+    if (layer())
+        child->broadcast(REMOVED_FROM_STAGE);
+}
+
+void DisplayContainer::removeChildren() {
+    while (!mChildren.empty())
+        removeChildAt(numChildren() - 1);
+}
+
+void DisplayContainer::disposeChildren() {
+    while (!mChildren.empty()) {
+        const Ref<DisplayObject> child = mChildren.back();
+        removeChild(child);
+        child->dispose();
+    }
+}
+
+Ref<DisplayObject> DisplayContainer::getChildAt(int index) const {
+    return index >= 0 && index < numChildren() ? mChildren[size_t(index)] : nullptr;
+}
+
+Ref<DisplayObject> DisplayContainer::getChildByName(std::string_view name) const {
+    for (const Ref<DisplayObject>& child : mChildren) {
+        if (child->name() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+int DisplayContainer::getChildIndex(const Ref<DisplayObject>& child) const {
+    int index = numChildren() - 1;
+    while (index >= 0 && mChildren[size_t(index)] != child)
+        --index;
+    return index;
+}
+
+void DisplayContainer::setChildIndex(const Ref<DisplayObject>& child, int index) {
+    const int from = getChildIndex(child);
+    if (from < 0)
+        return;
+    const int to = std::clamp(index, 0, numChildren() - 1);
+    if (to == from)
+        return;
+    const Ref<DisplayObject> moved = child;
+    mChildren.erase(mChildren.begin() + from);
+    mChildren.insert(mChildren.begin() + to, moved);
+    markChildrenChanged();
+}
+
+void DisplayContainer::sortChildren(
+    const std::function<bool(const DisplayObject&, const DisplayObject&)>& drawnBefore) {
+    std::stable_sort(mChildren.begin(), mChildren.end(),
+                     [&](const auto& first, const auto& second) { return drawnBefore(*first, *second); });
+    markChildrenChanged();
+}
+
+bool DisplayContainer::contains(const Ref<DisplayObject>& object) const {
+    const DisplayObject* node = object.get();
+    while (node && node != this)
+        node = node->mParent;
+    return node != nullptr;
+}
+
+void DisplayContainer::flatten() {
+    if (!mCache)
+        mCache = std::make_unique<Cache>();
+    mContentChanged = true;
+}
+
+void DisplayContainer::unflatten() {
+    mCache.reset();
+}
+
+Rect DisplayContainer::localBounds() const {
+    Rect all;
+    for (const Ref<DisplayObject>& child : mChildren)
+        all = all.united(child->bounds());
+    return clipRect() ? all.intersection(*clipRect()) : all;
+}
+
+Ref<DisplayObject> DisplayContainer::hitTest(Point point) {
+    if (!acceptsHit(point))
+        return nullptr;
+    for (auto child = mChildren.rbegin(); child != mChildren.rend(); ++child) {
+        const Transform2D placement = (*child)->transform();
+        if (!placement.isInvertible())
+            continue;
+        if (Ref<DisplayObject> hit = (*child)->hitTest(placement.inverted().apply(point)))
+            return hit;
+    }
+    return nullptr;
+}
+
+void DisplayContainer::render(Painter& painter) {
+    if (mCache && refreshCache())
+        painter.drawStored(mCache->quads);
+    else
+        renderChildren(painter);
+}
+
+void DisplayContainer::renderChildren(Painter& painter) {
+    for (size_t i = 0; i < mChildren.size(); ++i)
+        painter.draw(*mChildren[i]);
+}
+
+bool DisplayContainer::refreshCache() {
+    if (std::exchange(mContentChanged, false)) {
+        mCache->quads.clear();
+        Painter recorder(mCache->quads);
+        renderChildren(recorder);
+        mCache->complete = recorder.isRecordingComplete();
+    }
+    return mCache->complete;
+}
+
+void DisplayContainer::markChildrenChanged() {
+    mContentChanged = true;
+    markChanged();
+}
+
+void DisplayContainer::broadcast(const char* eventType) {
+    // Children that a listener adds hear of it by themselves, and those that it takes away must not hear of it.
+    const std::vector<Ref<DisplayObject>> children = mChildren;
+    DisplayObject::broadcast(eventType);
+    for (const Ref<DisplayObject>& child : children) {
+        if (child->mParent == this)
+            child->broadcast(eventType);
+    }
+}

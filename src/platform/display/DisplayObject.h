@@ -1,0 +1,130 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "platform/display/Transform2D.h"
+#include "platform/gpu/BlendMode.h"
+#include "platform/loop/EventDispatcher.h"
+
+#include <optional>
+#include <string>
+
+class DisplayContainer;
+class Layer2D;
+class Painter;
+
+/// A node of the 2D display list. A subclass gives `localBounds` and `render`, and calls `markChanged` whenever it
+/// would draw differently: a frame in which nothing changed is not drawn.
+class DisplayObject : public EventDispatcher {
+public:
+    /// Sent to an object and all below it when they join or leave a layer.
+    static constexpr const char* ADDED_TO_STAGE = "addedToStage";
+    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+
+    /// Leaves the parent, too.
+    void dispose() override;
+
+    double x() const { return mX; }
+    double y() const { return mY; }
+    virtual void setX(double x) { change(mX, x); }
+    virtual void setY(double y) { change(mY, y); }
+    void setPosition(double x, double y);
+
+    /// A negative scale mirrors.
+    double scaleX() const { return mScaleX; }
+    double scaleY() const { return mScaleY; }
+    virtual void setScaleX(double scale) { change(mScaleX, scale); }
+    virtual void setScaleY(double scale) { change(mScaleY, scale); }
+    void setScale(double scale);
+
+    /// The point of the object that lies at (x, y), and about which it turns and scales.
+    double pivotX() const { return mPivotX; }
+    double pivotY() const { return mPivotY; }
+    void setPivot(double x, double y);
+    void centerPivot();
+
+    /// Radians, clockwise.
+    double rotation() const { return mRotation; }
+    void setRotation(double radians) { change(mRotation, radians); }
+
+    /// The size of the bounds in the parent's coordinates. The setters reach it by scaling; a negative size mirrors.
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
+    void setSize(double width, double height);
+
+    double alpha() const { return mAlpha; }
+    /// Kept within 0 to 1.
+    void setAlpha(double alpha);
+    bool visible() const { return mVisible; }
+    void setVisible(bool visible);
+    BlendMode blendMode() const { return mBlendMode; }
+    void setBlendMode(BlendMode mode) { change(mBlendMode, mode); }
+    /// Whether hit tests see this object and those below it.
+    bool touchable() const { return mTouchable; }
+    void setTouchable(bool touchable) { mTouchable = touchable; }
+    const std::string& name() const { return mName; }
+    void setName(std::string name) { mName = std::move(name); }
+
+    /// In the object's own coordinates. Clips nest; a turned clip acts as its bounding box.
+    const std::optional<Rect>& clipRect() const { return mClipRect; }
+    void setClipRect(const std::optional<Rect>& rect) { change(mClipRect, rect); }
+    /// The object shows only where the mask is opaque. The mask has no parent and lies in this object's coordinates.
+    /// Costs two passes through textures each frame, so prefer a clip, or draw the result into a `RenderTexture` once.
+    const Ref<DisplayObject>& mask() const { return mMask; }
+    void setMask(Ref<DisplayObject> mask);
+
+    Ref<DisplayContainer> parent() const;
+    void removeFromParent();
+    /// The layer that shows this object, or null.
+    Ref<Layer2D> layer() const;
+
+    /// From the object's coordinates to its parent's, and to the stage's.
+    Transform2D transform() const;
+    Transform2D globalTransform() const;
+    Point localToGlobal(Point point) const { return globalTransform().apply(point); }
+    Point globalToLocal(Point point) const { return globalTransform().inverted().apply(point); }
+
+    /// What the object covers, in its own coordinates, in its parent's and in the stage's.
+    virtual Rect localBounds() const = 0;
+    Rect bounds() const { return transform().apply(localBounds()); }
+    Rect globalBounds() const { return globalTransform().apply(localBounds()); }
+    /// The topmost visible, touchable object at a point in this object's coordinates, or null.
+    virtual Ref<DisplayObject> hitTest(Point point);
+
+    /// Draws the object in its own coordinates. Only the painter calls this, and not in every frame: keep logic out.
+    virtual void render(Painter& painter) = 0;
+
+protected:
+    void markChanged();
+    bool acceptsHit(Point point) const;
+    /// Stores a value that affects the picture.
+    template <class T> void change(T& field, const T& value) {
+        if (field == value)
+            return;
+        field = value;
+        markChanged();
+    }
+    virtual void broadcast(const char* eventType);
+    EventDispatcher* eventParent() const override;
+
+private:
+    friend class DisplayContainer;
+
+    double mX = 0;
+    double mY = 0;
+    double mScaleX = 1;
+    double mScaleY = 1;
+    double mPivotX = 0;
+    double mPivotY = 0;
+    double mRotation = 0;
+    double mAlpha = 1;
+    bool mVisible = true;
+    bool mTouchable = true;
+    BlendMode mBlendMode = BlendMode::AUTO;
+    /// Not `Weak`, as each change walks up this chain; the parent clears it when it lets go of the child.
+    DisplayContainer* mParent = nullptr;
+    std::optional<Rect> mClipRect;
+    Ref<DisplayObject> mMask;
+    std::string mName;
+};

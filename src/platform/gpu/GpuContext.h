@@ -1,0 +1,130 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "platform/gpu/BlendMode.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Bitmap;
+class GpuTexture;
+
+/// How a texture is read between texel centres.
+enum class Sampling : uint8_t { AS_CREATED, NEAREST };
+
+/// The one OpenGL ES 3.0 context, with a cache of its state. The window owns it.
+///
+/// A frame whose picture nobody needs runs with drawing switched off: all logic runs, but clears and draws aimed at
+/// the screen do nothing. Drawing into textures always happens.
+class GpuContext {
+public:
+    static constexpr int TEXTURE_UNITS = 8;
+
+    /// Adopts the current GL context. An off-screen context draws into a buffer of its own.
+    GpuContext(int width, int height, bool offScreen);
+    ~GpuContext();
+    GpuContext(const GpuContext&) = delete;
+    GpuContext& operator=(const GpuContext&) = delete;
+
+    /// Throws when no window is open.
+    static GpuContext& current();
+    static bool exists() { return sCurrent != nullptr; }
+
+    /// The one `T` of this context, made on first use: for programs and buffers that outlast a restart of the game.
+    template <class T> T& shared() {
+        static std::weak_ptr<T> instance;
+        if (instance.expired()) {
+            const auto created = std::make_shared<T>();
+            mShared.push_back(created);
+            instance = created;
+        }
+        return *instance.lock();
+    }
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    void resize(int width, int height);
+    int maxTextureSize() const { return mMaxTextureSize; }
+    /// True on a renderer that runs on the CPU.
+    bool isSoftware() const { return mSoftware; }
+
+    /// Says that the next frame will look different from the last. Display objects and 3D objects do so themselves;
+    /// a pass that animates by the clock calls it each frame.
+    static void requestRedraw() { sRedrawRequested = true; }
+    static bool takeRedrawRequest();
+
+    void beginFrame(bool draw);
+    /// Whether draws currently reach their target.
+    bool isDrawing() const { return mDrawScreen || mTarget; }
+    /// Whether the screen has been cleared since `beginFrame`.
+    bool isScreenCleared() const { return mScreenCleared; }
+
+    /// Aims draws at a texture (which must outlive that), or at the screen for null. Returns the previous target.
+    GpuTexture* setTarget(GpuTexture* target);
+    GpuTexture* target() const { return mTarget; }
+    int targetWidth() const;
+    int targetHeight() const;
+    /// (sx, sy, ox, oy) that take a pixel of the target to clip space: `pixel * s + o`.
+    std::array<double, 4> pixelToClip() const;
+
+    void clear(uint32_t rgb, double alpha = 1);
+    void clearDepth();
+    void setBlendMode(BlendMode mode);
+    void setDepthTest(bool enabled);
+    /// In pixels of the target, from its top left corner.
+    void setScissor(const std::optional<Rect>& area);
+    /// Null unbinds.
+    void bindTexture(int unit, const GpuTexture* texture, Sampling sampling = Sampling::AS_CREATED);
+    void bindTextureHandle(int unit, unsigned handle, Sampling sampling = Sampling::AS_CREATED);
+    void useProgram(unsigned handle);
+    /// Binds a texture for the GL calls that fill or configure it.
+    void editTexture(unsigned handle);
+    /// Drops a texture or program that is about to be deleted from the state cache.
+    void forgetTexture(unsigned handle);
+    void forgetProgram(unsigned handle);
+
+    /// The pixels of the current target.
+    Bitmap readPixels();
+    /// Waits until everything issued has been drawn.
+    void finish();
+
+    void countDrawCall() { ++mDrawCalls; }
+    /// Since the last frame that was drawn began.
+    int drawCalls() const { return mDrawCalls; }
+
+private:
+    struct Binding {
+        unsigned texture = 0;
+        Sampling sampling = Sampling::AS_CREATED;
+    };
+
+    void allocateOffScreenBuffers();
+    void bindTarget();
+
+    int mWidth;
+    int mHeight;
+    int mMaxTextureSize = 0;
+    bool mSoftware = false;
+    bool mDrawScreen = true;
+    bool mScreenCleared = false;
+    int mDrawCalls = 0;
+
+    unsigned mScreenFramebuffer = 0;
+    unsigned mColorBuffer = 0;
+    unsigned mDepthBuffer = 0;
+    unsigned mNearestSampler = 0;
+
+    GpuTexture* mTarget = nullptr;
+    BlendMode mBlendMode = BlendMode::NONE;
+    bool mDepthTest = false;
+    bool mScissorTest = false;
+    unsigned mProgram = 0;
+    std::array<Binding, TEXTURE_UNITS> mBindings{};
+    std::vector<std::shared_ptr<void>> mShared;
+
+    static inline GpuContext* sCurrent = nullptr;
+    static inline bool sRedrawRequested = true;
+};

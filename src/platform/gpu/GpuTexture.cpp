@@ -1,0 +1,93 @@
+#include "platform/gpu/GpuTexture.h"
+
+#include "platform/gpu/Bitmap.h"
+#include "platform/gpu/GpuContext.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace {
+int sResidentTextures = 0;
+}
+
+GpuTexture::GpuTexture(const Bitmap& bitmap, TextureOptions options)
+    : mWidth(bitmap.width()), mHeight(bitmap.height()), mOptions(options) {
+    if (!GpuContext::exists())
+        return;
+    GpuContext& gpu = GpuContext::current();
+    if (std::min(mWidth, mHeight) < 1 || std::max(mWidth, mHeight) > gpu.maxTextureSize())
+        throw std::runtime_error(fmt::format("the GPU cannot hold a texture of {}x{}", mWidth, mHeight));
+
+    glGenTextures(1, &mHandle);
+    ++sResidentTextures;
+    gpu.editTexture(mHandle);
+    const int levels = options.mipmaps ? int(std::bit_width(unsigned(std::max(mWidth, mHeight)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mWidth, mHeight);
+
+    const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mipFilter = options.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? mipFilter : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    upload(bitmap);
+}
+
+GpuTexture::GpuTexture(int width, int height, TextureOptions options) : GpuTexture(Bitmap(width, height), options) {}
+
+GpuTexture::~GpuTexture() {
+    release();
+}
+
+void GpuTexture::dispose() {
+    release();
+    Object::dispose();
+}
+
+void GpuTexture::release() {
+    if (!mHandle)
+        return;
+    if (GpuContext::exists()) {
+        GpuContext::current().forgetTexture(mHandle);
+        glDeleteFramebuffers(1, &mFramebuffer);
+        glDeleteTextures(1, &mHandle);
+    }
+    mHandle = mFramebuffer = 0;
+    --sResidentTextures;
+}
+
+void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
+    if (x < 0 || y < 0 || x + bitmap.width() > mWidth || y + bitmap.height() > mHeight)
+        throw std::out_of_range("a bitmap does not fit its texture");
+    if (!mHandle)
+        return;
+    const bool replacesAll = bitmap.width() == mWidth && bitmap.height() == mHeight;
+    mOpaque = (mOpaque || replacesAll) && !mFramebuffer && bitmap.isOpaque();
+
+    GpuContext::current().editTexture(mHandle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    if (mOptions.mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    GpuContext::requestRedraw();
+}
+
+unsigned GpuTexture::framebuffer() {
+    if (!mHandle)
+        throw std::logic_error("drawing into a disposed texture");
+    if (!mFramebuffer) {
+        glGenFramebuffers(1, &mFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mHandle, 0);
+        mOpaque = false;
+    }
+    return mFramebuffer;
+}
+
+int GpuTexture::residentCount() {
+    return sResidentTextures;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Ref.h"
+
+class Bitmap;
+
+struct TextureOptions {
+    bool mipmaps = false;
+    bool repeat = false;
+    bool smooth = true;
+};
+
+/// A block of RGBA texels on the GPU, premultiplied. The display list sees it through `Texture` regions.
+/// The memory is freed by `dispose` or with the last reference; whatever still shows it then draws nothing.
+/// With no window open it is a mere size, so that logic can be tested without a GPU.
+class GpuTexture final : public Object {
+public:
+    explicit GpuTexture(const Bitmap& bitmap, TextureOptions options = {});
+    /// All transparent.
+    GpuTexture(int width, int height, TextureOptions options = {});
+    ~GpuTexture() override;
+    void dispose() override;
+
+    /// Replaces the texels from (x, y) on. The bitmap must fit.
+    void upload(const Bitmap& bitmap, int x = 0, int y = 0);
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+    const TextureOptions& options() const { return mOptions; }
+    /// True when every texel is known to be opaque, so that drawing needs no blending.
+    bool isOpaque() const { return mOpaque; }
+    /// The GL name; 0 once disposed.
+    unsigned handle() const { return mHandle; }
+    /// The GL framebuffer that draws into this texture, made on first use. For `GpuContext::setTarget`.
+    unsigned framebuffer();
+
+    /// How many textures hold GPU memory.
+    static int residentCount();
+
+private:
+    void release();
+
+    int mWidth;
+    int mHeight;
+    TextureOptions mOptions;
+    bool mOpaque = false;
+    unsigned mHandle = 0;
+    unsigned mFramebuffer = 0;
+};
