@@ -3,6 +3,7 @@
 #include "content/build/Job.h"
 #include "content/files/PlainFiles.h"
 #include "content/fonts/BitmapFonts.h"
+#include "content/maps/Maps.h"
 #include "content/pictures/Pictures.h"
 #include "content/texts/Texts.h"
 #include "content/ui/Layouts.h"
@@ -19,8 +20,8 @@ struct Generator {
 
 /// Jobs start in this order, so the slow ones come first. Atlases are planned after everything that draws sprites.
 constexpr Generator GENERATORS[] = {
-    {"pictures", planPictures}, {"fonts", planBitmapFonts}, {"files", planPlainFiles},
-    {"texts", planTexts},       {"pictures", planAtlases},  {"ui", planLayouts},
+    {"maps", planMaps},   {"pictures", planPictures}, {"fonts", planBitmapFonts}, {"files", planPlainFiles},
+    {"texts", planTexts}, {"pictures", planAtlases},  {"ui", planLayouts},
 };
 
 } // namespace

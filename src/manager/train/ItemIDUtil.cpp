@@ -1,0 +1,16 @@
+#include "manager/train/ItemIDUtil.h"
+
+#include "manager/properties/IPropertyManager.h"
+
+Value ItemIDUtil::getConstData(const IPropertyManager& properties, int id) {
+    switch (getType(id)) {
+    case ITEM_TYPE_TRAIN:
+    case ITEM_TYPE_BONUS:
+        return properties.Get("const_trains")[getTrainIdBySkinID(id)];
+    case ITEM_TYPE_TECH:
+    case ITEM_TYPE_PERSONTRANSPORT_TECH:
+        return properties.Get("const_train_upgrades")[id];
+    default:
+        return {};
+    }
+}

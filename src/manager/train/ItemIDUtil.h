@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Value.h"
+#include "rules/ItemIds.h"
+
+class IPropertyManager;
+
+/// The arithmetic on item ids, and what the tables and the player's research say about an item.
+class ItemIDUtil final : public ItemIds {
+public:
+    /// The table row of an engine, of a skin's engine or of an upgrade; absent when there is none.
+    static Value getConstData(const IPropertyManager& properties, int id);
+
+    // TODO(core): getConstData(id), on the property manager of Core.
+    // TODO(research): isCouplingForEraResearched(era) (getCouplingID), getTransportableEra(id),
+    // isFirstTrainOfAvailableEra(id).
+};

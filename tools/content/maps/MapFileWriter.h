@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/maps/Grid.h"
+#include "region/mapdata/MapRecords.h"
+
+namespace content::maps {
+
+/// Everything that a map file holds.
+struct MapContent {
+    int width = COLUMNS;
+    int height = ROWS;
+    Grid<bool> isWater;
+    std::vector<CityMapData> cities;
+    std::vector<FactoryMapData> factories;
+    std::vector<TrackMapData> tracks;
+    std::vector<ConnectionMapData> connections;
+    std::vector<PropMapData> props;
+};
+
+/// The bytes that `MapData` reads.
+std::string writeMapFile(const MapContent& map);
+
+} // namespace content::maps
