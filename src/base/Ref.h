@@ -19,6 +19,13 @@ public:
     Ref(T* object) : ObjectRef(object) {}
     template <class U, class = detail::IfPointerConverts<U, T>> Ref(const Ref<U>& other) : ObjectRef(other) {}
 
+    /// For a container that knows, by other means, that the object is a `T`.
+    static Ref known(const ObjectRef& object) {
+        Ref typed;
+        static_cast<ObjectRef&>(typed) = object;
+        return typed;
+    }
+
     T* get() const { return static_cast<T*>(object()); }
     /// Throws when null.
     T* operator->() const { return static_cast<T*>(checked()); }

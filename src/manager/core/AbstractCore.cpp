@@ -1,0 +1,45 @@
+#include "manager/core/AbstractCore.h"
+
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+void AbstractCore::store(std::string_view type, const ObjectRef& element) {
+    if (element && !find(type))
+        mCtrlDic.push_back({type, element});
+}
+
+ObjectRef AbstractCore::find(std::string_view type) const {
+    for (const Entry& entry : mCtrlDic) {
+        if (entry.type == type)
+            return entry.ctrl;
+    }
+    return {};
+}
+
+void AbstractCore::disposeCtrl(std::string_view type) {
+    if (const ObjectRef ctrl = find(type); ctrl && !ctrl.object()->isDisposed())
+        ctrl.object()->dispose();
+    std::erase_if(mCtrlDic, [&](const Entry& entry) { return entry.type == type; });
+}
+
+void AbstractCore::disposeCtrls(std::string_view keptType) {
+    // Looked for anew each time, as disposing one may make another, such as the sound manager.
+    const auto goes = [&](const Entry& entry) { return entry.type != keptType; };
+    for (;;) {
+        const auto newest = std::find_if(mCtrlDic.rbegin(), mCtrlDic.rend(), goes);
+        if (newest == mCtrlDic.rend())
+            return;
+        disposeCtrl(newest->type);
+    }
+}
+
+std::string AbstractCore::getErrorMessage(int errorCode) {
+    const std::string id = errorCode == 0 ? "IDS_ERROR_CODE_NONE" : "IDS_ERROR_CODE_" + std::to_string(errorCode);
+    return Locale::exists(id) ? Locale::translate(id) : id;
+}
+
+void AbstractCore::dispose() {
+    disposeCtrls();
+    BasicSingleton::dispose();
+}

@@ -1,0 +1,5 @@
+#include "manager/core/Core.h"
+
+Ref<Core> Core::getInstance() {
+    return Singleton<Core>::instance();
+}
