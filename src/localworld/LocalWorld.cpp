@@ -1,0 +1,171 @@
+#include "localworld/LocalWorld.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "localworld/Steering.h"
+#include "localworld/game/GameServer.h"
+#include "localworld/lobby/Lobby.h"
+#include "localworld/net/XmlRpc.h"
+#include "localworld/push/PushServer.h"
+#include "localworld/storage/Database.h"
+#include "localworld/world/StartStates.h"
+#include "localworld/world/Worlds.h"
+
+namespace localworld {
+namespace {
+
+constexpr std::string_view LOBBY_PATH = "/api/xml-rpc/mobile/1.2";
+constexpr std::string_view GAME_PATH = "/web/rpc/flash.php";
+constexpr std::string_view ANALYTICS_PATH = "/analytics/";
+constexpr int HTTP_NOT_FOUND = 404;
+
+std::filesystem::path databaseFile(const std::filesystem::path& directory) {
+    if (directory.empty())
+        return {};
+    std::filesystem::create_directories(directory);
+    return directory / "world.sqlite";
+}
+
+HttpReply xmlReply(std::string document) {
+    HttpReply reply;
+    reply.contentType = "text/xml";
+    reply.body = std::move(document);
+    return reply;
+}
+
+} // namespace
+
+std::string mapFilePath(const std::string& scenario) {
+    return fmt::format("region/{0}/{0}.dat", scenario);
+}
+
+struct LocalWorld::Parts {
+    explicit Parts(Options given) : options(std::move(given)) {}
+
+    HttpReply route(const HttpRequest& request);
+    HttpReply serveLobby(const HttpRequest& request);
+    HttpReply answerLobby(const XmlRpcCall& call);
+    HttpReply serveAnalytics(const HttpRequest& request);
+
+    Options options;
+    /// Held by whichever thread works on the lobby or a world.
+    std::mutex stateMutex;
+    Steering steering{options.testing};
+    Database database{databaseFile(options.dataDirectory)};
+    Worlds worlds{database, options};
+    GameServer game{options, steering, stateMutex};
+    PushServer push{options.pushPort, worlds, stateMutex};
+    std::optional<HttpServer> http{options.httpPort};
+    int httpPort = http->port();
+    std::string baseUrl = fmt::format("http://127.0.0.1:{}", httpPort);
+    Lobby lobby{database, worlds, options, baseUrl};
+};
+
+HttpReply LocalWorld::Parts::route(const HttpRequest& request) {
+    const std::string_view path = request.path;
+    if (path == LOBBY_PATH)
+        return serveLobby(request);
+    if (path.starts_with(ANALYTICS_PATH))
+        return serveAnalytics(request);
+    if (path.ends_with(GAME_PATH)) {
+        if (World* world = worlds.find(path.substr(1, path.size() - GAME_PATH.size() - 1)))
+            return game.handle(*world, request);
+    }
+    HttpReply reply;
+    reply.status = HTTP_NOT_FOUND;
+    return reply;
+}
+
+HttpReply LocalWorld::Parts::serveLobby(const HttpRequest& request) {
+    const auto badRequest = [] { return xmlReply(xmlRpcFault(LobbyFault::BAD_REQUEST, "The request was refused.")); };
+    const std::optional<XmlRpcCall> call = XmlRpcCall::parse(request.body);
+    if (!call)
+        return badRequest();
+    steering.record(call->method, Value::list());
+    return steering.reply(call->method, {.genuine = [&] { return answerLobby(*call); },
+                                         .withBody = [](const Value& body) { return xmlReply(xmlRpcResponse(body)); },
+                                         .exception = badRequest});
+}
+
+HttpReply LocalWorld::Parts::answerLobby(const XmlRpcCall& call) {
+    const std::scoped_lock lock(stateMutex);
+    try {
+        return xmlReply(xmlRpcResponse(lobby.call(call.method, call.parameters)));
+    } catch (const LobbyFault& fault) {
+        return xmlReply(xmlRpcFault(fault.code(), fault.what()));
+    } catch (const std::exception& error) {
+        logError("The local world failed in {}: {}", call.method, error.what());
+        return xmlReply(xmlRpcFault(LobbyFault::BAD_REQUEST, error.what()));
+    }
+}
+
+/// Reports go nowhere; a test can see them as calls.
+HttpReply LocalWorld::Parts::serveAnalytics(const HttpRequest& request) {
+    Value fields = parseJson(request.body).value_or(Value());
+    if (!fields.isRecord())
+        fields = toStored(request.query);
+    fields.remove("api_key");
+    steering.record("analytics." + split(request.path, "/").back(), fields);
+    return {};
+}
+
+LocalWorld::LocalWorld(Options options) : mParts(std::make_unique<Parts>(std::move(options))) {
+    mParts->http->start([parts = mParts.get()](const HttpRequest& request) { return parts->route(request); });
+}
+
+LocalWorld::~LocalWorld() {
+    mParts->steering.shutDown();
+    mParts->http.reset();
+}
+
+std::string LocalWorld::lobbyUrl() const {
+    return mParts->baseUrl;
+}
+
+std::string LocalWorld::analyticsUrlPrefix() const {
+    return mParts->baseUrl + std::string(ANALYTICS_PATH);
+}
+
+int LocalWorld::pushPort() const {
+    return mParts->push.port();
+}
+
+PreparedAccount LocalWorld::prepare(StartState state, const std::string& worldId) {
+    const std::scoped_lock lock(mParts->stateMutex);
+    World* world = mParts->worlds.find(worldId);
+    if (!world)
+        throw std::runtime_error(fmt::format("There is no world \"{}\".", worldId));
+    PreparedAccount account{.email = state == StartState::VETERAN ? "veteran@example.org" : "newcomer@example.org",
+                            .password = "journey",
+                            .worldId = worldId,
+                            .userId = {}};
+    Lobby& lobby = mParts->lobby;
+    Value session;
+    try {
+        session = lobby.call("mobile.login", {account.email, account.password});
+    } catch (const LobbyFault&) {
+        session = lobby.call("mobile.createAccount", {account.email, account.password});
+    }
+    account.userId = lobby.call("mobile.createAvatar", {worldId, Value::record(), session}).toString();
+    preparePlayer(*world, account.userId, state);
+    return account;
+}
+
+Steering& LocalWorld::steering() {
+    return mParts->steering;
+}
+
+void LocalWorld::push(const Value& message) {
+    mParts->push.broadcast(message);
+}
+
+void LocalWorld::dropPushConnections() {
+    mParts->push.dropConnections();
+}
+
+void LocalWorld::drainPushServer() {
+    mParts->push.drain();
+}
+
+} // namespace localworld

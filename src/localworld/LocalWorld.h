@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class Value;
+
+namespace localworld {
+
+class Steering;
+
+/// Where the content has the map of a scenario.
+std::string mapFilePath(const std::string& scenario);
+
+struct Options {
+    /// The folder of the saved game; empty keeps everything in memory.
+    std::filesystem::path dataDirectory;
+    /// The bytes of the map file of a scenario ("classic", "usa", "europe"). Called on the world's threads.
+    std::function<std::string(const std::string& scenario)> loadMap;
+    /// Decides the rivals and every later draw of worlds that are founded in this run.
+    uint32_t seed = 1;
+    /// The Basic credentials that the game server demands.
+    std::string serverUser;
+    std::string serverPassword;
+    /// 0 picks a free port.
+    int httpPort = 0;
+    int pushPort = 0;
+    /// Cheap password hashes, and a record of the calls in `Steering`.
+    bool testing = false;
+};
+
+/// An account that is ready to play, for journeys and benchmarks.
+enum class StartState { NEWCOMER, VETERAN };
+
+struct PreparedAccount {
+    std::string email;
+    std::string password;
+    std::string worldId;
+    std::string userId;
+};
+
+/// Stands in for the lobby, game, push and analytics servers: it serves them on loopback, on threads of its own, for
+/// as long as it lives. Its time is the process's wall clock. See docs/local-world.md.
+class LocalWorld {
+public:
+    /// Throws with a message for the player when the saved game or a port cannot be used.
+    explicit LocalWorld(Options options);
+    ~LocalWorld();
+
+    /// The base address of the lobby, such as "http://127.0.0.1:40123".
+    std::string lobbyUrl() const;
+    /// What the game puts before the application id and host of an analytics address.
+    std::string analyticsUrlPrefix() const;
+    /// Where connections to the game's fixed chat port must be redirected.
+    int pushPort() const;
+
+    /// Makes the account on the world "classic", "speed", "usa" or "europe", or finds it there from an earlier run.
+    PreparedAccount prepare(StartState state, const std::string& worldId);
+
+    Steering& steering();
+    /// Sends a message to every player on the push server.
+    void push(const Value& message);
+    /// Cuts every connection to the push server.
+    void dropPushConnections();
+    /// Returns when the push server has answered everything that it has received.
+    void drainPushServer();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> mParts;
+};
+
+} // namespace localworld

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/Value.h"
+#include "localworld/net/HttpServer.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace localworld {
+
+/// Lets a test watch the calls that reach the local world and tamper with the replies. Usable from any thread.
+/// Calls are named "Train.buy", "mobile.login" or "analytics.event".
+class Steering {
+public:
+    enum class Fault {
+        /// The connection is cut and the call is not carried out.
+        DROP,
+        /// The call is carried out, and its reply held until the clock has moved on by `DELAY_MS`.
+        DELAY,
+        /// The reply is an error page.
+        GARBAGE,
+        /// The reply is an exception record or a lobby fault.
+        EXCEPTION,
+    };
+    static constexpr int DELAY_MS = 1500;
+
+    struct SeenCall {
+        std::string name;
+        Value parameters;
+    };
+
+    /// How one protocol answers.
+    struct Replies {
+        std::function<HttpReply()> genuine;
+        std::function<HttpReply(const Value& body)> withBody;
+        std::function<HttpReply()> exception;
+    };
+
+    explicit Steering(bool recordCalls) : mRecordCalls(recordCalls) {}
+
+    /// The next call of that name is not carried out but answered with this body, or with this whole reply.
+    void answer(const std::string& name, Value body);
+    void answerRaw(const std::string& name, std::string reply);
+    /// Spoils the next lobby and game replies.
+    void fault(Fault fault, int count);
+
+    /// The calls so far, oldest first. Lobby calls come without their parameters, which hold secrets.
+    std::vector<SeenCall> calls() const;
+    /// How many replies wait for the clock; a driver that waits for the network must not wait for these.
+    int heldReplies() const;
+
+    // The servers' side.
+    void record(const std::string& name, const Value& parameters);
+    HttpReply reply(const std::string& name, const Replies& replies);
+    /// Lets go of the held replies, now and from now on.
+    void shutDown();
+
+private:
+    struct Canned {
+        Value body;
+        std::optional<std::string> raw;
+    };
+
+    std::optional<Fault> takeFault();
+    std::optional<Canned> takeCanned(const std::string& name);
+    void hold();
+
+    const bool mRecordCalls;
+    mutable std::mutex mMutex;
+    std::condition_variable mWakeUp;
+    std::multimap<std::string, Canned> mCanned;
+    std::deque<Fault> mFaults;
+    std::vector<SeenCall> mCalls;
+    std::vector<std::int64_t> mHeldUntil;
+    bool mShutDown = false;
+};
+
+} // namespace localworld

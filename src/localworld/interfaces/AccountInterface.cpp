@@ -1,0 +1,65 @@
+#include "base/Text.h"
+#include "localworld/game/Call.h"
+#include "localworld/world/Worlds.h"
+
+namespace localworld {
+namespace {
+
+constexpr int MAX_OPTIONS_LENGTH = 100'000;
+constexpr int MAX_NAME_MATCHES = 50;
+
+} // namespace
+
+/// Trades the lobby's token for a cookie. A token that is not known gets the empty text.
+DEFINE_SERVER_FUNCTION(Account, isLoggedIn, Access::ANYONE) {
+    const std::string cookie = call.sessionToken();
+    call.useSession(call[0].text());
+    const Id playerId = call.playerId();
+    if (playerId.empty()) {
+        call.useSession(cookie);
+    } else if (world.find<Player>(playerId)) {
+        Player& player = world.edit<Player>(playerId);
+        player.previousLogin = std::exchange(player.lastLogin, world.now());
+    }
+    return playerId;
+}
+
+DEFINE_SERVER_FUNCTION(Account, getAccount, Access::SIGNED_IN) {
+    const Id id = call[0].id();
+    require(id == call.playerId() || id == world.get<Session>(call.sessionKey()).userId, "this is another's account",
+            Refusal::FORBIDDEN);
+    const Player* player = world.find<Player>(id);
+    if (!player)
+        return nullptr;
+    return Value::record({{"ID", id},
+                          {"name", player->name},
+                          {"startTime", world.secondsTo(player->joinedAt)},
+                          {"clientOptions", player->clientOptions}});
+}
+
+DEFINE_SERVER_FUNCTION(Account, createAccount, Access::SIGNED_IN) {
+    require(!world.find<Player>(call.playerId()), "the account has a player already");
+    const std::string name = trim(call[0].text());
+    checkPlayerName(world, call.playerId(), name);
+    return addPlayer(world, call.playerId(), name, PlayerKind::HUMAN).id;
+}
+
+SERVER_FUNCTION(Account, setOptions) {
+    world.edit<Player>(call.playerId()).clientOptions = call[1].text(0, MAX_OPTIONS_LENGTH);
+    return true;
+}
+
+SERVER_FUNCTION(Account, getByName) {
+    const std::string wanted = toLowerAscii(call[0].text());
+    std::map<std::string, const Player*> matches;
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (contains(toLowerAscii(player.name), wanted) && matches.size() < MAX_NAME_MATCHES)
+            matches[toLowerAscii(player.name)] = &player;
+    }
+    Value list = Value::list();
+    for (const auto& [key, player] : matches)
+        list.push(Value::record({{"ID", player->id}, {"name", player->name}}));
+    return list;
+}
+
+} // namespace localworld

@@ -1,0 +1,64 @@
+#include "base/Json.h"
+#include "base/Text.h"
+#include "localworld/game/Call.h"
+#include "localworld/world/Associations.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Tracks.h"
+#include "localworld/world/Trains.h"
+
+namespace localworld {
+namespace {
+
+/// What the player holds, and the counts that the client takes for resources too.
+std::map<int, int> resourcesOf(World& world, const Id& playerId) {
+    std::map<int, int> resources = amountsOf(world, playerId);
+    for (const int always :
+         {ResourceTypes::MONEY, ResourceTypes::PAYMENT, ResourceTypes::PRESTIGE, ResourceTypes::RESEARCH})
+        resources.emplace(always, 0);
+    resources[ResourceTypes::TRAIN] = slotUse(world, playerId).total;
+    resources[ResourceTypes::RAIL] = static_cast<int>(world.get<Network>(playerId).tracks.size());
+    return resources;
+}
+
+Value profileRecord(World& world, const Player& player) {
+    Value resources = Value::list();
+    for (const auto& [resource, amount] : resourcesOf(world, player.id))
+        resources.push(Value::record({{"resourceId", resource}, {"amount", amount}, {"limit", -1}}));
+    Value accounts = Value::list();
+    for (const auto& [type, end] : player.premiumUntil) {
+        if (end > world.now())
+            accounts.push(Value::record({{"type", type}, {"endTime", world.secondsTo(end)}}));
+    }
+    const Membership* membership = world.find<Membership>(player.id);
+    const Time joinedAssociation = membership ? membership->joinedAt : world.now() - DAY;
+    const Value profile = Value::record({{"resources", resources},
+                                         {"swrve", player.id},
+                                         {"prevLastLogin", -world.secondsTo(player.previousLogin)},
+                                         {"lastJoinedCorporation", -world.secondsTo(joinedAssociation)},
+                                         {"isChatMod", "0"},
+                                         {"paymentAccounts", accounts},
+                                         {"loginBonuses", Value::list()},
+                                         {"cityRewards", Value::list()},
+                                         {"ownLicences", Value::list()}});
+    return world.raise(ProfileWanted{player, profile}).profile;
+}
+
+} // namespace
+
+ON_EVENT(InfosWanted, addResourcesAndRank) {
+    const Id& playerId = event.call.playerId();
+    const std::vector<std::string> name = split(event.call.name(), ".");
+    const Value resources =
+        toStored(resourcesOf(world, playerId)).set("interfaceName", name.front()).set("functionName", name.back());
+    event.infos.set("Resources", toJson(resources)).set("Position", rankOf(world, playerId));
+}
+
+SERVER_FUNCTION(GUI, getInitial) {
+    return profileRecord(world, call.player());
+}
+
+SERVER_FUNCTION(GUI, get) {
+    return profileRecord(world, call.player());
+}
+
+} // namespace localworld

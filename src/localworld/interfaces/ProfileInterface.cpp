@@ -1,0 +1,44 @@
+#include "localworld/game/Call.h"
+#include "localworld/world/Associations.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Rivals.h"
+
+namespace localworld {
+namespace {
+
+enum OnlineStatus { STATUS_ONLINE = 1, STATUS_AWAY = 3 };
+
+Value playerCard(World& world, const Player& player, const Id& viewerId) {
+    const bool online = player.id == viewerId || isRivalOnline(player);
+    const Time lastSeen = online ? world.now() : player.isRival() ? world.now() - HOUR : player.lastLogin;
+    const Membership& membership = world.get<Membership>(player.id);
+    Value card = Value::record({{"userName", player.name},
+                                {"country", player.country},
+                                {"isCountryPublic", player.country != 0 ? "1" : "0"},
+                                {"lastActivity", world.secondsTo(lastSeen)},
+                                {"onlineStatus", online ? STATUS_ONLINE : STATUS_AWAY},
+                                {"corporationID", idOrNil(membership.associationId)},
+                                {"corporationTitle", membership.title},
+                                {"homeTown", idOrNil(player.homeTown)},
+                                {"prestige", amountOf(world, player.id, ResourceTypes::PRESTIGE)},
+                                {"stars", 0},
+                                {"titles", Value::list()}});
+    // The client asks a player whose card has no avatar to make one.
+    if (!player.outfit.empty())
+        card.set("avatar", outfitRecord(player));
+    return world.raise(CardWanted{player, card}).card;
+}
+
+} // namespace
+
+/// An empty record tells the client that there is no such player.
+SERVER_FUNCTION(Profile, getVCard) {
+    Value cards = Value::record();
+    for (const Parameter& id : call[0].list()) {
+        const Player* player = world.find<Player>(id.text());
+        cards.set(id.text(), player ? playerCard(world, *player, call.playerId()) : Value::record());
+    }
+    return cards;
+}
+
+} // namespace localworld

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "localworld/game/Parameter.h"
+#include "localworld/lobby/Secrets.h"
+#include "localworld/storage/Store.h"
+
+#include <stdexcept>
+
+namespace localworld {
+
+class World;
+class Worlds;
+struct Options;
+
+/// Thrown to answer a lobby call with a fault. The client shows "IDS_ERROR_CODE_" and the code, or else the message.
+class LobbyFault : public std::runtime_error {
+public:
+    enum Code {
+        NO_SUCH_WORLD = 404,
+        BAD_REQUEST = 1000,
+        NOT_SIGNED_IN = 5200,
+        WRONG_PASSWORD = 5201,
+        UNKNOWN_GUEST = 5202,
+        NO_AVATAR = 5301,
+        BAD_EMAIL = 5410,
+        EMAIL_TAKEN = 5411,
+        UNKNOWN_EMAIL = 5412,
+        PASSWORD_TOO_SHORT = 5421,
+        BAD_ACTIVATION_CODE = 5430,
+        NOT_A_GUEST = 5440,
+        SOCIAL_ACCOUNT_TAKEN = 5441,
+    };
+
+    LobbyFault(Code code, const std::string& message) : std::runtime_error(message), mCode(code) {}
+    Code code() const { return mCode; }
+
+private:
+    Code mCode;
+};
+
+/// An account's place in one world. Its id is the user id there.
+struct Avatar {
+    Id id;
+    Time lastLogin = 0;
+    STORED(Avatar, id, lastLogin)
+};
+
+struct LobbyAccount {
+    Id id;
+    std::string email;
+    std::string passwordHash;
+    /// The digests of the tokens that sign in, by "guest", "google" or "facebook".
+    std::map<std::string, std::string> tokens;
+    /// The digest of the current session's id.
+    std::string session;
+    std::vector<int> newsletters;
+    std::string language;
+    std::map<std::string, Avatar> avatars;
+    STORED(LobbyAccount, id, email, passwordHash, tokens, session, newsletters, language, avatars)
+};
+
+/// The accounts, and their way into the worlds. It sends no mail, so an account is active from the start.
+class Lobby {
+public:
+    Lobby(Database& database, Worlds& worlds, const Options& options, std::string baseUrl);
+
+    /// Carries out a method, such as "mobile.login", in a transaction. Throws `LobbyFault` to refuse it.
+    Value call(const std::string& method, const ValueList& parameters);
+
+private:
+    using Method = Value (*)(Lobby&, const Parameter&);
+    static const std::map<std::string, Method>& methods();
+
+    LobbyAccount& newAccount();
+    LobbyAccount& signedIn(const Parameter& session);
+    LobbyAccount& signedInGuest(const Parameter& session);
+    LobbyAccount* findByEmail(const Parameter& email);
+    LobbyAccount* findByToken(const std::string& provider, const Parameter& token);
+    World& worldOf(const Parameter& id);
+    Id newId();
+
+    void setEmail(LobbyAccount& account, const Parameter& email);
+    void setPassword(LobbyAccount& account, const Parameter& password) const;
+
+    Value login(const Parameter& parameters);
+    Value loginGuest(const Parameter& parameters);
+    Value loginSocial(const std::string& provider, const Parameter& parameters);
+    Value logout(const Parameter& parameters);
+    Value createAccount(const Parameter& parameters);
+    Value createGuest();
+    Value upgradeAccount(const Parameter& parameters);
+    Value upgradeSocial(const std::string& provider, const Parameter& parameters);
+    Value deleteAccount(const Parameter& parameters);
+    Value accountData(const Parameter& parameters);
+    Value setAccountData(const Parameter& parameters);
+    Value changePassword(const Parameter& parameters);
+    Value changeEmail(const Parameter& parameters);
+    Value setLanguage(const Parameter& parameters);
+    Value mailAccount(const Parameter& email);
+    Value sendInvitation(const Parameter& parameters);
+
+    Value describe(World& world) const;
+    Value listWorlds();
+    Value listOwnWorlds(const Parameter& parameters);
+    Value createAvatar(const Parameter& parameters);
+    Value enterWorld(const Parameter& parameters);
+
+    Store mStore;
+    Worlds& mWorlds;
+    const Options& mOptions;
+    std::string mBaseUrl;
+};
+
+} // namespace localworld

@@ -1,0 +1,64 @@
+#include "localworld/LocalWorld.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+std::string readMapFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error(fmt::format("The map {} is missing. Build the content first.", file.string()));
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void serveUntilInterrupted(const localworld::Options& options) {
+    // Blocked before any thread starts, so that these reach only `sigwait`.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const localworld::LocalWorld world(options);
+    fmt::print("lobby {}\npush {}\n", world.lobbyUrl(), world.pushPort());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    localworld::Options options{.serverUser = "kelvornpublishing"};
+    std::string dataFolder;
+    std::string contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+
+    CLI::App app("Zarventhal's local world: lobby, game and push server on loopback.");
+    app.add_option("--data", dataFolder, "Folder of the saved game")->required();
+    app.add_option("--content", contentFolder, "Folder of the built content, for the maps");
+    app.add_option("--seed", options.seed, "Decides the rivals of new worlds");
+    app.add_option("--port", options.httpPort, "Port of lobby and game server (default: a free one)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--push-port", options.pushPort, "Port of the push server (default: a free one; the game's is 5475)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--user", options.serverUser, "Basic user name of the game server")->capture_default_str();
+    app.add_option("--password", options.serverPassword, "Basic password of the game server")
+        ->envname("ZARVENTHAL_WORLD_PASSWORD");
+    CLI11_PARSE(app, argc, argv);
+
+    options.dataDirectory = dataFolder;
+    options.loadMap = [&](const std::string& scenario) {
+        return readMapFile(std::filesystem::path(contentFolder) / localworld::mapFilePath(scenario));
+    };
+    try {
+        serveUntilInterrupted(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace localworld {
+
+struct HttpRequest {
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string authorization;
+    std::string cookies;
+    std::string body;
+};
+
+struct HttpReply {
+    int status = 200;
+    std::string contentType = "application/json";
+    std::string body;
+    std::string setCookie;
+    /// The connection is cut before the body is sent.
+    bool cutOff = false;
+};
+
+/// Answers POST requests on a loopback port, on threads of its own, until it is destroyed.
+class HttpServer {
+public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    /// Port 0 picks a free one. Throws when the port cannot be had. Nothing is answered before `start`.
+    explicit HttpServer(int port);
+    ~HttpServer();
+
+    void start(Handler handler);
+    int port() const { return mPort; }
+
+private:
+    std::unique_ptr<httplib::Server> mServer;
+    std::thread mThread;
+    int mPort = 0;
+};
+
+} // namespace localworld

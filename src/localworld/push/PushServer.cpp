@@ -1,0 +1,278 @@
+#include "localworld/push/PushServer.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "localworld/game/Parameter.h"
+#include "localworld/push/Channels.h"
+#include "localworld/push/PushCodec.h"
+#include "localworld/world/Players.h"
+#include "localworld/world/Rivals.h"
+#include "localworld/world/Worlds.h"
+
+namespace localworld {
+namespace {
+
+enum ReplyCode {
+    RPL_OK = 0,
+    RPL_NO_SUCH_CHANNEL = 2,
+    RPL_ERROR_JOINING = 3,
+    RPL_ERROR_PARTING = 5,
+    RPL_MESSAGE_ERROR = 7,
+    RPL_UNAUTHORIZED_LOGIN = 9,
+    RPL_BAN_ERROR = 11,
+    RPL_BAD_DATA = 14,
+};
+
+constexpr int MAX_CHANNEL_NAME_LENGTH = 200;
+
+/// Info objects that are received under another name than they are sent.
+const std::map<std::string, std::string> RECEIVED_INFO_NAMES = {
+    {"ONLINE", "EVENT_USER_ONLINE"},
+    {"UPDATE_CORPORATION", "EVENT_UPDATE_CORPORATION"},
+    {"UPDATE_CHAINING", "update_chaining"},
+};
+
+/// Takes a channel's own name from its name on the wire, and remembers the rest.
+std::string readChannel(const Parameter& name, std::string& prefix) {
+    const std::string full = name.text(1, MAX_CHANNEL_NAME_LENGTH);
+    const size_t separator = full.find('_');
+    if (!full.starts_with('#') || separator == std::string::npos)
+        name.refuse("the name of a channel");
+    prefix = full.substr(0, separator + 1);
+    return full.substr(separator + 1);
+}
+
+Value chatMessage(World& world, const ChatLine& line, const std::string& receiver, bool history) {
+    return Value::record({{"senderid", line.sender},
+                          {"sendername", world.get<Player>(line.sender).name},
+                          {"receiver", receiver},
+                          {"text", line.text},
+                          {"time", line.time / SECOND},
+                          {"history", history}});
+}
+
+/// Whoever the sender claims to be, the receivers learn who it is.
+Value stampedWithSender(const Parameter& sent, const Player& sender) {
+    if (!sent.unchecked().isRecord())
+        sent.refuse("a record");
+    return sent.unchecked().clone().set("userID", sender.id).set("userName", sender.name);
+}
+
+} // namespace
+
+PushServer::PushServer(int port, Worlds& worlds, std::mutex& stateMutex)
+    : mWorlds(worlds), mStateMutex(stateMutex), mLines(port) {
+    mLines.start({.onLine = [this](auto connection, const std::string& line) { onLine(connection, line); },
+                  .onClosed = [this](auto connection) { onClosed(connection); }});
+}
+
+PushServer::~PushServer() {
+    mLines.stop();
+}
+
+void PushServer::broadcast(const Value& message) {
+    const std::scoped_lock lock(mStateMutex);
+    for (const auto& [connection, client] : mClients)
+        mLines.send(connection, escapePushLine(toJson(message)));
+}
+
+void PushServer::onLine(LineServer::ConnectionId connection, const std::string& line) {
+    const Value message = parseJson(unescapePushLine(line)).value_or(Value());
+    const std::string command = toUpperAscii(message["command"].textView());
+    const std::scoped_lock lock(mStateMutex);
+    try {
+        dispatch(connection, command, Parameter(message, "message"));
+    } catch (const Refusal&) {
+        send(connection, command, RPL_BAD_DATA);
+    } catch (const std::exception& error) {
+        logError("The local push server failed: {}", error.what());
+    }
+}
+
+void PushServer::onClosed(LineServer::ConnectionId connection) {
+    const std::scoped_lock lock(mStateMutex);
+    mClients.erase(connection);
+}
+
+void PushServer::dispatch(LineServer::ConnectionId connection, const std::string& command, const Parameter& message) {
+    static const std::map<std::string, Command> commands = {
+        {"LOGOUT", &PushServer::logout}, {"CHECK", &PushServer::check},
+        {"UPDATE", &PushServer::update}, {"SEND_INFO_OBJECT", &PushServer::sendInfoObject},
+        {"JOIN", &PushServer::join},     {"PART", &PushServer::part},
+        {"NAMES", &PushServer::names},   {"MESSAGE", &PushServer::say},
+    };
+    const auto client = mClients.find(connection);
+    const auto handler = commands.find(command);
+    if (command == "PING") {
+        send(connection, command, RPL_OK);
+    } else if (command == "LOGIN") {
+        login(connection, message);
+    } else if (client == mClients.end()) {
+        send(connection, command, RPL_UNAUTHORIZED_LOGIN);
+    } else if (handler == commands.end()) {
+        // A local world has no moderators.
+        send(connection, command, command == "BAN" ? RPL_BAN_ERROR : RPL_BAD_DATA);
+    } else {
+        World& world = *client->second.world;
+        world.catchUp();
+        world.transaction([&] { (this->*handler->second)(client->second, message); });
+    }
+}
+
+void PushServer::send(LineServer::ConnectionId connection, std::string_view command, int code, Value fields) {
+    mLines.send(connection, escapePushLine(toJson(fields.set("command", command).set("errcode", code))));
+}
+
+std::vector<const PushServer::Client*> PushServer::othersOf(const Client& client) const {
+    std::vector<const Client*> others;
+    for (const auto& [connection, other] : mClients) {
+        if (other.world == client.world && other.playerId != client.playerId)
+            others.push_back(&other);
+    }
+    return others;
+}
+
+std::vector<const PushServer::Client*> PushServer::othersIn(const Client& client, const std::string& channel) const {
+    World& world = *client.world;
+    std::vector<const Client*> others = othersOf(client);
+    std::erase_if(others, [&](const Client* other) {
+        return !world.get<Channel>(channel).members.contains(other->playerId) ||
+               !mayUseChannel(world, other->playerId, channel);
+    });
+    return others;
+}
+
+/// The protocol carries no proof of identity, so all that can be asked is that the player is signed in to the game.
+void PushServer::login(LineServer::ConnectionId connection, const Parameter& message) {
+    const Id playerId = message["userid"].id();
+    World* world = mWorlds.findByPlayer(playerId);
+    if (!world) {
+        mClients.erase(connection);
+        send(connection, "LOGIN", RPL_UNAUTHORIZED_LOGIN);
+        return;
+    }
+    if (const auto known = mClients.find(connection); known == mClients.end() || known->second.playerId != playerId) {
+        const std::string prefix = "#" + toLowerAscii(message["world"].unchecked().textView()) + "_";
+        mClients[connection] = {connection, world, playerId, prefix};
+    }
+    send(connection, "LOGIN", RPL_OK);
+}
+
+void PushServer::logout(Client& client, const Parameter&) {
+    const LineServer::ConnectionId connection = client.connection;
+    mClients.erase(connection);
+    send(connection, "LOGOUT", RPL_OK);
+}
+
+void PushServer::check(Client& client, const Parameter& message) {
+    const std::vector<const Client*> others = othersOf(client);
+    Value online = Value::record();
+    for (const Parameter& item : message["ids"].list()) {
+        const std::string id = item.text();
+        const bool connected = std::ranges::any_of(others, [&](const Client* other) { return other->playerId == id; });
+        online.set(id, connected || id == client.playerId || isRivalOnline(client.world->get<Player>(id)));
+    }
+    send(client.connection, "CHECK", RPL_OK,
+         Value::record({{"online", online}, {"context", message["context"].unchecked()}}));
+}
+
+void PushServer::update(Client& client, const Parameter& message) {
+    const Value values = stampedWithSender(message["values"], client.world->get<Player>(client.playerId));
+    for (const Client* other : othersOf(client))
+        send(other->connection, "UPDATE", RPL_OK, Value::record({{"values", values}}));
+}
+
+void PushServer::sendInfoObject(Client& client, const Parameter& message) {
+    Value context = stampedWithSender(message["context"], client.world->get<Player>(client.playerId));
+    if (const auto renamed = RECEIVED_INFO_NAMES.find(context["text"].toString());
+        renamed != RECEIVED_INFO_NAMES.end()) {
+        context.set("text", renamed->second);
+    }
+    // In a change of an association "userID" is the member concerned; "senderid" still tells who reports it.
+    if (context["text"] == "EVENT_UPDATE_CORPORATION" && context.has("user_id"))
+        context.set("userID", context["user_id"]);
+    std::set<Id> receivers;
+    for (const Parameter& id : message["ids"].list())
+        receivers.insert(id.text());
+    for (const Client* other : othersOf(client)) {
+        if (receivers.contains(other->playerId)) {
+            send(other->connection, "SEND_INFO_OBJECT", RPL_OK,
+                 Value::record({{"senderid", client.playerId}, {"context", context}}));
+        }
+    }
+}
+
+void PushServer::join(Client& client, const Parameter& message) {
+    World& world = *client.world;
+    const std::string channel = readChannel(message["channel"], client.channelPrefix);
+    if (!mayUseChannel(world, client.playerId, channel)) {
+        send(client.connection, "JOIN", RPL_ERROR_JOINING);
+        return;
+    }
+    world.edit<Channel>(channel).members.insert(client.playerId);
+    announce(client, "JOIN", channel);
+    for (const ChatLine& line : world.get<Channel>(channel).history)
+        send(client.connection, "MESSAGE", RPL_OK, chatMessage(world, line, client.channelPrefix + channel, true));
+}
+
+void PushServer::part(Client& client, const Parameter& message) {
+    const std::string channel = readChannel(message["channel"], client.channelPrefix);
+    if (!client.world->find<Channel>(channel)) {
+        send(client.connection, "PART", RPL_NO_SUCH_CHANNEL);
+    } else if (client.world->edit<Channel>(channel).members.erase(client.playerId) == 0) {
+        send(client.connection, "PART", RPL_ERROR_PARTING);
+    } else {
+        announce(client, "PART", channel);
+    }
+}
+
+void PushServer::announce(const Client& client, std::string_view command, const std::string& channel) {
+    std::vector<const Client*> listeners = othersIn(client, channel);
+    listeners.push_back(&client);
+    for (const Client* listener : listeners) {
+        send(listener->connection, command, RPL_OK,
+             Value::record({{"userid", client.playerId},
+                            {"username", client.world->get<Player>(client.playerId).name},
+                            {"channel", listener->channelPrefix + channel}}));
+    }
+}
+
+void PushServer::names(Client& client, const Parameter& message) {
+    World& world = *client.world;
+    const std::string channel = readChannel(message["channel"], client.channelPrefix);
+    if (!world.find<Channel>(channel) || !mayUseChannel(world, client.playerId, channel)) {
+        send(client.connection, "NAMES", RPL_NO_SUCH_CHANNEL);
+        return;
+    }
+    Value names = Value::list();
+    for (const Id& member : world.get<Channel>(channel).members)
+        names.push(Value::record({{"id", member}, {"name", world.get<Player>(member).name}}));
+    send(client.connection, "NAMES", RPL_OK,
+         Value::record({{"channel", client.channelPrefix + channel}, {"names", names}}));
+}
+
+/// The sender gets no echo: the client shows its own lines itself.
+void PushServer::say(Client& client, const Parameter& message) {
+    World& world = *client.world;
+    const ChatLine line{client.playerId, message["text"].text(1), world.now()};
+    const std::string receiver = message["receiver"].text(1);
+    if (world.find<Player>(receiver)) {
+        for (const Client* other : othersOf(client)) {
+            if (other->playerId == receiver)
+                send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, receiver, false));
+        }
+        return;
+    }
+    const std::string channel = receiver.starts_with('#') ? readChannel(message["receiver"], client.channelPrefix) : "";
+    if (!world.get<Channel>(channel).members.contains(client.playerId) ||
+        !mayUseChannel(world, client.playerId, channel)) {
+        send(client.connection, "MESSAGE", RPL_MESSAGE_ERROR);
+        return;
+    }
+    addChatLine(world, channel, line);
+    for (const Client* other : othersIn(client, channel))
+        send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, other->channelPrefix + channel, false));
+}
+
+} // namespace localworld

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace localworld {
+
+/// The saved game cannot be used. The message is written for the player.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The SQLite file behind the local world: texts by kind and key. One process holds it at a time.
+class Database {
+public:
+    using RowVisitor = std::function<void(std::string_view key, std::string_view data)>;
+
+    /// Throws `StorageError`, and leaves the file as it is, when it is damaged, foreign or in use.
+    /// The empty path gives a database in memory.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+
+    void forEach(std::string_view kind, const RowVisitor& visit);
+    std::optional<std::string> read(std::string_view kind, std::string_view key);
+    void write(std::string_view kind, std::string_view key, std::string_view data);
+    void erase(std::string_view kind, std::string_view key);
+
+    /// Everything that `changes` writes reaches the file, or nothing does.
+    void atomically(const std::function<void()>& changes);
+
+    [[noreturn]] void failDamaged(std::string_view detail) const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    void checkFile();
+    Statement prepare(const char* sql);
+    /// Runs a statement to its end and gives the first column of its first row.
+    std::string execute(const char* sql);
+    void run(sqlite3_stmt* statement, std::initializer_list<std::string_view> parameters, const RowVisitor& visit = {});
+    [[noreturn]] void fail(int code) const;
+
+    std::string mFileName;
+    std::unique_ptr<sqlite3, Closer> mConnection;
+    Statement mSelectAll;
+    Statement mSelectOne;
+    Statement mReplace;
+    Statement mDelete;
+};
+
+} // namespace localworld

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "enums/vestrel/CorporationTitles.h"
+#include "localworld/world/World.h"
+
+namespace localworld {
+
+struct Crest {
+    int background = 0;
+    int pattern = 0;
+    int emblem = 0;
+    int color1 = 0;
+    int color2 = 0;
+    int color3 = 0;
+    STORED(Crest, background, pattern, emblem, color1, color2, color3)
+};
+
+/// Stored under its id.
+struct Association {
+    Id id;
+    std::string name;
+    std::string description;
+    Crest crest;
+    int country = 0;
+    Id homeTown;
+    Time foundedAt = 0;
+    /// Of the headquarters, from 0.
+    int level = 0;
+    STORED(Association, id, name, description, crest, country, homeTown, foundedAt, level)
+};
+
+/// A player's place in an association, stored under the player's id.
+struct Membership {
+    Id associationId;
+    /// One of `CorporationTitles`.
+    int title = CorporationTitles::NOT;
+    Time joinedAt = 0;
+    STORED(Membership, associationId, title, joinedAt)
+};
+
+/// Null for a player who has none, or has only applied.
+const Association* associationOf(World& world, const Id& playerId);
+/// Without applicants.
+std::vector<Id> membersOf(World& world, const Id& associationId);
+/// The sum of its members' prestige.
+int associationPrestige(World& world, const Id& associationId);
+
+} // namespace localworld

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "localworld/world/Stock.h"
+#include "localworld/world/World.h"
+
+namespace localworld {
+
+/// Stored under the city's id. A city consumes part of its stocks at a fixed beat, and grows a level when it then has
+/// enough of each required good.
+struct City {
+    int level = 1;
+    Time leveledAt = 0;
+    std::vector<int> required;
+    std::map<int, Stock> stocks;
+    bool isCapital = false;
+    STORED(City, level, leveledAt, required, stocks, isCapital)
+};
+
+struct CityGrew {
+    const Id& cityId;
+    int level;
+};
+
+/// Raised at the beat of the cities' consumption, before they consume.
+struct CitiesConsume {
+    Time interval;
+};
+
+void foundCities(World& world);
+/// Also picks the goods that the new level requires.
+void setCityLevel(World& world, const Id& cityId, int level);
+int maxCityLevel(World& world);
+/// In the past.
+Time lastConsumption(World& world);
+
+bool cityAccepts(World& world, const Id& cityId, int good);
+std::vector<int> acceptedGoods(World& world, const Id& cityId);
+double cityStorageLimit(World& world, const Id& cityId, int good);
+/// What the supplier at that place of a good's ranking (from 0) gets when the day ends or the city grows.
+int supplierPrestige(World& world, const Id& cityId, int good, int position);
+
+} // namespace localworld

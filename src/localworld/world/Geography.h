@@ -1,0 +1,67 @@
+#pragma once
+
+#include "localworld/world/Types.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+class MapData;
+
+namespace localworld {
+
+/// A city or a factory as the map has it.
+struct Site {
+    struct Link {
+        const Site* to;
+        int tiles;
+    };
+
+    Id id;
+    /// What a factory makes; 0 for a city.
+    int good = 0;
+    /// In map pixels.
+    double x = 0;
+    double y = 0;
+    std::vector<Link> links;
+
+    bool isCity() const { return good == 0; }
+    /// The length of the direct connection, or 0 when there is none.
+    int tilesTo(const Id& neighbour) const;
+    /// As the crow flies, in tiles.
+    double distanceTo(const Site& other) const;
+};
+
+/// A way over the map, both ends included.
+using Path = std::vector<const Site*>;
+
+/// The places of a scenario and the connections on which tracks can be laid.
+class Geography {
+public:
+    using SiteFilter = std::function<bool(const Site&)>;
+    using LinkFilter = std::function<bool(const Site&, const Site&)>;
+
+    explicit Geography(const MapData& map);
+    Geography(const Geography&) = delete;
+
+    /// Null when there is none.
+    const Site* find(const Id& id) const;
+    /// Refuses the call when there is none.
+    const Site& site(const Id& id) const;
+    const std::vector<const Site*>& cities() const { return mCities; }
+    const std::vector<const Site*>& factories() const { return mFactories; }
+    const std::vector<const Site*>& makersOf(int good) const;
+
+    /// The shortest way to the nearest site that is wanted, over the usable connections (by default all).
+    /// Empty when there is none.
+    Path pathToNearest(const Site& from, const SiteFilter& wanted, const LinkFilter& usable = {}) const;
+
+private:
+    std::map<Id, Site> mSites;
+    std::vector<const Site*> mCities;
+    std::vector<const Site*> mFactories;
+    std::map<int, std::vector<const Site*>> mMakers;
+};
+
+} // namespace localworld

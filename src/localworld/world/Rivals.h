@@ -1,0 +1,23 @@
+#pragma once
+
+#include "localworld/world/Players.h"
+#include "localworld/world/Trains.h"
+
+// The other players. Each supplies its home town with a few trains. These deliver as a steady flow at the beat of the
+// cities' consumption, which costs far less than running them stop by stop.
+
+namespace localworld {
+
+inline constexpr int RIVAL_COUNT = 40;
+inline constexpr int RIVALS_ONLINE = 8;
+
+void foundRivals(World& world);
+/// Some rivals are always online and the others never.
+bool isRivalOnline(const Player& player);
+/// The train where its timetable has it now.
+Train estimateRivalTrain(World& world, Train train);
+
+/// A set of avatar items that every player owns.
+std::map<int, std::string> randomOutfit(Random& random, bool female);
+
+} // namespace localworld

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace localworld {
+
+/// The text of a GUID. "None" is the empty text here and `NIL_ID` on the wire; `idOrNil` converts.
+using Id = std::string;
+
+inline constexpr const char* NIL_ID = "00000000-0000-0000-0000-000000000000";
+
+inline Id idOrNil(const Id& id) {
+    return id.empty() ? NIL_ID : id;
+}
+
+/// Milliseconds: since 1970 for a moment. The wire has seconds relative to the answer; see `World::secondsTo`.
+using Time = std::int64_t;
+
+inline constexpr Time SECOND = 1000;
+inline constexpr Time MINUTE = 60 * SECOND;
+inline constexpr Time HOUR = 60 * MINUTE;
+inline constexpr Time DAY = 24 * HOUR;
+
+constexpr Time fromSeconds(double seconds) {
+    return static_cast<Time>(seconds * SECOND);
+}
+
+} // namespace localworld

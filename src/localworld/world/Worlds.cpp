@@ -1,0 +1,56 @@
+#include "localworld/world/Worlds.h"
+
+#include "localworld/lobby/Secrets.h"
+
+namespace localworld {
+namespace {
+
+constexpr WorldKind WORLD_KINDS[] = {
+    {"classic", "Zarventhal", "classic", false},
+    {"speed", "Zarventhal Express", "classic", true},
+    {"usa", "Prairie Star", "usa", false},
+    {"europe", "Continental", "europe", false},
+};
+
+} // namespace
+
+Worlds::Worlds(Database& database, const Options& options) {
+    for (const WorldKind& kind : WORLD_KINDS)
+        mWorlds.emplace_back(database, kind, options);
+}
+
+World* Worlds::find(std::string_view id) {
+    for (World& world : mWorlds) {
+        if (world.kind().id == id)
+            return &world;
+    }
+    return nullptr;
+}
+
+World* Worlds::findByPlayer(const Id& playerId) {
+    for (World& world : mWorlds) {
+        for (const auto& [digest, session] : world.all<Session>()) {
+            if (session.playerId() == playerId)
+                return &world;
+        }
+    }
+    return nullptr;
+}
+
+std::string openSession(World& world, const Id& userId) {
+    closeSessions(world, userId);
+    const std::string token = newToken();
+    world.transaction([&] { world.edit<Session>(tokenDigest(token)).userId = userId; });
+    return token;
+}
+
+void closeSessions(World& world, const Id& userId) {
+    world.transaction([&] {
+        for (const auto& [digest, session] : std::map(world.all<Session>())) {
+            if (session.userId == userId)
+                world.erase<Session>(digest);
+        }
+    });
+}
+
+} // namespace localworld

@@ -1,0 +1,257 @@
+"""Talks to zarventhal-world as a client that shares no code with it. The argument is the build folder."""
+import base64
+import hashlib
+import http.client
+import http.cookiejar
+import json
+import pathlib
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+import urllib.error
+import urllib.parse
+import urllib.request
+import xmlrpc.client
+
+PROGRAM = pathlib.Path(sys.argv.pop(1)) / "zarventhal-world"
+CREDENTIALS = "kelvornpublishing:open-sesame"
+PASSWORD = "correct horse"
+NIL = "00000000-0000-0000-0000-000000000000"
+
+
+class Refused(Exception):
+    pass
+
+
+class Server:
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1]], stdout=subprocess.PIPE, text=True
+        )
+        self.url = self.process.stdout.readline().removeprefix("lobby ").strip()
+        self.push_port = int(self.process.stdout.readline().removeprefix("push "))
+        self.lobby = xmlrpc.client.ServerProxy(self.url + "/api/xml-rpc/mobile/1.2", allow_none=True).mobile
+
+    def stop(self):
+        self.process.terminate()
+        self.process.stdout.close()
+        return self.process.wait(30)
+
+
+class Player:
+    def __init__(self, server, session):
+        self.url = server.url + "/classic/web/rpc/flash.php"
+        self.cookies = http.cookiejar.CookieJar()
+        self.opener = urllib.request.build_opener(
+            urllib.request.ProxyHandler({}), urllib.request.HTTPCookieProcessor(self.cookies)
+        )
+        self.token = server.lobby.loginToGameWorld("classic", session)
+        self.id = self.call("Account.isLoggedIn", self.token)
+
+    def call(self, function, *parameters, digest=None, credentials=CREDENTIALS):
+        interface, method = function.split(".")
+        digest = digest or hashlib.md5(json.dumps(parameters).encode()).hexdigest()
+        request = urllib.request.Request(
+            f"{self.url}?interface={interface}Interface&method={method}",
+            json.dumps({"client": 1, "checksum": -1, "parameters": parameters, "hash": digest}).encode(),
+            {"Content-Type": "application/json", "Authorization": "Basic " + base64.b64encode(credentials.encode()).decode()},
+        )
+        with self.opener.open(request, timeout=60) as reply:
+            answer = json.load(reply)
+        body = answer["Body"]
+        if isinstance(body, dict) and {"type", "file", "message", "line", "number"} <= body.keys():
+            raise Refused(body["number"])
+        self.resources = json.loads(answer["Infos"].get("Resources", "{}"))
+        return body
+
+    def waggons(self):
+        depot = next(holder for holder in self.call("Waggon.getWaggons") if holder["TrainId"] == NIL)
+        return {line["ResourceId"]: line["Amount"] for line in depot["Waggons"]}
+
+
+class Chat:
+    def __init__(self, server, user_id):
+        self.socket = socket.create_connection(("127.0.0.1", server.push_port), timeout=60)
+        self.lines = self.socket.makefile("r", newline="\r\n")
+        self.login = self.ask("LOGIN", userid=user_id, world="here")["errcode"]
+
+    def send(self, command, **fields):
+        self.socket.sendall(urllib.parse.quote(json.dumps({"command": command, **fields})).encode() + b"\r\n")
+
+    def receive(self):
+        text = re.sub(r"%u(\w{4})|%(\w\w)", lambda match: chr(int(match[1] or match[2], 16)), self.lines.readline())
+        return json.loads(text.encode("utf-16", "surrogatepass").decode("utf-16"))
+
+    def ask(self, command, **fields):
+        self.send(command, **fields)
+        return self.receive()
+
+    def close(self):
+        self.lines.close()
+        self.socket.close()
+
+
+class ProtocolTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.database = pathlib.Path(self.folder) / "world.sqlite"
+        self.server = Server(self.folder)
+        self.addCleanup(lambda: self.server.stop())
+
+    def new_player(self, name):
+        lobby = self.server.lobby
+        session = lobby.createAccount(f"{name}@example.org", PASSWORD, "android", "device", "EN", "", None)
+        self.assert_fault(5301, lobby.loginToGameWorld, "classic", session)
+        lobby.createAvatar("classic", {}, session, "")
+        player = Player(self.server, session)
+        self.assertIsNone(player.call("Account.getAccount", player.id))
+        player.call("Account.createAccount", name)
+        self.assertIsNone(player.call("Depot.getPlayerInfo"))
+        player.call("Depot.register", player.call("Location.getAllTowns")[0]["Id"])
+        player.call("Tutorial.cancelTutorial")
+        return player
+
+    def sign_in(self, name):
+        return Player(self.server, self.server.lobby.login(f"{name}@example.org", PASSWORD, "android", "device"))
+
+    def new_chat(self, user_id):
+        chat = Chat(self.server, user_id)
+        self.addCleanup(chat.close)
+        return chat
+
+    def assert_fault(self, code, method, *parameters):
+        with self.assertRaises(xmlrpc.client.Fault) as caught:
+            method(*parameters)
+        self.assertEqual(caught.exception.faultCode, code)
+
+    def assert_refused(self, number, player, *call, **options):
+        with self.assertRaises(Refused) as caught:
+            player.call(*call, **options)
+        self.assertEqual(caught.exception.args[0], number)
+
+    def assert_start_fails(self, message):
+        before = self.database.read_bytes()
+        result = subprocess.run([PROGRAM, "--data", self.folder], capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(message, result.stderr)
+        self.assertEqual(self.database.read_bytes(), before)
+
+    def test_a_new_account_enters_a_world_and_reads_it(self):
+        worlds = self.server.lobby.getGameWorlds()
+        self.assertEqual([world["map"] for world in worlds], ["classic", "classic", "usa", "europe"])
+        self.assertEqual((worlds[0]["supportedLanguages"], worlds[0]["isInMaintenance"]), ("ii-II", False))
+
+        player = self.new_player("Åsa")
+        self.assertEqual(player.call("Account.getAccount", player.id)["name"], "Åsa")
+        self.assertEqual(player.call("ServerInfo.getInfo")["enabledResources"][-1], 49)
+        self.assertEqual(player.call("Era.getEraInfos")["Era"], 0)
+        home = player.call("Depot.getPlayerInfo")["StartPosition"]
+        self.assertEqual([track["FromId"] for track in player.call("Rail.getForUser", player.id)], [home])
+        self.assertIn("1", player.call("Location.getTownDetails", home)["Priorities"].values())
+        rival = player.call("Account.getByName", "ada")[0]["ID"]
+        association = player.call("Profile.getVCard", [rival])[rival]["corporationID"]
+        self.assertEqual(player.call("Corporation.getVCard", [association])[0]["amountOfMember"], 4)
+        self.assertTrue(player.call("Train.getTrainsOfUser", rival))
+        self.assertGreater(player.resources["0"], 0)
+
+        self.assertEqual(self.server.stop(), 0)
+        for secret in PASSWORD, player.token:
+            self.assertNotIn(secret.encode(), self.database.read_bytes())
+
+    def test_a_guest_returns_and_becomes_a_full_account(self):
+        lobby = self.server.lobby
+        token = lobby.createInstantAccount("device")
+        session = lobby.loginInstant(token, "android", "device")
+        avatar = lobby.createAvatar("usa", {}, session, "")
+        self.assert_fault(5421, lobby.upgradeAccount, session, "tiny", "android", "device", "guest@example.org", None)
+        self.assert_fault(5201, lobby.login, "guest@example.org", "tiny", "android", "device")
+        lobby.upgradeAccount(session, PASSWORD, "android", "device", "guest@example.org", None)
+        self.assert_fault(5202, lobby.loginInstant, token, "android", "device")
+        session = lobby.login("Guest@Example.org", PASSWORD, "android", "device")
+        self.assertEqual([world["avatarId"] for world in lobby.getAvailableGameWorlds(session)], [avatar])
+
+    def test_bad_input_is_refused_and_changes_nothing(self):
+        player = self.new_player("Anna")
+        lobby = self.server.lobby
+        self.assert_fault(5201, lobby.login, "anna@example.org", "wrong", "android", "device")
+        self.assert_fault(5411, lobby.createAccount, "anna@example.org", PASSWORD)
+        self.assert_fault(5200, lobby.getAccountData, None)
+        self.assert_fault(1000, lobby.login, 5)
+
+        order = ("Waggon.buyWaggons", [{"type": 1, "amount": 1}])
+        self.assert_refused(48, player, *order, digest="0" * 32)
+        self.assert_refused(12, player, "Waggon.buyWaggons", [{"type": 1, "amount": -1}])
+        with self.assertRaises(urllib.error.HTTPError):
+            player.call(*order, credentials="kelvornpublishing:guess")
+        self.assertEqual(player.call("Account.isLoggedIn", "Zarventhal"), "")
+        again = self.sign_in("Anna")
+        self.assert_refused(21, player, *order)
+        player.cookies.clear()
+        self.assert_refused(21, player, *order)
+        self.assertEqual(again.waggons(), {})
+
+    def test_a_database_in_use_or_damaged_is_reported_and_left_alone(self):
+        self.new_player("Anna")
+        self.assert_start_fails("in use")
+        self.server.stop()
+        content = self.database.read_bytes()
+        self.database.write_bytes(content[:8192] + b"\xff" * 8192 + content[16384:])
+        self.assert_start_fails("damaged")
+        self.database.write_bytes(b"not a database" * 100)
+        self.assert_start_fails("damaged")
+
+    def test_a_kill_loses_no_acknowledged_purchase_and_halves_none(self):
+        player = self.new_player("Anna")
+        money = player.resources["0"]
+        order = [{"type": 1, "amount": 1}, {"type": 2, "amount": 1}]
+        player.call("Waggon.buyWaggons", order)
+        price = money - player.resources["0"]
+        acknowledged = 1
+        with self.assertRaises((OSError, http.client.HTTPException)):
+            while True:
+                if acknowledged == 10:
+                    threading.Timer(0.002, self.server.process.kill).start()
+                player.call("Waggon.buyWaggons", order)
+                acknowledged += 1
+        self.server.stop()
+
+        self.server = Server(self.folder)
+        player = self.sign_in("Anna")
+        waggons = player.waggons()
+        self.assertIn(waggons[1], (acknowledged, acknowledged + 1))
+        self.assertEqual(waggons[2], waggons[1])
+        self.assertEqual(player.resources["0"], money - price * waggons[1])
+
+    def test_the_push_server_relays_chat_and_info_objects(self):
+        anna, ben = self.new_player("Anna"), self.new_player("Ben")
+        self.assertEqual(self.new_chat(NIL).login, 9)
+        first, second = self.new_chat(anna.id), self.new_chat(ben.id)
+        self.assertEqual(first.ask("LOGIN", userid=anna.id, world="here")["errcode"], 0)
+        self.assertEqual(first.ask("CHECK", ids=[ben.id, NIL], context=None)["online"], {ben.id: True, NIL: False})
+
+        channel = "#here__world"
+        self.assertEqual(first.ask("MESSAGE", text="too early", receiver=channel)["errcode"], 7)
+        self.assertEqual(first.ask("JOIN", channel="#here__company" + NIL)["errcode"], 3)
+        self.assertEqual(first.ask("JOIN", channel=channel)["userid"], anna.id)
+        first.send("MESSAGE", text="Grüße € 🚂", receiver=channel)
+        self.assertEqual(first.ask("PING")["command"], "PING", "no echo")
+        second.ask("JOIN", channel=channel)
+        line = second.receive()
+        self.assertEqual((line["text"], line["sendername"], line["history"]), ("Grüße € 🚂", "Anna", True))
+        self.assertEqual(first.receive()["username"], "Ben")
+
+        second.close()
+        second = self.new_chat(ben.id)
+        first.send("MESSAGE", text="still there?", receiver=channel)
+        self.assertEqual(second.receive()["text"], "still there?")
+        first.send("SEND_INFO_OBJECT", ids=[ben.id], context={"text": "ONLINE", "userID": NIL})
+        info = second.receive()
+        self.assertEqual(info["senderid"], anna.id)
+        self.assertEqual(info["context"], {"text": "EVENT_USER_ONLINE", "userID": anna.id, "userName": "Anna"})
+
+
+unittest.main()
