@@ -25,7 +25,7 @@ public:
     static Ref<T> existing() { return sInstance; }
 
     static void reset() {
-        if (sInstance)
+        if (sInstance && !sInstance->isDisposed())
             sInstance->dispose();
         sInstance = nullptr;
     }

@@ -69,7 +69,7 @@ void RootObject::dispose() {
 }
 
 std::nullptr_t RootObject::kill(const ObjectRef& object) {
-    if (object)
+    if (object && !object.object()->isDisposed())
         object.object()->dispose();
     return nullptr;
 }

@@ -1,0 +1,58 @@
+#include "system/UI/fxUI/ElementFactory.h"
+
+#include "base/Teardown.h"
+#include "base/Text.h"
+#include "base/Xml.h"
+#include "system/UI/fxUI/FXAnimation.h"
+#include "system/UI/fxUI/FXErasableImage.h"
+#include "system/UI/fxUI/FXGroup.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXSlider.h"
+#include "system/UI/fxUI/FXState.h"
+#include "system/UI/fxUI/FXSwitch.h"
+
+#include <algorithm>
+
+std::vector<ElementFactory::Row> ElementFactory::sRows;
+
+void ElementFactory::init() {
+    atTeardown([] { sRows.clear(); });
+    sRows = {
+        rowFor<FXElement>(),       rowFor<FXState>(),       rowFor<FXImage>(),       rowFor<FXAnimation>(),
+        rowFor<FXErasableImage>(), rowFor<FXButton>(),      rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),
+        rowFor<FXSlider>(),        rowFor<FXProgressBar>(), rowFor<FXRadioButton>(), rowFor<FXGroup>(),
+    };
+}
+
+ElementFactory::Row* ElementFactory::findRow(std::string_view type) {
+    if (sRows.empty())
+        init();
+    const auto row = std::find_if(sRows.begin(), sRows.end(), [type](const Row& row) { return row.type == type; });
+    return row == sRows.end() ? nullptr : &*row;
+}
+
+void ElementFactory::registerRow(Row row) {
+    if (Row* existing = findRow(row.type))
+        *existing = std::move(row);
+    else
+        sRows.push_back(std::move(row));
+}
+
+Ref<FXPropertyContainer> ElementFactory::createElementFromXML(const XmlNode& xml, const Ref<FXLibrary>& localLibrary) {
+    const Row* row = findRow(toLowerAscii(xml.name()));
+    if (!row)
+        return nullptr;
+    const Ref<FXPropertyContainer> created = row->make(localLibrary);
+    created->readXML(xml);
+    return created;
+}
+
+Ref<FXElement> ElementFactory::createElementFromElement(const FXElement& element) {
+    const Row* row = findRow(element.getType());
+    if (!row)
+        return nullptr;
+    const Ref<FXElement> created = static_cast<FXElement*>(row->make(element.getLibrary()).get());
+    created->setProperty(FXElement::PROPERTY_NAME, element.getProperty(FXElement::PROPERTY_NAME));
+    return created;
+}

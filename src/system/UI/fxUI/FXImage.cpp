@@ -1,0 +1,145 @@
+#include "system/UI/fxUI/FXImage.h"
+
+#include "base/Log.h"
+#include "platform/display/Texture.h"
+#include "system/UI/fxUI/FXLibrary.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "system/UI/fxUI/Scale9Image.h"
+#include "system/UI/fxUI/TextureCache.h"
+
+FXImage::FXImage(const Ref<FXLibrary>& library, std::string_view imageName) : FXElement(library) {
+    if (!imageName.empty())
+        setProperty(PROPERTY_IMAGE, imageName);
+}
+
+void FXImage::create() {
+    constexpr double START_SIZE = 100;
+    setWidth(START_SIZE);
+    setHeight(START_SIZE);
+}
+
+std::optional<Rect> FXImage::nssRect() const {
+    const Value* nss = findProperty(PROPERTY_NSS);
+    return nss && nss->isRect() ? std::optional(nss->toRect()) : std::nullopt;
+}
+
+Ref<Texture> FXImage::findTexture(std::string_view name) const {
+    const Ref<FXLibrary> library = getLibrary();
+    const Ref<Texture> texture =
+        library ? library->findAsset(name, true) : LibraryManager::getInstance()->getAsset(name, true);
+    if (!texture)
+        logErrorOnce("Texture {} not found", name);
+    return texture;
+}
+
+Ref<DisplayObject> FXImage::createImage(const Ref<Texture>& texture) {
+    if (takeSizeIfUnset(texture->width(), texture->height()))
+        FXElement::calc();
+    if (const std::optional<Rect> center = nssRect())
+        return make<Scale9Image>(texture, *center);
+    return make<Image>(texture);
+}
+
+void FXImage::setImage(const Ref<DisplayObject>& picture, bool inheritSize) {
+    calcTemplate();
+    mCurrentImageName = getProperty(PROPERTY_IMAGE);
+    showPicture(picture);
+    if (picture && inheritSize) {
+        setWidth(picture->width());
+        setHeight(picture->height());
+    }
+    invalidate();
+}
+
+void FXImage::showPicture(const Ref<DisplayObject>& picture) {
+    mLayer2DImage = picture;
+    replaceLayer2D(picture);
+}
+
+void FXImage::setPng(std::string_view file, const Callback<>& callback, bool useAssetDirectory) {
+    loadFile(file, callback, useAssetDirectory, {});
+}
+
+void FXImage::loadFile(std::string_view file, const Callback<>& callback, bool useAssetDirectory,
+                       const Value& forName) {
+    if (std::exchange(mIsRequestingTexture, true))
+        return;
+    // Unowned, since the callback is due even when this element is disposed meanwhile.
+    const auto onTexture = [self = Ref(this), requester = callback.owner(), file = std::string(file), callback,
+                            forName](const Ref<Texture>& texture) {
+        self->mIsRequestingTexture = false;
+        if (self->isValid())
+            self->showFile(file, texture, forName);
+        callback();
+    };
+    TextureCache::request(file, TextureCache::Available::unowned(onTexture), useAssetDirectory,
+                          {this, [this] { mIsRequestingTexture = false; }});
+}
+
+/// `forName` is the "image" name that the file stands for; none means whatever the name is now.
+void FXImage::showFile(const std::string& file, const Ref<Texture>& texture, const Value& forName) {
+    calcTemplate();
+    setImage(truthyProperty(PROPERTY_IMAGE) ? createImage(texture) : nullptr);
+    if (!forName.isNone())
+        mCurrentImageName = forName;
+    const std::string previous = std::exchange(mTextureFilename, file);
+    TextureCache::confirmTexture(file);
+    TextureCache::disposeTexture(previous);
+}
+
+std::string FXImage::getExternalPath() const {
+    const Ref<FXLibrary> library = hasTemplate() ? appliedTemplate()->getLibrary() : getLibrary();
+    return library && !library->getExternalPath().empty() ? library->getFilePath(image()) : "";
+}
+
+void FXImage::gatherTextureRequests(std::vector<std::string>& list) const {
+    if (std::string path = getExternalPath(); !path.empty() && truthyProperty(PROPERTY_IMAGE))
+        list.push_back(std::move(path));
+    for (int index = getNumChildren() - 1; index >= 0; --index)
+        if (const Ref<FXImage> child = getChildAt(index).as<FXImage>())
+            child->gatherTextureRequests(list);
+}
+
+void FXImage::calc() {
+    FXElement::calc();
+    if (isDisposed())
+        return;
+    if (getProperty(PROPERTY_IMAGE) != mCurrentImageName)
+        rebuildPicture();
+    if (mLayer2DImage)
+        applyToImage(*mLayer2DImage);
+}
+
+void FXImage::rebuildPicture() {
+    const Value name = getProperty(PROPERTY_IMAGE);
+    if (!name) {
+        mCurrentImageName = name;
+        return showPicture(nullptr);
+    }
+    if (const std::string path = getExternalPath(); !path.empty())
+        return loadFile(path, {}, false, name);
+
+    const Ref<Texture> texture = name.isText() ? findTexture(name.textView()) : findTexture(name.toString());
+    mCurrentImageName = texture ? name : Value(nullptr); // null equals no name, so the next pass tries again
+    showPicture(texture ? createImage(texture) : nullptr);
+}
+
+void FXImage::applyToImage(DisplayObject& picture) const {
+    picture.setVisible(getAbsoluteVisibility());
+    picture.setSize(getAbsoluteWidth(), getAbsoluteHeight());
+    Quad* quad = dynamic_cast<Quad*>(&picture);
+    if (!quad)
+        return;
+    quad->setColor(getAbsoluteColor());
+    quad->setColorOffset(getAbsoluteColorOffset());
+    quad->setAlpha(getAbsoluteAlpha());
+    if (typeid(*quad) == typeid(Scale9Image))
+        static_cast<Scale9Image*>(quad)->setBorderScale(getAbsoluteScaleX(), getAbsoluteScaleY());
+}
+
+void FXImage::dispose() {
+    TextureCache::disposeTexture(std::exchange(mTextureFilename, {}));
+    if (const Ref<DisplayObject> picture = std::exchange(mLayer2DImage, nullptr))
+        picture->dispose();
+    FXElement::dispose();
+}

@@ -1,0 +1,205 @@
+#include "system/UI/fxUI/FXUI.h"
+
+#include "base/Log.h"
+#include "base/Teardown.h"
+#include "base/Xml.h"
+#include "platform/io/Archive.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/window/Stage.h"
+#include "system/UI/fxUI/PropertyDefaults.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+namespace {
+
+Ref<FXUI> sRoot;
+FXUI::TranslateFunc sTranslate = nullptr;
+
+void disposeRoot() {
+    if (sRoot)
+        sRoot->dispose();
+}
+
+} // namespace
+
+/// The layout and library files read so far, by path.
+struct FXUI::LayoutFiles {
+    const XmlDocument* read(const std::string& path) {
+        if (const auto known = documents.find(path); known != documents.end())
+            return &known->second;
+        std::string error;
+        const std::optional<std::string> text = Archive::read(path, &error);
+        if (const std::optional<XmlDocument> document = text ? XmlDocument::parse(*text, &error) : std::nullopt)
+            return &documents.emplace(path, *document).first->second;
+        logError("layout {} cannot be read: {}", path, error);
+        return nullptr;
+    }
+
+    std::map<std::string, XmlDocument> documents;
+};
+
+FXUI::FXUI() : mLayoutFiles(std::make_shared<LayoutFiles>()) {}
+
+void FXUI::onCreate() {
+    FXScreen::onCreate();
+    onAddToStage();
+    setRelativeWidth(100);
+    setRelativeHeight(100);
+}
+
+Ref<FXUI> FXUI::getInstance() {
+    if (!sRoot) {
+        sRoot = make<FXUI>();
+        atTeardown(&disposeRoot);
+    }
+    return sRoot;
+}
+
+Ref<FXUI> FXUI::existing() {
+    return sRoot;
+}
+
+std::string FXUI::translate(std::string_view key, const ValueList& params) {
+    return sTranslate ? sTranslate(key, params) : Locale::translate(key, params);
+}
+
+void FXUI::setTranslateFunc(TranslateFunc func) {
+    sTranslate = func;
+    atTeardown([] { sTranslate = nullptr; });
+}
+
+void FXUI::init() {
+    if (!mInputSource)
+        setClickListener(Stage::getInstance());
+}
+
+void FXUI::dispose() {
+    if (isDisposed())
+        return;
+    removeClickListener();
+    clearCloseableElements();
+    clearExclusiveElements();
+    // The children go while this is still the root: some of them turn to it as they do.
+    while (const Ref<FXElement> child = getChildAt(getNumChildren() - 1)) {
+        removeChild(child);
+        if (child->isValid())
+            child->dispose();
+    }
+    clearMouseClickTriggerElements();
+    mMoveCaptor = nullptr;
+    resetPropertyDefaults();
+    if (sRoot == this)
+        sRoot = nullptr;
+    FXScreen::dispose();
+}
+
+void FXUI::updateView(double viewWidth, double viewHeight) {
+    mViewWidth = viewWidth;
+    mViewHeight = viewHeight;
+}
+
+void FXUI::setScale(double scale) {
+    setScaleX(scale);
+    setScaleY(scale);
+}
+
+double FXUI::getAbsoluteWidth() const {
+    return Stage::getInstance()->stageWidth();
+}
+
+double FXUI::getAbsoluteHeight() const {
+    return Stage::getInstance()->stageHeight();
+}
+
+void FXUI::loadLayoutFile(std::string_view file, const Callback<const XmlDocument&>& onLoaded,
+                          const Callback<>& onFailed) {
+    // Not tied to the root: a shared library goes on loading while the UI is rebuilt.
+    EventLoop::instance()->post(Callback<>::unowned([files = mLayoutFiles, path = mWorkingDirectory + std::string(file),
+                                                     requester = onLoaded.owner(), onLoaded, onFailed] {
+        if (!onLoaded.isLive())
+            return;
+        if (const XmlDocument* document = files->read(path))
+            onLoaded(*document);
+        else
+            onFailed();
+    }));
+}
+
+void FXUI::addDefault(PropertyKey name, Value value) {
+    propertyDefaults().set(name, std::move(value));
+}
+
+Value FXUI::getDefault(PropertyKey name) const {
+    const Value* value = propertyDefaults().find(name);
+    return value ? *value : Value();
+}
+
+void FXUI::deleteDefault(PropertyKey name) {
+    propertyDefaults().erase(name);
+}
+
+void FXUI::addNativeFilter(std::string_view name, const TextFilter& filter) {
+    mNativeFilters[std::string(name)] = filter;
+}
+
+std::optional<TextFilter> FXUI::getNativeFilter(std::string_view name) const {
+    const auto found = mNativeFilters.find(name);
+    return found == mNativeFilters.end() ? std::nullopt : std::optional(found->second);
+}
+
+void FXUI::deleteNativeFilter(std::string_view name) {
+    mNativeFilters.erase(std::string(name));
+}
+
+void FXUI::addCloseableScreen(const Ref<FXScreen>& screen) {
+    removeCloseableScreen(screen);
+    mCloseableScreens.push_back(screen);
+}
+
+void FXUI::removeCloseableScreen(const Ref<FXScreen>& screen) {
+    std::erase(mCloseableScreens, screen);
+}
+
+Ref<FXScreen> FXUI::popCloseableScreen() {
+    if (mCloseableScreens.empty())
+        return nullptr;
+    const Ref<FXScreen> top = mCloseableScreens.back();
+    mCloseableScreens.pop_back();
+    return top;
+}
+
+bool FXUI::closeLastScreen() {
+    const Ref<FXScreen> screen = popCloseableScreen();
+    if (screen)
+        screen->onClose();
+    return screen != nullptr;
+}
+
+bool FXUI::backOutLastScreen() {
+    const Ref<FXScreen> screen = popCloseableScreen();
+    if (screen)
+        screen->onBack();
+    return screen != nullptr;
+}
+
+void FXUI::closeAllScreens() {
+    while (closeLastScreen()) {
+    }
+}
+
+void FXUI::addExclusiveElement(const Ref<FXElement>& element) {
+    if (element && std::ranges::count(mExclusiveElements, element) == 0)
+        mExclusiveElements.push_back(element);
+}
+
+void FXUI::removeExclusiveElement(const Ref<FXElement>& element) {
+    std::erase(mExclusiveElements, element);
+}
+
+bool FXUI::acceptsInputOn(const Ref<FXElement>& element) {
+    std::erase_if(mExclusiveElements, [](const Ref<FXElement>& exclusive) { return !exclusive->isValid(); });
+    return mExclusiveElements.empty() || std::ranges::any_of(mExclusiveElements, [&](const auto& exclusive) {
+               return exclusive->isDescendant(element);
+           });
+}

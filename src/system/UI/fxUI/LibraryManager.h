@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/loop/EventDispatcher.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FXElement;
+class FXLibrary;
+class Texture;
+class XmlDocument;
+
+/// The registry of shared template libraries, each loaded once under its file name.
+class LibraryManager final : public EventDispatcher {
+public:
+    /// The parameter is the library. One that is registered or on its way is not announced a second time.
+    static constexpr const char* LIBRARY_LOADED = "libLoaded";
+    static constexpr const char* LAST_LIBRARY_LOADED = "lastLibraryLoaded";
+    /// The parameter is the file name. The cause is logged already.
+    static constexpr const char* LIBRARY_FAILED = "libFailed";
+
+    using Libraries = std::map<std::string, Ref<FXLibrary>, std::less<>>;
+    using Documents = std::map<std::string, XmlDocument, std::less<>>;
+
+    static Ref<LibraryManager> getInstance();
+
+    void loadLibrary(std::string_view libName);
+    void loadLibraries(const std::vector<std::string>& libs);
+    /// Registers libraries from documents that are loaded already, keyed by name without ".xml". It waits for no
+    /// atlas and announces nothing.
+    void loadLibrariesByFile(const std::vector<std::string>& libs, const Documents& documents,
+                             const Callback<>& onComplete = {});
+    /// Whether `libName` cannot complete before `awaited` has.
+    bool waitsFor(std::string_view libName, std::string_view awaited) const;
+
+    void addLibrary(const Ref<FXLibrary>& library);
+    Ref<FXLibrary> getLibrary(std::string_view name) const;
+    const Libraries& libraries() const { return mLibraries; }
+    void unloadLibrary(std::string_view name);
+    /// Disposes the registered libraries. Loads under way go on.
+    void clear();
+
+    // The first match in any library, or none.
+    Ref<FXElement> getTemplate(std::string_view name) const;
+    Ref<Texture> getAsset(std::string_view name, bool similar = false) const;
+    std::vector<Ref<Texture>> getAssets(std::string_view name) const;
+
+    void dispose() override;
+
+private:
+    void onLibraryLoaded(FXLibrary& library);
+    void onLibraryFailed(const std::string& name);
+
+    Libraries mLibraries;
+    Libraries mLibrariesToLoad;
+};

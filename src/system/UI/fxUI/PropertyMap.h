@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The name of a UI property, reduced to a number so that a look-up compares no text.
+/// Literals are hashed by the compiler; names met at run time are interned.
+class PropertyKey {
+public:
+    template <size_t N> consteval PropertyKey(const char (&name)[N]) : mHash(hashOf({name, N - 1})), mName(name) {}
+    PropertyKey(std::string_view name);
+    PropertyKey(const std::string& name) : PropertyKey(std::string_view(name)) {}
+
+    constexpr uint64_t hash() const { return mHash; }
+    constexpr const char* name() const { return mName; }
+    constexpr bool operator==(const PropertyKey& other) const { return mHash == other.mHash; }
+
+private:
+    /// 64-bit FNV-1a: wide enough that two names of one game never meet.
+    static constexpr uint64_t hashOf(std::string_view name) {
+        uint64_t hash = 0xCBF29CE484222325;
+        for (char letter : name)
+            hash = (hash ^ static_cast<uint8_t>(letter)) * 0x100000001B3;
+        return hash;
+    }
+
+    uint64_t mHash;
+    const char* mName;
+};
+
+/// The own properties of one UI node, in no particular order. It never holds an absent or null value.
+/// Most look-ups miss, since values come from templates and defaults, so a miss costs one bit test.
+class PropertyMap {
+public:
+    struct Entry {
+        PropertyKey key;
+        Value value;
+    };
+
+    /// The pointer holds until the map is next changed.
+    const Value* find(PropertyKey key) const { return (mBuckets & bucketBit(key)) ? findInBucket(key) : nullptr; }
+    /// An absent or null value erases the entry.
+    void set(PropertyKey key, Value value);
+    void erase(PropertyKey key);
+    void clear();
+
+    size_t size() const { return mEntries.size(); }
+    auto begin() const { return mEntries.begin(); }
+    auto end() const { return mEntries.end(); }
+
+private:
+    static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << (key.hash() % 64); }
+    const Value* findInBucket(PropertyKey key) const;
+
+    uint64_t mBuckets = 0;
+    std::vector<Entry> mEntries; ///< Ordered by bucket.
+};

@@ -1,0 +1,185 @@
+#include "system/UI/fxUI/TextureCache.h"
+
+#include "base/Log.h"
+#include "base/Teardown.h"
+#include "base/Text.h"
+#include "platform/display/Texture.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/io/Archive.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/FaultBarrier.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int COMPRESSED_HANDOVER_MS = 100;
+
+struct TextureRequest {
+    TextureCache::Available onAvailable;
+    Callback<> onFailed;
+    /// A pending request keeps its requester alive.
+    Ref<Object> requester;
+};
+
+struct CachedTexture {
+    Ref<Texture> texture;
+    int holders = 0;
+};
+
+/// What `TextureCache` keeps.
+class TextureStore final : public RootObject {
+public:
+    CachedTexture* find(std::string_view name) {
+        const auto found = textures.find(name);
+        return found == textures.end() ? nullptr : &found->second;
+    }
+
+    /// Answers from the cache, or starts or joins the load of the file.
+    void serve(const std::string& name, const std::string& path, const TextureRequest& request) {
+        if (const CachedTexture* cached = find(name))
+            return request.onAvailable(Ref(cached->texture));
+        const bool isRunning = mWaiting.contains(name);
+        mWaiting[name].push_back(request);
+        if (!isRunning)
+            load(name, path);
+    }
+
+    void disposeTextures() {
+        for (const auto& [name, cached] : std::exchange(textures, {}))
+            cached.texture->dispose();
+    }
+
+    void dispose() override {
+        disposeTextures();
+        mWaiting.clear();
+        RootObject::dispose();
+    }
+
+    std::map<std::string, CachedTexture, std::less<>> textures;
+    std::string urlPrefix;
+    std::string assetDirectory;
+    std::string alternativeAssetDirectory;
+
+private:
+    struct Decoded {
+        std::optional<Bitmap> bitmap;
+        std::string error = "not a picture";
+    };
+
+    void load(const std::string& name, const std::string& path) {
+        const auto decoded = std::make_shared<Decoded>();
+        const auto decode = [decoded, path] {
+            std::string error;
+            if (const std::optional<std::string> bytes = Archive::read(path, &error))
+                decoded->bitmap = Bitmap::decode(*bytes);
+            else
+                decoded->error = error;
+        };
+        EventLoop::instance()->runInBackground(decode, {this, [this, name, decoded] { finish(name, *decoded); }});
+    }
+
+    void finish(const std::string& name, const Decoded& decoded) {
+        std::vector<TextureRequest> requests = std::move(mWaiting.extract(name).mapped());
+        const Ref<Texture> texture = decoded.bitmap ? Texture::fromBitmap(*decoded.bitmap) : nullptr;
+        if (texture)
+            textures[name] = {texture};
+        else
+            logErrorOnce("ioErrorHandler: {}: {}", name, decoded.error);
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+            runGuarded(name, [&] { texture ? request->onAvailable(texture) : request->onFailed(); });
+    }
+
+    std::map<std::string, std::vector<TextureRequest>> mWaiting;
+};
+
+Ref<TextureStore> textureStore() {
+    return Singleton<TextureStore>::instance();
+}
+
+} // namespace
+
+void TextureCache::request(std::string_view name, const Available& availableCB, bool useAssetDirectory,
+                           const Callback<>& failedCB) {
+    const Ref<TextureStore> store = textureStore();
+    const auto serve =
+        [store = store.get(), key = std::string(name), path = useAssetDirectory ? getFilePath(name) : std::string(name),
+         request = TextureRequest{availableCB, failedCB, availableCB.owner()}] { store->serve(key, path, request); };
+    if (store->find(name) && contains(toLowerAscii(name), ".atf"))
+        store->delayCall(COMPRESSED_HANDOVER_MS, {store, serve}); // loads it again if it is freed meanwhile
+    else
+        serve();
+}
+
+void TextureCache::confirmTexture(std::string_view name) {
+    if (CachedTexture* cached = textureStore()->find(name))
+        ++cached->holders;
+    if (const Ref<FXUI> root = FXUI::existing())
+        root->dispatchEvent(EXTERNAL_IMAGE_ADDED, Value::record({{"path", name}}));
+}
+
+void TextureCache::disposeTexture(std::string_view name) {
+    const Ref<TextureStore> store = Singleton<TextureStore>::existing();
+    CachedTexture* cached = store ? store->find(name) : nullptr;
+    if (!cached || cached->holders == 0 || --cached->holders > 0)
+        return;
+    logDebug("Dispose Texture {}", name);
+    cached->texture->dispose();
+    store->textures.erase(std::string(name));
+}
+
+Ref<Texture> TextureCache::getTextureByName(std::string_view name) {
+    const CachedTexture* cached = textureStore()->find(name);
+    return cached && cached->holders == 1 ? cached->texture : nullptr;
+}
+
+int TextureCache::getTextureRefCount(std::string_view name) {
+    const CachedTexture* cached = textureStore()->find(name);
+    return cached ? cached->holders : 0;
+}
+
+int TextureCache::getCacheSizeMB() {
+    constexpr double MB_PER_TEXEL = 4e-6;
+    int total = 0;
+    for (const auto& [name, cached] : textureStore()->textures)
+        total += static_cast<int>(cached.texture->width() * cached.texture->height() * MB_PER_TEXEL);
+    return total;
+}
+
+void TextureCache::dispose() {
+    textureStore()->disposeTextures();
+}
+
+std::string TextureCache::getFilePath(std::string_view filename) {
+    const Ref<TextureStore> store = textureStore();
+    const std::string alternative = store->urlPrefix + store->alternativeAssetDirectory + std::string(filename);
+    if (!store->alternativeAssetDirectory.empty() && Archive::exists(alternative))
+        return alternative;
+    return getAssetDirectory() + std::string(filename);
+}
+
+void TextureCache::setURLPrefix(std::string_view url) {
+    textureStore()->urlPrefix = url;
+}
+
+std::string TextureCache::getURLPrefix() {
+    return textureStore()->urlPrefix;
+}
+
+void TextureCache::setAssetDirectory(std::string_view directory) {
+    textureStore()->assetDirectory = directory;
+}
+
+std::string TextureCache::getAssetDirectory(bool includeURLPrefix) {
+    return (includeURLPrefix ? getURLPrefix() : "") + textureStore()->assetDirectory;
+}
+
+void TextureCache::setAlternativeAssetDirectory(std::string_view directory) {
+    textureStore()->alternativeAssetDirectory = directory;
+}
+
+std::string TextureCache::getAlternativeAssetDirectory() {
+    return textureStore()->alternativeAssetDirectory;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Callback.h"
+
+#include <string>
+#include <string_view>
+
+class Texture;
+
+/// Loads each texture file once and shares it. A holder confirms a texture when it starts using it and releases it
+/// when it is done; one that nobody confirmed stays until `dispose`.
+class TextureCache {
+public:
+    /// Dispatched on the UI root by `confirmTexture`; the parameter is a record with the "path".
+    static constexpr const char* EXTERNAL_IMAGE_ADDED = "externalImageAdded";
+
+    using Available = Callback<const Ref<Texture>&>;
+
+    /// A cached picture is handed over before this returns, a cached ".atf" texture a moment later. A failure is
+    /// logged.
+    static void request(std::string_view name, const Available& availableCB, bool useAssetDirectory = true,
+                        const Callback<>& failedCB = {});
+    static void confirmTexture(std::string_view name);
+    /// Gives back one `confirmTexture`; the last one frees the texture.
+    static void disposeTexture(std::string_view name);
+    /// The texture if it has exactly one holder, else null.
+    static Ref<Texture> getTextureByName(std::string_view name);
+    static int getTextureRefCount(std::string_view name);
+    static int getCacheSizeMB();
+    /// Frees every texture. Loads under way go on.
+    static void dispose();
+
+    /// Where a file of the texture directory lies; the alternative directory wins when it has the file.
+    static std::string getFilePath(std::string_view filename);
+    static void setURLPrefix(std::string_view url);
+    static std::string getURLPrefix();
+    static void setAssetDirectory(std::string_view directory);
+    static std::string getAssetDirectory(bool includeURLPrefix = true);
+    static void setAlternativeAssetDirectory(std::string_view directory);
+    static std::string getAlternativeAssetDirectory();
+};
