@@ -8,13 +8,20 @@
 #include <algorithm>
 #include <numbers>
 
+namespace {
+
+/// The library of the layout that uses the widget brings this picture.
+constexpr const char* ERASER_PICTURE = "SpriteUILotteryRubber"; // NOCHECK
+
+} // namespace
+
 Ref<DisplayObject> FXErasableImage::createImage(const Ref<Texture>& texture) {
     releaseSurface();
     mMainPic = FXImage::createImage(texture);
     mEraseSurface = make<RenderTexture>(std::max(1, toInt32(width())), std::max(1, toInt32(height())));
     mEraseSurface->draw(*mMainPic);
 
-    mEraser = make<Image>(findTexture("SpriteUILotteryRubber"));
+    mEraser = make<Image>(findTexture(ERASER_PICTURE));
     mEraser->setBlendMode(BlendMode::ERASE);
     mEraser->centerPivot();
     return make<Image>(mEraseSurface);
