@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace content {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* MAP_READER_CODE = "src/region/mapdata";
 constexpr const char* NOISE_CODE = "tools/content/kit/Noise.h";
+constexpr int CLOSE_UP_WIDTH = 2880;
+constexpr int CLOSE_UP_HEIGHT = 1620;
 
 std::string mapPath(const std::string& name) {
     return fmt::format("region/{0}/{0}.dat", name);
@@ -45,6 +48,13 @@ void writeMapPictures(JobContext& job, const std::string& name) {
     map.read(job.readProduct(Destination::ARCHIVE, mapPath(name)));
     const std::vector<Sprite> props = readSprites(job, "props");
     writePicture(job, fmt::format("region/{0}/{0}_minimap.atf", name), maps::paintOverview(map, props));
+
+    std::vector<Sprite> sprites;
+    for (const char* group : {"ground", "props", "cities", "factories"})
+        std::ranges::move(readSprites(job, group), std::back_inserter(sprites));
+    const Tile city = map.cities().front().tile();
+    const Area area{city.getPosX() - CLOSE_UP_WIDTH / 2, city.getPosY() - CLOSE_UP_HEIGHT / 2, CLOSE_UP_WIDTH, CLOSE_UP_HEIGHT};
+    job.write(Destination::SHEET, fmt::format("landscape-{}.png", name), maps::paintCloseUp(map, sprites, area).toPng());
 }
 
 } // namespace

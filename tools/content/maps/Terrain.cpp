@@ -7,13 +7,17 @@ namespace content::maps {
 
 namespace {
 
-/// The land keeps at least this far from the map's edge.
+/// The land keeps about this far from the map's edge.
 constexpr double SEA_MARGIN = 3;
 constexpr double RANGE_HALF_WIDTH = 11;
 constexpr double SMALL_LAKE_THRESHOLD = 0.66;
-constexpr double MEANDER_WIDTH = 3;
+constexpr double ISLET_THRESHOLD = 0.52;
+constexpr double COVE_DEPTH = 3;
+constexpr double MEANDER_WIDTH = 4.5;
+/// A river is one tile wide for this many tiles, and then two.
+constexpr std::size_t BROOK_LENGTH = 10;
 
-enum TerrainNoise { COAST = 1, SMALL_LAKES, MEANDER_X, MEANDER_Y, RELIEF };
+enum TerrainNoise { SPOTS = 1, WANDER_X, WANDER_Y, RELIEF };
 
 double distanceToSegment(Point point, Point from, Point to) {
     const Point along = to - from;
@@ -48,16 +52,21 @@ double depthInside(Point point, const std::vector<Polyline>& polygons) {
     return isInside ? nearest : -nearest;
 }
 
+/// The point, pushed aside by noise of a given size: straight lines seen through this bend and fray.
+Point wandered(Point point, double size, double reach, int seed) {
+    return point + Point{groundNoise(point, size, seed + WANDER_X), groundNoise(point, size, seed + WANDER_Y)} * reach;
+}
+
 bool isWaterAt(Point point, const Scenario& scenario) {
-    const double stray = scenario.roughness * groundNoise(point, 16, scenario.seed + COAST, 4);
-    const double inland = depthInside(point, scenario.land) + stray;
+    const Point onSketch = wandered(wandered(point, 19, scenario.roughness, scenario.seed), 6, COVE_DEPTH, scenario.seed);
+    const double inland = depthInside(onSketch, scenario.land);
     const double fromEdge = std::min({point.x, point.y, GROUND_SIZE.x - point.x, GROUND_SIZE.y - point.y});
-    // The sea's margin eats into the land gradually, so that no coast runs straight along the edge.
-    if (inland < 4 * (2 * SEA_MARGIN - std::min(fromEdge, 2 * SEA_MARGIN)) / SEA_MARGIN || fromEdge < SEA_MARGIN)
+    const double spots = groundNoise(point, 9, scenario.seed + SPOTS);
+    if (fromEdge < SEA_MARGIN * (1.5 + spots) || depthInside(onSketch, scenario.lakes) > -0.5)
         return true;
-    if (depthInside(point, scenario.lakes) > stray / 2)
-        return true;
-    return inland > 6 && groundNoise(point, 9, scenario.seed + SMALL_LAKES) > SMALL_LAKE_THRESHOLD;
+    if (inland < 0)
+        return inland > -3 || inland < -14 || spots > -ISLET_THRESHOLD;
+    return inland > 6 && spots > SMALL_LAKE_THRESHOLD;
 }
 
 /// Lets every tile follow a clear majority of its neighbours, which removes specks and spikes.
@@ -80,17 +89,19 @@ void carveRiver(Grid<bool>& isWater, const Polyline& course, int seed) {
         const double length = distance(from, course[index]);
         for (double way = 0; way < length; way += STEP) {
             const Point point = from + (course[index] - from) * (way / length);
-            const Point meander{groundNoise(point, 7, seed + MEANDER_X, 2), groundNoise(point, 7, seed + MEANDER_Y, 2)};
-            const Tile tile = tileAt(point + meander * MEANDER_WIDTH);
-            // Three tiles that all touch would widen the river to a pool.
+            const Tile tile = tileAt(wandered(point, 8, MEANDER_WIDTH, seed));
+            // Cuts off the kinks that the noise leaves.
             while (bed.size() >= 2 && distance(groundOf(bed[bed.size() - 2]), groundOf(tile)) < 1.1)
                 bed.pop_back();
             if (isOnMap(tile) && (bed.empty() || bed.back() != tile))
                 bed.push_back(tile);
         }
     }
-    for (const Tile tile : bed)
-        isWater[tile] = true;
+    for (std::size_t index = 0; index < bed.size(); ++index) {
+        const bool isBroad = index >= BROOK_LENGTH;
+        for (const Tile tile : tilesWithin(groundOf(bed[index]) + Point{0.5, 0.29} * isBroad, 0.6))
+            isWater[tile] = true;
+    }
 }
 
 double heightAt(Point point, const Scenario& scenario) {
