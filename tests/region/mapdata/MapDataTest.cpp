@@ -17,11 +17,10 @@ const std::string CITY_GUID("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0
 const std::string FACTORY_GUID(16, '\xab');
 
 /// Two rows of three tiles, out of order, up to the end of the connections.
-const std::string SMALL_MAP = mapInts({2, 3, -1, -1}) + mapInts({1, 2, 1, 0}) +
-                              mapInts({0, 0, 0, 2}) + CITY_GUID + mapInts({7}) + mapInts({0, 1, 0, 4, 4, 1}) +
-                              mapInts({0, 2, 1, 3}) + FACTORY_GUID + mapInts({5}) + CITY_GUID + mapInts({2, 1}) +
-                              mapInts({1, 0, 0, 9}) + mapInts({1, 1, 0, 0}) +
-                              mapInts({1}) + CITY_GUID + FACTORY_GUID + mapInts({12});
+const std::string SMALL_MAP = mapInts({2, 3, -1, -1}) + mapInts({1, 2, 1, 0}) + mapInts({0, 0, 0, 2}) + CITY_GUID +
+                              mapInts({7}) + mapInts({0, 1, 0, 4, 4, 1}) + mapInts({0, 2, 1, 3}) + FACTORY_GUID +
+                              mapInts({5}) + CITY_GUID + mapInts({2, 1}) + mapInts({1, 0, 0, 9}) +
+                              mapInts({1, 1, 0, 0}) + mapInts({1}) + CITY_GUID + FACTORY_GUID + mapInts({12});
 const std::string TWO_PROPS = mapInts({38, 2, 100, -20}) + mapInts({45, 3, 0, 0});
 
 } // namespace
@@ -76,7 +75,8 @@ TEST(MapData, RefusesImpossibleValues) {
     const std::pair<std::size_t, int> damages[] = {
         {0, -2}, {4, 0x7fffffff}, {16, 2}, {20, -1}, {84, 6}, {connectionCount, -1}, {SMALL_MAP.size() - 4, -1}};
     for (const auto& [offset, value] : damages)
-        EXPECT_THROW(MapData().read(std::string(SMALL_MAP).replace(offset, 4, mapInts({value}))), MapFileError) << offset;
+        EXPECT_THROW(MapData().read(std::string(SMALL_MAP).replace(offset, 4, mapInts({value}))), MapFileError)
+            << offset;
 }
 
 TEST(MapData, AMutatedFileIsRefusedOrStaysWithinItsSize) {

@@ -14,7 +14,8 @@ TEST(Tile, NeighboursShareASideAndLeadBack) {
         for (int side = 0; side < Tile::SIDE_COUNT; ++side) {
             const Tile neighbour = tile.getNext(side);
             EXPECT_EQ(neighbour.getNext(Tile::opposite(side)), tile) << tile.toString() << " side " << side;
-            EXPECT_EQ(neighbour.getEdge(Tile::opposite(side)), tile.getEdge(side)) << tile.toString() << " side " << side;
+            EXPECT_EQ(neighbour.getEdge(Tile::opposite(side)), tile.getEdge(side))
+                << tile.toString() << " side " << side;
         }
     }
 }

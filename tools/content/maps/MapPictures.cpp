@@ -26,7 +26,7 @@ constexpr glm::dvec3 DEEP_WATER{0.17, 0.47, 0.62};
 constexpr Pixel ROAD{205, 190, 145, 150};
 
 /// The track types in the order in which their pictures are numbered.
-constexpr std::array TRACK_SHAPES{16, 24, 25, 32, 33, 34, 41, 42, 43};
+constexpr std::array TRACK_SHAPES{24, 33, 42, 32, 34, 16, 25, 43, 41};
 constexpr int GRASS_PICTURES = 31;
 
 bool isWater(const MapData& map, Tile tile) {
@@ -147,11 +147,13 @@ Image paintCloseUp(const MapData& map, const std::vector<Sprite>& sprites, Area 
     for (const Tile tile : allTiles())
         drawCentred(groundName(map, tile), tile.getPosX(), tile.getPosY());
     for (const PropMapData& prop : map.props())
-        drawCentred(std::to_string(prop.type), prop.tileIndexX + Tile::TILE_WIDTH / 2, prop.tileIndexY + Tile::TILE_HEIGHT / 2);
+        drawCentred(std::to_string(prop.type), prop.tileIndexX + Tile::TILE_WIDTH / 2,
+                    prop.tileIndexY + Tile::TILE_HEIGHT / 2);
     for (const Tile tile : allTiles()) {
         const auto shape = std::ranges::find(TRACK_SHAPES, map.getTrackType(tile.getX(), tile.getY()));
         if (shape != TRACK_SHAPES.end())
-            drawCentred(fmt::format("{}_000{}", isWater(map, tile) ? "bridge" : "rails", shape - TRACK_SHAPES.begin()), tile.getPosX(), tile.getPosY());
+            drawCentred(fmt::format("{}_000{}", isWater(map, tile) ? "bridge" : "rails", shape - TRACK_SHAPES.begin()),
+                        tile.getPosX(), tile.getPosY());
     }
     for (const FactoryMapData& factory : map.factories())
         drawCentred(fmt::format("Fac{:03}", factory.resourceType), factory.tile().getPosX(), factory.tile().getPosY());

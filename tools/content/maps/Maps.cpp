@@ -53,8 +53,10 @@ void writeMapPictures(JobContext& job, const std::string& name) {
     for (const char* group : {"ground", "props", "cities", "factories"})
         std::ranges::move(readSprites(job, group), std::back_inserter(sprites));
     const Tile city = map.cities().front().tile();
-    const Area area{city.getPosX() - CLOSE_UP_WIDTH / 2, city.getPosY() - CLOSE_UP_HEIGHT / 2, CLOSE_UP_WIDTH, CLOSE_UP_HEIGHT};
-    job.write(Destination::SHEET, fmt::format("landscape-{}.png", name), maps::paintCloseUp(map, sprites, area).toPng());
+    const Area area{city.getPosX() - CLOSE_UP_WIDTH / 2, city.getPosY() - CLOSE_UP_HEIGHT / 2, CLOSE_UP_WIDTH,
+                    CLOSE_UP_HEIGHT};
+    job.write(Destination::SHEET, fmt::format("landscape-{}.png", name),
+              maps::paintCloseUp(map, sprites, area).toPng());
 }
 
 } // namespace

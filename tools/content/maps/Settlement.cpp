@@ -18,7 +18,7 @@ constexpr double LOCATION_SPACING = 4.3;
 constexpr double CITY_SPACING = 12;
 constexpr int CITY_STEPS_TO_WATER = 4;
 constexpr int FACTORY_STEPS_TO_WATER = 2;
-/// Factories keep within a short ride of some city, and so off the far islands.
+/// Factories keep within a short ride of some city.
 constexpr double HINTERLAND_RADIUS = 24;
 
 struct Supplier {
@@ -49,8 +49,14 @@ std::size_t nearestOf(const std::vector<Point>& points, Point to) {
 class Settler {
 public:
     Settler(const Terrain& terrain, Random& random) : mTerrain(terrain), mRandom(random) {
+        Grid<bool> isInland;
+        for (const Tile tile : allTiles())
+            isInland[tile] = terrain.stepsToWater[tile] >= CITY_STEPS_TO_WATER;
+        const Grid<int> stepsInland = stepsTo(isInland, true);
         for (const Tile tile : allTiles()) {
-            if (terrain.stepsToWater[tile] >= FACTORY_STEPS_TO_WATER && terrain.height[tile] < Terrain::MOUNTAIN_HEIGHT)
+            const bool isIslet = stepsInland[tile] >= CITY_STEPS_TO_WATER;
+            const bool isDry = terrain.stepsToWater[tile] >= FACTORY_STEPS_TO_WATER;
+            if (isDry && !isIslet && terrain.height[tile] < Terrain::MOUNTAIN_HEIGHT)
                 mSites.push_back(tile);
         }
     }

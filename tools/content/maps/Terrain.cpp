@@ -11,7 +11,7 @@ namespace {
 constexpr double SEA_MARGIN = 3;
 constexpr double RANGE_HALF_WIDTH = 11;
 constexpr double SMALL_LAKE_THRESHOLD = 0.66;
-constexpr double ISLET_THRESHOLD = 0.52;
+constexpr double ISLET_THRESHOLD = 0.6;
 constexpr double COVE_DEPTH = 3;
 constexpr double MEANDER_WIDTH = 4.5;
 /// A river is one tile wide for this many tiles, and then two.
@@ -58,7 +58,8 @@ Point wandered(Point point, double size, double reach, int seed) {
 }
 
 bool isWaterAt(Point point, const Scenario& scenario) {
-    const Point onSketch = wandered(wandered(point, 19, scenario.roughness, scenario.seed), 6, COVE_DEPTH, scenario.seed);
+    const Point onSketch =
+        wandered(wandered(point, 19, scenario.roughness, scenario.seed), 6, COVE_DEPTH, scenario.seed);
     const double inland = depthInside(onSketch, scenario.land);
     const double fromEdge = std::min({point.x, point.y, GROUND_SIZE.x - point.x, GROUND_SIZE.y - point.y});
     const double spots = groundNoise(point, 9, scenario.seed + SPOTS);

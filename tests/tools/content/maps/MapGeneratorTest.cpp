@@ -17,7 +17,7 @@ namespace {
 
 MapContent generateScenario(const std::string& name) {
     std::ostringstream sketch;
-    sketch << std::ifstream(SOURCE_PATH / "content/maps" / (name + ".json")).rdbuf();
+    sketch << std::ifstream(sourceFolder() + "/content/maps/" + name + ".json").rdbuf();
     return generateMap(parseScenario(sketch.str()));
 }
 
