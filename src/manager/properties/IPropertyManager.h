@@ -1,18 +1,18 @@
 #pragma once
 
-#include "base/Value.h"
+#include "system/basic/data/DataManager.h"
 
 #include <string_view>
 
-class DataObject;
-
 /// The read-only store of the static game tables ("const_trains") and of the world's server values ("worldName").
-/// Readers get the stored lists and records themselves, and must not change them.
-class IPropertyManager {
+class IPropertyManager : public DataManager {
 public:
     /// As an id: the whole table.
     static constexpr int WHOLE_TABLE = -1;
 
+    /// The tables are there when this returns. `callback` runs once the server values are too, and never if asking for
+    /// them fails. With {"tutorial": true} as `data` the server is not asked and it runs at once.
+    virtual void init(const Value& data = {}, const Callback<>& callback = {}) = 0;
     virtual void onUpdateSuccess(const DataObject& result) = 0;
     virtual void onUpdateFailed(const DataObject& result) = 0;
 
@@ -20,9 +20,4 @@ public:
     virtual Value getConstProperty(std::string_view entry) const = 0;
     /// A table or one of its rows, by key or by position in a list. An empty record when either is missing.
     virtual Value getProperty(std::string_view name, const Value& id = WHOLE_TABLE) const = 0;
-    /// `fallback` when the key is missing or its value counts as false.
-    virtual Value Get(std::string_view key, const Value& fallback = {}) const = 0;
-
-protected:
-    ~IPropertyManager() = default;
 };

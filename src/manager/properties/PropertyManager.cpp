@@ -54,7 +54,3 @@ Value PropertyManager::getProperty(std::string_view name, const Value& id) const
     logDebug("WARNING - Property '{}' not found", name);
     return Value::record();
 }
-
-Value PropertyManager::Get(std::string_view key, const Value& fallback) const {
-    return DataManager::Get(key, fallback);
-}

@@ -1,5 +1,6 @@
 #include "manager/train/ItemIDUtil.h"
 
+#include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
 
 Value ItemIDUtil::getConstData(const IPropertyManager& properties, int id) {
@@ -13,4 +14,8 @@ Value ItemIDUtil::getConstData(const IPropertyManager& properties, int id) {
     default:
         return {};
     }
+}
+
+Value ItemIDUtil::getConstData(int id) {
+    return getConstData(*core()->propertyManager(), id);
 }

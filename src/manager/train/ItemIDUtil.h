@@ -10,8 +10,8 @@ class ItemIDUtil final : public ItemIds {
 public:
     /// The table row of an engine, of a skin's engine or of an upgrade; absent when there is none.
     static Value getConstData(const IPropertyManager& properties, int id);
+    static Value getConstData(int id);
 
-    // TODO(core): getConstData(id), on the property manager of Core.
     // TODO(research): isCouplingForEraResearched(era) (getCouplingID), getTransportableEra(id),
     // isFirstTrainOfAvailableEra(id).
 };

@@ -3,13 +3,12 @@
 #include "base/Text.h"
 #include "content/imaging/Products.h"
 #include "content/maps/MapGenerator.h"
-#include "content/maps/MapPictures.h"
 #include "content/maps/MapValidator.h"
+#include "content/maps/Overview.h"
 #include "region/mapdata/MapData.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace content {
@@ -18,8 +17,6 @@ namespace {
 
 constexpr const char* MAP_READER_CODE = "src/region/mapdata";
 constexpr const char* NOISE_CODE = "tools/content/kit/Noise.h";
-constexpr int CLOSE_UP_WIDTH = 2880;
-constexpr int CLOSE_UP_HEIGHT = 1620;
 
 std::string mapPath(const std::string& name) {
     return fmt::format("region/{0}/{0}.dat", name);
@@ -43,20 +40,11 @@ void writeCityNames(JobContext& job, const std::string& name, const maps::Scenar
     job.write(Destination::PART, fmt::format("texts/cities-{}.tsv", name), rows);
 }
 
-void writeMapPictures(JobContext& job, const std::string& name) {
+void writeOverview(JobContext& job, const std::string& name) {
     MapData map;
     map.read(job.readProduct(Destination::ARCHIVE, mapPath(name)));
     const std::vector<Sprite> props = readSprites(job, "props");
     writePicture(job, fmt::format("region/{0}/{0}_minimap.atf", name), maps::paintOverview(map, props));
-
-    std::vector<Sprite> sprites;
-    for (const char* group : {"ground", "props", "cities", "factories"})
-        std::ranges::move(readSprites(job, group), std::back_inserter(sprites));
-    const Tile city = map.cities().front().tile();
-    const Area area{city.getPosX() - CLOSE_UP_WIDTH / 2, city.getPosY() - CLOSE_UP_HEIGHT / 2, CLOSE_UP_WIDTH,
-                    CLOSE_UP_HEIGHT};
-    job.write(Destination::SHEET, fmt::format("landscape-{}.png", name),
-              maps::paintCloseUp(map, sprites, area).toPng());
 }
 
 } // namespace
@@ -71,7 +59,7 @@ void planMaps(Plan& plan) {
                       writeCityNames(job, name, maps::parseScenario(job.read(sketch)));
                   }});
         plan.add({.name = "overviews/" + name, .needs = {"maps/" + name, "world/props/"}, .run = [=](JobContext& job) {
-                      writeMapPictures(job, name);
+                      writeOverview(job, name);
                   }});
     }
 }

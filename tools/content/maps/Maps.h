@@ -4,7 +4,7 @@ namespace content {
 
 class Plan;
 
-/// For each sketch in content/maps: the map file, its overview picture, the names of its cities and a preview sheet.
+/// For each sketch in content/maps: the map file, its overview picture and the names of its cities.
 void planMaps(Plan& plan);
 
 } // namespace content

@@ -9,10 +9,10 @@ namespace content::maps {
 namespace {
 
 // What a tile of track costs on top of 1.
-constexpr double BEND_COST = 0.55;
-constexpr double BRIDGE_COST = 2.5;
+constexpr double BEND_COST = 0.25;
+constexpr double BRIDGE_COST = 3;
 constexpr double CLIMB_COST = 3;
-constexpr double WINDING_COST = 0.7;
+constexpr double WINDING_COST = 1.3;
 constexpr double BESIDE_TRACK_COST = 0.45;
 constexpr double BESIDE_LOCATION_COST = 1.2;
 
@@ -37,7 +37,7 @@ public:
     Surveyor(const Terrain& terrain, const std::vector<Location>& locations, int seed)
         : mLocations(locations), mNeighbours(locations.size()) {
         for (const Tile tile : allTiles()) {
-            const double winding = WINDING_COST * (1 + groundNoise(groundOf(tile), 5, seed, 1));
+            const double winding = WINDING_COST * (1 + groundNoise(groundOf(tile), 2.6, seed, 1));
             const double climb = CLIMB_COST * std::max(0.0, terrain.height[tile] - Terrain::HILL_HEIGHT);
             mCost[tile] = 1 + (terrain.isWater[tile] ? BRIDGE_COST + WINDING_COST : winding + climb);
         }

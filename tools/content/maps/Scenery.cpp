@@ -41,6 +41,7 @@ constexpr PropKind RUIN{80, 80, 0.5, 24};
 constexpr PropKind LIGHTHOUSE{81, 81, 0.2, 40};
 constexpr PropKind POND{82, 82, 0.7};
 constexpr PropKind REEDS{83, 83, 0.2};
+constexpr PropKind COTTAGE{144, 144, 0.5, 6};
 constexpr PropKind BOAT{130, 130, 0.3};
 constexpr PropKind SHIP{132, 132, 0.6};
 
@@ -49,9 +50,9 @@ constexpr Point FIELD_SIZE{240, 130};
 constexpr int FIELD_LAYER = 0;
 
 // What scenery leaves free round the middle of a tile.
-constexpr double CITY_CLEARING = 2;
-constexpr double FACTORY_CLEARING = 1.15;
-constexpr double TRACK_CLEARING = 0.5;
+constexpr double CITY_CLEARING = 1.7;
+constexpr double FACTORY_CLEARING = 0.95;
+constexpr double TRACK_CLEARING = 0.42;
 constexpr double WATER_CLEARING = 0.5;
 
 constexpr double WOOD_THRESHOLD = 0.13;
@@ -89,7 +90,7 @@ public:
             const int good = location.good;
             if (location.isCity() || good == ResourceIDs::CEREAL || good == ResourceIDs::FARM ||
                 good == ResourceIDs::COTTON)
-                lean(location.tile, 5.5, -0.55);
+                lean(location.tile, 6, -0.6);
             else if (good == ResourceIDs::WOOD)
                 lean(location.tile, 6, 0.8);
         }
@@ -111,9 +112,9 @@ public:
     }
 
     void buildVillages() {
-        scatter(4.2, [&](Point place, Tile tile) {
+        scatter(3.6, [&](Point place, Tile tile) {
             if (woodiness(place) < -WOOD_THRESHOLD)
-                plant(mRandom.pick(std::array{VILLAGE, HAMLET, HAMLET, FARMSTEAD, FARMSTEAD, WINDMILL}), place);
+                plant(mRandom.pick(std::array{VILLAGE, HAMLET, COTTAGE, FARMSTEAD, FARMSTEAD, WINDMILL}), place);
             else if (mRandom.chance(0.12))
                 plant(mTerrain.height[tile] > Terrain::HILL_HEIGHT / 2 ? RUIN : POND, place);
         });
@@ -125,7 +126,7 @@ public:
             for (double x = row % 2 * FIELD_SIZE.x / 2; x < size.x; x += FIELD_SIZE.x) {
                 const Point place = groundOf(Point{x, row * FIELD_SIZE.y / 2});
                 const PropKind& kind = mRandom.chance(0.2) ? WHEAT_FIELD : FIELD;
-                if (isOnMap(tileAt(place)) && woodiness(place) < -2 * WOOD_THRESHOLD && plant(kind, place, 0.85))
+                if (isOnMap(tileAt(place)) && woodiness(place) < -1.4 * WOOD_THRESHOLD && plant(kind, place, 0.85))
                     mProps.back().layer = FIELD_LAYER;
             }
         }
@@ -140,11 +141,11 @@ public:
             plant(isConiferCountry(place) ? CONIFER_WOOD : isAutumn ? AUTUMN_WOOD : BROADLEAF_WOOD, place, 0.6);
         });
         scatter(0.8, [&](Point place, Tile) {
-            if (mRandom.chance(woodiness(place) > WOOD_THRESHOLD / 2 ? 0.8 : 0.035))
+            if (mRandom.chance(woodiness(place) > WOOD_THRESHOLD / 2 ? 0.8 : 0.06))
                 plant(isConiferCountry(place) ? CONIFER_COPSE : BROADLEAF_COPSE, place, 0.85);
         });
         scatter(0.9, [&](Point place, Tile tile) {
-            if (!mRandom.chance(woodiness(place) > 0 ? 0.3 : 0.1))
+            if (!mRandom.chance(woodiness(place) > 0 ? 0.35 : 0.18))
                 return;
             if (mRandom.chance(0.25))
                 plant(mTerrain.height[tile] > Terrain::HILL_HEIGHT ? ROCKS : BUSHES, place);

@@ -14,8 +14,6 @@ constexpr double SMALL_LAKE_THRESHOLD = 0.66;
 constexpr double ISLET_THRESHOLD = 0.6;
 constexpr double COVE_DEPTH = 3;
 constexpr double MEANDER_WIDTH = 4.5;
-/// A river is one tile wide for this many tiles, and then two.
-constexpr std::size_t BROOK_LENGTH = 10;
 
 enum TerrainNoise { SPOTS = 1, WANDER_X, WANDER_Y, RELIEF };
 
@@ -98,10 +96,12 @@ void carveRiver(Grid<bool>& isWater, const Polyline& course, int seed) {
                 bed.push_back(tile);
         }
     }
-    for (std::size_t index = 0; index < bed.size(); ++index) {
-        const bool isBroad = index >= BROOK_LENGTH;
-        for (const Tile tile : tilesWithin(groundOf(bed[index]) + Point{0.5, 0.29} * isBroad, 0.6))
-            isWater[tile] = true;
+    // Two tiles wide: in a narrower bed the two banks would meet.
+    for (const Tile tile : bed) {
+        for (const Tile wet : {tile, tile.getNext(Tile::RIGHT), tile.getNext(Tile::RIGHT_BOTTOM)}) {
+            if (isOnMap(wet))
+                isWater[wet] = true;
+        }
     }
 }
 

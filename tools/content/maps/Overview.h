@@ -10,7 +10,4 @@ namespace content::maps {
 /// own `props`, so that the one fades into the other. Cities and factories are left to the game.
 Image paintOverview(const MapData& map, const std::vector<Sprite>& props);
 
-/// A piece of the map at full size, much as the game shows it, to judge the landscape by eye.
-Image paintCloseUp(const MapData& map, const std::vector<Sprite>& sprites, Area area);
-
 } // namespace content::maps

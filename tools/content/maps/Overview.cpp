@@ -1,10 +1,8 @@
-#include "content/maps/MapPictures.h"
+#include "content/maps/Overview.h"
 
-#include "base/Random.h"
 #include "content/maps/Grid.h"
 #include "region/mapdata/MapData.h"
 
-#include <fmt/core.h>
 #include <glm/glm.hpp>
 
 #include <algorithm>
@@ -24,23 +22,6 @@ constexpr glm::dvec3 SHALLOW_WATER{0.42, 0.76, 0.76};
 constexpr glm::dvec3 OPEN_WATER{0.20, 0.53, 0.66};
 constexpr glm::dvec3 DEEP_WATER{0.17, 0.47, 0.62};
 constexpr Pixel ROAD{205, 190, 145, 150};
-
-/// The track types in the order in which their pictures are numbered.
-constexpr std::array TRACK_SHAPES{24, 33, 42, 32, 34, 16, 25, 43, 41};
-constexpr int GRASS_PICTURES = 31;
-
-bool isWater(const MapData& map, Tile tile) {
-    return map.getTerrainType(tile.getX(), tile.getY()) == Region2DProperties::TERRAIN_TYPE_WATER;
-}
-
-std::string groundName(const MapData& map, Tile tile) {
-    if (!isWater(map, tile))
-        return fmt::format("hexa_gras{:02}", Random(tile.getX() + tile.getY() * COLUMNS).between(1, GRASS_PICTURES));
-    std::string name = "coast";
-    for (int side = 0; side < Tile::SIDE_COUNT; ++side)
-        name += isWater(map, tile.getNext(side)) ? '1' : '0';
-    return name;
-}
 
 /// What the colour of the ground is made from, blended smoothly between the tiles.
 struct GroundSample {
@@ -78,7 +59,7 @@ glm::dvec3 groundColour(const GroundSample& ground, Point place) {
 Image paintGround(const MapData& map) {
     Grid<bool> water;
     for (const Tile tile : allTiles())
-        water[tile] = isWater(map, tile);
+        water[tile] = map.getTerrainType(tile.getX(), tile.getY()) == Region2DProperties::TERRAIN_TYPE_WATER;
     const Grid<int> stepsToLand = stepsTo(water, false);
 
     Image image(COLUMNS * Tile::TILE_WIDTH / OVERVIEW_REDUCTION, ROWS * Tile::ROW_SPACING / OVERVIEW_REDUCTION);
@@ -130,35 +111,6 @@ Image paintOverview(const MapData& map, const std::vector<Sprite>& props) {
     Image image = paintGround(map);
     paintRoads(image, map);
     paintProps(image, map, props);
-    return image;
-}
-
-Image paintCloseUp(const MapData& map, const std::vector<Sprite>& sprites, Area area) {
-    std::map<std::string, const Image*> pictures;
-    for (const Sprite& sprite : sprites)
-        pictures[sprite.name] = &sprite.image;
-    const glm::u8vec3 sea(OPEN_WATER * 255.0);
-    Image image(area.width, area.height, {sea.r, sea.g, sea.b, 255});
-    const auto drawCentred = [&](const std::string& name, int x, int y) {
-        if (const Image* picture = pictures[name])
-            image.draw(*picture, x - area.x - picture->width() / 2, y - area.y - picture->height() / 2);
-    };
-
-    for (const Tile tile : allTiles())
-        drawCentred(groundName(map, tile), tile.getPosX(), tile.getPosY());
-    for (const PropMapData& prop : map.props())
-        drawCentred(std::to_string(prop.type), prop.tileIndexX + Tile::TILE_WIDTH / 2,
-                    prop.tileIndexY + Tile::TILE_HEIGHT / 2);
-    for (const Tile tile : allTiles()) {
-        const auto shape = std::ranges::find(TRACK_SHAPES, map.getTrackType(tile.getX(), tile.getY()));
-        if (shape != TRACK_SHAPES.end())
-            drawCentred(fmt::format("{}_000{}", isWater(map, tile) ? "bridge" : "rails", shape - TRACK_SHAPES.begin()),
-                        tile.getPosX(), tile.getPosY());
-    }
-    for (const FactoryMapData& factory : map.factories())
-        drawCentred(fmt::format("Fac{:03}", factory.resourceType), factory.tile().getPosX(), factory.tile().getPosY());
-    for (const CityMapData& city : map.cities())
-        drawCentred("city04", city.tile().getPosX(), city.tile().getPosY());
     return image;
 }
 
