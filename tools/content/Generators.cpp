@@ -7,6 +7,7 @@
 #include "content/pictures/Pictures.h"
 #include "content/texts/Texts.h"
 #include "content/ui/Layouts.h"
+#include "content/world/WorldArt.h"
 
 namespace content {
 
@@ -20,8 +21,8 @@ struct Generator {
 
 /// Jobs start in this order, so the slow ones come first. Atlases are planned after everything that draws sprites.
 constexpr Generator GENERATORS[] = {
-    {"maps", planMaps},   {"pictures", planPictures}, {"fonts", planBitmapFonts}, {"files", planPlainFiles},
-    {"texts", planTexts}, {"pictures", planAtlases},  {"ui", planLayouts},
+    {"world", planWorldArt},   {"maps", planMaps},   {"pictures", planPictures}, {"fonts", planBitmapFonts},
+    {"files", planPlainFiles}, {"texts", planTexts}, {"pictures", planAtlases},  {"ui", planLayouts},
 };
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "content/world/ModelJobs.h"
+
+#include <filesystem>
+
+namespace content::world {
+namespace {
+
+const std::string MODELS = "content/models/";
+const std::string KIT_CODE = "tools/content/kit";
+constexpr float MAP_HEADING = -35;
+constexpr std::string_view MODEL_ENDING = ".model";
+
+} // namespace
+
+void addModelJob(Plan& plan, const std::string& name, const std::vector<std::string>& sources, ModelWork work) {
+    // The palette comes first: constants may build on those of earlier files.
+    std::vector<std::string> files = {MODELS + "palette.model"};
+    std::ranges::copy(plan.files(MODELS + "parts", MODEL_ENDING), std::back_inserter(files));
+    for (const std::string& source : sources) {
+        if (source.ends_with(MODEL_ENDING))
+            files.push_back(MODELS + source);
+        else
+            std::ranges::copy(plan.files(MODELS + source, MODEL_ENDING), std::back_inserter(files));
+    }
+    std::vector<std::string> inputs = files;
+    inputs.push_back(KIT_CODE);
+    plan.add({.name = name, .inputs = inputs, .run = [files, work = std::move(work)](JobContext& job) {
+                  kit::Library library;
+                  for (const std::string& file : files)
+                      library.add(file, job.read(file));
+                  work(job, library);
+              }});
+}
+
+void addJobPerFile(Plan& plan, const std::string& family, const std::string& folder, const ModelWork& work) {
+    for (const std::string& file : plan.files(MODELS + folder, MODEL_ENDING))
+        addModelJob(plan, family + "/" + std::filesystem::path(file).stem().string(), {file.substr(MODELS.size())},
+                    work);
+}
+
+void addDrawingJob(Plan& plan, const std::string& name, std::function<void(JobContext&)> work) {
+    plan.add({.name = name, .inputs = {KIT_CODE}, .run = std::move(work)});
+}
+
+double declared(const kit::Library& library, std::string_view assembly, std::string_view parameter, double fallback) {
+    const kit::Statement* definition = library.find(assembly);
+    const kit::Statement::Argument* argument = definition ? definition->find(parameter) : nullptr;
+    kit::Dice dice;
+    return argument ? argument->values.at(0).evaluate(library.constants(), dice) : fallback;
+}
+
+kit::Model asOnMap(const kit::Model& model) {
+    kit::Model placed;
+    placed.append(model, kit::turned(MAP_HEADING));
+    return placed;
+}
+
+std::vector<Sprite> cropped(std::vector<Sprite> sprites) {
+    for (Sprite& sprite : sprites)
+        sprite.image = sprite.image.cropped(sprite.image.visibleArea());
+    return sprites;
+}
+
+} // namespace content::world

@@ -1,0 +1,12 @@
+#include "content/world/WorldArt.h"
+
+namespace content {
+
+void planWorldArt(Plan& plan) {
+    world::planLandscape(plan);
+    world::planSettlements(plan);
+    world::planSky(plan);
+    world::planPreview(plan);
+}
+
+} // namespace content
