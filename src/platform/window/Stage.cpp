@@ -93,6 +93,11 @@ void Stage::setKeepAwake(bool keepAwake) {
         mWindow->setKeepAwake(keepAwake);
 }
 
+void Stage::setHandCursor(bool hand) {
+    if (hasDesktop())
+        mWindow->setHandCursor(hand);
+}
+
 void Stage::dispatchInput(Event&& event) {
     // What input changes often shows only in the next frame's layout pass, and that frame should be seen.
     GpuContext::requestRedraw();

@@ -44,6 +44,9 @@ public:
     void startTextInput(const Rect& area);
     void stopTextInput();
     bool isTextInputActive() const { return mTextInputActive; }
+    /// How much of the stage's bottom a soft keyboard covers. A desktop has none; a test may pretend.
+    int softKeyboardHeight() const { return mSoftKeyboardHeight; }
+    void setSoftKeyboardHeight(int height) { mSoftKeyboardHeight = height; }
     std::string clipboardText() const;
     void setClipboardText(const std::string& text);
 
@@ -52,6 +55,8 @@ public:
     /// The addresses opened so far. An off-screen stage only notes them.
     const std::vector<std::string>& openedUrls() const { return mOpenedUrls; }
     void setKeepAwake(bool keepAwake);
+    /// The pointing hand over a link, else the arrow.
+    void setHandCursor(bool hand);
     /// Ends the application after this turn.
     void requestExit() { mExitRequested = true; }
     bool isExitRequested() const { return mExitRequested; }
@@ -84,6 +89,7 @@ private:
     Ref<DisplayContainer> mOverlay;
     int mWidth = 1280;
     int mHeight = 960;
+    int mSoftKeyboardHeight = 0;
     Point mPointer;
     bool mButtonDown = false;
     bool mActive = true;

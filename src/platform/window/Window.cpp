@@ -152,6 +152,12 @@ bool Window::openUrl(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }
 
+void Window::setHandCursor(bool hand) {
+    if (!mHandCursor)
+        mHandCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_SetCursor(hand ? mHandCursor : SDL_GetDefaultCursor());
+}
+
 void Window::setKeepAwake(bool keepAwake) {
     (keepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
 }

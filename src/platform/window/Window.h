@@ -9,6 +9,7 @@
 
 class GpuContext;
 class Stage;
+struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
 
@@ -43,6 +44,7 @@ public:
     void setClipboardText(const std::string& text);
     bool openUrl(const std::string& address);
     void setKeepAwake(bool keepAwake);
+    void setHandCursor(bool hand);
 
 private:
     void open(const WindowSettings& settings);
@@ -58,6 +60,7 @@ private:
     bool mOffScreen;
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
+    SDL_Cursor* mHandCursor = nullptr; ///< Freed by SDL with the video subsystem.
     std::unique_ptr<GpuContext> mGpu;
     std::map<int64_t, Point> mFingers;
 };
