@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "base/Xml.h"
 #include "system/UI/fxUI/FXAnimation.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXErasableImage.h"
 #include "system/UI/fxUI/FXGroup.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -11,6 +12,7 @@
 #include "system/UI/fxUI/FXSlider.h"
 #include "system/UI/fxUI/FXState.h"
 #include "system/UI/fxUI/FXSwitch.h"
+#include "system/UI/fxUI/FXText.h"
 
 #include <algorithm>
 
@@ -19,9 +21,13 @@ std::vector<ElementFactory::Row> ElementFactory::sRows;
 void ElementFactory::init() {
     atTeardown([] { sRows.clear(); });
     sRows = {
-        rowFor<FXElement>(),       rowFor<FXState>(),       rowFor<FXImage>(),       rowFor<FXAnimation>(),
-        rowFor<FXErasableImage>(), rowFor<FXButton>(),      rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),
-        rowFor<FXSlider>(),        rowFor<FXProgressBar>(), rowFor<FXRadioButton>(), rowFor<FXGroup>(),
+        rowFor<FXElement>(),       rowFor<FXState>(),
+        rowFor<FXImage>(),         rowFor<FXAnimation>(),
+        rowFor<FXErasableImage>(), rowFor<FXButton>(),
+        rowFor<FXCheckBox>(),      rowFor<FXSwitch>(),
+        rowFor<FXSlider>(),        rowFor<FXProgressBar>(),
+        rowFor<FXRadioButton>(),   rowFor<FXGroup>(),
+        rowFor<FXText>(),          rowFor<FXDefaultTextInput>(),
     };
 }
 

@@ -10,6 +10,8 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXSlider.h"
 #include "system/UI/fxUI/FXSwitch.h"
+#include "system/UI/fxUI/FXText.h"
+#include "system/UI/fxUI/FXTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <cxxabi.h>
@@ -111,6 +113,7 @@ void FXScreen::throwBadTemplate(std::string_view templateName) const {
 
 void FXScreen::onElementClick(FXElement& element) {
     routeTo(*this, &FXScreen::onImageClick, element);
+    routeTo(*this, &FXScreen::onTextClick, element);
     routeTo(*this, &FXScreen::onButtonClick, element);
     routeTo(*this, &FXScreen::onCheckboxClick, element);
     routeTo(*this, &FXScreen::onSwitchClick, element);
@@ -125,6 +128,7 @@ void FXScreen::onElementClickLong(FXElement& element) {
 
 void FXScreen::onChangeElement(FXElement& element) {
     routeTo(*this, &FXScreen::onRadioButtonChange, element);
+    routeTo(*this, &FXScreen::onTextInputChange, element);
 }
 
 void FXScreen::onButtonClick(FXButton& button) {
