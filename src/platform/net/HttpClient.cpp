@@ -54,6 +54,7 @@ struct HttpTransfer::Session {
         set(CURLOPT_USERAGENT, "Zarventhal");
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_FRESH_CONNECT, request.sendAtMostOnce ? 1L : 0L);
+        set(CURLOPT_FORBID_REUSE, request.sendAtMostOnce ? 1L : 0L);
         set(CURLOPT_WRITEFUNCTION, &Session::receive);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_PRIVATE, this);
