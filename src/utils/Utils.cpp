@@ -5,6 +5,11 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/Teardown.h"
+#include "base/Text.h"
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Quad.h"
+#include "platform/window/Stage.h"
+#include "system/lang/Locale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +37,24 @@ std::tm localTimeNow() {
     return local;
 }
 
+std::string withUnit(std::int64_t count, int digits, const char* singularId, const char* pluralId) {
+    return Utils::ndigits(count, digits) + " " + Locale::translate(count == 1 ? singularId : pluralId);
+}
+
 } // namespace
 
+Ref<Stage> Utils::stage() {
+    return Stage::getInstance();
+}
+
 bool Utils::isPortraitMode() {
-    return sIsPortrait.value_or(false);
+    if (!sIsPortrait)
+        detectOrientation();
+    return *sIsPortrait;
+}
+
+void Utils::detectOrientation() {
+    setPortraitMode(stage()->stageWidth() < stage()->stageHeight());
 }
 
 void Utils::setPortraitMode(bool portrait) {
@@ -43,8 +62,62 @@ void Utils::setPortraitMode(bool portrait) {
     atTeardown(&resetUtils);
 }
 
+double Utils::getDisplaySize() {
+    constexpr double DOTS_PER_INCH = 96;
+    return std::hypot(stage()->stageWidth(), stage()->stageHeight()) / DOTS_PER_INCH;
+}
+
 std::string Utils::getAppVersion() {
     return ZARVENTHAL_VERSION;
+}
+
+void Utils::removeChildren(const Ref<DisplayContainer>& disp) {
+    if (disp)
+        disp->removeChildren();
+}
+
+void Utils::removeFromParent(const Ref<DisplayObject>& disp) {
+    if (disp)
+        disp->removeFromParent();
+}
+
+void Utils::removeAndAdd(const Ref<DisplayContainer>& disp, const Ref<DisplayObject>& add) {
+    if (!disp)
+        return;
+    disp->removeChildren();
+    disp->addChild(add);
+}
+
+void Utils::colorize(const Ref<DisplayObject>& displayObject, std::uint32_t color) {
+    if (const Ref<Quad> quad = displayObject.as<Quad>()) {
+        quad->setColor(color);
+    } else if (const Ref<DisplayContainer> container = displayObject.as<DisplayContainer>()) {
+        for (const Ref<DisplayObject>& child : container->children())
+            colorize(child, color);
+    }
+}
+
+std::string Utils::formatTime(double seconds, bool useUnits, bool showSeconds, bool daysAsHours) {
+    const std::int64_t total = std::abs(std::int64_t{toInt32(seconds)});
+    const std::int64_t days = daysAsHours ? 0 : total / SECONDS_PER_DAY;
+    const std::int64_t hours = total / SECONDS_PER_HOUR - HOURS_IN_A_DAY * days;
+    const std::int64_t minutes = total % SECONDS_PER_HOUR / SECONDS_PER_MINUTE;
+    const std::int64_t rest = total % SECONDS_PER_MINUTE;
+
+    std::vector<std::string> parts;
+    if (days > 0)
+        parts.push_back(withUnit(days, 1, "IDS_TIME_DAY", "IDS_TIME_DAYS"));
+    if (!useUnits) {
+        parts.push_back(ndigits(hours, 2) + ":" + ndigits(minutes, 2) + (showSeconds ? ":" + ndigits(rest, 2) : ""));
+        return join(parts, ", ");
+    }
+    if (total >= SECONDS_PER_HOUR)
+        parts.push_back(withUnit(hours, 2, "IDS_TIME_HOUR", "IDS_TIME_HOURS"));
+    if (total >= SECONDS_PER_MINUTE)
+        parts.push_back(withUnit(minutes, 2, "IDS_TIME_MINUTE", "IDS_TIME_MINUTES"));
+    if (showSeconds)
+        parts.push_back(withUnit(rest, 2, "IDS_TIME_SECOND", "IDS_TIME_SECONDS"));
+    return join(parts, ", ");
 }
 
 double Utils::getCurrentTime() {

@@ -2,6 +2,10 @@
 
 #include "base/Value.h"
 
+class DisplayContainer;
+class DisplayObject;
+class Stage;
+
 /// Small operations on the platform, times, texts, numbers and colours that code everywhere relies on.
 class Utils {
 public:
@@ -13,20 +17,36 @@ public:
 
     // Platform and display
 
-    /// Fixed at first use, by the shape of the window.
+    static Ref<Stage> stage();
+    /// Fixed at first use, by `detectOrientation`.
     static bool isPortraitMode();
+    /// Portrait when the window is taller than wide: on a desktop the player, not the screen's size, picks the shape.
+    static void detectOrientation();
     /// Fixes the orientation whatever the window's shape.
     static void setPortraitMode(bool portrait);
     /// The game follows the rules of the Android build everywhere.
     static bool isAndroid() { return true; }
     static bool isIOS() { return false; }
     static bool isMobile() { return isAndroid() || isIOS(); }
+    /// The window's diagonal in inches, at a desktop's nominal density.
+    static double getDisplaySize();
     static std::string getAppVersion();
     static bool isProductionMode() { return sProductionMode; }
     static void setProductionMode(bool enabled) { sProductionMode = enabled; }
 
+    /// These do nothing for null, and dispose nothing.
+    static void removeChildren(const Ref<DisplayContainer>& disp);
+    static void removeLayer2DChildren(const Ref<DisplayContainer>& disp) { removeChildren(disp); }
+    static void removeFromParent(const Ref<DisplayObject>& disp);
+    static void removeAndAdd(const Ref<DisplayContainer>& disp, const Ref<DisplayObject>& add);
+    /// Multiplies a picture, or all pictures in a container, by 0xRRGGBB.
+    static void colorize(const Ref<DisplayObject>& displayObject, std::uint32_t color);
+
     // Time
 
+    /// "1 day, 01 hour, 01 minute, 01 second" or, without units, "1 day, 01:01:01". No sign is shown.
+    static std::string formatTime(double seconds, bool useUnits = true, bool showSeconds = true,
+                                  bool daysAsHours = false);
     /// Milliseconds since 1970. Setting the device's clock while the game runs does not change it.
     static double getCurrentTime();
     static int secToHours(double time);

@@ -64,7 +64,8 @@ bool DataFolder::write(std::string_view name, std::string_view bytes) {
     const std::string target = dataFilePath(name);
     std::string temporary = target + ".XXXXXX";
     const int file = mkstemp(temporary.data());
-    const bool isWritten = file >= 0 && writeDurably(file, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0;
+    const bool isWritten =
+        file >= 0 && writeDurably(file, bytes) && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!isWritten) {
         logWarning("cannot write {}: {}", target, std::strerror(errno));
         std::filesystem::remove(temporary, ignored);

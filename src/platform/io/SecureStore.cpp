@@ -33,10 +33,10 @@ bool isKeyringRunning() {
     g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
     if (!bus)
         return false;
-    g_autoptr(GVariant) owner = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetNameOwner",
-        g_variant_new("(s)", "org.freedesktop.secrets"), nullptr, G_DBUS_CALL_FLAGS_NONE, KEYRING_PROBE_TIMEOUT_MS,
-        nullptr, nullptr);
+    g_autoptr(GVariant) owner =
+        g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                    "GetNameOwner", g_variant_new("(s)", "org.freedesktop.secrets"), nullptr,
+                                    G_DBUS_CALL_FLAGS_NONE, KEYRING_PROBE_TIMEOUT_MS, nullptr, nullptr);
     return owner != nullptr;
 }
 

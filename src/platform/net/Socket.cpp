@@ -41,7 +41,8 @@ struct SocketContext final : Object {
 class Socket::Connection final : public Poller {
 public:
     Connection(Socket* owner, const SocketAddress& address) : mOwner(owner) {
-        const auto onResolved = [self = Weak<Connection>(this)](asio::error_code error, tcp::resolver::results_type found) {
+        const auto onResolved = [self = Weak<Connection>(this)](asio::error_code error,
+                                                                tcp::resolver::results_type found) {
             if (self && !self->isDisposed())
                 self->onResolved(error, found);
         };

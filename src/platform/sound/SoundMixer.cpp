@@ -70,7 +70,8 @@ class SoundMixer::Device {
 public:
     Device() {
         mHasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        mIsOpen = mHasAudio && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, DEVICE_BUFFER_FRAMES, nullptr, 0) == 0;
+        mIsOpen =
+            mHasAudio && Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, DEVICE_BUFFER_FRAMES, nullptr, 0) == 0;
         if (mIsOpen)
             Mix_AllocateChannels(MAX_CHANNELS);
         else

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Teardown.h"
 #include "system/basic/DelayQueue.h"
+#include "system/lang/Locale.h"
 #include "system/network/ServerInterface.h"
 
 #include <algorithm>
@@ -72,6 +73,10 @@ std::nullptr_t RootObject::kill(const ObjectRef& object) {
     if (object && !object.object()->isDisposed())
         object.object()->dispose();
     return nullptr;
+}
+
+std::string RootObject::translate(std::string_view key, const ValueList& params) {
+    return Locale::translate(key, params);
 }
 
 template <class Predicate> void RootObject::forgetListeners(Predicate shouldForget) {

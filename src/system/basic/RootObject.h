@@ -28,6 +28,9 @@ public:
         }
     }
 
+    /// Short for `Locale::translate`.
+    static std::string translate(std::string_view key, const ValueList& params = {});
+
     int getRootObjectID() const { return mObjectID; }
 
     /// Listens to `target` until released or disposed. The same three again replace the earlier registration.
