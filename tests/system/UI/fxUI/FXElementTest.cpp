@@ -1,0 +1,238 @@
+#include "base/Log.h"
+#include "base/Xml.h"
+#include "platform/display/DisplayContainer.h"
+#include "support/system/UiTest.h"
+#include "system/UI/fxUI/ElementFactory.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUtils.h"
+#include "system/UI/fxUI/Layer2DUI.h"
+#include "system/interfaces/ITooltipHandler.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+class FXElementTest : public UiTest {
+protected:
+    static std::string boundsOf(std::string_view path) {
+        const Rect bounds = element(path)->getAbsoluteBounds();
+        return fmt::format("{} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height);
+    }
+
+    static std::string childNames(const Ref<FXElement>& parent) {
+        std::string names;
+        for (const Ref<FXElement>& child : parent->getChildren())
+            names += child->name() + (child->temporary() ? "* " : " ");
+        return names;
+    }
+};
+
+struct CountingElement final : FXElement {
+    using FXElement::FXElement;
+
+    void update(double delta) override {
+        ++updates;
+        FXElement::update(delta);
+    }
+
+    void calc() override {
+        ++passes;
+        FXElement::calc();
+    }
+
+    int updates = 0;
+    int passes = 0;
+};
+
+TEST(FXUtilsTest, ReadsAttributeValues) {
+    const std::pair<const char*, Value> cases[] = {
+        {"", 0},         {" -1.5e2 ", -150}, {"0xFF0000", 0xFF0000},   {"0xZZ", 0},
+        {"true", true},  {"True", "True"},   {"Infinity", "Infinity"}, {"50%", "50%"},
+        {"1,2,3", "1,2,3"}, {"1, 2,3 ,4", Rect{1, 2, 3, 4}}, {"a,b,c,d", Rect()},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(FXUtils::parseValue(text), value) << text;
+}
+
+TEST(PropertyMapTest, KeepsKeysApartThatShareABucket) {
+    PropertyMap map;
+    for (int index = 0; index < 200; ++index)
+        map.set(std::to_string(index), index);
+    for (int index = 0; index < 200; index += 2)
+        map.set(std::to_string(index), nullptr);
+    for (int index = 0; index < 200; ++index) {
+        const Value* value = map.find(std::to_string(index));
+        EXPECT_EQ(value ? *value : Value(), index % 2 ? Value(index) : Value()) << index;
+    }
+}
+
+TEST_F(FXElementTest, LooksPropertiesUpThroughStateTemplateAndDefaults) {
+    open("<element name='a' template='tMid' alpha='0.5'><state type='own' alpha='0'/></element>",
+         "<element name='tBase' width='7' alpha='0.1'><state type='selected' alpha='0.9' visible='false'/></element>"
+         "<element name='tMid' template='tBase'/>");
+    const Ref<FXElement> a = element("a");
+    EXPECT_EQ(a->width(), 7);
+    EXPECT_FALSE(a->hasProperty("width"));
+    EXPECT_EQ(a->height(), 1);
+    EXPECT_TRUE(a->getProperty("height", false).isNone());
+    EXPECT_EQ(a->getPropertyByState("alpha", "selected"), 0.9);
+    a->setState("selected");
+    EXPECT_FALSE(a->visible());
+    a->setState("own");
+    EXPECT_EQ(a->alpha(), 0);
+    a->dispose();
+    EXPECT_EQ(a->width(), 1);
+}
+
+TEST_F(FXElementTest, LaysOutInStagePixels) {
+    Layer2DUI::getInstance()->enableDynamicDisplay(true);
+    open(R"(<element name='panel' x='100' y='50' width='400' height='300'>
+              <element name='centred' width='50%' height='40' y='10' halign='center' margin='4'/>
+              <element name='corner' width='40' height='40' x='-10' halign='right' valign='bottom'/>
+              <element name='narrow' width='15' height='100' margin='10'/>
+              <element name='turned' x='100' width='40' height='40' pivotX='20' scaleX='2'/>
+              <element name='first' height='100'/>
+              <element name='second' y='10' height='20' belowSibling='true'/>
+              <element name='third' height='20' alignBelow='second'/>
+            </element>
+            <element name='cover' width='200' height='100' layout='fill_parent_keep_aspect_ratio'/>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"panel", "50 25 200 150"}, {"centred", "102 32 96 16"}, {"corner", "225 155 20 20"},
+        {"narrow", "55 30 8 40"},   {"turned", "80 25 40 20"},   {"second", "50 80 1 10"},
+        {"third", "50 90 1 10"},    {"cover", "-256 0 1536 768"},
+    };
+    for (const auto& [name, bounds] : cases)
+        EXPECT_EQ(boundsOf(name), bounds) << name;
+    EXPECT_EQ(element("centred")->width(), 200);
+
+    element("first")->setHeight(200);
+    element("panel")->setX(0);
+    runFrames(1);
+    EXPECT_EQ(boundsOf("third"), "0 140 1 10");
+    EXPECT_EQ(boundsOf("centred"), "52 32 96 16");
+
+    Stage::getInstance()->resize(512, 768);
+    runFrames(1);
+    EXPECT_EQ(boundsOf("panel"), "0 13 100 75");
+}
+
+TEST_F(FXElementTest, PassesColourAndStatesDown) {
+    open(R"(<element name='panel' color='0x808080' colorOffset='0x80FF00' alpha='0.5'>
+              <element name='plain' color='0xFF0000' colorOffset='0x80FF10' alpha='0.5'/>
+              <element name='off' enable='false' multiplyParentColor='false'/>
+              <button name='button'/>
+            </element>)");
+    EXPECT_EQ(element("plain")->getAbsoluteColor(), 0x800000u);
+    EXPECT_EQ(element("plain")->getAbsoluteColorOffset(), 0xFFFF10u);
+    EXPECT_EQ(element("plain")->getAbsoluteAlpha(), 0.25);
+    EXPECT_EQ(element("off")->getAbsoluteColor(), 0xFFFFFFu);
+
+    const auto states = [] { return element("plain")->state() + " " + element("off")->state() + " " + element("button")->state(); };
+    element("panel")->setState("selected");
+    EXPECT_EQ(states(), "selected default default");
+    element("panel")->setEnable(false);
+    runFrames(1);
+    EXPECT_EQ(states(), "disabled disabled disabled");
+    element("panel")->setEnable(true);
+    runFrames(1);
+    EXPECT_EQ(states(), "default disabled default");
+}
+
+TEST_F(FXElementTest, InstantiatesTemplates) {
+    const auto screen = open("<element name='row' template='tRow'><element name='B' y='3'/></element>",
+                             "<element name='tRow'/>"
+                             "<element name='tRow'><element name='A'><button name='deep'/></element>"
+                             "  <element name='B' x='5' y='6'/><element x='1'/><element x='2'/></element>"
+                             "<element name='tOther'><element name='C'/></element>");
+    const Ref<FXElement> row = element("row");
+    EXPECT_EQ(childNames(row), "A* * * B ");
+    EXPECT_EQ(boundsOf("B"), "5 3 1 1");
+    EXPECT_TRUE(row->getButtonByName("A.deep"));
+    EXPECT_EQ(childNames(row->clone()), "A* * * B ");
+    row->setTemplate(screen->getTemplate("tOther"));
+    EXPECT_EQ(childNames(row), "C* B ");
+    EXPECT_THROW(screen->createElement("tNone"), std::logic_error);
+    EXPECT_THROW(screen->require<FXButton>("row"), std::logic_error);
+
+    std::string xml;
+    row->writeXML(xml);
+    const XmlDocument written = XmlDocument::parse(xml).value();
+    EXPECT_EQ(childNames(ElementFactory::createElementFromXML(written.root()).as<FXElement>()), "B ");
+}
+
+TEST_F(FXElementTest, SparesTheLayoutFromBrokenTemplatesAndUnknownTags) {
+    open("<element name='a' template='tNone'/><element name='b' template='tA'/><element name='c' template='tNest'/>"
+         "<valuecontrol><element name='lost'/></valuecontrol><BUTTON name='d' width='9'/>",
+         "<element name='tA' template='tB'/><element name='tB' template='tA'/>"
+         "<element name='tNest'><element template='tNest'/></element>");
+    root()->invalidate();
+    runFrames(1);
+    EXPECT_EQ(Log::takeErrors().size(), 3u);
+    EXPECT_FALSE(root()->searchElementByName("lost"));
+    EXPECT_EQ(element<FXButton>("d")->getAbsoluteWidth(), 9);
+}
+
+TEST_F(FXElementTest, DrawsChildrenInTheirOrder) {
+    const auto screen = open("<image name='a' image='Spin0'/><image name='b' image='Spin1'/><image name='c' image='Spin2'/>");
+    const auto topColor = [this] { return drawFrame().pixel(5, 5).rgb(); };
+    EXPECT_EQ(topColor(), 0x0000FFu);
+    screen->setChildIndex(element("a"), screen->getNumChildren());
+    EXPECT_EQ(topColor(), 0xFF0000u);
+    screen->addChild(screen->getChildren().front());
+    EXPECT_EQ(childNames(screen), "c a b ");
+    EXPECT_EQ(topColor(), 0x00FF00u);
+    screen->setChildIndex(element("b"), 0);
+    element("a")->setVisible(false);
+    EXPECT_EQ(topColor(), 0x0000FFu);
+    EXPECT_THROW(screen->setChildIndex(make<FXElement>(), 0), std::logic_error);
+
+    const Ref<FXElement> twin = make<FXElement>();
+    twin->setName("b");
+    screen->replaceElementAt(twin, 0);
+    EXPECT_FALSE(twin->isValid());
+    element("b")->setName("renamed");
+    EXPECT_EQ(screen->getMember("b"), element("renamed"));
+}
+
+TEST_F(FXElementTest, LaysOutOnlyWhatIsMarkedButKeepsUpdatingOverrides) {
+    ElementFactory::registerClass<CountingElement>("counter");
+    open("<element name='outer'><element><counter name='counter'/></element></element><element name='other'/>");
+    const auto counter = element<CountingElement>("counter");
+    counter->updates = counter->passes = 0;
+    element("other")->setWidth(5);
+    element("outer")->setX(5);
+    runFrames(3);
+    EXPECT_EQ(counter->updates, 3);
+    EXPECT_EQ(counter->passes, 0);
+    EXPECT_EQ(counter->getAbsoluteX(), 5);
+
+    counter->setUpdatesEveryFrame(false);
+    runFrames(3);
+    EXPECT_EQ(counter->updates, 4);
+    counter->setWidth(8);
+    runFrames(3);
+    EXPECT_EQ(counter->passes, 1);
+}
+
+TEST_F(FXElementTest, ShowsATooltipOnceThePointerHasRested) {
+    struct Handler final : ITooltipHandler {
+        void initTooltip() override {}
+        void onShowTooltip(FXElement& element) override { shown = element.getTooltip(); }
+        void onHideTooltip(FXElement&) override { shown.clear(); }
+        Ref<FXElement> getTooltipOwnerElement() const override { return {}; }
+        std::string shown;
+    } handler;
+    open("<element tooltip='Hint'><element name='part' width='50' height='50'/></element>");
+    FXElement::setTooltipHandler(&handler);
+    FXElement::setTooltipDelay(0.5);
+    move(centerOf("part"));
+    waitMs(400);
+    EXPECT_EQ(handler.shown, "");
+    waitMs(200);
+    EXPECT_EQ(handler.shown, "Hint");
+    move({500, 500});
+    EXPECT_EQ(handler.shown, "");
+    FXElement::setTooltipHandler(nullptr);
+}
+
+} // namespace

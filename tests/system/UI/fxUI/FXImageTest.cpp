@@ -1,0 +1,150 @@
+#include "base/Log.h"
+#include "platform/display/Texture.h"
+#include "support/system/UiTest.h"
+#include "system/UI/fxUI/FXAnimation.h"
+#include "system/UI/fxUI/FXErasableImage.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/Layer2DUI.h"
+#include "system/UI/fxUI/TextureCache.h"
+
+namespace {
+
+class FXImageTest : public UiTest {
+protected:
+    static constexpr uint32_t RED = 0xFF0000;
+    static constexpr uint32_t GREEN = 0x00FF00;
+    static constexpr uint32_t BLUE = 0x0000FF;
+
+    uint32_t colorAt(int x, int y) { return drawFrame().pixel(x, y).rgb(); }
+    static void writePlain(const std::string& name, uint32_t rgb) {
+        writePicture(name, Bitmap(8, 8, Pixel::fromArgb(0xFF000000 | rgb)));
+    }
+};
+
+TEST_F(FXImageTest, TakesItsSizeFromThePictureAndSurvivesAMissingOne) {
+    open("<image name='gone' image='Nowhere'/><image name='free' image='Red'/><image name='wide' y='50' image='Red' width='9'/>");
+    EXPECT_EQ(element("free")->getAbsoluteBounds(), (Rect{0, 0, 40, 20}));
+    EXPECT_EQ(element("wide")->height(), 1);
+    EXPECT_EQ(Log::takeErrors(), Reports({"Texture Nowhere not found"}));
+    element("free")->setColor(0x800000);
+    EXPECT_TRUE(isColor(colorAt(5, 5), 0x800000));
+    element("free")->setImage("");
+    EXPECT_EQ(colorAt(5, 5), 0u);
+}
+
+TEST_F(FXImageTest, NineSliceBordersKeepTheUiScaleUntilTheyMeet) {
+    Layer2DUI::getInstance()->enableDynamicDisplay(true);
+    open("<image image='Frame' nss='20,20,60,20' width='600' height='70'/>"
+         "<image image='Frame' nss='20,20,60,20' y='200' width='30' height='30'/>");
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(8, 17), BLUE));
+    EXPECT_TRUE(isColor(pixelAt(14, 12), GREEN));
+    EXPECT_TRUE(isColor(pixelAt(286, 22), GREEN));
+    EXPECT_TRUE(isColor(pixelAt(292, 17), BLUE));
+    EXPECT_TRUE(isColor(pixelAt(13, 113), BLUE));
+    EXPECT_TRUE(isColor(pixelAt(16, 113), 0));
+}
+
+TEST_F(FXImageTest, HoldsOnlyTheFileThatItShows) {
+    writePlain("Green.png", GREEN);
+    writePlain("Blue.png", BLUE);
+    open("<image name='a' image='Red'/><image name='b' image='Red' x='100'/>");
+    const auto a = element<FXImage>("a");
+    a->setPng("/UI/Missing.png");
+    runFrames(1);
+    EXPECT_EQ(Log::takeErrors().size(), 1u);
+
+    int answers = 0;
+    const auto count = Callback<>::unowned([&] { ++answers; });
+    a->setPng("/UI/Green.png", count);
+    a->setPng("/UI/Blue.png", count);
+    element<FXImage>("b")->setPng("/UI/Green.png", count);
+    element("b")->dispose();
+    EXPECT_EQ(colorAt(5, 5), GREEN);
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/Green.png"), 1);
+
+    const Ref<Texture> green = a->getTexture();
+    a->setPng("/UI/Blue.png");
+    EXPECT_EQ(colorAt(5, 5), BLUE);
+    EXPECT_TRUE(green->isDisposed());
+    a->dispose();
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/Blue.png"), 0);
+}
+
+TEST_F(FXImageTest, FollowsItsNameThroughSeparateFiles) {
+    writePlain("Green.png", GREEN);
+    writePlain("Blue.png", BLUE);
+    writeFile("External.xml", "<ui><library><texture externalPath='/UI/'/></library><data><image name='a'/></data></ui>");
+    const auto screen = make<FXScreen>();
+    screen->loadXML("External.xml");
+    root()->addChild(screen);
+    runFrames(1);
+    element("a")->setImage("Green");
+    root()->update();
+    element("a")->setImage("Blue");
+    runFrames(2);
+    EXPECT_EQ(colorAt(5, 5), BLUE);
+}
+
+TEST_F(FXImageTest, CacheMergesRequestsAndReloadsWhatIsFreedDuringAHandover) {
+    writePlain("Big.atf", GREEN);
+    Reports order;
+    const auto request = [&](const char* who) {
+        TextureCache::request("Big.atf", TextureCache::Available::unowned([&order, who](const Ref<Texture>& texture) {
+            EXPECT_FALSE(texture->isDisposed());
+            order.push_back(who);
+        }));
+    };
+    request("first");
+    request("second");
+    runFrames(1);
+    EXPECT_EQ(std::exchange(order, {}), Reports({"second", "first"}));
+    TextureCache::confirmTexture("Big.atf");
+    request("late");
+    TextureCache::disposeTexture("Big.atf");
+    EXPECT_TRUE(order.empty());
+    waitMs(150);
+    EXPECT_EQ(order, Reports({"late"}));
+}
+
+TEST_F(FXImageTest, ScratchingErasesAndCountsOnlyInTheMiddle) {
+    open("<erasableimage name='ticket' image='Frame'/>");
+    const auto ticket = element<FXErasableImage>("ticket");
+    ticket->setNumTouchesNeeded(5);
+    const auto heard = listen(ticket, {FXErasableImage::IMAGE_IS_ERASED});
+    drag({5, 5}, {10, 10}, 8);
+    EXPECT_EQ(colorAt(8, 8), 0u);
+    drag({40, 30}, {50, 30}, 5);
+    EXPECT_TRUE(heard->empty());
+    drag({50, 30}, {52, 30}, 1);
+    EXPECT_EQ(heard->size(), 1u);
+    ticket->refresh();
+    EXPECT_TRUE(isColor(colorAt(8, 8), BLUE));
+}
+
+TEST_F(FXImageTest, AnimationPlaysItsFramesInTurn) {
+    open("<movieclip name='clip' movieclip='Spin'/>");
+    EXPECT_EQ(colorAt(5, 5), RED);
+    waitMs(60);
+    EXPECT_EQ(colorAt(5, 5), GREEN);
+    element<FXAnimation>("clip")->setLoop(false);
+    waitMs(500);
+    EXPECT_EQ(colorAt(5, 5), BLUE);
+}
+
+TEST_F(FXImageTest, ProgressBarRevealsOrStretchesItsBar) {
+    open("<progressbar name='bar' min='20' max='70' width='200' height='20'><image name='mBar' image='Red' height='100%'/></progressbar>");
+    const auto bar = element<FXProgressBar>("bar");
+    bar->setProgress(45);
+    EXPECT_EQ(colorAt(98, 5), RED);
+    EXPECT_EQ(pixelAt(102, 5), 0u);
+    bar->setUseProgressClipRect(false);
+    bar->setProgress(150);
+    EXPECT_EQ(colorAt(198, 5), RED);
+    EXPECT_EQ(bar->progress(), 70);
+    bar->setMin(70);
+    EXPECT_EQ(colorAt(2, 5), 0u);
+}
+
+} // namespace
