@@ -2,6 +2,7 @@
 
 #include "base/Teardown.h"
 #include "platform/display/Layer2D.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/io/Archive.h"
 #include "platform/loop/EventLoop.h"
 #include "support/TestPaths.h"
@@ -47,10 +48,8 @@ public:
     void onCreate() override {
         mLayer->start();
         const Ref<Stage> stage = Stage::getInstance();
-        stage->addEventListener(Stage::ENTER_FRAME, {mLayer, &Layer2D::nextFrame});
-        stage->addEventListener(Stage::RESIZE, {this, [this, stage = stage.get()] {
-                                                    mLayer->setStageSize(stage->stageWidth(), stage->stageHeight());
-                                                }});
+        stage->addEventListener(Stage::ENTER_FRAME, {this, &TestLayerHost::onFrame});
+        stage->addEventListener(Stage::RESIZE, {this, &TestLayerHost::onResize});
     }
 
     void dispose() override {
@@ -59,6 +58,13 @@ public:
     }
 
 private:
+    void onFrame() {
+        GpuContext::current().clear(0x000000);
+        mLayer->nextFrame();
+    }
+
+    void onResize() { mLayer->setStageSize(Stage::getInstance()->stageWidth(), Stage::getInstance()->stageHeight()); }
+
     Ref<Layer2D> mLayer = make<Layer2D>([] { return make<Layer2DUI>(); });
 };
 
@@ -90,7 +96,8 @@ UiTest::UiTest(int width, int height) : GpuTest(width, height) {
     sheet.add("SpriteUILotteryRubber", {210, 1, 20, 20}, 0xFFFFFF);
     writePicture("test/Sheet.png", sheet.pixels);
     writeFile("test/Sheet.xml", "<TextureAtlas>" + sheet.description + "</TextureAtlas>");
-    writeFile("test/Library.xml", "<ui><library><texture file='test/Sheet.png' atlas='test/Sheet.xml'/></library></ui>");
+    writeFile("test/Library.xml",
+              "<ui><library><texture file='test/Sheet.png' atlas='test/Sheet.xml'/></library></ui>");
     Archive::mount(scratchFolder());
     atTeardown(&Archive::unmountAll);
 

@@ -7,8 +7,9 @@ namespace {
 using FXButtonTest = UiTest;
 
 TEST_F(FXButtonTest, ShowsItsStatesAndClicksOnRelease) {
-    const auto screen = open("<button name='ok' template='tButton'/><element name='other' x='100' width='50' height='50'/>",
-                             R"(<button name='tButton' width='50' height='50' clickableChildren='false'>
+    const auto screen =
+        open("<button name='ok' template='tButton'/><element name='other' x='100' width='50' height='50'/>",
+             R"(<button name='tButton' width='50' height='50' clickableChildren='false'>
                                   <image image='Spin0' width='100%' height='100%'><state type='pressing' image='Spin1'/></image>
                                 </button>)");
     const auto button = element<FXButton>("ok");

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(FXImageTest, TakesItsSizeFromThePictureAndSurvivesAMissingOne) {
-    open("<image name='gone' image='Nowhere'/><image name='free' image='Red'/><image name='wide' y='50' image='Red' width='9'/>");
+    open("<image name='gone' image='Nowhere'/><image name='free' image='Red'/><image name='wide' y='50' image='Red' "
+         "width='9'/>");
     EXPECT_EQ(element("free")->getAbsoluteBounds(), (Rect{0, 0, 40, 20}));
     EXPECT_EQ(element("wide")->height(), 1);
     EXPECT_EQ(Log::takeErrors(), Reports({"Texture Nowhere not found"}));
@@ -75,7 +76,8 @@ TEST_F(FXImageTest, HoldsOnlyTheFileThatItShows) {
 TEST_F(FXImageTest, FollowsItsNameThroughSeparateFiles) {
     writePlain("Green.png", GREEN);
     writePlain("Blue.png", BLUE);
-    writeFile("External.xml", "<ui><library><texture externalPath='/UI/'/></library><data><image name='a'/></data></ui>");
+    writeFile("External.xml",
+              "<ui><library><texture externalPath='/UI/'/></library><data><image name='a'/></data></ui>");
     const auto screen = make<FXScreen>();
     screen->loadXML("External.xml");
     root()->addChild(screen);
@@ -92,9 +94,9 @@ TEST_F(FXImageTest, CacheMergesRequestsAndReloadsWhatIsFreedDuringAHandover) {
     Reports order;
     const auto request = [&](const char* who) {
         TextureCache::request("Big.atf", TextureCache::Available::unowned([&order, who](const Ref<Texture>& texture) {
-            EXPECT_FALSE(texture->isDisposed());
-            order.push_back(who);
-        }));
+                                  EXPECT_FALSE(texture->isDisposed());
+                                  order.push_back(who);
+                              }));
     };
     request("first");
     request("second");
@@ -134,7 +136,8 @@ TEST_F(FXImageTest, AnimationPlaysItsFramesInTurn) {
 }
 
 TEST_F(FXImageTest, ProgressBarRevealsOrStretchesItsBar) {
-    open("<progressbar name='bar' min='20' max='70' width='200' height='20'><image name='mBar' image='Red' height='100%'/></progressbar>");
+    open("<progressbar name='bar' min='20' max='70' width='200' height='20'><image name='mBar' image='Red' "
+         "height='100%'/></progressbar>");
     const auto bar = element<FXProgressBar>("bar");
     bar->setProgress(45);
     EXPECT_EQ(colorAt(98, 5), RED);

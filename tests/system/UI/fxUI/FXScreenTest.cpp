@@ -11,7 +11,8 @@ constexpr const char* CLOSEABLE = "<image name='ground' image='Red' width='100%'
 class FXScreenTest : public UiTest {
 protected:
     static std::string importing(const std::string& lib, const std::string& templates = "") {
-        return "<ui><library><imports><lib>" + lib + "</lib></imports><templates>" + templates + "</templates></library></ui>";
+        return "<ui><library><imports><lib>" + lib + "</lib></imports><templates>" + templates +
+               "</templates></library></ui>";
     }
 
     Ref<FXScreen> load(const std::string& file) {
@@ -47,7 +48,8 @@ TEST_F(FXScreenTest, IsDisposedWhenItsLayoutFails) {
     writeFile("Ping.xml", importing("Pong.xml"));
     writeFile("Pong.xml", importing("Ping.xml"));
     writeFile("NoAtlas.xml", "<ui><library><texture file='test/Sheet.png'/></library></ui>");
-    for (const char* file : {"Missing.xml", "Malformed.xml", "NoLibrary.xml", "BadImport.xml", "Ping.xml", "NoAtlas.xml"}) {
+    for (const char* file :
+         {"Missing.xml", "Malformed.xml", "NoLibrary.xml", "BadImport.xml", "Ping.xml", "NoAtlas.xml"}) {
         const Ref<FXScreen> screen = load(file);
         runFrames(1);
         EXPECT_FALSE(screen->isValid()) << file;
