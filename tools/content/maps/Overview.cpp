@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace content::maps {
 
@@ -98,7 +99,7 @@ void paintProps(Image& image, const MapData& map, const std::vector<Sprite>& pro
     for (const PropMapData& prop : map.props()) {
         const auto found = miniatures.find(std::to_string(prop.type));
         if (found == miniatures.end())
-            continue;
+            throw std::runtime_error("There is no picture for the prop " + std::to_string(prop.type));
         const Image& miniature = found->second;
         image.draw(miniature, (prop.tileIndexX + Tile::TILE_WIDTH / 2) / OVERVIEW_REDUCTION - miniature.width() / 2,
                    (prop.tileIndexY + Tile::TILE_HEIGHT / 2) / OVERVIEW_REDUCTION - miniature.height() / 2);
