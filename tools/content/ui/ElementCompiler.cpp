@@ -149,6 +149,7 @@ Shape ElementCompiler::baseOf(Node& node, const Shape* inherited, const Owner& o
     if (node.tag != "part" && !ELEMENT_KINDS.contains(node.tag)) {
         node.set("template", std::exchange(node.tag, "part"));
     }
+    node.tag = node.take("tag").value_or(node.tag);
     Shape base{node.tag};
     if (inherited) {
         base = *inherited;
