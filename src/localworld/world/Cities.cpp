@@ -5,6 +5,8 @@
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
 
+#include <limits>
+
 namespace localworld {
 namespace {
 
