@@ -18,6 +18,7 @@ void Steering::answerRaw(const std::string& name, std::string reply) {
 
 void Steering::fault(Fault fault, int count) {
     const std::scoped_lock lock(mMutex);
+    mDelayedReplies = 0;
     mFaults.insert(mFaults.end(), std::max(count, 0), fault);
 }
 
@@ -84,7 +85,7 @@ std::optional<Steering::Canned> Steering::takeCanned(const std::string& name) {
 
 void Steering::hold() {
     std::unique_lock lock(mMutex);
-    const std::int64_t until = nowMs() + DELAY_MS;
+    const std::int64_t until = nowMs() + DELAYS_MS[mDelayedReplies++ % std::size(DELAYS_MS)];
     mHeldUntil.push_back(until);
     // A manual clock tells nobody when it moves.
     while (!mShutDown && nowMs() < until)

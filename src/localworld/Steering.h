@@ -17,14 +17,15 @@ public:
     enum class Fault {
         /// The connection is cut and the call is not carried out.
         DROP,
-        /// The call is carried out, and its reply held until the clock has moved on by `DELAY_MS`.
+        /// The call is carried out, and its reply held until the clock has moved on by one of `DELAYS_MS`.
         DELAY,
         /// The reply is an error page.
         GARBAGE,
         /// The reply is an exception record or a lobby fault.
         EXCEPTION,
     };
-    static constexpr int DELAY_MS = 1500;
+    /// Taken in turn, so that delayed replies overtake each other.
+    static constexpr int DELAYS_MS[] = {1500, 600, 1100, 300, 900};
 
     struct SeenCall {
         std::string name;
@@ -74,6 +75,7 @@ private:
     std::deque<Fault> mFaults;
     std::vector<SeenCall> mCalls;
     std::vector<std::int64_t> mHeldUntil;
+    size_t mDelayedReplies = 0;
     bool mShutDown = false;
 };
 

@@ -3,14 +3,32 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <future>
+
 namespace localworld {
 namespace {
 
 constexpr const char* HTTP_HOST = "127.0.0.1";
-constexpr size_t HTTP_WORKERS = 16;
 constexpr size_t MAX_BODY_BYTES = 1 << 20;
 /// The game sends a request some frames after connecting, and a frame can be long on a busy machine.
 constexpr time_t PATIENCE_SECONDS = 30;
+
+/// A fixed pool would run dry when a test holds many replies back.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::erase_if(mRunning, [](const std::future<void>& connection) {
+            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        mRunning.push_back(std::async(std::launch::async, std::move(serve)));
+    }
+
+    /// Destroying such a future waits for its thread.
+    void shutdown() override { mRunning.clear(); }
+
+private:
+    std::vector<std::future<void>> mRunning;
+};
 
 HttpRequest toRequest(const httplib::Request& request) {
     return {.path = request.path,
@@ -41,12 +59,12 @@ HttpServer::HttpServer(int port) : mServer(std::make_unique<httplib::Server>()) 
         listener = socket;
     });
     mServer->set_tcp_nodelay(true);
-    // An idle connection would occupy a worker and hold up the shutdown; a new one costs nothing on loopback.
+    // An idle connection would hold up the shutdown, and a new one costs nothing on loopback.
     mServer->set_keep_alive_max_count(1);
     mServer->set_keep_alive_timeout(PATIENCE_SECONDS);
     mServer->set_read_timeout(PATIENCE_SECONDS);
     mServer->set_payload_max_length(MAX_BODY_BYTES);
-    mServer->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(HTTP_WORKERS).release(); };
+    mServer->new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
 
     mPort = port == 0 ? mServer->bind_to_any_port(HTTP_HOST) : mServer->bind_to_port(HTTP_HOST, port) ? port : -1;
     mServer->set_socket_options({});

@@ -1,5 +1,6 @@
 #include "localworld/world/Rivals.h"
 
+#include "enums/browsergame/CountryIds.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Cities.h"
 #include "localworld/world/Ledger.h"
@@ -20,7 +21,10 @@ constexpr int RIVALS_PER_TOWN = RIVAL_COUNT / ASSOCIATION_COUNT;
 constexpr int MEMBERS_PER_ASSOCIATION = RIVALS_PER_TOWN - 1;
 constexpr int TRAINS_PER_RIVAL = 3;
 constexpr Time RIVAL_WAIT = 45 * SECOND;
-constexpr int HIGHEST_COUNTRY = 200;
+constexpr Time DEVELOPMENT_INTERVAL = 6 * HOUR;
+constexpr int MAX_DEVELOPMENT_PRESTIGE = 70;
+/// The countries of Europe come first.
+constexpr int HIGHEST_COUNTRY = CountryIds::ARGENTINA - 1;
 
 /// Women and men take turns. The first of each town is the one who is online.
 constexpr const char* RIVAL_NAMES[RIVAL_COUNT] = {
@@ -158,6 +162,18 @@ ON_EVENT(CitiesConsume, haulForRivals) {
     }
 }
 
+/// Stands in for the building that rivals do, so that they stay in the race.
+ON_ALARM(developRivals) {
+    world.setAlarm("developRivals", key, world.now() + DEVELOPMENT_INTERVAL);
+    Random random = world.random();
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (player.isRival()) {
+            const int prestige = (world.era() + 1) * random.between(0, MAX_DEVELOPMENT_PRESTIGE);
+            grant(world, id, ResourceTypes::PRESTIGE, prestige, {BalanceType::BUILDINGS});
+        }
+    }
+}
+
 ON_EVENT(CityGrew, redirectRivals) {
     const std::vector<int>& required = world.get<City>(event.cityId).required;
     std::map<int, int> trainsByGood;
@@ -207,6 +223,7 @@ void foundRivals(World& world) {
         for (int seat = 0; seat < RIVALS_PER_TOWN; ++seat)
             addRival(world, static_cast<int>(number) * RIVALS_PER_TOWN + seat, *towns[number], random);
     }
+    world.setAlarm("developRivals", {}, world.nextBeat(DEVELOPMENT_INTERVAL));
     for (const auto& [id, rival] : world.all<Player>())
         world.raise(PlayerSettled{rival});
 }

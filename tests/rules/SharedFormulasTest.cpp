@@ -1,0 +1,28 @@
+#include "rules/Revenue.h"
+#include "rules/TrainRules.h"
+
+#include <gtest/gtest.h>
+
+TEST(TrainRules, TravelTimeIncludesTheAcceleration) {
+    EXPECT_NEAR(travelSeconds(10 * METRES_PER_TILE, 20, 3.6), 73, 1e-9);
+    EXPECT_NEAR(travelSeconds(10, 20, 3.6), 4.47, 0.01);
+}
+
+TEST(TrainRules, CouponsGoToTheFirstEngineInOrderAndThenToTheDearestUpgrades) {
+    const EngineOrderPrice price = priceOfOrder(
+        {.amount = 2, .enginePrice = 15000, .upgradeCosts = {3000, 10000}, .trainCoupons = 1, .upgradeCoupons = 3});
+    EXPECT_EQ(price.engines, 15000);
+    EXPECT_EQ(price.upgrades, 3000);
+    EXPECT_EQ(price.upgradeCouponsUsed, 3);
+    EXPECT_EQ(priceOfOrder({.upgradeCosts = {3000, 10000}, .upgradeCoupons = 1}).upgrades, 10000);
+    EXPECT_EQ(reducedEnginePrice(35000, 20), 28000);
+}
+
+TEST(Revenue, BonusesAddToGoodsAndCompoundForPassengers) {
+    const DeliveryBonuses bonuses{.licence = 34, .workerPercent = 10, .buildingPercent = 10, .competitionFactor = 1.5};
+    EXPECT_EQ(goodsPrice(200, bonuses).total(), 354);
+
+    const PassengerFare fare = passengerFare(1000, -101, true, bonuses);
+    EXPECT_EQ(fare.limitReached, -450);
+    EXPECT_EQ(fare.total(), 449 + 45 + 49 + 272 + 34);
+}
