@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -60,10 +60,14 @@ struct HttpTransfer::Session {
         set(CURLOPT_PRIVATE, this);
         setMethod(request);
         setHeaders(request);
-        curl_multi_add_handle(multi, easy.get());
     }
 
     ~Session() { curl_multi_remove_handle(multi, easy.get()); }
+
+    void start() {
+        if (!std::exchange(started, true))
+            curl_multi_add_handle(multi, easy.get());
+    }
 
     template <class T> void set(CURLoption option, T value) { curl_easy_setopt(easy.get(), option, value); }
 
@@ -90,7 +94,6 @@ struct HttpTransfer::Session {
             return 0;
         session.body.append(bytes, count);
         session.lastProgress = nowMs();
-        session.lastRealProgress = std::chrono::steady_clock::now();
         return count;
     }
 
@@ -111,7 +114,7 @@ struct HttpTransfer::Session {
     std::string body;
     std::optional<CURLcode> result;
     std::int64_t lastProgress = nowMs();
-    std::chrono::steady_clock::time_point lastRealProgress = std::chrono::steady_clock::now();
+    bool started = false;
 };
 
 HttpTransfer::HttpTransfer(std::unique_ptr<Session> session, const Callback<const HttpResponse&>& onDone)
@@ -148,6 +151,14 @@ void HttpClient::clearCookies() {
     curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
 }
 
+void HttpClient::startTransfers() {
+    int room = mHeldAnswers ? mHeldAnswers() + 1 : static_cast<int>(mTransfers.size());
+    for (const Ref<HttpTransfer>& transfer : mTransfers) {
+        if (transfer->mSession && room-- > 0)
+            transfer->mSession->start();
+    }
+}
+
 void HttpClient::advanceTransfers() {
     int count = 0;
     curl_multi_perform(mEngine->multi.get(), &count);
@@ -161,6 +172,7 @@ void HttpClient::advanceTransfers() {
 void HttpClient::poll() {
     if (mTransfers.empty())
         return;
+    startTransfers();
     advanceTransfers();
     for (const Ref<HttpTransfer>& transfer : std::vector(mTransfers)) {
         if (transfer->mOnDone && !transfer->mOnDone.isLive())
@@ -179,12 +191,8 @@ void HttpClient::poll() {
 }
 
 bool HttpClient::isBusy() const {
-    return std::ranges::any_of(mTransfers, [this](const Ref<HttpTransfer>& transfer) {
-        if (transfer->isDisposed())
-            return false;
-        const auto silence = std::chrono::steady_clock::now() - transfer->mSession->lastRealProgress;
-        return !mBusyLimitMs || silence < std::chrono::milliseconds(*mBusyLimitMs);
-    });
+    const auto open = std::ranges::count_if(mTransfers, [](const auto& transfer) { return !transfer->isDisposed(); });
+    return open > (mHeldAnswers ? mHeldAnswers() : 0);
 }
 
 void HttpClient::dispose() {

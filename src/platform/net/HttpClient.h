@@ -3,7 +3,7 @@
 #include "base/PendingCallback.h"
 #include "platform/loop/EventLoop.h"
 
-#include <optional>
+#include <functional>
 
 struct HttpRequest {
     enum class Method { GET, HEAD, POST };
@@ -64,9 +64,10 @@ public:
     Ref<HttpTransfer> send(const HttpRequest& request, const Callback<const HttpResponse&>& onDone);
     void clearCookies();
 
-    /// With a limit, a transfer stops counting as busy once it has been silent for that long in real time. A virtual
-    /// clock can then run on while a server holds its answer back.
-    void setBusyLimit(std::optional<int> realMs) { mBusyLimitMs = realMs; }
+    /// For runs on a virtual clock that must repeat exactly: a request is sent only when the earlier ones are answered.
+    /// `heldAnswers` tells how many the server is holding back on purpose; those hold up neither requests nor the
+    /// clock.
+    void setLockstep(std::function<int()> heldAnswers) { mHeldAnswers = std::move(heldAnswers); }
 
     void poll() override;
     bool isBusy() const override;
@@ -75,11 +76,12 @@ public:
 private:
     struct Engine;
 
+    void startTransfers();
     void advanceTransfers();
 
     std::unique_ptr<Engine> mEngine;
     std::vector<Ref<HttpTransfer>> mTransfers;
-    std::optional<int> mBusyLimitMs;
+    std::function<int()> mHeldAnswers;
 };
 
 /// Escapes everything but letters, digits and `-._~`, for a query or a form field.

@@ -166,6 +166,7 @@ bool Socket::connected() const {
 bool Socket::write(std::string_view bytes) {
     if (!connected())
         return false;
+    ++sWriteCount;
     mConnection->write(bytes);
     return true;
 }

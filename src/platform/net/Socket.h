@@ -22,6 +22,8 @@ public:
     bool connected() const;
     /// Sends what the system takes at once and the rest later. False when there is no connection.
     bool write(std::string_view bytes);
+    /// Counts the writes of all sockets, so that a driver can tell when a server has something to answer.
+    static int writeCount() { return sWriteCount; }
     /// No event follows.
     void close();
 
@@ -30,5 +32,6 @@ public:
 private:
     class Connection;
 
+    static inline int sWriteCount = 0;
     Ref<Connection> mConnection;
 };

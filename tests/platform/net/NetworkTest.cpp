@@ -81,7 +81,7 @@ TEST_F(HttpTest, IsBusyUntilASilentServerTimesOutByTheInjectedClock) {
     peer.request(0);
     clock.frameAfter(HttpClient::SILENCE_LIMIT_MS - 1);
     EXPECT_TRUE(EventLoop::instance()->isBusy());
-    HttpClient::instance()->setBusyLimit(1);
+    HttpClient::instance()->setLockstep([] { return 1; });
     EXPECT_TRUE(EventLoop::instance()->settle());
     EXPECT_TRUE(responses.empty());
 

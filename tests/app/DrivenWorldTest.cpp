@@ -1,0 +1,139 @@
+#include "drive/DrivenWorld.h"
+
+#include "base/Json.h"
+#include "localworld/Steering.h"
+#include "platform/io/Archive.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/LocalStore.h"
+#include "platform/io/SecureStore.h"
+#include "platform/io/Settings.h"
+#include "platform/net/Socket.h"
+#include "support/TestPaths.h"
+#include "support/platform/TestClock.h"
+#include "system/basic/Globals.h"
+#include "system/network/DataObject.h"
+#include "system/network/Request.h"
+#include "system/network/ServerInterface.h"
+#include "system/network/XMLRPCServerInterface.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Fault = localworld::Steering::Fault;
+using testing::ElementsAre;
+
+/// The game's own transports, signed in to a driven world with what `prepare` has left in the stores.
+class DrivenWorldTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Archive::mount(buildFolder() + "/content");
+        DataFolder::set(scratchFolder());
+        world.emplace(scratchFolder(), 1);
+        world->prepare(localworld::StartState::VETERAN, "usa");
+
+        const Value email = LocalStore::open(LocalStore::LOCAL_DATA)->get("mail");
+        const Value session = lobby("mobile.login", {email, SecureStore::getItem("savePw")});
+        const Value ownWorld = lobby("mobile.getAvailableGameWorlds", {session})[0];
+        ASSERT_EQ(ownWorld["instanceId"], LocalStore::open("StartFlowState")->get(email)["recent"]);
+        LaunchVars::set("gameServerUrl", ownWorld["url"].toString() + "/web/rpc/");
+        send("Account", "isLoggedIn", {lobby("mobile.loginToGameWorld", {ownWorld["instanceId"], session})});
+        pass(0);
+        userId = std::exchange(body, {});
+        answered.clear();
+    }
+
+    void TearDown() override { Archive::unmountAll(); }
+
+    Value lobby(const std::string& method, const ValueList& parameters) {
+        Value result;
+        XMLRPCServerInterface::getInstance()->call(Settings::current().lobbyUrl + "/api/xml-rpc/mobile/1.2", method,
+                                                   parameters,
+                                                   {owner.get(), [&](const Value& all) { result = all[0]; }});
+        pass(0);
+        return result;
+    }
+
+    void send(const char* interface, const char* function, const ValueList& parameters = {}) {
+        const auto note = [this](std::string outcome) -> ServerCallback {
+            return {owner.get(), [this, outcome](const DataObject& answer) {
+                        answered.push_back(outcome);
+                        body = answer.value;
+                    }};
+        };
+        ServerInterface::getInstance()->call(interface, function, parameters, note(function), note("refused"));
+    }
+
+    void pass(int ms) {
+        ASSERT_TRUE(EventLoop::instance()->settle());
+        clock.frameAfter(ms);
+        ASSERT_TRUE(EventLoop::instance()->settle());
+    }
+
+    TestClock clock;
+    std::optional<drive::DrivenWorld> world;
+    Ref<Object> owner = make<EventDispatcher>();
+    Value userId;
+    Value body;
+    std::vector<std::string> answered;
+};
+
+TEST_F(DrivenWorldTest, AnswersComeInOrderUnlessTheyAreDelayed) {
+    const auto sendThree = [&] {
+        send("Location", "getAllFactories");
+        send("Era", "getEraInfos");
+        send("Depot", "getPlayerInfo");
+    };
+    sendThree();
+    pass(0);
+    EXPECT_THAT(std::exchange(answered, {}), ElementsAre("getAllFactories", "getEraInfos", "getPlayerInfo"));
+
+    world->steering().fault(Fault::DELAY, 2);
+    sendThree();
+    pass(0);
+    EXPECT_THAT(answered, ElementsAre("getPlayerInfo"));
+    pass(1000);
+    pass(1000);
+    EXPECT_THAT(answered, ElementsAre("getPlayerInfo", "getEraInfos", "getAllFactories"));
+}
+
+TEST_F(DrivenWorldTest, RepliesCanBeReplacedRefusedAndDropped) {
+    world->steering().answer("Train.getTrainsOfUser", "canned");
+    send("Train", "getTrainsOfUser", {userId});
+    pass(0);
+    EXPECT_EQ(body, "canned");
+
+    world->steering().fault(Fault::EXCEPTION, 1);
+    world->steering().fault(Fault::DROP, 1);
+    send("Era", "getEraInfos");
+    send("Location", "getAllTowns");
+    pass(0);
+    EXPECT_THAT(answered, ElementsAre("getTrainsOfUser", "refused"));
+    pass(2001);
+    EXPECT_EQ(body.size(), 50) << "the client has asked again";
+
+    EXPECT_FALSE(world->claimCall("Train.getTrainsOfUser", Value::list({"somebody else"})));
+    EXPECT_TRUE(world->claimCall("Train.getTrainsOfUser", Value::list({"*"})));
+    EXPECT_FALSE(world->claimCall("Train.getTrainsOfUser", {}));
+}
+
+TEST_F(DrivenWorldTest, ThePushServerHasAnsweredWhenTheLoopHasSettled) {
+    const auto socket = make<Socket>();
+    std::string received;
+    socket->addEventListener(Socket::SOCKET_DATA,
+                             {owner.get(), [&](Event& event) { received += event.getParam().toString(); }});
+    socket->connect("127.0.0.1", 5475);
+    pass(0);
+    socket->write(toJson(Value::record({{"command", "LOGIN"}, {"userid", userId}})) + "\r\n");
+    pass(0);
+    EXPECT_THAT(received, testing::EndsWith("errcode%22%3A0%7D\r\n"));
+
+    world->push(Value::record({{"command", "UPDATE"}}));
+    pass(0);
+    EXPECT_THAT(received, testing::EndsWith("UPDATE%22%7D\r\n"));
+    world->dropPushConnections();
+    pass(0);
+    EXPECT_FALSE(socket->connected());
+}
+
+} // namespace

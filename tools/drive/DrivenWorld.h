@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/Value.h"
+#include "localworld/LocalWorld.h"
+
+#include <set>
+
+namespace drive {
+
+/// The local world of one run of the game, kept in step with the game's event loop: while the virtual clock stands
+/// still, `EventLoop::settle` returns only when every request and every line to the push server has been answered.
+class DrivenWorld {
+public:
+    /// Needs the archive mounted and the data folder set, and must go before `tearDown`.
+    DrivenWorld(const std::string& dataFolder, std::uint32_t seed);
+    ~DrivenWorld();
+
+    /// Makes the account, and leaves in the game's stores what an earlier sign-in with it would have left.
+    void prepare(localworld::StartState state, const std::string& scenario);
+
+    localworld::Steering& steering() { return mWorld->steering(); }
+    void push(const Value& message);
+    void dropPushConnections();
+
+    /// Finds the oldest call of that name whose parameters fit and that has not been claimed before. A pattern fits
+    /// when all that it names is there; "*" stands for anything, and an absent pattern for any parameters.
+    bool claimCall(const std::string& name, const Value& pattern);
+
+private:
+    class PushServerWatch;
+
+    std::unique_ptr<localworld::LocalWorld> mWorld;
+    Ref<PushServerWatch> mPushServerWatch;
+    std::set<size_t> mClaimedCalls;
+};
+
+} // namespace drive
