@@ -4,11 +4,17 @@
 #include "base/Text.h"
 #include "base/Xml.h"
 #include "system/UI/fxUI/FXAnimation.h"
+#include "system/UI/fxUI/FXComboBox.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXErasableImage.h"
 #include "system/UI/fxUI/FXGroup.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXPopover.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXScrollArea.h"
+#include "system/UI/fxUI/FXScrollbar.h"
 #include "system/UI/fxUI/FXSlider.h"
 #include "system/UI/fxUI/FXState.h"
 #include "system/UI/fxUI/FXSwitch.h"
@@ -21,13 +27,11 @@ std::vector<ElementFactory::Row> ElementFactory::sRows;
 void ElementFactory::init() {
     atTeardown([] { sRows.clear(); });
     sRows = {
-        rowFor<FXElement>(),       rowFor<FXState>(),
-        rowFor<FXImage>(),         rowFor<FXAnimation>(),
-        rowFor<FXErasableImage>(), rowFor<FXButton>(),
-        rowFor<FXCheckBox>(),      rowFor<FXSwitch>(),
-        rowFor<FXSlider>(),        rowFor<FXProgressBar>(),
-        rowFor<FXRadioButton>(),   rowFor<FXGroup>(),
-        rowFor<FXText>(),          rowFor<FXDefaultTextInput>(),
+        rowFor<FXElement>(),       rowFor<FXState>(),       rowFor<FXImage>(),       rowFor<FXAnimation>(),
+        rowFor<FXErasableImage>(), rowFor<FXButton>(),      rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),
+        rowFor<FXSlider>(),        rowFor<FXProgressBar>(), rowFor<FXRadioButton>(), rowFor<FXGroup>(),
+        rowFor<FXListBox>(),       rowFor<FXContainer>(),   rowFor<FXScrollArea>(),  rowFor<FXComboBox>(),
+        rowFor<FXPopover>(),       rowFor<FXScrollbar>(),   rowFor<FXText>(),        rowFor<FXDefaultTextInput>(),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Teardown.h"
 #include "base/Xml.h"
+#include "system/UI/fxUI/FXComboBox.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -128,6 +129,8 @@ void FXScreen::onElementClickLong(FXElement& element) {
 
 void FXScreen::onChangeElement(FXElement& element) {
     routeTo(*this, &FXScreen::onRadioButtonChange, element);
+    routeTo(*this, &FXScreen::onListBoxChange, element);
+    routeTo(*this, &FXScreen::onComboBoxChange, element);
     routeTo(*this, &FXScreen::onTextInputChange, element);
 }
 

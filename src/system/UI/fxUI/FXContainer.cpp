@@ -1,0 +1,158 @@
+#include "system/UI/fxUI/FXContainer.h"
+
+#include "base/Numbers.h"
+#include "base/Teardown.h"
+#include "platform/display/DisplayContainer.h"
+#include "system/UI/fxUI/FXErasableImage.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXScrollbar.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double DEFAULT_CONTAINER_WHEEL_MULTIPLIER = 10;
+double sContainerWheelMultiplier = DEFAULT_CONTAINER_WHEEL_MULTIPLIER;
+
+} // namespace
+
+void FXContainer::setMouseWheelScrollDeltaMultiplier(double multiplier) {
+    sContainerWheelMultiplier = multiplier;
+    atTeardown([] { sContainerWheelMultiplier = DEFAULT_CONTAINER_WHEEL_MULTIPLIER; });
+}
+
+void FXContainer::onAddToStage() {
+    calc();
+    // Not a deep search: that would find the bar of a list inside.
+    mVScrollbar = get<FXScrollbar>("mVScrollbar");
+    if (mVScrollbar) {
+        mVScrollbar->setVisible(false);
+        registerEventListener(mVScrollbar, FXScrollbar::SCROLL, {this, &FXContainer::onBarScroll});
+    }
+    registerEventListener(FXUI::getInstance(), FXUI::UP_EVENT, {this, &FXContainer::onPointerUp});
+    registerEventListener(FXUI::getInstance(), FXUI::MOVE_EVENT, {this, &FXContainer::onPointerMove});
+    mContent = require("data");
+    mContent->setY(0);
+    updateSize();
+    FXElement::onAddToStage();
+}
+
+void FXContainer::dispose() {
+    mDrag.release();
+    mContent = nullptr;
+    mVScrollbar = nullptr;
+    FXElement::dispose();
+}
+
+void FXContainer::postCalc() {
+    FXElement::postCalc();
+    updateSize();
+    // Content that has shrunk must not stay scrolled out of the window.
+    if (mContent)
+        setScrollY(mContent->y());
+}
+
+double FXContainer::getMaxBottom(const FXElement& element) const {
+    double bottom = (element.getAbsoluteBounds().bottom() - mContent->getAbsoluteY()) / element.getAbsoluteScaleY();
+    for (const Ref<FXElement>& child : element.getChildren()) {
+        if (child->getAbsoluteVisibility())
+            bottom = std::max(bottom, getMaxBottom(*child));
+    }
+    return bottom;
+}
+
+void FXContainer::setOffsetY(double offset) {
+    mOffsetY = toInt32(offset);
+}
+
+void FXContainer::updateSize() {
+    setOffsetY(mContent ? getMaxBottom(*mContent) : 0);
+    if (!mVScrollbar)
+        return;
+    const bool overflows = mOffsetY > rawHeight();
+    mVScrollbar->setVisible(overflows);
+    if (!overflows)
+        return;
+    mVScrollbar->setThumbProportion(rawHeight() / mOffsetY);
+    if (mIsShowLatestMsg) {
+        mVScrollbar->setScrollProgress(1);
+        mVScrollbar->dispatchEvent(FXScrollbar::SCROLL);
+    }
+}
+
+void FXContainer::update(double delta) {
+    if (mContent && mDeltaY != 0 && !mDrag.isActive()) {
+        setScrollY(mContent->y() + mDeltaY);
+        mDeltaY = slowedFling(mDeltaY, delta);
+    }
+    FXElement::update(delta);
+    // After the children's pass, so that what scrolls into the window is drawn in that very frame.
+    if (mContent && getAbsoluteVisibility()) {
+        mContentClipRect = getAbsoluteBounds();
+        setClipRect(mContentClipRect);
+        updateVisibility(*mContent);
+    }
+}
+
+void FXContainer::updateVisibility(FXElement& holder) {
+    const auto* list = dynamic_cast<FXListBox*>(&holder);
+    for (const Ref<FXElement>& item : list ? list->getRows() : holder.getChildren()) {
+        if (item.as<FXListBox>()) {
+            updateVisibility(*item);
+        } else if (const auto inner = item.as<FXContainer>()) {
+            if (inner->mContent)
+                updateVisibility(*inner->mContent);
+        } else if (const Ref<DisplayContainer> drawing = item->getLayer2DDisplayContainer()) {
+            // Measuring what an item draws walks its subtree, so its layout bounds are asked first.
+            const bool isInWindow = mContentClipRect.intersects(item->getAbsoluteBounds()) ||
+                                    mContentClipRect.intersects(drawing->globalBounds());
+            drawing->setVisible(item->visible() && isInWindow);
+        }
+    }
+}
+
+void FXContainer::scrollVertical(double delta) {
+    mDeltaY = delta;
+    setScrollY(mContent->y() + delta / getAbsoluteScaleY());
+}
+
+void FXContainer::setScrollY(double position) {
+    const int limit = toInt32(rawHeight() - mOffsetY);
+    if (limit >= 0) {
+        mContent->setY(0);
+        return;
+    }
+    mContent->setY(std::clamp<double>(position, limit, 0));
+    if (mVScrollbar)
+        mVScrollbar->setScrollProgress(mContent->y() / limit);
+}
+
+void FXContainer::onBarScroll() {
+    if (!mDrag.isActive())
+        mContent->setY((rawHeight() - mOffsetY) * mVScrollbar->getScrollProgress());
+}
+
+void FXContainer::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
+    // Scratching a ticket must not scroll it away.
+    if (dynamic_cast<FXErasableImage*>(&element))
+        return;
+    if (mDrag.press(pointer))
+        dispatchEvent(DRAG_SCROLL_STARTED);
+    FXElement::onDescendantMouseDown(element, pointer);
+}
+
+void FXContainer::onPointerMove(Event& event) {
+    if (mDrag.isActive())
+        scrollVertical(mDrag.move(event).y);
+}
+
+void FXContainer::onPointerUp() {
+    if (mDrag.release())
+        dispatchEvent(DRAG_SCROLL_FINISHED);
+}
+
+void FXContainer::onDescendantMouseWheel(FXElement& element, const FXPointer& pointer, int delta) {
+    scrollVertical(delta * sContainerWheelMultiplier);
+    FXElement::onDescendantMouseWheel(element, pointer, delta);
+}
