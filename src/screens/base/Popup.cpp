@@ -1,0 +1,108 @@
+#include "screens/base/Popup.h"
+
+#include "manager/core/Core.h"
+#include "screens/controls/CountDown.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXText.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+Weak<Popup> sOpenPopup;
+
+} // namespace
+
+Ref<Popup> Popup::current() {
+    return sOpenPopup.lock();
+}
+
+void Popup::showPopup(std::string_view message, const PopupOptions& options) {
+    const Ref<Popup> popup = current() ? current() : make<Popup>(options);
+    sOpenPopup = popup;
+    (options.container ? options.container : Ref<FXElement>(FXUI::getInstance()))->addChild(popup);
+    popup->setButtonColor(options.showRedButton);
+    popup->setMessage(message);
+    if (!options.halign.empty())
+        popup->setPanelAlignment(options.halign);
+}
+
+Ref<Popup> Popup::showPopupInfo(std::string_view message, const PopupOptions& options) {
+    if (const Ref<Popup> popup = current()) {
+        popup->mOptions.countdown = options.countdown;
+        popup->mOptions.isIOS = options.isIOS;
+        popup->setMessage(message);
+    } else {
+        showPopup(message, options);
+    }
+    return current();
+}
+
+Popup::Popup(const PopupOptions& options)
+    : mOptions(options), mOkOwner(options.okCB.owner()), mNoOwner(options.noCB.owner()) {
+    mOptions.container = nullptr;
+    loadXML(Core::sharedType() + "/" + options.screenFile);
+}
+
+void Popup::onLoadComplete() {
+    setButtonColor(mOptions.showRedButton);
+    setMessage(std::string(mMessage));
+    if (!mOptions.halign.empty())
+        setPanelAlignment(std::string(mOptions.halign));
+    applyLabels();
+    Screen::onLoadComplete();
+}
+
+void Popup::setMessage(std::string_view message) {
+    mMessage = message;
+    const auto text = getTextByName("mImgPanel.mText");
+    if (!text)
+        return;
+    mCD = kill(mCD);
+    if (mOptions.countdown > 0)
+        mCD = make<CountDown>(mOptions.countdown, text, CountDownFormat{.stringID = mMessage});
+    else
+        text->setText(mMessage);
+    text->calc();
+    text->parent()->setHeight(text->height());
+}
+
+void Popup::setButtonColor(bool isRed) {
+    mOptions.showRedButton = isRed;
+    if (const Ref<FXElement> button = searchElementByName("mBtConfirm"))
+        button->setTemplate(getTemplate(isRed ? "tUIDangerButton" : "tUIDefaultButton"));
+}
+
+void Popup::setPanelAlignment(std::string_view halign) {
+    mOptions.halign = halign;
+    if (const Ref<FXElement> panel = getChildByName("mImgPanel"))
+        panel->setHalign(halign);
+}
+
+void Popup::applyLabels() {
+    const auto label = [this](std::string_view name, const std::string& text) {
+        if (const Ref<FXElement> button = searchElementByName(name); button && !text.empty())
+            button->setText(text);
+    };
+    label("mBtConfirm", mOptions.okLabel);
+    label("mBtLogout", mOptions.okLabel);
+    label("mBtCancel", mOptions.cancelLabel);
+    if (const Ref<FXElement> confirm = searchElementByName("mBtConfirm"); confirm && mOptions.isIOS)
+        confirm->setVisible(false);
+}
+
+void Popup::onButtonClick(FXButton& button) {
+    const bool confirms = button.hasName("mBtConfirm") || button.hasName("mBtLogout");
+    const Callback<> answer = confirms ? mOptions.okCB : mOptions.noCB;
+    // First, so that the answer can open the next popup.
+    dispose();
+    answer();
+}
+
+void Popup::dispose() {
+    mCD = kill(mCD);
+    mOptions = {};
+    mOkOwner = mNoOwner = nullptr;
+    if (sOpenPopup.get() == this)
+        sOpenPopup = nullptr;
+    Screen::dispose();
+}

@@ -1,0 +1,93 @@
+#include "screens/controls/SearchPopup.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXTextInput.h"
+#include "utils/Utils.h"
+
+#include <algorithm>
+
+SearchPopup::SearchPopup(SearchOptions options) : mOptions(std::move(options)) {
+    loadXML(sharedLayout(mOptions.isPrivateChatScreen ? "PrivateChat" : "Search"));
+}
+
+void SearchPopup::onLoadComplete() {
+    Screen::onLoadComplete();
+    mLb = require<FXListBox>("mLbResults");
+    mLb->setAllowSelection(true);
+    if (const Ref<FXElement> input = searchElementByName("mInputSearch")) {
+        const bool findsAssociations = mOptions.serverInterface == "Corporation";
+        input->setPropertyAndInvalidate(PROPERTY_TEXT, findsAssociations ? "IDS_SEARCH_CORP" : "IDS_SEARCH_PLAYER");
+    }
+
+    const Callback<const AutoComplete::Entries&> onFound{this, &SearchPopup::onSearchResult};
+    const Callback<> onFailed{this, &SearchPopup::onSearchFail};
+    const Callback<> onNothingFound{this, &SearchPopup::onSearchChange};
+    mAutoComplete = registerChild(
+        make<AutoComplete>(mOptions.serverInterface, mOptions.serverMethod, onFound, onFailed, onNothingFound));
+    mAutoComplete->setLockedUserIds(mOptions.lockedIDs);
+    if (mOptions.showAllItemsByDefault) {
+        setBusy(true);
+        mAutoComplete->onTextChange("");
+    }
+}
+
+void SearchPopup::setBusy(bool busy) {
+    if (busy == std::exchange(mIsBusy, busy))
+        return;
+    // TODO(hud): addPreloaderToActiveScreen when busy, else removePreloaderFromActiveScreen.
+}
+
+void SearchPopup::onTextInputChange(FXTextInput& input) {
+    mText = input.text();
+    if (utf16Length(mText) >= AutoComplete::MIN_NUM_CHARS || AutoComplete::isNumber(mText)) {
+        mAutoComplete->onTextChange(mText);
+    } else {
+        mAutoComplete->cancel();
+        setBusy(false);
+        mLb->clearData();
+    }
+}
+
+void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
+    setBusy(false);
+    mSearchData = entries;
+    mLb->clearData();
+    for (const SearchEntry& entry : entries) {
+        const Ref<FXElement> row = createElement("tUIContainerResult");
+        row->require("mTextResult")->setLiteralText(entry.label);
+        mLb->addRow(row);
+    }
+}
+
+void SearchPopup::onListBoxChange(FXListBox& list) {
+    const SearchEntry entry = mSearchData.at(list.getSelectedRowIdx());
+    if (entry.id == Utils::EMPTY_GUID)
+        onSearchChange();
+    else
+        mOptions.successCB(entry);
+    dispose();
+}
+
+void SearchPopup::onSearchChange() {
+    setBusy(false);
+    if (!AutoComplete::isNumber(mText))
+        return;
+    const double rank = std::clamp<double>(parseNumber(mText), 1, std::numeric_limits<int>::max());
+    mOptions.changeCB((toInt32(rank) - 1) / PAGE_RANGE);
+    dispose();
+}
+
+void SearchPopup::onSearchFail() {
+    setBusy(false);
+    mOptions.failCB();
+}
+
+void SearchPopup::dispose() {
+    setBusy(false);
+    mAutoComplete = kill(mAutoComplete);
+    mLb = nullptr;
+    mOptions = {};
+    Screen::dispose();
+}
