@@ -1,0 +1,233 @@
+#include "support/system/TestTexts.h"
+#include "support/system/UiTest.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXComboBox.h"
+#include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXPopover.h"
+#include "system/UI/fxUI/FXScrollArea.h"
+#include "system/UI/fxUI/FXScrollbar.h"
+#include "system/UI/fxUI/FXValueControl.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::string SCROLLING_TEMPLATES = R"(
+    <scrollbar name="tBar" width="20" height="100%" halign="right" clickableChildren="false">
+      <element name="mControl" width="20" height="50"/>
+    </scrollbar>
+    <listbox name="tList" width="300" height="200">
+      <element name="mContent" width="100%" height="100%">
+        <element name="mContentRows" width="100%" height="100%"/>
+      </element>
+      <scrollbar name="mVScrollbar" template="tBar"/>
+    </listbox>
+    <element name="tRow" width="280" height="40">
+      <element name="mContainerComboBox" width="280" height="40"/>
+      <button name="mBtInRow" x="200" width="60" height="40"/>
+    </element>
+    <radiobutton name="tUIComboboxRowTop" width="300" height="40"><element name="mImgMore"/></radiobutton>
+    <radiobutton name="tUIComboboxRowCenter" template="tUIComboboxRowTop"/>
+    <radiobutton name="tUIComboboxRowBottom" template="tUIComboboxRowTop"/>)";
+
+class Scrolling : public UiTest {
+protected:
+    void show(const std::string& elements) { screen = open(elements, SCROLLING_TEMPLATES); }
+
+    Ref<FXListBox> listOf(int rows, const std::string& attributes = "") {
+        show(R"(<listbox name="mList" template="tList" )" + attributes + "/>");
+        const auto list = element<FXListBox>("mList");
+        for (int row = 0; row < rows; ++row)
+            list->addRow(screen->createElement("tRow"));
+        waitMs(20);
+        return list;
+    }
+
+    Ref<RecordingScreen> screen;
+};
+
+} // namespace
+
+TEST_F(Scrolling, AListStacksItsRowsAndShowsItsBarOnlyWhenTheyOverflow) {
+    const auto list = listOf(5);
+    EXPECT_FALSE(list->isVScrollbarVisible());
+    list->setScrollY(-50);
+    EXPECT_EQ(list->getScrollY(), 0);
+
+    list->setAllowSelection(true);
+    list->selectRow(2);
+    const Ref<FXElement> selected = list->getSelectedRow();
+    list->addRowAt(screen->createElement("tRow"), 1);
+    EXPECT_TRUE(list->isVScrollbarVisible());
+    EXPECT_TRUE(list->getSelectedRow() == selected);
+    EXPECT_EQ(selected->y(), 120);
+
+    list->focusElementY(5);
+    EXPECT_EQ(list->getScrollY(), -40);
+    list->removeRow(0);
+    EXPECT_EQ(list->getScrollY(), 0);
+    EXPECT_EQ(selected->y(), 80);
+}
+
+TEST_F(Scrolling, ADynamicListTakesTheHeightOfItsRows) {
+    const auto list = listOf(8, R"(dynamic="true")");
+    EXPECT_EQ(list->height(), 320);
+    EXPECT_FALSE(list->isVScrollbarVisible());
+    list->removeRow(3);
+    EXPECT_EQ(list->height(), 280);
+}
+
+TEST_F(Scrolling, ATapSelectsARowButADragOrAButtonDoesNot) {
+    const auto list = listOf(30);
+    list->setAllowSelection(true);
+    const auto events = listen(list, {FXListBox::SELECTION_CHANGED, FXListBox::DRAG_SCROLL_FINISHED});
+
+    tap({230, 60});
+    EXPECT_EQ(list->getSelectedRowIdx(), -1);
+    tap({50, 60});
+    tap({50, 60});
+    EXPECT_EQ(list->getSelectedRowIdx(), 1);
+    EXPECT_EQ(screen->takeReports(), (Reports{"click mBtInRow", "change mList"}));
+
+    press({50, 150});
+    move({50, 138});
+    release({50, 138});
+    waitMs(1000);
+    EXPECT_EQ(list->getScrollY(), -12 - 78) << "the drag, then a fling of 12, 11, ... 1";
+    EXPECT_EQ(*events, (Reports{"selectionChanged", "dragScrollFinished"}));
+    EXPECT_FALSE(root()->isMouselocked());
+}
+
+TEST_F(Scrolling, TheThumbMovesItsListAndDisposalGivesTheLockBack) {
+    const auto list = listOf(10);
+    drag({290, 10}, {290, 400});
+    EXPECT_EQ(list->getScrollY(), -200);
+    EXPECT_EQ(element<FXScrollbar>("mVScrollbar")->getScrollProgress(), 1);
+
+    press({50, 50});
+    EXPECT_TRUE(root()->isMouselocked());
+    list->dispose();
+    EXPECT_FALSE(root()->isMouselocked());
+}
+
+TEST_F(Scrolling, AContainerMeasuresItsContentAndCanFollowItsEnd) {
+    show(R"(<container name="mArea" width="300" height="300">
+              <element name="data"><element name="mTall" width="250" height="400"/></element>
+              <scrollbar name="mVScrollbar" template="tBar"/>
+            </container>)");
+    const auto area = element<FXContainer>("mArea");
+    drag({50, 280}, {50, 10});
+    EXPECT_EQ(area->getScrollY(), -100);
+
+    area->scrollVertical(0);
+    area->setShowLatestMsg(true);
+    element("mTall")->setHeight(500);
+    area->invalidate();
+    waitMs(40);
+    EXPECT_EQ(area->getScrollY(), -200);
+
+    element("mTall")->setHeight(300);
+    area->invalidate();
+    waitMs(40);
+    EXPECT_EQ(area->getScrollY(), 0);
+    EXPECT_FALSE(element("mVScrollbar")->visible());
+}
+
+TEST_F(Scrolling, AScrollAreaMovesOnlyWithinItsMeasuredLimits) {
+    show(R"(<scrollarea name="mArea" width="200" height="200">
+              <element name="mClipArea" width="200" height="200">
+                <element name="mScrollableChildren"><element x="20" width="260" height="230"/></element>
+              </element>
+            </scrollarea>)");
+    const Ref<FXElement> content = element("mScrollableChildren");
+    drag({150, 150}, {30, 30});
+    EXPECT_EQ(content->x(), 0);
+    element<FXScrollArea>("mArea")->updateScrolling();
+    drag({150, 150}, {30, 30});
+    EXPECT_EQ((Point{content->x(), content->y()}), (Point{-80, -30}));
+}
+
+TEST_F(Scrolling, AComboBoxOpensChoosesWrapsAndCloses) {
+    show(R"(<combobox name="mChoice" width="300" height="260">
+              <button name="mBtTogglePopUp" width="300" height="50"/>
+              <listbox name="mLbPopUp" template="tList" y="60"/>
+            </combobox>)");
+    const auto box = element<FXComboBox>("mChoice");
+    for (const char* name : {"Coal", "Grain", "Wood"}) {
+        const Ref<FXElement> item = screen->createElement("tRow");
+        item->setData(Value::record({{"text", name}, {"itemData", box->getNumItems() + 4}}));
+        box->addItem(item, false);
+    }
+    const auto events = listen(box, {FXComboBox::SELECTION_CHANGED});
+    EXPECT_EQ(element("mLbPopUp")->height(), 120);
+
+    tap("mBtTogglePopUp");
+    tap({50, 120});
+    EXPECT_EQ(box->getSelectedItemData(), 5);
+    EXPECT_FALSE(element("mLbPopUp")->visible());
+
+    box->selectItemByData("6", false);
+    box->selectNextItem(false);
+    EXPECT_EQ(element("mBtTogglePopUp")->text(), "Coal");
+    EXPECT_EQ(events->size(), 1u);
+
+    tap("mBtTogglePopUp");
+    tap({700, 500});
+    EXPECT_FALSE(element("mLbPopUp")->visible());
+}
+
+TEST_F(Scrolling, APopoverWalksItsMenusAndEndsOnAPressOutside) {
+    show(R"(<popover name="mMenu" width="300">
+              <element name="mFilter"/>
+              <button name="mBtBack" width="60" height="40"/>
+              <element name="mItems" y="40"/>
+              <scrollbar name="mVScrollbar" template="tBar"/>
+            </popover>)");
+    const auto menu = element<FXPopover>("mMenu");
+    const auto labelled = [](const char* label) { return Value::record({{"label", label}}); };
+    menu->setItems(Value::list({labelled("A").set("children", Value::list({labelled("A1"), labelled("A2")})), labelled("B")}));
+    Reports chosen;
+    for (const char* type : {FXPopover::ITEM_IS_CHOSEN, FXPopover::SUBMENU_IS_OPEN}) {
+        menu->addEventListener(type, Listener::unowned([&](Event& event) {
+                                   chosen.push_back(event.type() + " " + event.getParam()["idx"].toString());
+                               }));
+    }
+    waitMs(20);
+
+    tap({150, 60});
+    tap({150, 100});
+    tap("mBtBack");
+    tap({150, 100});
+    EXPECT_EQ(chosen, (Reports{"submenuIsOpen 0", "itemIsChosen 2", "itemIsChosen 3"}));
+    EXPECT_FALSE(element("mBtBack")->enabled());
+    tap({700, 500});
+    EXPECT_FALSE(menu->isValid());
+}
+
+TEST_F(Scrolling, AHeldStepperRepeatsUntilItsLimit) {
+    useGameTexts();
+    const auto skin = make<FXElement>();
+    root()->addChild(skin);
+    for (const char* name : {"mBtMinus", "mBtPlus"}) {
+        const auto button = make<FXButton>(nullptr, name);
+        button->setX(100 * skin->getNumChildren());
+        button->setWidth(80);
+        button->setHeight(80);
+        skin->addChild(button);
+    }
+    skin->addChild(make<FXElement>());
+    skin->getChildAt(2)->setName("mValue");
+    const auto stepper = make<FXValueControl>(skin, 0, 0, 45'000, 10'000);
+    root()->addChild(stepper);
+    waitMs(20);
+    EXPECT_FALSE(element("mBtMinus")->enabled());
+
+    press(centerOf("mBtPlus"));
+    waitMs(200);
+    EXPECT_EQ(stepper->getValue(), 10'000);
+    waitMs(300);
+    EXPECT_EQ(element("mValue")->text(), "45,000");
+    stepper->setMaxValue(90'000);
+    waitMs(100);
+    EXPECT_EQ(stepper->getValue(), 45'000) << "the hold ended at the limit";
+}
