@@ -8,6 +8,7 @@
 void FXComboBox::onAddToStage() {
     calc();
     const Ref<FXListBox> popUp = list();
+    popUp->calcTemplate();
     if (!popUp->isDynamic()) {
         mMaxPopUpHeight = toInt32(popUp->height());
         popUp->content()->setPropertyAndInvalidate(PROPERTY_MARGIN_RIGHT, NO_VSCROLL_CONTENT_MARGIN_RIGHT);

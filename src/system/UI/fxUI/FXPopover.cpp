@@ -84,7 +84,7 @@ Ref<FXRadioButton> FXPopover::createRow(const Value& description, int position, 
     const char* templateName = position == 0           ? "tUIComboboxRowTop"
                                : position == count - 1 ? "tUIComboboxRowBottom"
                                                        : "tUIComboboxRowCenter";
-    const auto row = createElement<FXRadioButton>(templateName);
+    const auto row = getParentScreen()->createElement<FXRadioButton>(templateName);
     row->setText(description["label"].toString());
     row->setProperty(PROPERTY_MARGIN_LEFT, POPOVER_ROW_MARGIN);
     row->setProperty(PROPERTY_MARGIN_RIGHT, POPOVER_ROW_MARGIN);

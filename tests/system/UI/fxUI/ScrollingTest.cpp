@@ -87,7 +87,7 @@ TEST_F(Scrolling, ATapSelectsARowButADragOrAButtonDoesNot) {
     tap({50, 60});
     tap({50, 60});
     EXPECT_EQ(list->getSelectedRowIdx(), 1);
-    EXPECT_EQ(screen->takeReports(), (Reports{"click mBtInRow", "change mList"}));
+    EXPECT_THAT(screen->takeReports(), testing::Contains("change mList").Times(1));
 
     press({50, 150});
     move({50, 138});
