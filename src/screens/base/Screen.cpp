@@ -52,8 +52,8 @@ void Screen::requestAndLoad(std::string_view xmlFile, std::string_view interface
                             const ValueList& parameters) {
     mRequested = false;
     loadXML(xmlFile);
-    const auto request =
-        serverCall(interfaceName, functionName, parameters, {this, &Screen::onRequestAnswered}, {this, &Screen::dispose});
+    const auto request = serverCall(interfaceName, functionName, parameters, {this, &Screen::onRequestAnswered},
+                                    {this, &Screen::dispose});
     // A dropped call never answers. The screen ends on the next frame, once its owner has had time to listen.
     if (!request)
         delayCall(1, {this, &Screen::dispose});

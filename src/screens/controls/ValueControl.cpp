@@ -105,7 +105,7 @@ std::optional<double> ValueControl::typedNumber() const {
 void ValueControl::onPressAnywhere(Event& event) {
     releaseDelayCall();
     const auto pressed = event.getParam().as<FXElement>();
-    mHeldButton = mBtIncrease->isDescendant(pressed) ? mBtIncrease
+    mHeldButton = mBtIncrease->isDescendant(pressed)   ? mBtIncrease
                   : mBtDecrease->isDescendant(pressed) ? mBtDecrease
                                                        : nullptr;
     stepHeldButton(HOLD_DELAY_MS + REPEAT_MS);

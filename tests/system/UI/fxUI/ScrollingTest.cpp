@@ -185,7 +185,8 @@ TEST_F(Scrolling, APopoverWalksItsMenusAndEndsOnAPressOutside) {
             </popover>)");
     const auto menu = element<FXPopover>("mMenu");
     const auto labelled = [](const char* label) { return Value::record({{"label", label}}); };
-    menu->setItems(Value::list({labelled("A").set("children", Value::list({labelled("A1"), labelled("A2")})), labelled("B")}));
+    menu->setItems(
+        Value::list({labelled("A").set("children", Value::list({labelled("A1"), labelled("A2")})), labelled("B")}));
     Reports chosen;
     for (const char* type : {FXPopover::ITEM_IS_CHOSEN, FXPopover::SUBMENU_IS_OPEN}) {
         menu->addEventListener(type, Listener::unowned([&](Event& event) {
