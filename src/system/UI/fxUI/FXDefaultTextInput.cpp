@@ -245,7 +245,9 @@ bool FXDefaultTextInput::scrollByWheel(int delta) {
 
 void FXDefaultTextInput::onPressAnywhere(PointerEvent& event) {
     const Ref<FXUI> root = FXUI::getInstance();
-    if (!isDescendant(root->searchClickElement(*root, event.x, event.y)))
+    const Ref<FXElement> pressed = root->searchClickElement(*root, event.x, event.y);
+    // A scroll bar cannot be dragged while the mouse is locked.
+    if (!isDescendant(pressed) || pressed == scrollbar())
         removeFocus();
 }
 

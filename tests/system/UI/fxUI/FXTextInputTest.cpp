@@ -102,7 +102,6 @@ TEST_F(FXTextInputTest, AMultiLineInputScrollsItsLabelAndEditsWhereItIsPressed) 
     EXPECT_EQ(input()->text(), "a\nb!\nc\nd");
 
     drag({390, 515}, {390, 600});
-    input()->removeFocus();
     EXPECT_EQ(shown(), "c\nd");
 }
 
