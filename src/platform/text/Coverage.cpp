@@ -7,6 +7,9 @@
 
 namespace {
 
+/// In a small window a scaled outline would otherwise vanish beneath its text.
+constexpr float MIN_BLUR_RADIUS = 0.25f;
+
 /// One box blur along the rows, written out transposed, so that a second call does the columns and turns it back.
 /// The outermost pixels of the box count in part, which allows any radius.
 std::vector<float> blurRowsTransposed(const std::vector<float>& source, int width, int height, float radius) {
@@ -27,7 +30,7 @@ std::vector<float> blurRowsTransposed(const std::vector<float>& source, int widt
 } // namespace
 
 Coverage Coverage::blurred(const TextFilter& filter) const {
-    const float radius = std::max(static_cast<float>(filter.blur - 1) / 2, 0.0f);
+    const float radius = filter.blur > 0 ? std::max(static_cast<float>(filter.blur - 1) / 2, MIN_BLUR_RADIUS) : 0;
     const int margin = static_cast<int>(std::ceil(radius)) * filter.quality;
     Coverage result{left - margin, top - margin, width + 2 * margin, height + 2 * margin, {}};
 
