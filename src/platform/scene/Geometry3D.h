@@ -1,0 +1,73 @@
+#pragma once
+
+#include "base/Ref.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GpuMesh;
+
+struct Box3D {
+    glm::vec3 min{0};
+    glm::vec3 max{0};
+
+    glm::vec3 size() const { return max - min; }
+};
+
+/// Triangles that never change, in main memory and, once drawn, on the GPU.
+class TriangleData {
+public:
+    struct Vertex {
+        glm::vec3 position{0};
+        glm::vec3 normal{0, 1, 0};
+        glm::vec2 uv{0};
+        glm::vec3 tangent{0}; ///< Worked out by the constructor.
+    };
+
+    /// Every index must name a vertex.
+    TriangleData(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+    ~TriangleData();
+
+    const std::vector<Vertex>& vertices() const { return mVertices; }
+    /// Of the sphere about the origin that holds all vertices.
+    float radius() const { return mRadius; }
+    GpuMesh& gpuMesh();
+
+private:
+    void computeTangents();
+
+    std::vector<Vertex> mVertices;
+    std::vector<uint32_t> mIndices;
+    float mRadius = 0;
+    std::unique_ptr<GpuMesh> mGpuMesh;
+};
+
+/// The shape of a mesh. Copies share their triangles and keep only how they were scaled and turned, so a copy costs
+/// next to nothing and all copies of a model are drawn in one call.
+class Geometry3D final : public Object {
+public:
+    Geometry3D(std::string name, std::shared_ptr<TriangleData> triangles);
+    void dispose() override;
+
+    const std::string& name() const { return mName; }
+    Ref<Geometry3D> clone() const;
+    void scale(double factor);
+    /// Turns the vertices, in the sense of `Object3D`'s rotations.
+    void rotate(double degrees, glm::vec3 axis);
+    Box3D bounds() const;
+
+    /// Null once disposed.
+    TriangleData* triangles() const { return mTriangles.get(); }
+    const glm::mat4& transform() const { return mTransform; }
+
+private:
+    std::string mName;
+    std::shared_ptr<TriangleData> mTriangles;
+    glm::mat4 mTransform{1};
+};

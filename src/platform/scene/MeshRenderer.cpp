@@ -1,0 +1,170 @@
+#include "platform/scene/MeshRenderer.h"
+
+#include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuMesh.h"
+#include "platform/gpu/GpuTexture.h"
+#include "platform/scene/DirectionalLight.h"
+#include "platform/scene/Mesh3D.h"
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* MESH_VERTEX_SHADER = R"(
+uniform mat4 viewProjection;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 vertexNormal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec3 vertexTangent;
+layout(location = 4) in mat4 model;
+layout(location = 8) in vec3 instanceTint;
+layout(location = 9) in vec3 instanceAmbient;
+out vec3 normal;
+out vec3 tangent;
+out vec2 uv;
+flat out vec3 tint;
+flat out vec3 ambientColor;
+void main() {
+    normal = mat3(model) * vertexNormal;
+    tangent = mat3(model) * vertexTangent;
+    uv = vertexUv;
+    tint = instanceTint;
+    ambientColor = instanceAmbient;
+    vec4 clip = viewProjection * (model * vec4(position, 1.0));
+    gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
+})";
+
+constexpr const char* MESH_FRAGMENT_SHADER = R"(
+uniform sampler2D diffuseMap;
+uniform sampler2D normalMap;
+uniform vec4 hasMap;      // x: diffuse, y: normal
+uniform vec4 towardLight; // w: diffuse strength
+uniform vec4 halfway;     // w: ambient strength
+uniform vec4 highlight;   // w: gloss
+in vec3 normal;
+in vec3 tangent;
+in vec2 uv;
+flat in vec3 tint;
+flat in vec3 ambientColor;
+out vec4 result;
+void main() {
+    vec4 texel = mix(vec4(0.6, 0.6, 0.6, 1.0), texture(diffuseMap, uv), hasMap.x);
+    vec3 bump = mix(vec3(0.0, 0.0, 1.0), texture(normalMap, uv).xyz * 2.0 - 1.0, hasMap.y);
+    if (texel.a < 0.5)
+        discard;
+    vec3 facing = normalize(tangent * bump.x + cross(normalize(normal), tangent) * bump.y + normal * bump.z);
+    vec3 light = ambientColor * halfway.w + max(dot(facing, towardLight.xyz), 0.0) * towardLight.w;
+    vec3 shine = highlight.rgb * pow(max(dot(facing, halfway.xyz), 0.001), highlight.w);
+    result = vec4((texel.rgb / texel.a * light + shine) * tint, 1.0);
+})";
+
+glm::vec3 channelsOf(uint32_t rgb) {
+    return glm::vec3(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF) / 255.0f;
+}
+
+const GpuTexture* ifResident(const Ref<GpuTexture>& texture) {
+    return texture && texture->handle() ? texture.get() : nullptr;
+}
+
+} // namespace
+
+MeshRenderer::MeshRenderer() : mProgram(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER) {
+    mProgram.setSampler("diffuseMap", 0);
+    mProgram.setSampler("normalMap", 1);
+}
+
+std::unique_ptr<GpuMesh> MeshRenderer::makeGpuMesh() {
+    return std::make_unique<GpuMesh>(std::vector{3, 3, 2, 3}, std::vector{4, 4, 4, 4, 3, 3});
+}
+
+void MeshRenderer::render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection) {
+    mViewProjection = projection * glm::inverse(camera);
+    mClipUnitsPerSceneUnit = {projection[0][0], projection[1][1]};
+    mSceneLight = nullptr;
+    for (Group& group : mGroups)
+        group.instances.clear();
+    collect(scene, glm::mat4(1));
+    std::erase_if(mGroups, [](const Group& group) { return group.instances.empty(); });
+    if (mGroups.empty())
+        return;
+
+    GpuContext& gpu = GpuContext::current();
+    gpu.clearDepth();
+    gpu.setDepthTest(true);
+    gpu.setBlendMode(BlendMode::NONE);
+    mProgram.setMatrix("viewProjection", std::span<const float, 16>(&mViewProjection[0][0], 16));
+    for (const Group& group : mGroups) {
+        setLight(group.surface, -glm::normalize(glm::vec3(camera[2])));
+        drawGroup(group);
+    }
+    gpu.setDepthTest(false);
+}
+
+void MeshRenderer::collect(const Object3D& object, const glm::mat4& parentTransform) {
+    if (!object.visible())
+        return;
+    const glm::mat4 transform = parentTransform * object.transform();
+    if (const auto* mesh = dynamic_cast<const Mesh3D*>(&object))
+        addMesh(*mesh, transform);
+    else if (const auto* light = dynamic_cast<const DirectionalLight*>(&object))
+        mSceneLight = light;
+    for (const Ref<Object3D>& child : object.children())
+        collect(*child, transform);
+}
+
+void MeshRenderer::addMesh(const Mesh3D& mesh, const glm::mat4& transform) {
+    Surface surface{mesh.geometry() ? mesh.geometry()->triangles() : nullptr};
+    if (!surface.triangles)
+        return;
+    Instance instance{transform * mesh.geometry()->transform(), glm::vec3(1), glm::vec3(1)};
+    if (!isInView(instance.transform, surface.triangles->radius()))
+        return;
+    if (const TextureMaterial* material = mesh.material().get()) {
+        surface.texture = ifResident(material->texture);
+        surface.normalMap = ifResident(material->normalMap);
+        surface.light = material->lightPicker ? material->lightPicker->light().get() : nullptr;
+        surface.specularColor = material->specularColor;
+        surface.specular = material->specular;
+        surface.gloss = material->gloss;
+        instance.tint = channelsOf(material->tint);
+        instance.ambientColor = channelsOf(material->ambientColor);
+    }
+    const auto group = std::ranges::find(mGroups, surface, &Group::surface);
+    if (group == mGroups.end())
+        mGroups.push_back({surface, {instance}});
+    else
+        group->instances.push_back(instance);
+}
+
+bool MeshRenderer::isInView(const glm::mat4& transform, float radius) const {
+    const glm::vec4 center = mViewProjection * transform[3];
+    const glm::vec2 reach = 1.0f + mClipUnitsPerSceneUnit * radius * glm::length(glm::vec3(transform[0]));
+    return std::abs(center.x) <= reach.x && std::abs(center.y) <= reach.y;
+}
+
+void MeshRenderer::setLight(const Surface& surface, glm::vec3 towardEye) {
+    const DirectionalLight* light = surface.light ? surface.light : mSceneLight;
+    const glm::vec3 towardLight = light ? -glm::normalize(light->direction) : towardEye;
+    const glm::vec3 halfway = glm::normalize(towardLight + towardEye);
+    const glm::vec3 highlight =
+        channelsOf(surface.specularColor) * float(light ? light->specular * surface.specular : 0);
+    mProgram.setVector("towardLight", towardLight.x, towardLight.y, towardLight.z, light ? light->diffuse : 0);
+    mProgram.setVector("halfway", halfway.x, halfway.y, halfway.z, light ? light->ambient : 1);
+    mProgram.setVector("highlight", highlight.r, highlight.g, highlight.b, surface.gloss);
+}
+
+void MeshRenderer::drawGroup(const Group& group) {
+    const Surface& surface = group.surface;
+    GpuContext& gpu = GpuContext::current();
+    gpu.bindTexture(0, surface.texture);
+    gpu.bindTexture(1, surface.normalMap);
+    mProgram.setVector("hasMap", surface.texture != nullptr, surface.normalMap != nullptr);
+
+    GpuMesh& mesh = surface.triangles->gpuMesh();
+    mesh.setInstances({reinterpret_cast<const float*>(group.instances.data()),
+                       group.instances.size() * sizeof(Instance) / sizeof(float)});
+    mesh.draw(-1, int(group.instances.size()));
+}

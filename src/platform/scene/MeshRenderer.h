@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/gpu/ShaderProgram.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <vector>
+
+class DirectionalLight;
+class GpuMesh;
+class GpuTexture;
+class Mesh3D;
+class Object3D;
+class TriangleData;
+
+/// Draws a scene through an orthographic lens: one instanced call for the meshes in view that share triangles and
+/// surface.
+class MeshRenderer {
+public:
+    MeshRenderer();
+
+    /// Empty buffers with the inputs that the program expects.
+    static std::unique_ptr<GpuMesh> makeGpuMesh();
+
+    void render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection);
+
+private:
+    struct Surface {
+        TriangleData* triangles = nullptr;
+        const GpuTexture* texture = nullptr;
+        const GpuTexture* normalMap = nullptr;
+        const DirectionalLight* light = nullptr;
+        uint32_t specularColor = 0;
+        double specular = 0;
+        double gloss = 1;
+
+        bool operator==(const Surface&) const = default;
+    };
+    struct Instance {
+        glm::mat4 transform;
+        glm::vec3 tint;
+        glm::vec3 ambientColor;
+    };
+    struct Group {
+        Surface surface;
+        std::vector<Instance> instances;
+    };
+
+    void collect(const Object3D& object, const glm::mat4& parentTransform);
+    void addMesh(const Mesh3D& mesh, const glm::mat4& transform);
+    bool isInView(const glm::mat4& transform, float radius) const;
+    void setLight(const Surface& surface, glm::vec3 towardEye);
+    void drawGroup(const Group& group);
+
+    ShaderProgram mProgram;
+    glm::mat4 mViewProjection{1};
+    glm::vec2 mClipUnitsPerSceneUnit{1};
+    const DirectionalLight* mSceneLight = nullptr;
+    std::vector<Group> mGroups;
+};

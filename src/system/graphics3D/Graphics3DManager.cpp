@@ -1,0 +1,187 @@
+#include "system/graphics3D/Graphics3DManager.h"
+
+#include "base/Numbers.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/loop/FaultBarrier.h"
+#include "platform/scene/DirectionalLight.h"
+#include "platform/scene/View3D.h"
+#include "platform/window/Stage.h"
+#include "system/manager/BitmapFontManager.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The profiles differ in how large a texture may be.
+int textureSizeNeededBy(std::string_view profile) {
+    if (profile == Graphics3DManager::PROFILE_BASELINE_EXTENDED)
+        return 4096;
+    return profile == Graphics3DManager::PROFILE_BASELINE ? 2048 : 1024;
+}
+
+} // namespace
+
+Ref<Graphics3DManager> Graphics3DManager::getInstance() {
+    return Singleton<Graphics3DManager>::instance();
+}
+
+void Graphics3DManager::dispose() {
+    for (const Ref<Layer2D>& layer : std::exchange(mLayers2D, {}))
+        layer->dispose();
+    clearLayer2DInstances();
+    kill(std::exchange(m3DView, nullptr));
+    mLightContainer = nullptr;
+    mLightPicker = nullptr;
+    mPreDrawEvent = Event(PRE_DRAW_EVENT); // a dispatched event refers to its dispatcher
+    mDrawEvent = Event(DRAW_EVENT);
+    mPost3DDrawEvent = Event(POST_3D_DRAW_EVENT);
+    BasicSingleton::dispose();
+}
+
+void Graphics3DManager::init(const Callback<>& onFinished, const Value& settings) {
+    mInitFinishedCB = onFinished;
+    mProxySettings = {};
+    if (settings.has("profile"))
+        mProxySettings.profile = settings["profile"].toString();
+    if (settings.has("color"))
+        mProxySettings.color = toUint32(settings["color"].toNumber());
+    initProxies();
+}
+
+void Graphics3DManager::finishInit() {
+    std::exchange(mInitFinishedCB, nullptr)();
+}
+
+void Graphics3DManager::initProxies() {
+    if (GpuContext::exists() && getProxy().maxTextureSize() < textureSizeNeededBy(mProxySettings.profile))
+        onContextFailed();
+    else
+        onContextCreated();
+}
+
+void Graphics3DManager::onContextFailed() {
+    std::string& profile = mProxySettings.profile;
+    if (profile != PROFILE_BASELINE_EXTENDED && profile != PROFILE_BASELINE) {
+        logError("the GPU is too weak for the game");
+        return;
+    }
+    profile = profile == PROFILE_BASELINE_EXTENDED ? PROFILE_BASELINE : PROFILE_BASELINE_CONSTRAINED;
+    initProxies();
+}
+
+void Graphics3DManager::onContextCreated() {
+    kill(m3DView);
+    m3DView = make<View3D>();
+    mLightContainer = make<Object3D>();
+    m3DView->scene()->addChild(mLightContainer);
+    setLight(make<DirectionalLight>());
+    EventLoop::instance()->post({this, &Graphics3DManager::finishInitialization});
+}
+
+void Graphics3DManager::initListeners() {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->addEventListener(Stage::ENTER_FRAME, {this, &Graphics3DManager::onEnterFrame});
+    stage->addEventListener(Stage::RESIZE, {this, &Graphics3DManager::onStageResize});
+}
+
+void Graphics3DManager::finishInitialization() {
+    initListeners();
+    onStageResize();
+    mInitFinishedCB();
+}
+
+void Graphics3DManager::tempReleaseListener() {
+    Stage::getInstance()->removeEventListenersOf(this);
+    GpuContext::requestRedraw();
+}
+
+GpuContext& Graphics3DManager::getProxy() const {
+    return GpuContext::current();
+}
+
+void Graphics3DManager::setBackgroundColor(uint32_t color) {
+    mProxySettings.color = color;
+    GpuContext::requestRedraw();
+}
+
+void Graphics3DManager::add3DObject(const Ref<Object3D>& container) {
+    if (container)
+        m3DView->scene()->addChild(container);
+}
+
+void Graphics3DManager::setLight(const Ref<DirectionalLight>& light) {
+    mLightContainer->removeChildren();
+    mLightContainer->addChild(light);
+    mLightPicker = make<LightPicker>(light);
+}
+
+Ref<Layer2D> Graphics3DManager::addLayer2D(Layer2D::RootFactory createRoot, bool before3D, int index) {
+    const auto layer = make<Layer2D>(std::move(createRoot));
+    layer->start();
+    enableLayer2D(layer);
+    BitmapFontManager::getInstance()->registerBitmapFonts();
+    std::vector<Ref<Layer2D>>& layers = before3D ? mPreLayers2D : mPostLayers2D;
+    layers.insert(index < 0 || index > std::ssize(layers) ? layers.end() : layers.begin() + index, layer);
+    mLayers2D.push_back(layer);
+    onStageResize();
+    return layer;
+}
+
+void Graphics3DManager::addExistingLayer2D(const Ref<Layer2D>& layer) {
+    mPostLayers2D.push_back(layer);
+    enableLayer2D(layer);
+}
+
+void Graphics3DManager::clearLayer2DInstances() {
+    mLayers2D.clear();
+    mPreLayers2D.clear();
+    mPostLayers2D.clear();
+    mEnabledDic.clear();
+    GpuContext::requestRedraw();
+}
+
+void Graphics3DManager::enableLayer2D(const Ref<Layer2D>& layer, bool enable) {
+    if (!layer || enable == isLayer2DEnabled(layer))
+        return;
+    if (enable)
+        mEnabledDic.push_back(layer);
+    else
+        std::erase(mEnabledDic, Ref<Layer2D>(layer));
+    GpuContext::requestRedraw();
+}
+
+bool Graphics3DManager::isLayer2DEnabled(const Ref<Layer2D>& layer) const {
+    return std::find(mEnabledDic.begin(), mEnabledDic.end(), layer) != mEnabledDic.end();
+}
+
+void Graphics3DManager::onEnterFrame() {
+    if (GpuContext::exists())
+        getProxy().clear(mProxySettings.color);
+    dispatchEvent(mPreDrawEvent);
+    drawLayers(mPreLayers2D);
+    dispatchEvent(mDrawEvent);
+    m3DView->render();
+    dispatchEvent(mPost3DDrawEvent);
+    drawLayers(mPostLayers2D);
+
+    // A map's own passes move by the clock, unknown to the display list.
+    if (std::ranges::any_of(mPreLayers2D, [this](const Ref<Layer2D>& layer) { return isLayer2DEnabled(layer); }))
+        GpuContext::requestRedraw();
+}
+
+void Graphics3DManager::drawLayers(const std::vector<Ref<Layer2D>>& layers) {
+    // A layer's frame may add or drop layers.
+    for (size_t i = 0; i < layers.size(); ++i) {
+        if (const Ref<Layer2D> layer = layers[i]; isLayer2DEnabled(layer))
+            runGuarded("a layer's frame", [&] { layer->nextFrame(); });
+    }
+}
+
+void Graphics3DManager::onStageResize() {
+    const Ref<Stage> stage = Stage::getInstance();
+    if (m3DView)
+        m3DView->setSize(stage->stageWidth(), stage->stageHeight());
+    for (const Ref<Layer2D>& layer : std::vector(mLayers2D))
+        layer->setStageSize(stage->stageWidth(), stage->stageHeight());
+}

@@ -1,0 +1,82 @@
+#include "platform/display/FrameAnimation.h"
+#include "platform/display/Layer2D.h"
+#include "platform/display/Texture.h"
+#include "platform/display/Tween.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/window/Stage.h"
+
+#include <gtest/gtest.h>
+
+TEST(Layer2D, TouchesBubbleFromThePressedObjectWhichMayDisposeItself) {
+    const auto root = make<DisplayContainer>();
+    root->setScale(2);
+    const auto button = make<Quad>(10, 10);
+    button->setPosition(20, 20);
+    const auto veil = make<Quad>(100, 100);
+    veil->setTouchable(false);
+    root->addChild(button);
+    root->addChild(veil);
+
+    std::string seen;
+    button->addEventListener(DisplayObject::ADDED_TO_STAGE, Listener::unowned([&] { seen += "added "; }));
+    root->addEventListener(TouchEvent::TOUCH, Listener::unowned([&](Event& event) {
+                               const auto& touch = dynamic_cast<TouchEvent&>(event);
+                               seen += std::to_string(int(touch.phase));
+                               if (touch.phase == TouchEvent::Phase::ENDED)
+                                   touch.touched->dispose();
+                           }));
+    const auto layer = make<Layer2D>([&] { return root; });
+    layer->start();
+    EXPECT_FALSE(layer->root());
+    EventLoop::instance()->turn();
+
+    const Ref<Stage> stage = Stage::getInstance();
+    for (const Point press : {Point{39, 50}, Point{50, 50}, Point{50, 50}}) {
+        stage->pressPointer(press);
+        stage->movePointer({300, 300});
+        stage->releasePointer({300, 300});
+    }
+    EXPECT_EQ(seen, "added 012");
+    EXPECT_EQ(root->numChildren(), 1);
+    layer->dispose();
+}
+
+TEST(Tween, OvershootsEndsExactlyAndChainsFromItsHandler) {
+    const auto present = make<Quad>(1, 1);
+    Animator& animator = Animator::shared();
+    const auto rise = make<Tween>(present, 0.5);
+    rise->animate(Tween::Property::Y, -10);
+    rise->setOnComplete({present, [&] {
+                             const auto fall = make<Tween>(present, 0.5, Easing::EASE_OUT_BACK);
+                             fall->animate(Tween::Property::Y, 0);
+                             animator.add(fall);
+                         }});
+    animator.add(rise);
+    animator.add(rise);
+
+    animator.advanceTime(0.25);
+    EXPECT_DOUBLE_EQ(present->y(), -5);
+    animator.advanceTime(0.3);
+    EXPECT_DOUBLE_EQ(present->y(), -10);
+    animator.advanceTime(0.3);
+    EXPECT_NEAR(present->y(), 1, 0.05);
+    animator.advanceTime(1);
+    EXPECT_DOUBLE_EQ(present->y(), 0);
+}
+
+TEST(FrameAnimation, LoopsOrRestsOnItsLastFrame) {
+    std::vector<Ref<Texture>> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(make<Texture>(make<GpuTexture>(2, 2)));
+    const auto animation = make<FrameAnimation>(frames, 10);
+    Animator::shared().add(animation);
+
+    Animator::shared().advanceTime(0.45);
+    EXPECT_EQ(animation->texture(), frames[1]);
+    animation->setLoop(false);
+    Animator::shared().advanceTime(5);
+    EXPECT_EQ(animation->texture(), frames[2]);
+    animation->stop();
+    Animator::shared().advanceTime(0.15);
+    EXPECT_EQ(animation->texture(), frames[0]);
+}

@@ -1,0 +1,190 @@
+#include "system/graphics3D/Graphics3DManager.h"
+
+#include "platform/display/Texture.h"
+#include "platform/scene/DirectionalLight.h"
+#include "platform/scene/Mesh3D.h"
+#include "platform/scene/View3D.h"
+#include "support/platform/GpuTest.h"
+#include "system/graphics3D/ClipImage.h"
+#include "system/graphics3D/OrthographicLensFixWidth.h"
+#include "system/graphics3D/PieChart.h"
+
+#include <glm/trigonometric.hpp>
+
+namespace {
+
+class RenderHostTest : public GpuTest {
+protected:
+    RenderHostTest() {
+        mHost->init(Callback<>::unowned([this] { ++mReadyCalls; }));
+        runFrames(1);
+    }
+
+    Ref<Layer2D> addLayer(const std::string& name, bool before3D, int index = -1, uint32_t color = 0, double side = 0) {
+        const Ref<Layer2D> layer = mHost->addLayer2D([=] { return make<Quad>(side, side, color); }, before3D, index);
+        layer->addEventListener(Layer2D::ENTER_FRAME, Listener::unowned([this, name] { mOrder += name + " "; }));
+        return layer;
+    }
+
+    std::string orderOfAFrame() {
+        mOrder.clear();
+        runFrames(1);
+        return mOrder;
+    }
+
+    /// The map's camera, at scale 1 with the map's origin in the stage's top left corner.
+    void lookAtTheMap() {
+        const double angle = glm::radians(26.0);
+        const auto lens = make<OrthographicLensFixWidth>(128 * 2 * std::sin(angle), 128);
+        lens->setNear(0);
+        lens->setFar(20000);
+        const Ref<Camera3D> camera = mHost->getView3D()->camera();
+        camera->setLens(lens);
+        camera->setPosition(64, 2000 * std::tan(angle), -128 - 2000);
+        camera->setRotationX(26);
+    }
+
+    /// Lies flat over 20 by 20 map pixels round a map point.
+    Ref<Mesh3D> addTile(double mapX, double mapY, uint32_t tint) {
+        const auto material = make<TextureMaterial>(mGrey);
+        material->tint = tint;
+        material->specular = 0;
+        const auto mesh = make<Mesh3D>(mTile->clone(), material);
+        mesh->setPosition(mapX, 0, -2 * mapY);
+        mHost->add3DObject(mesh);
+        return mesh;
+    }
+
+    const Ref<Graphics3DManager> mHost = Graphics3DManager::getInstance();
+    const Ref<GpuTexture> mGrey = make<GpuTexture>(Bitmap(4, 4, Pixel::fromArgb(0xFFC8C8C8)), TextureOptions{true});
+    const Ref<Geometry3D> mTile = make<Geometry3D>(
+        "tile", std::make_shared<TriangleData>(std::vector<TriangleData::Vertex>{{{-10, 0, 20}, {0, 1, 0}, {0, 0}},
+                                                                                 {{10, 0, 20}, {0, 1, 0}, {1, 0}},
+                                                                                 {{10, 0, -20}, {0, 1, 0}, {1, 1}},
+                                                                                 {{-10, 0, -20}, {0, 1, 0}, {0, 1}}},
+                                               std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+    int mReadyCalls = 0;
+    std::string mOrder;
+};
+
+} // namespace
+
+TEST_F(RenderHostTest, RunsEventsAndEnabledLayersInOrderUntilARestart) {
+    for (const char* type :
+         {Graphics3DManager::PRE_DRAW_EVENT, Graphics3DManager::DRAW_EVENT, Graphics3DManager::POST_3D_DRAW_EVENT})
+        mHost->addEventListener(type, Listener::unowned([this](Event& event) { mOrder += event.type() + " "; }));
+    addLayer("ui", false);
+    const Ref<Layer2D> sky = addLayer("sky", true, 9);
+    addLayer("map", true, 0);
+    EXPECT_EQ(orderOfAFrame(), "PreDrawEvent map sky DrawEvent Post3DDrawEvent ui ");
+    mHost->enableLayer2D(sky, false);
+    EXPECT_EQ(orderOfAFrame(), "PreDrawEvent map DrawEvent Post3DDrawEvent ui ");
+
+    mHost->tempReleaseListener();
+    mHost->clearLayer2DInstances();
+    EXPECT_EQ(orderOfAFrame(), "");
+    const Ref<View3D> oldView = mHost->getView3D();
+    mHost->init(Callback<>::unowned([this] { ++mReadyCalls; }));
+    EXPECT_EQ(orderOfAFrame(), "PreDrawEvent DrawEvent Post3DDrawEvent ");
+    EXPECT_TRUE(oldView->isDisposed());
+    EXPECT_EQ(mReadyCalls, 2);
+}
+
+TEST_F(RenderHostTest, OnlyItsOwnLayersFollowTheStageSize) {
+    const Ref<Layer2D> own = addLayer("own", false);
+    const auto foreign = make<Layer2D>([] { return make<DisplayContainer>(); });
+    mHost->addExistingLayer2D(foreign);
+    mHost->setBackgroundColor(0x173A4A);
+    Stage::getInstance()->resize(200, 150);
+    drawFrame();
+    EXPECT_EQ(own->stageWidth(), 200);
+    EXPECT_EQ(foreign->stageWidth(), 128);
+    EXPECT_TRUE(isColor(pixelAt(199, 149), 0x173A4A));
+}
+
+TEST_F(RenderHostTest, ModelsLineUpWithTheMapBetweenTheLayers) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    addLayer("map", true, -1, 0x0000FF, 128);
+    addLayer("ui", false, -1, 0xFFFFFF, 25);
+    addTile(30, 30, 0xFF0000);
+    addTile(90, 100, 0x00FF00)->setY(1);
+    addTile(100, 100, 0xFFFF00);
+    addTile(900, 100, 0xFFFFFF);
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(22, 22), 0xFFFFFF));
+    EXPECT_TRUE(isColor(pixelAt(39, 39), 0xC80000));
+    EXPECT_TRUE(isColor(pixelAt(40, 39), 0x0000FF));
+    EXPECT_TRUE(isColor(pixelAt(39, 40), 0x0000FF));
+    EXPECT_TRUE(isColor(pixelAt(95, 100), 0x00C800)) << "the higher tile hides the one drawn after it";
+    EXPECT_TRUE(isColor(pixelAt(105, 100), 0xC8C800));
+    EXPECT_EQ(drawCalls(), 3) << "map, all the tiles, interface";
+}
+
+TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(-1, -1, 0), 0.25, 0.5, 0));
+    addTile(20, 20, 0xFFFFFF)->material()->ambientColor = 0xFF0000;
+    const auto towardTheLight = make<GpuTexture>(Bitmap(4, 4, Pixel::fromArgb(0xFFDA80DA)));
+    addTile(60, 20, 0xFFFFFF)->material()->normalMap = towardTheLight;
+    const Ref<Mesh3D> turned = addTile(100, 20, 0xFFFFFF);
+    turned->material()->normalMap = towardTheLight;
+    turned->setRotationY(180);
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(20, 20), 0x794747));
+    EXPECT_TRUE(isColor(pixelAt(60, 20), 0x969696));
+    EXPECT_TRUE(isColor(pixelAt(100, 20), 0x323232));
+}
+
+TEST_F(RenderHostTest, APieChartFillsClockwiseFromItsOrigin) {
+    const auto chart = make<PieChart>();
+    chart->setPosition(10, 10);
+    chart->setColor(0xFF8000);
+    chart->setProgress(0.25);
+    show(chart);
+    EXPECT_TRUE(isColor(pixelAt(90, 30), 0xFF8000));
+    for (const auto& [x, y] : {std::pair{30, 30}, {90, 90}, {70, 50}})
+        EXPECT_TRUE(isColor(pixelAt(x, y), 0x000000)) << x << ' ' << y;
+
+    chart->setOriginY(PieChart::ORIGIN_Y_BOTTOM);
+    chart->setInnerRadiusRatio(0);
+    chart->setAlpha(0.5);
+    chart->setClipRect(Rect{0, 0, 100, 75});
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(55, 65), 0x804000));
+    EXPECT_TRUE(isColor(pixelAt(55, 90), 0x000000));
+    EXPECT_TRUE(isColor(pixelAt(90, 30), 0x000000));
+}
+
+TEST_F(RenderHostTest, AClipImageHidesItsAtlasNeighboursAndWhatItsMaskCuts) {
+    Bitmap sheet(24, 24, Pixel::fromArgb(0xFFFF0000));
+    for (int i = 0; i < 16 * 16; ++i)
+        sheet.setPixel(4 + i % 16, 4 + i / 16, Pixel::fromArgb(i % 16 < 8 ? 0xFF00FF00 : 0xFF0000FF));
+    const auto tile = make<ClipImage>(Texture::fromBitmap(sheet)->region({4, 4, 16, 16}), -1.5);
+    tile->setScale(8);
+    show(tile);
+    EXPECT_TRUE(isColor(pixelAt(0, 0), 0x00FF00));
+
+    tile->setClipMask({8, 0, 8, 16});
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(63, 60), 0x000000));
+    EXPECT_TRUE(isColor(pixelAt(70, 60), 0x0000FF));
+}
+
+TEST(OrthographicLensFixWidth, MapsItsExtentsToTheEdgesAndRebuildsOnlyAfterAChange) {
+    const auto lens = make<OrthographicLensFixWidth>(500, 1000);
+    lens->setAspectRatio(0.3);
+    const glm::dvec4 corner = lens->matrix() * glm::dvec4(500, 250, lens->far(), 1);
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(corner[axis], 1, 1e-9);
+    EXPECT_EQ(lens->frustumCorners()[7], glm::dvec3(-500, 250, lens->far()));
+    EXPECT_NEAR(lens->clone()->unproject(1, 1, 7).y, -250, 1e-9);
+
+    lens->setProjectionWidth(1000);
+    EXPECT_TRUE(lens->isMatrixValid());
+    lens->setViewPort({0, 0, 100, 100});
+    lens->setScissorRect({50, 0, 50, 100});
+    EXPECT_EQ(lens->frustumCorners()[1].x, 1500);
+}

@@ -1,0 +1,12 @@
+#include "bench/Suites.h"
+
+namespace bench {
+
+std::span<const Suite> allSuites() {
+    static constexpr Suite SUITES[] = {
+        {"sprites", measureSprites},
+    };
+    return SUITES;
+}
+
+} // namespace bench

@@ -1,0 +1,37 @@
+#include "base/Teardown.h"
+#include "bench/Suites.h"
+#include "drive/Script.h"
+#include "platform/window/Window.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const std::string_view wanted = argc > 1 ? argv[1] : "";
+    const std::span<const bench::Suite> suites = bench::allSuites();
+    if (argc > 2 || (!wanted.empty() && std::ranges::find(suites, wanted, &bench::Suite::name) == suites.end())) {
+        fmt::print(stderr, "Usage: zarventhal-bench [SUITE]\nSuites:");
+        for (const bench::Suite& suite : suites)
+            fmt::print(stderr, " {}", suite.name);
+        fmt::print(stderr, "\n");
+        return wanted == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        Window window({.offScreen = true});
+        bench::measureFloor(window);
+        for (const bench::Suite& suite : suites) {
+            if (wanted.empty() || wanted == suite.name)
+                suite.run(window);
+            tearDown();
+        }
+        drive::failOnLoggedErrors();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zarventhal-bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/Arguments.h"
+#include "drive/Driver.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace drive {
+
+/// Fails by throwing, with a message that says what was found instead.
+using Command = std::function<void(Driver& driver, Arguments& arguments)>;
+using CommandTable = std::map<std::string, Command, std::less<>>;
+
+/// Every command. A new family is a file with an `add…Commands` function, declared below and called here.
+CommandTable allCommands();
+
+void addInputCommands(CommandTable& commands);
+void addRunCommands(CommandTable& commands);
+
+} // namespace drive

@@ -1,0 +1,171 @@
+#include "drive/Driver.h"
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/window/Window.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace drive {
+namespace {
+
+/// One frame to act on an input, one to lay out what that loaded.
+constexpr int FRAMES_TO_REACT = 2;
+constexpr int PINCH_STEPS = 10;
+
+int framesIn(double ms) {
+    return int(std::ceil(ms * EventLoop::FRAMES_PER_SECOND / MS_PER_SECOND));
+}
+
+std::filesystem::path makeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "zarventhal-drive-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+} // namespace
+
+Driver::Driver(Window& window, DriverOptions options)
+    : mWindow(window), mOptions(std::move(options)), mOwnsDataFolder(mOptions.dataFolder.empty()) {
+    if (mOwnsDataFolder)
+        mOptions.dataFolder = makeTemporaryFolder();
+    Clock::install(&mClock);
+    Random::shared() = Random(mOptions.seed);
+    try {
+        launch();
+    } catch (...) {
+        shutDown();
+        throw;
+    }
+}
+
+Driver::~Driver() {
+    shutDown();
+}
+
+void Driver::launch() {
+    mApplication = std::make_unique<Application>(
+        mWindow, LaunchOptions{.dataFolder = mOptions.dataFolder, .portrait = mOptions.portrait});
+    // TODO(start): for a newcomer or veteran, prepare the account and its stored login, then wait for the map.
+    mApplication->start();
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::shutDown() {
+    mApplication.reset();
+    Clock::install(nullptr);
+    std::error_code ignored;
+    if (mOwnsDataFolder)
+        std::filesystem::remove_all(mOptions.dataFolder, ignored);
+}
+
+void Driver::relaunch() {
+    mApplication.reset();
+    launch();
+}
+
+void Driver::settle() {
+    if (!EventLoop::instance()->settle())
+        throw std::runtime_error("a load or request does not finish");
+}
+
+void Driver::runFrame(Stage::Drawing drawing) {
+    const auto startOf = [](int64_t frame) { return frame * MS_PER_SECOND / EventLoop::FRAMES_PER_SECOND; };
+    settle();
+    mClock.advance(startOf(mFrames + 1) - startOf(mFrames));
+    ++mFrames;
+    mApplication->runFrame(drawing);
+}
+
+void Driver::runFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        runFrame();
+}
+
+void Driver::wait(double ms) {
+    runFrames(framesIn(ms));
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double limitMs) {
+    for (int framesLeft = framesIn(limitMs); !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        runFrame();
+    }
+    return true;
+}
+
+void Driver::skip(double seconds) {
+    settle();
+    mClock.advance(std::llround(seconds * MS_PER_SECOND));
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::tapAt(Point position) {
+    Stage::getInstance()->pressPointer(position);
+    runFrame();
+    Stage::getInstance()->releasePointer(position);
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::drag(Point from, Point to, double ms) {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->pressPointer(from);
+    const int steps = std::max(1, framesIn(ms));
+    for (int step = 1; step <= steps; ++step) {
+        runFrame();
+        stage->movePointer(from + (to - from) * step / steps);
+    }
+    stage->releasePointer(to);
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::turnWheel(int notches) {
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        Stage::getInstance()->turnWheel(notches > 0 ? PointerEvent::WHEEL_NOTCH : -PointerEvent::WHEEL_NOTCH);
+        runFrame();
+    }
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::pinch(double scale) {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->pinch(ZoomGestureEvent::Phase::BEGIN);
+    for (int step = 0; step < PINCH_STEPS; ++step) {
+        stage->pinch(ZoomGestureEvent::Phase::UPDATE, std::pow(scale, 1.0 / PINCH_STEPS));
+        runFrame();
+    }
+    stage->pinch(ZoomGestureEvent::Phase::END);
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::pressKey(int keyCode, KeyModifiers modifiers) {
+    Stage::getInstance()->pressKey(keyCode, modifiers);
+    Stage::getInstance()->releaseKey(keyCode, modifiers);
+    runFrames(FRAMES_TO_REACT);
+}
+
+void Driver::type(const std::string& text) {
+    if (!Stage::getInstance()->isTextInputActive())
+        throw std::runtime_error("no text input has the focus");
+    for (size_t offset = 0; offset < text.size();) {
+        std::string character;
+        appendCodePoint(character, nextCodePoint(text, offset));
+        Stage::getInstance()->typeText(character);
+    }
+    runFrames(FRAMES_TO_REACT);
+}
+
+Bitmap Driver::screenshot() {
+    runFrames(FRAMES_TO_REACT);
+    runFrame(Stage::Drawing::ALWAYS);
+    return mWindow.gpu().readPixels();
+}
+
+} // namespace drive

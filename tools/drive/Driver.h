@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Application.h"
+#include "base/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Bitmap;
+
+namespace drive {
+
+enum class Start { FRESH, NEWCOMER, VETERAN };
+
+struct DriverOptions {
+    Start start = Start::FRESH;
+    std::string scenario = "classic";
+    bool portrait = false;
+    uint64_t seed = 1;
+    /// Empty means a temporary folder that goes with the driver.
+    std::filesystem::path dataFolder;
+};
+
+/// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,
+/// so a run repeats exactly; frames are drawn only when asked for.
+class Driver {
+public:
+    /// Launches the game in the window, which should be off screen.
+    Driver(Window& window, DriverOptions options);
+    ~Driver();
+
+    const DriverOptions& options() const { return mOptions; }
+    Application& application() { return *mApplication; }
+
+    /// Delivers everything that is under way, with no time passing. Throws when that never ends.
+    void settle();
+    /// Settles, moves the clock on by a sixtieth of a second and runs a frame.
+    void runFrame(Stage::Drawing drawing = Stage::Drawing::NEVER);
+    void wait(double ms);
+    /// Runs frames until the condition holds; false when it does not within that much virtual time.
+    bool waitUntil(const std::function<bool()>& condition, double limitMs);
+    /// Jumps the clock, and lets the game notice.
+    void skip(double seconds);
+    /// Quits and starts again on the same data.
+    void relaunch();
+
+    /// Each of these ends after the frames in which the game takes the input in.
+    void tapAt(Point position);
+    void drag(Point from, Point to, double ms);
+    void turnWheel(int notches);
+    void pinch(double scale);
+    void pressKey(int keyCode, KeyModifiers modifiers = {});
+    /// Throws when nothing takes text.
+    void type(const std::string& text);
+
+    /// Draws a frame and reads it back.
+    Bitmap screenshot();
+
+private:
+    void launch();
+    void runFrames(int count);
+    void shutDown();
+
+    Window& mWindow;
+    DriverOptions mOptions;
+    bool mOwnsDataFolder;
+    ManualClock mClock;
+    int64_t mFrames = 0;
+    std::unique_ptr<Application> mApplication;
+};
+
+} // namespace drive
