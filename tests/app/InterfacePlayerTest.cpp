@@ -1,0 +1,74 @@
+#include "drive/InterfacePlayer.h"
+
+#include "drive/Lint.h"
+#include "drive/Monkey.h"
+#include "support/system/UiTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class InterfacePlayerTest : public UiTest {
+protected:
+    void play(std::string_view query) { mPlayer.tapAt(mPlayer.reach(query)); }
+
+    drive::InterfacePlayer mPlayer{[this] { runFrames(1); }};
+};
+
+TEST_F(InterfacePlayerTest, ScrollsToTheNumberedElementAndTapsIt) {
+    const auto screen = open("<listbox name='list' width='200' height='200'><element name='mContent' width='100%' height='100%'>"
+                             "<element name='mContentRows'/></element></listbox>",
+                             "<element name='tRow' width='200' height='80'><button name='buy' width='80' height='80'/></element>");
+    const auto list = element<FXListBox>("list");
+    for (int row = 0; row < 10; ++row)
+        list->addRow(screen->createElement("tRow"));
+    const auto clicks = listen(list->getRow(7)->require("buy"), {"fxButtonUp"});
+    play("tRow#8.buy");
+    play("buy#1");
+    play("list.buy#8");
+    EXPECT_EQ(clicks->size(), 2u);
+    EXPECT_FALSE(drive::findShown("buy#11"));
+}
+
+TEST_F(InterfacePlayerTest, PrefersTheUncoveredElementAndRefusesWhatNoFingerReaches) {
+    open("<button name='ok' width='80' height='80'/><button name='under' x='100' width='80' height='80'/>");
+    const auto popup = open("<element name='dim' width='100%' height='100%'/><button name='ok' y='200' width='80' height='80'/>"
+                            "<button name='ghost' visible='false'/>");
+    play("ok");
+    EXPECT_EQ(popup->takeReports(), Reports({"click ok"}));
+    EXPECT_THAT([&] { play("under"); }, ThrowsMessage<std::runtime_error>(HasSubstr("covered by Layout2.xml dim")));
+    EXPECT_THAT([&] { play("ghost"); }, ThrowsMessage<std::runtime_error>(HasSubstr("not shown")));
+    EXPECT_THAT([&] { mPlayer.waitFor("none"); }, ThrowsMessage<std::runtime_error>(HasSubstr("does not exist")));
+}
+
+TEST_F(InterfacePlayerTest, LintFindsEachFlawAndHonoursExceptions) {
+    open(R"(<button name='tiny' width='40' height='80'/>
+            <element lint='small'><button width='40' height='40'/></element>
+            <button name='away' x='1000' width='80' height='80'/>
+            <text name='long' y='100' width='40' height='24' textsize='20' text='Far too long for its box'/>
+            <text name='raw' y='200' width='300' height='30' text='Cost: IDS_PRICE'/>
+            <text name='lower' y='300' width='300' height='30' text='One text'/>
+            <text name='upper' y='302' width='300' height='30' text='Another'/>
+            <image image='Red' y='290' width='300' height='60'/>
+            <text y='300' width='300' height='30' text='On a panel'/>)");
+    EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("tiny: is only 40 x 80"), HasSubstr("away: is off screen"),
+                                                    HasSubstr("is cut off"), HasSubstr("raw: shows the text id"),
+                                                    HasSubstr("upper: overlaps Layout1.xml lower")));
+}
+
+TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {
+    const auto screen = open("<button name='a' width='80' height='80'/><button name='b' x='100' width='80' height='80'/>"
+                             "<button name='off' x='200' width='80' height='80' enable='false'/>");
+    drive::Monkey monkey(mPlayer, 1);
+    for (int input = 0; input < 10; ++input)
+        EXPECT_THAT(monkey.step(), testing::Not(HasSubstr("off")));
+    EXPECT_THAT(screen->takeReports(), testing::IsSupersetOf({"click a", "click b"}));
+    EXPECT_EQ(monkey.screensSeen(), 1);
+}
+
+} // namespace

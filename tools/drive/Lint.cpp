@@ -1,0 +1,118 @@
+#include "drive/Lint.h"
+
+#include "base/Text.h"
+#include "drive/ElementQuery.h"
+#include "platform/text/Regex.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXText.h"
+#include "system/UI/fxUI/FXTextInput.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace drive {
+namespace {
+
+/// In design pixels.
+constexpr double MIN_CONTROL_SIZE = 64;
+/// Layout rounds to whole stage pixels.
+constexpr double ROUNDING_SLACK = 1;
+/// The share of the font size that a line leaves free above and below its letters.
+constexpr double LINE_PADDING = 0.2;
+
+bool isExempt(const FXElement& element, std::string_view rule) {
+    return contains(element.textProperty("lint"), rule) || (element.parent() && isExempt(*element.parent(), rule));
+}
+
+bool liesInScrollWindow(const FXElement& element) {
+    const Ref<FXElement> parent = element.parent();
+    return parent && (parent->getClipRect() || liesInScrollWindow(*parent));
+}
+
+class Linter {
+public:
+    std::vector<std::string> run() {
+        for (const Ref<FXElement>& element : shownElements()) {
+            if (isControl(*element))
+                checkControl(*element);
+            else if (const Ref<FXText> text = element.as<FXText>())
+                checkText(*text);
+            else if (element.as<FXImage>() && element->getTexture())
+                mPainted.push_back({element, visibleArea(*element), false});
+        }
+        return mFlaws;
+    }
+
+private:
+    struct Painted {
+        Ref<FXElement> element;
+        Rect area;
+        bool isText;
+    };
+
+    void report(const FXElement& element, std::string_view rule, const std::string& flaw) {
+        if (!isExempt(element, rule))
+            mFlaws.push_back(describe(element) + ": " + flaw);
+    }
+
+    void checkOnScreen(const FXElement& element, const Rect& area) {
+        const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
+        if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(area) && !liesInScrollWindow(element))
+            report(element, "offscreen", "is off screen");
+    }
+
+    void checkControl(const FXElement& control) {
+        const Rect bounds = control.getAbsoluteBounds();
+        const double scale = mRoot->scaleX();
+        if (control.getAbsoluteClickable() && std::min(bounds.width, bounds.height) + ROUNDING_SLACK < MIN_CONTROL_SIZE * scale)
+            report(control, "small", fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
+        checkOnScreen(control, bounds);
+    }
+
+    void checkText(FXText& text) {
+        const std::string shown = text.displayText();
+        if (trim(shown).empty())
+            return;
+        if (!text.isTextLiteral() && mTextId.occursIn(shown))
+            mFlaws.push_back(fmt::format("{}: shows the text id in \"{}\"", describe(text), shown));
+        if (text.isChildOf<FXTextInput>()) // what is typed scrolls
+            return;
+        if (text.isCutOff())
+            report(text, "cutoff", fmt::format("\"{}\" is cut off", shown));
+
+        Rect letters = text.getTextBounds().inflated(0, -LINE_PADDING * text.textSize() * text.getAbsoluteScaleY());
+        letters.x += text.getAbsoluteX();
+        letters.y += text.getAbsoluteY();
+        checkOnScreen(text, letters);
+        checkOverlap(text, clipped(text, letters));
+    }
+
+    /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
+    void checkOverlap(FXText& text, const Rect& letters) {
+        for (auto lower = mPainted.begin(); lower != mPainted.end(); ++lower) {
+            const Rect shared = lower->area.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+            if (!lower->isText || shared.isEmpty() || isExempt(*lower->element, "overlap"))
+                continue;
+            const auto separates = [&](const Painted& between) { return !between.isText && between.area.contains(shared); };
+            if (std::none_of(lower, mPainted.end(), separates))
+                report(text, "overlap", "overlaps " + describe(*lower->element));
+        }
+        mPainted.push_back({&text, letters, true});
+    }
+
+    const Ref<FXUI> mRoot = FXUI::existing();
+    const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
+    std::vector<Painted> mPainted;
+    std::vector<std::string> mFlaws;
+};
+
+} // namespace
+
+std::vector<std::string> lintInterface() {
+    return Linter().run();
+}
+
+} // namespace drive

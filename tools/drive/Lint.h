@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace drive {
+
+/// One line for each flaw of the shown interface: a text that is cut off, overlaps another or is a raw text id, and a
+/// control that is off screen or too small for a finger.
+///
+/// A layout exempts an element and all in it with lint="cutoff overlap offscreen small", or any of those words.
+std::vector<std::string> lintInterface();
+
+} // namespace drive
