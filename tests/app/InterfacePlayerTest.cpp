@@ -21,9 +21,10 @@ protected:
 };
 
 TEST_F(InterfacePlayerTest, ScrollsToTheNumberedElementAndTapsIt) {
-    const auto screen = open("<listbox name='list' width='200' height='200'><element name='mContent' width='100%' height='100%'>"
-                             "<element name='mContentRows'/></element></listbox>",
-                             "<element name='tRow' width='200' height='80'><button name='buy' width='80' height='80'/></element>");
+    const auto screen =
+        open("<listbox name='list' width='200' height='200'><element name='mContent' width='100%' height='100%'>"
+             "<element name='mContentRows'/></element></listbox>",
+             "<element name='tRow' width='200' height='80'><button name='buy' width='80' height='80'/></element>");
     const auto list = element<FXListBox>("list");
     for (int row = 0; row < 10; ++row)
         list->addRow(screen->createElement("tRow"));
@@ -37,8 +38,9 @@ TEST_F(InterfacePlayerTest, ScrollsToTheNumberedElementAndTapsIt) {
 
 TEST_F(InterfacePlayerTest, PrefersTheUncoveredElementAndRefusesWhatNoFingerReaches) {
     open("<button name='ok' width='80' height='80'/><button name='under' x='100' width='80' height='80'/>");
-    const auto popup = open("<element name='dim' width='100%' height='100%'/><button name='ok' y='200' width='80' height='80'/>"
-                            "<button name='ghost' visible='false'/>");
+    const auto popup =
+        open("<element name='dim' width='100%' height='100%'/><button name='ok' y='200' width='80' height='80'/>"
+             "<button name='ghost' visible='false'/>");
     play("ok");
     EXPECT_EQ(popup->takeReports(), Reports({"click ok"}));
     EXPECT_THAT([&] { play("under"); }, ThrowsMessage<std::runtime_error>(HasSubstr("covered by Layout2.xml dim")));
@@ -56,14 +58,16 @@ TEST_F(InterfacePlayerTest, LintFindsEachFlawAndHonoursExceptions) {
             <text name='upper' y='302' width='300' height='30' text='Another'/>
             <image image='Red' y='290' width='300' height='60'/>
             <text y='300' width='300' height='30' text='On a panel'/>)");
-    EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("tiny: is only 40 x 80"), HasSubstr("away: is off screen"),
-                                                    HasSubstr("is cut off"), HasSubstr("raw: shows the text id"),
-                                                    HasSubstr("upper: overlaps Layout1.xml lower")));
+    EXPECT_THAT(drive::lintInterface(),
+                ElementsAre(HasSubstr("tiny: is only 40 x 80"), HasSubstr("away: is off screen"),
+                            HasSubstr("is cut off"), HasSubstr("raw: shows the text id"),
+                            HasSubstr("upper: overlaps Layout1.xml lower")));
 }
 
 TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {
-    const auto screen = open("<button name='a' width='80' height='80'/><button name='b' x='100' width='80' height='80'/>"
-                             "<button name='off' x='200' width='80' height='80' enable='false'/>");
+    const auto screen =
+        open("<button name='a' width='80' height='80'/><button name='b' x='100' width='80' height='80'/>"
+             "<button name='off' x='200' width='80' height='80' enable='false'/>");
     drive::Monkey monkey(mPlayer, 1);
     for (int input = 0; input < 10; ++input)
         EXPECT_THAT(monkey.step(), testing::Not(HasSubstr("off")));

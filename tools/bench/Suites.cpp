@@ -5,6 +5,7 @@ namespace bench {
 std::span<const Suite> allSuites() {
     static constexpr Suite SUITES[] = {
         {"sprites", measureSprites},
+        {"ui", measureUi},
     };
     return SUITES;
 }

@@ -19,5 +19,6 @@ std::span<const Suite> allSuites();
 /// The yardstick of every run: six blended, textured quads that fill the window.
 void measureFloor(Window& window);
 void measureSprites(Window& window);
+void measureUi(Window& window);
 
 } // namespace bench

@@ -4,6 +4,7 @@ namespace drive {
 
 CommandTable allCommands() {
     CommandTable commands;
+    addElementCommands(commands);
     addInputCommands(commands);
     addRunCommands(commands);
     return commands;

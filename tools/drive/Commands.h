@@ -16,6 +16,7 @@ using CommandTable = std::map<std::string, Command, std::less<>>;
 /// Every command. A new family is a file with an `add…Commands` function, declared below and called here.
 CommandTable allCommands();
 
+void addElementCommands(CommandTable& commands);
 void addInputCommands(CommandTable& commands);
 void addRunCommands(CommandTable& commands);
 

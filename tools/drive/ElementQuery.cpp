@@ -1,7 +1,7 @@
 #include "drive/ElementQuery.h"
 
-#include "base/Text.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
 #include "system/UI/fxUI/FXText.h"
@@ -83,7 +83,9 @@ Rect clipped(const FXElement& element, const Rect& area) {
     if (!parent)
         return area.intersection({0, 0, element.getAbsoluteWidth(), element.getAbsoluteHeight()});
     const std::optional<Rect>& clip = element.getClipRect();
-    return clipped(*parent, clip ? area.intersection({element.getAbsoluteX(), element.getAbsoluteY(), clip->width, clip->height}) : area);
+    return clipped(*parent,
+                   clip ? area.intersection({element.getAbsoluteX(), element.getAbsoluteY(), clip->width, clip->height})
+                        : area);
 }
 
 Rect visibleArea(const FXElement& element) {

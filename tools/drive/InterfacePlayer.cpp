@@ -130,8 +130,10 @@ void InterfacePlayer::scrollWindow(FXElement& window, const FXElement& element) 
         list->setScrollX(list->getScrollX() + offset.x / list->getAbsoluteScaleX());
         list->setScrollY(list->getScrollY() + offset.y / list->getAbsoluteScaleY());
         waitFrames(2);
-    } else if (auto* container = dynamic_cast<FXContainer*>(&window); container && container->searchElementByName("data")) {
-        container->setScrollY(container->getScrollY() + offsetWithin(visibleArea(window)).y / window.getAbsoluteScaleY());
+    } else if (auto* container = dynamic_cast<FXContainer*>(&window);
+               container && container->searchElementByName("data")) {
+        container->setScrollY(container->getScrollY() +
+                              offsetWithin(visibleArea(window)).y / window.getAbsoluteScaleY());
         waitFrames(2);
     } else if (dynamic_cast<FXScrollArea*>(&window)) { // only a finger moves it
         const Rect area = visibleArea(window);

@@ -67,8 +67,10 @@ private:
     void checkControl(const FXElement& control) {
         const Rect bounds = control.getAbsoluteBounds();
         const double scale = mRoot->scaleX();
-        if (control.getAbsoluteClickable() && std::min(bounds.width, bounds.height) + ROUNDING_SLACK < MIN_CONTROL_SIZE * scale)
-            report(control, "small", fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
+        if (control.getAbsoluteClickable() &&
+            std::min(bounds.width, bounds.height) + ROUNDING_SLACK < MIN_CONTROL_SIZE * scale)
+            report(control, "small",
+                   fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
         checkOnScreen(control, bounds);
     }
 
@@ -96,7 +98,9 @@ private:
             const Rect shared = lower->area.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!lower->isText || shared.isEmpty() || isExempt(*lower->element, "overlap"))
                 continue;
-            const auto separates = [&](const Painted& between) { return !between.isText && between.area.contains(shared); };
+            const auto separates = [&](const Painted& between) {
+                return !between.isText && between.area.contains(shared);
+            };
             if (std::none_of(lower, mPainted.end(), separates))
                 report(text, "overlap", "overlaps " + describe(*lower->element));
         }

@@ -14,7 +14,8 @@ namespace {
 constexpr double CONTROL_TAP_SHARE = 0.75;
 /// The pause after an input is anything up to this, so that some inputs land in the middle of an animation.
 constexpr int MAX_PAUSE_FRAMES = 24;
-constexpr const char* MONKEY_TEXTS[] = {"a", "Zarventhal", "42", "-1", " ", "<b>&\"", "ÄÖÜ 鉄道", "IDS_NONE", "99999999999"};
+constexpr const char* MONKEY_TEXTS[] = {"a",      "Zarventhal", "42",       "-1",         " ",
+                                        "<b>&\"", "ÄÖÜ 鉄道",   "IDS_NONE", "99999999999"};
 
 bool isListRow(const Ref<FXElement>& element) {
     const Ref<FXListBox> list = element->getParentListbox();
@@ -74,7 +75,8 @@ std::string Monkey::tapControl() {
     if (targets.empty())
         return "";
     mRandom.shuffle(targets);
-    const Ref<FXElement> target = *std::ranges::min_element(targets, {}, [this](const Ref<FXElement>& element) { return mTaps[describe(*element)]; });
+    const Ref<FXElement> target = *std::ranges::min_element(
+        targets, {}, [this](const Ref<FXElement>& element) { return mTaps[describe(*element)]; });
     const std::string description = describe(*target);
     ++mTaps[description];
     mPlayer.tapAt(visibleArea(*target).center());
@@ -83,7 +85,8 @@ std::string Monkey::tapControl() {
 
 Point Monkey::randomPoint() {
     const Ref<Stage> stage = Stage::getInstance();
-    return {static_cast<double>(mRandom.below(stage->stageWidth())), static_cast<double>(mRandom.below(stage->stageHeight()))};
+    return {static_cast<double>(mRandom.below(stage->stageWidth())),
+            static_cast<double>(mRandom.below(stage->stageHeight()))};
 }
 
 void Monkey::noteLayouts() {

@@ -10,8 +10,8 @@
 #include "system/UI/fxUI/FXErasableImage.h"
 #include "system/UI/fxUI/FXGroup.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXPieChart.h"
 #include "system/UI/fxUI/FXPopover.h"
-#include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXScrollArea.h"
 #include "system/UI/fxUI/FXScrollbar.h"
@@ -27,11 +27,13 @@ std::vector<ElementFactory::Row> ElementFactory::sRows;
 void ElementFactory::init() {
     atTeardown([] { sRows.clear(); });
     sRows = {
-        rowFor<FXElement>(),       rowFor<FXState>(),       rowFor<FXImage>(),       rowFor<FXAnimation>(),
-        rowFor<FXErasableImage>(), rowFor<FXButton>(),      rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),
-        rowFor<FXSlider>(),        rowFor<FXProgressBar>(), rowFor<FXRadioButton>(), rowFor<FXGroup>(),
-        rowFor<FXListBox>(),       rowFor<FXContainer>(),   rowFor<FXScrollArea>(),  rowFor<FXComboBox>(),
-        rowFor<FXPopover>(),       rowFor<FXScrollbar>(),   rowFor<FXText>(),        rowFor<FXDefaultTextInput>(),
+        rowFor<FXElement>(),     rowFor<FXState>(),         rowFor<FXImage>(),
+        rowFor<FXAnimation>(),   rowFor<FXErasableImage>(), rowFor<FXButton>(),
+        rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),        rowFor<FXSlider>(),
+        rowFor<FXProgressBar>(), rowFor<FXPieChart>(),      rowFor<FXRadioButton>(),
+        rowFor<FXGroup>(),       rowFor<FXListBox>(),       rowFor<FXContainer>(),
+        rowFor<FXScrollArea>(),  rowFor<FXComboBox>(),      rowFor<FXPopover>(),
+        rowFor<FXScrollbar>(),   rowFor<FXText>(),          rowFor<FXDefaultTextInput>(),
     };
 }
 

@@ -79,4 +79,21 @@ TEST_F(FXButtonTest, RadioButtonsOfOneParentExcludeEachOther) {
     EXPECT_EQ(states, Reports({"selected1", "selected2", "selected1", "selected2", "pressing"}));
 }
 
+TEST_F(FXButtonTest, WidgetsHandTheirTextToTheirLabel) {
+    open("<button name='button' text='Go'><text name='mLabel'/></button><button name='bare'><text name='mLabel' "
+         "text='Own'/></button>"
+         "<switch name='switch' text='Sound'><group><text name='mLabel'/></group></switch>"
+         "<progressbar name='bar'><text name='mLabel'/></progressbar>");
+    element("bar")->setProgress(45.6);
+    runFrames(1);
+    Reports labels;
+    for (const std::string name : {"button", "bare", "switch", "bar"})
+        labels.push_back(element(name + ".mLabel")->text());
+    EXPECT_EQ(labels, Reports({"Go", "Own", "Sound", "46%"}));
+
+    element("button")->setLiteralText("IDS_TYPED_BY_A_PLAYER");
+    runFrames(1);
+    EXPECT_TRUE(element("button.mLabel")->isTextLiteral());
+}
+
 } // namespace

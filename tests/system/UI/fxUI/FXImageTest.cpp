@@ -150,4 +150,13 @@ TEST_F(FXImageTest, ProgressBarRevealsOrStretchesItsBar) {
     EXPECT_EQ(colorAt(2, 5), 0u);
 }
 
+TEST_F(FXImageTest, PieChartFillsARingClockwiseFromItsOrigin) {
+    open("<piechart name='pie' x='100' width='100' height='100' color='0xFF0000' innerradiusratio='0.5' "
+         "originY='bottom'/>");
+    element("pie")->setProgress(50);
+    EXPECT_EQ(colorAt(110, 50), RED);
+    EXPECT_EQ(pixelAt(140, 50), 0u);
+    EXPECT_EQ(pixelAt(190, 50), 0u);
+}
+
 } // namespace
