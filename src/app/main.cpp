@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/EmbeddedWorld.h"
+#include "base/Random.h"
 #include "platform/io/SecureStore.h"
 
 #include <CLI/App.hpp>
@@ -35,7 +37,13 @@ int main(int argc, char** argv) {
         SecureStore::allowKeyring(dataFolder.empty());
 
         Window window(windowSettings);
+        // It outlives the game, whose open requests it would otherwise wait for.
+        std::unique_ptr<localworld::LocalWorld> localWorld;
         Application application(window, options);
+        if (options.settings.lobbyUrl.empty()) {
+            const auto seed = static_cast<std::uint32_t>(Random::shared().nextBits());
+            localWorld = startEmbeddedWorld({.dataDirectory = options.dataFolder, .seed = seed}, Settings::current());
+        }
         application.start();
         application.run();
     } catch (const std::exception& error) {

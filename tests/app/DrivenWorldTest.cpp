@@ -4,17 +4,12 @@
 #include "localworld/Steering.h"
 #include "platform/io/Archive.h"
 #include "platform/io/DataFolder.h"
-#include "platform/io/LocalStore.h"
-#include "platform/io/SecureStore.h"
-#include "platform/io/Settings.h"
 #include "platform/net/Socket.h"
 #include "support/TestPaths.h"
 #include "support/platform/TestClock.h"
-#include "system/basic/Globals.h"
 #include "system/network/DataObject.h"
 #include "system/network/Request.h"
 #include "system/network/ServerInterface.h"
-#include "system/network/XMLRPCServerInterface.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +18,7 @@ namespace {
 using Fault = localworld::Steering::Fault;
 using testing::ElementsAre;
 
-/// The game's own transports, signed in to a driven world with what `prepare` has left in the stores.
+/// The game's own transports, signed in to a driven world.
 class DrivenWorldTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -31,28 +26,10 @@ protected:
         DataFolder::set(scratchFolder());
         world.emplace(scratchFolder(), 1);
         world->prepare(localworld::StartState::VETERAN, "usa");
-
-        const Value email = LocalStore::open(LocalStore::LOCAL_DATA)->get("mail");
-        const Value session = lobby("mobile.login", {email, SecureStore::getItem("savePw")});
-        const Value ownWorld = lobby("mobile.getAvailableGameWorlds", {session})[0];
-        ASSERT_EQ(ownWorld["instanceId"], LocalStore::open("StartFlowState")->get(email)["recent"]);
-        LaunchVars::set("gameServerUrl", ownWorld["url"].toString() + "/web/rpc/");
-        send("Account", "isLoggedIn", {lobby("mobile.loginToGameWorld", {ownWorld["instanceId"], session})});
-        pass(0);
-        userId = std::exchange(body, {});
-        answered.clear();
+        userId = world->signIn();
     }
 
     void TearDown() override { Archive::unmountAll(); }
-
-    Value lobby(const std::string& method, const ValueList& parameters) {
-        Value result;
-        XMLRPCServerInterface::getInstance()->call(Settings::current().lobbyUrl + "/api/xml-rpc/mobile/1.2", method,
-                                                   parameters,
-                                                   {owner.get(), [&](const Value& all) { result = all[0]; }});
-        pass(0);
-        return result;
-    }
 
     void send(const char* interface, const char* function, const ValueList& parameters = {}) {
         const auto note = [this](std::string outcome) -> ServerCallback {

@@ -39,7 +39,8 @@ class ProgramsTest(unittest.TestCase):
         self.assertEqual(struct.unpack(">II", (self.folder / "a.png").read_bytes()[16:24]), (640, 960))
 
     def test_the_driver_names_the_line_that_failed(self):
-        for line in ["fly", "wait soon", "tap-at 1", "back twice"]:
+        for line in ["fly", "wait soon", "tap-at 1", "back twice", "fault storm", "answer Era.getEraInfos {",
+                     "expect-call Train.buy"]:
             with self.subTest(line):
                 result = self.run_program("zarventhal-drive", "-", script=f"wait 1\n\n{line}\n")
                 self.assertEqual(result.returncode, 1)

@@ -7,6 +7,7 @@ CommandTable allCommands() {
     addElementCommands(commands);
     addInputCommands(commands);
     addRunCommands(commands);
+    addWorldCommands(commands);
     return commands;
 }
 

@@ -19,5 +19,6 @@ CommandTable allCommands();
 void addElementCommands(CommandTable& commands);
 void addInputCommands(CommandTable& commands);
 void addRunCommands(CommandTable& commands);
+void addWorldCommands(CommandTable& commands);
 
 } // namespace drive

@@ -1,12 +1,18 @@
 #include "drive/DrivenWorld.h"
 
 #include "app/EmbeddedWorld.h"
+#include "base/Text.h"
 #include "localworld/Steering.h"
 #include "platform/io/LocalStore.h"
 #include "platform/io/SecureStore.h"
 #include "platform/io/Settings.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Socket.h"
+#include "system/basic/Globals.h"
+#include "system/network/DataObject.h"
+#include "system/network/Request.h"
+#include "system/network/ServerInterface.h"
+#include "system/network/XMLRPCServerInterface.h"
 
 namespace drive {
 namespace {
@@ -21,6 +27,28 @@ bool fitsPattern(const Value& value, const Value& pattern) {
     return value.type() == pattern.type() && std::ranges::all_of(pattern.members(), [&](const Value::Member& member) {
                return value.has(member.key) && fitsPattern(value[member.key], member.value);
            });
+}
+
+Value awaitAnswer(const Value& answer) {
+    if (!EventLoop::instance()->settle() || answer.isAbsent())
+        throw std::runtime_error("the local world refuses the prepared account");
+    return answer;
+}
+
+Value callLobby(const char* method, const ValueList& parameters) {
+    Value answer;
+    XMLRPCServerInterface::getInstance()->call(
+        Settings::current().lobbyUrl + "/api/xml-rpc/mobile/1.2", method, parameters,
+        {EventLoop::instance().get(), [&](const Value& results) { answer = results[0]; }});
+    return awaitAnswer(answer);
+}
+
+Value callGameServer(const char* interface, const char* function, const ValueList& parameters) {
+    Value answer;
+    ServerInterface::getInstance()->call(
+        interface, function, parameters,
+        {EventLoop::instance().get(), [&](const DataObject& result) { answer = result.value; }});
+    return awaitAnswer(answer);
 }
 
 } // namespace
@@ -65,7 +93,7 @@ DrivenWorld::~DrivenWorld() {
 }
 
 void DrivenWorld::prepare(localworld::StartState state, const std::string& scenario) {
-    const localworld::PreparedAccount account = mWorld->prepare(state, scenario);
+    const localworld::PreparedAccount& account = mAccount = mWorld->prepare(state, scenario);
     const Ref<LocalStore> localData = LocalStore::open(LocalStore::LOCAL_DATA);
     if (!localData->has("language"))
         localData->set("language", "en-GB");
@@ -73,6 +101,24 @@ void DrivenWorld::prepare(localworld::StartState state, const std::string& scena
     SecureStore::setItem("savePw", account.password);
     LocalStore::open("StartFlowState")
         ->set(account.email, Value::record({{"recent", account.worldId}, {account.worldId, WORLD_SETUP_FINISHED}}));
+}
+
+std::string DrivenWorld::signIn() {
+    const Value session = callLobby("mobile.login", {mAccount.email, mAccount.password});
+    const Value token = callLobby("mobile.loginToGameWorld", {mAccount.worldId, session});
+    const std::string worldUrl = mWorld->lobbyUrl() + "/" + mAccount.worldId;
+    LaunchVars::set(LaunchVars::GAME_SERVER_URL, worldUrl + "/web/rpc/");
+    callGameServer("Account", "isLoggedIn", {token});
+
+    const Value info = callGameServer("ServerInfo", "getInfo", {});
+    LaunchVars::set(LaunchVars::CONFIG, info["config"]);
+    LaunchVars::set(LaunchVars::CHAT_SERVER, info["chat"]["host"]);
+    LaunchVars::set(LaunchVars::CHAT_SERVER_PORT, info["chat"]["port"].toString());
+    LaunchVars::set(LaunchVars::CHAT_SERVER_PING, "30000");
+    LaunchVars::set(LaunchVars::CHAT_SERVER_PING_TIMEOUT, "60000");
+    LaunchVars::set(LaunchVars::CHAT_WORLD, split(worldUrl, "/")[2]);
+    LaunchVars::set(LaunchVars::SKU, LocalStore::open(LocalStore::LOCAL_DATA)->get("language"));
+    return mAccount.userId;
 }
 
 void DrivenWorld::push(const Value& message) {

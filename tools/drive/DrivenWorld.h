@@ -18,6 +18,10 @@ public:
     /// Makes the account, and leaves in the game's stores what an earlier sign-in with it would have left.
     void prepare(localworld::StartState state, const std::string& scenario);
 
+    /// Does the start flow's part without its screens, for tests of what comes after it: signs in to the prepared
+    /// account, sets the launch globals and gives the user id.
+    std::string signIn();
+
     localworld::Steering& steering() { return mWorld->steering(); }
     void push(const Value& message);
     void dropPushConnections();
@@ -31,6 +35,7 @@ private:
 
     std::unique_ptr<localworld::LocalWorld> mWorld;
     Ref<PushServerWatch> mPushServerWatch;
+    localworld::PreparedAccount mAccount;
     std::set<size_t> mClaimedCalls;
 };
 

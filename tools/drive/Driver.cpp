@@ -3,6 +3,9 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "drive/DrivenWorld.h"
+#include "drive/EnterWorld.h"
+#include "localworld/Steering.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/loop/EventLoop.h"
@@ -52,13 +55,25 @@ Driver::~Driver() {
 void Driver::launch() {
     mApplication = std::make_unique<Application>(
         mWindow, LaunchOptions{.dataFolder = mOptions.dataFolder, .portrait = mOptions.portrait});
-    // TODO(start): for a newcomer or veteran, prepare the account and its stored login, then wait for the map.
+    mWorld = std::make_unique<DrivenWorld>(mOptions.dataFolder, mOptions.seed);
+    if (mOptions.start != Start::FRESH) {
+        using localworld::StartState;
+        mWorld->prepare(mOptions.start == Start::VETERAN ? StartState::VETERAN : StartState::NEWCOMER,
+                        mOptions.scenario);
+    }
     mApplication->start();
     runFrames(FRAMES_TO_REACT);
+    if (mOptions.start != Start::FRESH)
+        enterWorld(*this);
+}
+
+void Driver::quit() {
+    mWorld.reset();
+    mApplication.reset();
 }
 
 void Driver::shutDown() {
-    mApplication.reset();
+    quit();
     Clock::install(nullptr);
     std::error_code ignored;
     if (mOwnsDataFolder)
@@ -66,7 +81,8 @@ void Driver::shutDown() {
 }
 
 void Driver::relaunch() {
-    mApplication.reset();
+    settle();
+    quit();
     launch();
 }
 
@@ -102,7 +118,9 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double limitMs) {
 }
 
 void Driver::skip(double seconds) {
-    settle();
+    // A reply that is held back must not time out in the jump.
+    for (settle(); mWorld->steering().heldReplies() > 0; settle())
+        runFrame();
     mClock.advance(std::llround(seconds * MS_PER_SECOND));
     runFrames(FRAMES_TO_REACT);
 }

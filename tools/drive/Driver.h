@@ -11,6 +11,8 @@ class Bitmap;
 
 namespace drive {
 
+class DrivenWorld;
+
 enum class Start { FRESH, NEWCOMER, VETERAN };
 
 struct DriverOptions {
@@ -20,6 +22,8 @@ struct DriverOptions {
     uint64_t seed = 1;
     /// Empty means a temporary folder that goes with the driver.
     std::filesystem::path dataFolder;
+    /// Where files that a script names are looked for, after the working folder.
+    std::filesystem::path scriptFolder;
 };
 
 /// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,
@@ -32,6 +36,7 @@ public:
 
     const DriverOptions& options() const { return mOptions; }
     Application& application() { return *mApplication; }
+    DrivenWorld& world() { return *mWorld; }
 
     /// Delivers everything that is under way, with no time passing. Throws when that never ends.
     void settle();
@@ -42,7 +47,7 @@ public:
     bool waitUntil(const std::function<bool()>& condition, double limitMs);
     /// Jumps the clock, and lets the game notice.
     void skip(double seconds);
-    /// Quits and starts again on the same data.
+    /// Quits and starts again on the same data; a newcomer or veteran goes back to the map.
     void relaunch();
 
     /// Each of these ends after the frames in which the game takes the input in.
@@ -59,6 +64,7 @@ public:
 
 private:
     void launch();
+    void quit();
     void runFrames(int count);
     void shutDown();
 
@@ -68,6 +74,7 @@ private:
     ManualClock mClock;
     int64_t mFrames = 0;
     std::unique_ptr<Application> mApplication;
+    std::unique_ptr<DrivenWorld> mWorld;
 };
 
 } // namespace drive

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         windowSettings.offScreen = true;
         options.portrait = options.portrait || windowSettings.height > windowSettings.width;
         options.start = starts.at(start);
+        options.scriptFolder = std::filesystem::path(scriptName).parent_path();
 
         Window window(windowSettings);
         {

@@ -1,0 +1,82 @@
+#include "drive/Commands.h"
+
+#include "base/Json.h"
+#include "drive/DrivenWorld.h"
+#include "localworld/Steering.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace drive {
+namespace {
+
+/// Long enough for a call that the request queue holds back, or that waits for an animation.
+constexpr double EXPECTED_CALL_LIMIT_MS = 3000;
+
+Value jsonArgument(Arguments& arguments) {
+    std::string error;
+    const std::optional<Value> value = parseJson(arguments.rest(), &error);
+    if (!value)
+        throw std::runtime_error("not JSON: " + error);
+    return *value;
+}
+
+void answerCommand(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.word();
+    driver.world().steering().answer(name, jsonArgument(arguments));
+}
+
+void answerFileCommand(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.word();
+    const std::filesystem::path given = arguments.rest();
+    const std::filesystem::path beside = driver.options().scriptFolder / given;
+    std::ifstream file(std::filesystem::exists(given) ? given : beside, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read the file");
+    driver.world().steering().answerRaw(name, {std::istreambuf_iterator<char>(file), {}});
+}
+
+void faultCommand(Driver& driver, Arguments& arguments) {
+    using Fault = localworld::Steering::Fault;
+    static const std::map<std::string, Fault> faults = {
+        {"drop", Fault::DROP}, {"delay", Fault::DELAY}, {"garbage", Fault::GARBAGE}, {"exception", Fault::EXCEPTION}};
+    const auto fault = faults.find(arguments.word());
+    if (fault == faults.end())
+        throw std::runtime_error("the faults are drop, delay, garbage and exception");
+    driver.world().steering().fault(fault->second, arguments.isEmpty() ? 1 : arguments.integer());
+}
+
+void callsCommand(Driver& driver, Arguments&) {
+    driver.settle();
+    for (const auto& [name, parameters] : driver.world().steering().calls())
+        fmt::print("{}\n", toJson(Value::record({{"call", name}, {"parameters", parameters}})));
+}
+
+void expectCallCommand(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.word();
+    const Value pattern = arguments.isEmpty() ? Value() : jsonArgument(arguments);
+    if (driver.waitUntil([&] { return driver.world().claimCall(name, pattern); }, EXPECTED_CALL_LIMIT_MS))
+        return;
+    std::string found = "there was no call of that name";
+    for (const auto& call : driver.world().steering().calls()) {
+        if (call.name == name)
+            found =
+                "the last call of that name, which was expected before or does not fit, had " + toJson(call.parameters);
+    }
+    throw std::runtime_error(found);
+}
+
+} // namespace
+
+void addWorldCommands(CommandTable& commands) {
+    commands["answer"] = answerCommand;
+    commands["answer-file"] = answerFileCommand;
+    commands["fault"] = faultCommand;
+    commands["calls"] = callsCommand;
+    commands["expect-call"] = expectCallCommand;
+    commands["push"] = [](Driver& driver, Arguments& arguments) { driver.world().push(jsonArgument(arguments)); };
+    commands["drop-push"] = [](Driver& driver, Arguments&) { driver.world().dropPushConnections(); };
+}
+
+} // namespace drive
