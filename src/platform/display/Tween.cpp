@@ -21,6 +21,16 @@ constexpr TweenAccessors TWEEN_ACCESSORS[] = {
     {&DisplayObject::alpha, &DisplayObject::setAlpha},
 };
 
+double readProperty(const DisplayObject& object, Tween::Property property) {
+    const auto get = TWEEN_ACCESSORS[int(property)].get;
+    return (object.*get)();
+}
+
+void writeProperty(DisplayObject& object, Tween::Property property, double value) {
+    const auto set = TWEEN_ACCESSORS[int(property)].set;
+    (object.*set)(value);
+}
+
 double eased(Easing easing, double share) {
     if (easing == Easing::LINEAR)
         return share;
@@ -44,14 +54,14 @@ bool Tween::advanceTime(double seconds) {
         return false;
     if (!std::exchange(mStarted, true)) {
         for (Track& track : mTracks)
-            track.from = (target->*TWEEN_ACCESSORS[int(track.property)].get)();
+            track.from = readProperty(*target, track.property);
     }
     mElapsed += seconds;
     const bool done = mElapsed >= mDuration;
     for (const Track& track : mTracks) {
         const double value =
             done ? track.to : track.from + (track.to - track.from) * eased(mEasing, mElapsed / mDuration);
-        (target->*TWEEN_ACCESSORS[int(track.property)].set)(value);
+        writeProperty(*target, track.property, value);
     }
     if (done)
         mOnComplete();

@@ -14,7 +14,7 @@
 #include <filesystem>
 
 Window& testWindow() {
-    // Never closed: unloading the GL driver would make its own allocations look like leaks.
+    // Never closed: by the time statics are destroyed, the GL driver has shut down.
     static Window* const window = std::make_unique<Window>(WindowSettings{.offScreen = true}).release();
     return *window;
 }
