@@ -9,6 +9,9 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 /// Far above any real asset; a damaged zip may claim any size.
@@ -103,13 +106,22 @@ std::vector<std::string> Archive::list(std::string_view folder) {
 }
 
 std::optional<std::string> Archive::firstEntryOfZip(std::string_view zipBytes) {
-    constexpr const char* MOUNT_NAME = "unpacking.zip";
+    constexpr const char* MOUNT_POINT = "unpacking";
     const std::string name = firstNameInZip(zipBytes);
-    const std::unique_lock lock(sMountMutex);
-    if (name.empty() || !startArchiveLibrary() ||
-        !PHYSFS_mountMemory(zipBytes.data(), zipBytes.size(), nullptr, MOUNT_NAME, MOUNT_NAME, false))
+    if (name.empty())
         return std::nullopt;
-    std::optional<std::string> entry = readArchiveFile(MOUNT_NAME + ("/" + name), nullptr);
-    PHYSFS_unmount(MOUNT_NAME);
+    // An anonymous file, because PhysicsFS 3.0 leaks on every mount from memory.
+    const int file = memfd_create(MOUNT_POINT, MFD_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    const std::string path = "/proc/self/fd/" + std::to_string(file);
+    std::optional<std::string> entry;
+    const std::unique_lock lock(sMountMutex);
+    if (write(file, zipBytes.data(), zipBytes.size()) == std::ssize(zipBytes) && startArchiveLibrary() &&
+        PHYSFS_mount(path.c_str(), MOUNT_POINT, false)) {
+        entry = readArchiveFile(MOUNT_POINT + ("/" + name), nullptr);
+        PHYSFS_unmount(path.c_str());
+    }
+    close(file);
     return entry;
 }
