@@ -1,0 +1,122 @@
+#include "drive/InterfacePlayer.h"
+#include "drive/Lint.h"
+#include "support/system/TestTexts.h"
+#include "support/system/UiTest.h"
+#include "system/UI/fxUI/FXCheckBox.h"
+#include "system/UI/fxUI/FXComboBox.h"
+#include "system/UI/fxUI/FXSwitch.h"
+#include "system/UI/fxUI/FXValueControl.h"
+#include "system/UI/fxUI/Layer2DUI.h"
+#include "utils/Utils.h"
+
+namespace {
+
+/// The game's own templates under real input; the parameter is whether the display is in portrait.
+class GalleryTest : public UiTest, public testing::WithParamInterface<bool> {
+protected:
+    GalleryTest() : UiTest(GetParam() ? 640 : 1280, 960) {
+        useGameTexts();
+        Utils::setPortraitMode(GetParam());
+        Layer2DUI::getInstance()->enableDynamicDisplay(true);
+    }
+
+    Ref<RecordingScreen> openPage(const std::string& page) {
+        const auto screen = make<RecordingScreen>();
+        screen->loadXML("shared/Gallery" + page + (GetParam() ? "MOB.xml" : ".xml"));
+        root()->addChild(screen);
+        mPlayer.waitFor("mBtClose");
+        return screen;
+    }
+
+    void play(std::string_view query, int framesHeld = 1) { mPlayer.tapAt(mPlayer.reach(query), framesHeld); }
+
+    void inspect(const std::string& shot) {
+        mPlayer.waitForRest();
+        EXPECT_EQ(drive::lintInterface(), Reports());
+        drawFrame();
+        saveShot("gallery-" + shot + (GetParam() ? "-portrait" : "-landscape"));
+    }
+
+    drive::InterfacePlayer mPlayer{[this] { runFrames(1); }};
+};
+
+TEST_P(GalleryTest, Buttons) {
+    const auto screen = openPage("Buttons");
+    for (const Ref<FXElement>& shown : drive::shownElements())
+        if (shown->hasName("mBtHeld"))
+            shown->setState("pressing");
+    inspect("buttons");
+    play("mBtLast");
+    play("mBtDefault");
+    play("mBtGold", 40);
+    play("mBtOff");
+    EXPECT_EQ(screen->takeReports(), Reports({"click mBtLast", "click mBtDefault", "long mBtGold"}));
+
+    const Point title = centerOf("mTextTitle");
+    drag(title, title - Point{100, 0}, 5);
+    EXPECT_FALSE(screen->isValid());
+}
+
+TEST_P(GalleryTest, Inputs) {
+    const auto screen = openPage("Inputs");
+    const auto stepper = make<FXValueControl>(element("mStepper"));
+    screen->addChild(stepper);
+    const auto goods = element<FXComboBox>("mCbGoods");
+    for (const char* good : {"Coal", "Grain", "Wood"}) {
+        const Ref<FXElement> item = screen->createElement("tUIComboBoxItem");
+        item->require("mLabel")->setText(good);
+        item->setData(Value::record({{"text", good}}));
+        goods->addItem(item);
+    }
+    element("mPbLoad")->setProgress(64);
+    element("mPcLoad")->setProgress(64);
+
+    for (const char* control : {"mChkSound", "mRbPeople", "mSwSmoke", "mBtPlus", "mInpName"})
+        play(control);
+    Stage::getInstance()->typeText("Night Mail");
+    play("mCbGoods");
+    inspect("inputs");
+    play("tUIComboBoxItem#2");
+    EXPECT_TRUE(element<FXCheckBox>("mChkSound")->isPressed());
+    EXPECT_TRUE(element<FXSwitch>("mSwSmoke")->getSwitchState());
+    EXPECT_EQ(stepper->getValue(), 2);
+    EXPECT_EQ(element("mInpName")->text(), "Night Mail");
+    EXPECT_EQ(goods->getSelectedItemText(), "Grain");
+    pressBack();
+    EXPECT_FALSE(screen->isValid());
+}
+
+TEST_P(GalleryTest, List) {
+    const auto screen = openPage("List");
+    element("mBtTabEngines")->setState("selected");
+    const auto list = element<FXListBox>("mLbEngines");
+    list->setAllowSelection(true);
+    for (int number = 1; number <= 40; ++number) {
+        const Ref<FXElement> row = screen->createElement("tContainerEngine");
+        row->require("mTextName")->setText("Engine " + std::to_string(number));
+        list->addRow(row);
+    }
+    play("tContainerEngine#2");
+    EXPECT_EQ(list->getSelectedRowIdx(), 1);
+    inspect("list");
+
+    const Point middle = centerOf("mLbEngines");
+    wheel(middle, -1);
+    const double afterWheel = list->getScrollY();
+    EXPECT_LT(afterWheel, 0);
+    waitMs(1000);
+    drag(middle, middle - Point{0, 100}, 5);
+    const double afterDrag = list->getScrollY();
+    EXPECT_LT(afterDrag, afterWheel);
+    waitMs(200);
+    EXPECT_LT(list->getScrollY(), afterDrag) << "the fling carries on";
+    EXPECT_EQ(list->getSelectedRowIdx(), 1);
+
+    Stage::getInstance()->resize(800, 600);
+    inspect("resized");
+    EXPECT_EQ(list->getAbsoluteBounds().bottom(), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, GalleryTest, testing::Bool());
+
+} // namespace
