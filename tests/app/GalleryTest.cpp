@@ -74,8 +74,9 @@ TEST_P(GalleryTest, Inputs) {
     for (const char* control : {"mChkSound", "mRbPeople", "mSwSmoke", "mBtPlus", "mInpName"})
         play(control);
     Stage::getInstance()->typeText("Night Mail");
-    play("mCbGoods");
     inspect("inputs");
+    play("mCbGoods");
+    inspect("drop-down");
     play("tUIComboBoxItem#2");
     EXPECT_TRUE(element<FXCheckBox>("mChkSound")->isPressed());
     EXPECT_TRUE(element<FXSwitch>("mSwSmoke")->getSwitchState());
