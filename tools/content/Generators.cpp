@@ -2,6 +2,7 @@
 
 #include "content/build/Job.h"
 #include "content/files/PlainFiles.h"
+#include "content/flags/Flags.h"
 #include "content/fonts/BitmapFonts.h"
 #include "content/maps/Maps.h"
 #include "content/pictures/Pictures.h"
@@ -21,7 +22,7 @@ struct Generator {
 
 /// Jobs start in this order, so the slow ones come first. Atlases are planned after everything that draws sprites.
 constexpr Generator GENERATORS[] = {
-    {"world", planWorldArt},   {"maps", planMaps},   {"pictures", planPictures}, {"fonts", planBitmapFonts},
+    {"world", planWorldArt},   {"maps", planMaps},   {"flags", planFlags}, {"pictures", planPictures}, {"fonts", planBitmapFonts},
     {"files", planPlainFiles}, {"texts", planTexts}, {"pictures", planAtlases},  {"ui", planLayouts},
 };
 

@@ -36,11 +36,13 @@ std::pair<std::string, std::string> stemAndSize(const std::string& name) {
 std::vector<std::string> namesOf(Node& svg, const std::string& sourceName) {
     std::vector<std::string> names = {svg.take("sprite").value_or(sourceName)};
     const auto [stem, size] = stemAndSize(names.front());
-    if (stem.starts_with("Icons/") && size == "64") {
-        names.push_back(stem + "-32");
-    }
     for (const std::string& other : words(svg.take("also").value_or(""))) {
         names.push_back(isSize(other) ? stem + "-" + other : other);
+    }
+    for (const std::string& name : std::vector(names)) {
+        if (name.starts_with("Icons/Ico") && name.ends_with("-64")) {
+            names.push_back(stemAndSize(name).first + "-32");
+        }
     }
     return names;
 }
