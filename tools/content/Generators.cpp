@@ -21,10 +21,19 @@ struct Generator {
 };
 
 /// Jobs start in this order, so the slow ones come first. Atlases are planned after everything that draws sprites.
+// clang-format off
 constexpr Generator GENERATORS[] = {
-    {"world", planWorldArt},   {"maps", planMaps},   {"flags", planFlags}, {"pictures", planPictures}, {"fonts", planBitmapFonts},
-    {"files", planPlainFiles}, {"texts", planTexts}, {"pictures", planAtlases},  {"ui", planLayouts},
+    {"world", planWorldArt},
+    {"maps", planMaps},
+    {"flags", planFlags},
+    {"pictures", planPictures},
+    {"fonts", planBitmapFonts},
+    {"files", planPlainFiles},
+    {"texts", planTexts},
+    {"pictures", planAtlases},
+    {"ui", planLayouts},
 };
+// clang-format on
 
 } // namespace
 
