@@ -6,9 +6,9 @@
 #include "content/pictures/Pictures.h"
 #include "content/texts/Texts.h"
 #include "content/ui/Layouts.h"
+#include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -26,8 +26,6 @@ using testing::Not;
 
 class ContentBuildTest : public testing::Test {
 protected:
-    ~ContentBuildTest() override { fs::remove_all(mRoot); }
-
     void put(const std::string& path, std::string_view bytes) { writeFile(mRoot / path, bytes); }
     std::string built(const std::string& path) { return readFile(mRoot / "archive" / path); }
 
@@ -53,7 +51,7 @@ protected:
         return run(plan.jobs());
     }
 
-    const fs::path mRoot = fs::temp_directory_path() / ("zarventhal-content-" + std::to_string(getpid()));
+    const fs::path mRoot = scratchFolder();
 };
 
 Job copyJob(const std::string& name, const std::string& input) {
