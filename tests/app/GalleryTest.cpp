@@ -1,5 +1,6 @@
 #include "drive/InterfacePlayer.h"
 #include "drive/Lint.h"
+#include "screens/base/Popup.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
@@ -116,6 +117,32 @@ TEST_P(GalleryTest, List) {
     Stage::getInstance()->resize(800, 600);
     inspect("resized");
     EXPECT_EQ(list->getAbsoluteBounds().bottom(), 600);
+}
+
+TEST_P(GalleryTest, Marks) {
+    openPage("Marks");
+    element("mBtTabCity")->setState("selected");
+    play("mRbWeek");
+    play("mRbGood04");
+    inspect("marks");
+    play("mBtNext");
+    inspect("marks-end");
+}
+
+TEST_P(GalleryTest, PopupsGrowWithTheirMessage) {
+    const char* longMessage = "Selling this engine also ends its schedule. Its waggons go back to the depot, and any "
+                              "upgrades are lost. You will get $24,000 for it. Do you want to sell it?";
+    const std::pair<std::string, const char*> popups[] = {{"ErrorMessage", "IDS_ERROR_CODE_16"},
+                                                          {"Confirmation", longMessage},
+                                                          {"StationLotteryCoins", "Redeem your coins now?"},
+                                                          {"WarningPlusAccount", ""}};
+    for (const auto& [layout, message] : popups) {
+        Popup::showPopup(message, {.screenFile = layout + ".xml", .showRedButton = layout == "Confirmation"});
+        mPlayer.waitFor("mBtConfirm");
+        inspect(layout);
+        play("mBtConfirm");
+        EXPECT_FALSE(Popup::current());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, GalleryTest, testing::Bool());

@@ -31,6 +31,9 @@ const auto KNOWN_PROPERTIES =
                "deselectable pressedStates min max useProgressClipRect innerradiusratio originY "
                "mouseWheelScrollSpeedMultiplier lint");
 
+/// The game takes only "true" for true in these, and a comparison in braces gives 1.
+const auto FLAG_PROPERTIES = setOfWords("visible enable clickable");
+
 /// The part without which a widget does nothing.
 const std::map<std::string, std::string> VITAL_PARTS = {
     {"listbox", "mContent"},  {"container", "data"},     {"textinput", "mLabel"},
@@ -212,6 +215,8 @@ void ElementCompiler::compileProperties(Node& node, const Owner& owner) {
     for (auto& [key, value] : node.attributes) {
         if (!KNOWN_PROPERTIES.contains(key)) {
             report(node, fmt::format("the game reads no property \"{}\"", key));
+        } else if (FLAG_PROPERTIES.contains(key) && (value == "1" || value == "0")) {
+            value = value == "1" ? "true" : "false";
         } else if (key.starts_with("color") && value.starts_with('$')) {
             try {
                 value = fmt::format("0x{:06X}", mPalette.colour(value.substr(1)));
