@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/base/Screen.h"
+
+/// The picture under every start screen and under the game's loading screen.
+class StartFlowBackgroundScreen final : public Screen {
+public:
+    explicit StartFlowBackgroundScreen(bool showsTrainGuard = true);
+
+    /// The one made last; null once it is disposed.
+    static Ref<StartFlowBackgroundScreen> getInstance();
+    static void remove();
+    /// These two do nothing, or give null, until the background has loaded.
+    static void showTrainGuard(bool show = true);
+    static Ref<FXElement> getTrainGuard();
+
+    void showLoadingBackground(bool isGameLoading = false);
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void onResize() override;
+    bool coversMap() const override { return false; }
+    void coverStage();
+
+    bool mShowsTrainGuard;
+    std::string mBackgroundPicture;
+    std::string mLoadingPicture;
+    /// Asked for before the layout was there.
+    std::optional<bool> mWantedLoadingBackground;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+/// The languages that the game offers.
+struct StartFlowConfig {
+    static constexpr std::array<std::string_view, 20> LANG = {
+        "de-DE", "en-GB", "ru-RU", "uk-UA", "tr-TR", "sv-SE", "ro-RO", "pt-PT", "pl-PL", "no-NO",
+        "nl-NL", "ja-JP", "it-IT", "fr-FR", "fi-FI", "es-ES", "en-US", "el-GR", "da-DK", "cs-CZ",
+    };
+};
