@@ -86,3 +86,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+/// For the leak checker: cairo and librsvg leave Fontconfig's configuration to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}

@@ -203,3 +203,8 @@ TEST(AtlasPackingTest, EverySpriteCanBeCutOutOfTheSheetAgain) {
 } // namespace
 
 } // namespace content
+
+/// For the leak checker: cairo and librsvg leave Fontconfig's configuration to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
