@@ -2,6 +2,7 @@
 
 #include "manager/core/AbstractCore.h"
 
+class CoreErrors;
 class SitterData;
 
 /// The game's centre: the registry of its managers, the bus of its `CoreEvents`, and what outlives a restart.
@@ -27,6 +28,10 @@ public:
     void startInitialization(const Callback<>& onReady);
     /// Tears the running game down and runs the start flow again.
     void restartGame(bool isLogout = false);
+    /// Blocks server calls and leaves the player the choice to log in again or to quit. Only while a game runs.
+    void showFatalError(const std::string& text);
+    /// Allows server calls again, unless a fatal error has blocked them.
+    void resumeServerCalls();
 
     /// The current sitting, or the one that has just ended.
     Ref<SitterData> sitterData() const { return mSitterData; }
@@ -41,12 +46,18 @@ public:
     /// Reports a gold spend.
     void trackPurchase(std::string_view item, double cost, int quantity = 1);
 
+    void dispose() override;
+
 private:
+    void init();
+    void tearDownDisplay();
+
     std::string mScenarioType = SCENARIO_CLASSIC;
     std::string mMapName = "classic.dat";
     Ref<SitterData> mSitterData;
-    /// Owns the listeners that route events, answers and errors while a game runs.
-    Ref<RootObject> mRoutes;
+    /// Owns the start-up chain, and the listeners that route events, answers and errors while a game runs.
+    Ref<RootObject> mRun;
+    Weak<CoreErrors> mErrors;
 };
 
 inline Ref<Core> core() {

@@ -9,6 +9,8 @@ class IPropertyManager : public DataManager {
 public:
     /// As an id: the whole table.
     static constexpr int WHOLE_TABLE = -1;
+    /// Dispatched when the server values could not be fetched.
+    static constexpr const char* DATA_FAILED_EVENT = "_DataFailed";
 
     /// The tables are there when this returns. `callback` runs once the server values are too, and never if asking for
     /// them fails. With {"tutorial": true} as `data` the server is not asked and it runs at once.

@@ -40,6 +40,7 @@ void PropertyManager::onUpdateSuccess(const DataObject& result) {
 
 void PropertyManager::onUpdateFailed(const DataObject&) {
     logDebug("Could not get properties");
+    dispatchEvent(DATA_FAILED_EVENT);
 }
 
 Value PropertyManager::getConstProperty(std::string_view entry) const {

@@ -16,6 +16,8 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"receiptUser", &Settings::receiptUser},
     {"receiptPassword", &Settings::receiptPassword},
     {"analyticsUrl", &Settings::analyticsUrl},
+    {"analyticsHost", &Settings::analyticsHost},
+    {"analyticsClientName", &Settings::analyticsClientName},
     {"analyticsAppId", &Settings::analyticsAppId},
     {"analyticsApiKey", &Settings::analyticsApiKey},
     {"probeUrl", &Settings::probeUrl},

@@ -32,7 +32,10 @@ struct Settings {
     std::string receiptUser;
     std::string receiptPassword;
 
+    /// Reports go to this prefix, the application id, a dot and the host. Empty means: report nothing.
     std::string analyticsUrl;
+    std::string analyticsHost = "analytics.invalid";
+    std::string analyticsClientName = "Zarventhal REST client 0.0.1";
     std::string analyticsAppId;
     std::string analyticsApiKey;
 

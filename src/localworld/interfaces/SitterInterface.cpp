@@ -1,0 +1,136 @@
+#include "enums/vestrel/SitterRights.h"
+#include "localworld/game/Call.h"
+#include "localworld/world/Associations.h"
+#include "localworld/world/Worlds.h"
+
+namespace localworld {
+namespace {
+
+constexpr int MAX_SITTERS = 2;
+constexpr int ALL_SITTER_RIGHTS = 63;
+constexpr int REMOVE_SITTER = -1;
+constexpr int OWNER_IS_BACK = 3;
+constexpr Time OWNER_AWAY_TIME = 12 * HOUR;
+
+/// Stored under the owner's id, a slash and the sitter's.
+struct Sitting {
+    Id owner;
+    Id sitter;
+    int position = 0;
+    int rights = 0;
+    /// When the sitter last entered the account.
+    Time enteredAt = 0;
+    STORED(Sitting, owner, sitter, position, rights, enteredAt)
+};
+
+/// The right that a sitter needs for a function; 0 closes it to every sitter.
+const std::map<std::string_view, int> RIGHT_FOR_FUNCTION = {
+    {"Train.setSchedule", SitterRights::CHANGE_ROADMAPS},
+    {"Rail.buy", SitterRights::BUILD_RAILROADS},
+    {"Train.sell", SitterRights::SELL_TRAINS_WAGGONS},
+    {"Waggon.sell", SitterRights::SELL_TRAINS_WAGGONS},
+    {"Account.setOptions", 0},
+    {"Sitter.setSitter", 0},
+    {"Sitter.denySitting", 0},
+};
+
+std::string sittingKey(const Id& owner, const Id& sitter) {
+    return owner + "/" + sitter;
+}
+
+bool wasLastActive(World& world, const Sitting& sitting) {
+    return sitting.enteredAt > 0 && sitting.enteredAt >= world.get<Player>(sitting.owner).lastLogin;
+}
+
+} // namespace
+
+SERVER_FUNCTION(Sitter, getSitter) {
+    Value list = Value::list();
+    for (const auto& [key, sitting] : world.all<Sitting>()) {
+        if (sitting.owner != call.playerId() && sitting.sitter != call.playerId())
+            continue;
+        list.push(Value::record({{"user_id", sitting.owner},
+                                 {"sitter_id", sitting.sitter},
+                                 {"position", sitting.position},
+                                 {"rights", sitting.rights},
+                                 {"shouldBeDeleted", 0},
+                                 {"lastActiveUserID", wasLastActive(world, sitting) ? sitting.sitter : sitting.owner}}));
+    }
+    return list;
+}
+
+SERVER_FUNCTION(Sitter, setSitter) {
+    const Id sitter = call.playerAt(0).id;
+    const int rights = call[1].integer(REMOVE_SITTER, ALL_SITTER_RIGHTS);
+    const std::string key = sittingKey(call.playerId(), sitter);
+    if (rights == REMOVE_SITTER) {
+        world.erase<Sitting>(key);
+        return true;
+    }
+    if (!world.find<Sitting>(key)) {
+        int sitters = 0;
+        int position = 0;
+        for (const auto& [otherKey, other] : world.all<Sitting>()) {
+            if (other.owner == call.playerId()) {
+                ++sitters;
+                position = std::max(position, other.position + 1);
+            }
+        }
+        if (sitter == call.playerId() || sitters >= MAX_SITTERS)
+            return false;
+        world.edit<Sitting>(key) = {call.playerId(), sitter, position};
+    }
+    world.edit<Sitting>(key).rights = rights;
+    return true;
+}
+
+SERVER_FUNCTION(Sitter, denySitting) {
+    world.erase<Sitting>(sittingKey(call.playerAt(0).id, call.playerId()));
+    return true;
+}
+
+SERVER_FUNCTION(Sitter, loginAsUser) {
+    const Player& owner = call.playerAt(0);
+    const std::string key = sittingKey(owner.id, world.get<Session>(call.sessionKey()).userId);
+    const Sitting* sitting = world.find<Sitting>(key);
+    require(sitting, "the caller is no sitter of that player", Refusal::FORBIDDEN);
+    require(wasLastActive(world, *sitting) || world.now() - owner.lastLogin > OWNER_AWAY_TIME,
+            "the owner has not been away for long enough");
+    world.edit<Sitting>(key).enteredAt = world.now();
+    world.edit<Session>(call.sessionKey()).sittingFor = owner.id;
+    return true;
+}
+
+SERVER_FUNCTION(Sitter, logoutAsUser) {
+    world.edit<Session>(call.sessionKey()).sittingFor.clear();
+    return true;
+}
+
+/// Refusing here undoes the call, whichever interface it belongs to.
+ON_EVENT(CallSucceeded, checkSitterRights) {
+    const Session& session = world.get<Session>(event.call.sessionKey());
+    if (session.sittingFor.empty())
+        return;
+    const Sitting* sitting = world.find<Sitting>(sittingKey(session.sittingFor, session.userId));
+    if (!sitting || !wasLastActive(world, *sitting))
+        throw Refusal(Refusal::SITTER, OWNER_IS_BACK, "the owner has taken the account back");
+    const auto needed = RIGHT_FOR_FUNCTION.find(event.call.name());
+    require(needed == RIGHT_FOR_FUNCTION.end() || (sitting->rights & needed->second) != 0,
+            "the sitter lacks the right", Refusal::FORBIDDEN);
+}
+
+/// The veteran looks after the account of a fellow member.
+ON_EVENT(PlayerSettled, seedSitting) {
+    const Association* association = associationOf(world, event.player.id);
+    if (event.player.kind != PlayerKind::VETERAN || !association)
+        return;
+    for (const Id& member : membersOf(world, association->id)) {
+        if (world.get<Player>(member).isRival()) {
+            world.edit<Sitting>(sittingKey(member, event.player.id)) = {
+                member, event.player.id, 0, ALL_SITTER_RIGHTS & ~SitterRights::INVEST_IN_CORPORATION, world.now()};
+            return;
+        }
+    }
+}
+
+} // namespace localworld

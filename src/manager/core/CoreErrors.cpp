@@ -1,0 +1,163 @@
+#include "manager/core/CoreErrors.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "manager/core/Core.h"
+#include "manager/core/MainZarventhal.h"
+#include "manager/core/NetConnectionCheck.h"
+#include "manager/core/ServerExceptions.h"
+#include "manager/game/GameManager.h"
+#include "manager/game/SitterData.h"
+#include "screens/base/Popup.h"
+#include "system/network/ServerInterface.h"
+#include "utils/Utils.h"
+
+namespace {
+
+using Kind = ErrorVerdict::Kind;
+
+struct KnownException {
+    std::string_view type;
+    int number;
+    ErrorVerdict verdict;
+};
+
+const KnownException KNOWN_EXCEPTIONS[] = {
+    {ServerExceptions::GAME, 43, {Kind::FATAL, "IDS_MESSAGE_TEXT_DOUBLE_LOGIN"}},
+    {ServerExceptions::GAME, 21, {Kind::FATAL, "IDS_MESSAGE_TEXT_DOUBLE_LOGIN"}},
+    {ServerExceptions::GAME, 32, {Kind::INFO, "IDS_TEXT_PROFANITY"}},
+    {ServerExceptions::GAME, 11, {Kind::INFO, "IDS_ORDER_TRAIN_NONE"}},
+    {ServerExceptions::RESOURCE, 0, {Kind::INFO, "", 28}},
+    {ServerExceptions::RESOURCE, 2, {Kind::INFO, "", 10054}},
+    {ServerExceptions::CORPORATION, 4, {Kind::INFO, "", 10046}},
+    {ServerExceptions::CORPORATION, 7, {Kind::COUNTDOWN, "IDS_ERROR_BLOCKED24"}},
+    {ServerExceptions::INTERNAL, 21, {Kind::EXIT}},
+    {ServerExceptions::SITTER, 3, {Kind::OWNER_IS_BACK, "IDS_MESSAGE_TEXT_SITTER_BACK"}},
+    {ServerExceptions::SUPPORT, 0, {Kind::FATAL, "IDS_MESSAGE_TEXT_SUPPORT_NOT_POSSIBLE"}},
+};
+
+/// Any other number of these types is fatal; that of any other type is an error code.
+constexpr std::string_view FATAL_TYPES[] = {ServerExceptions::RESOURCE, ServerExceptions::CORPORATION,
+                                            ServerExceptions::INTERNAL, ServerExceptions::SITTER,
+                                            ServerExceptions::SUPPORT,  ServerExceptions::UNKNOWN_FUNCTION};
+constexpr int SILENT_CODES[] = {6, 103};
+
+std::string technicalText(const Value& error) {
+    const auto field = [&](const char* name) {
+        return error[name].isAbsent() ? "undefined" : escapeMarkup(error[name].toString());
+    };
+    return fmt::format("message: {}\nnumber:  {}\ntype: {}\n", field("message"), field("number"), field("type"));
+}
+
+} // namespace
+
+ErrorVerdict classifyServerError(const Value& error, bool isSitting) {
+    const std::string type = error["type"].toString();
+    const int number = error["number"].toInt();
+    for (const KnownException& known : KNOWN_EXCEPTIONS) {
+        if (known.type != type || known.number != number)
+            continue;
+        if (known.verdict.kind == Kind::COUNTDOWN && error["functionName"] == "invite")
+            return {Kind::INFO, "IDS_MESSAGE_TEXT_INVITATION_NOT_POSSIBLE"};
+        if (known.verdict.kind != Kind::OWNER_IS_BACK || isSitting)
+            return known.verdict;
+    }
+    if (number == 0 || std::ranges::count(FATAL_TYPES, type) > 0)
+        return {Kind::FATAL};
+    return {std::ranges::count(SILENT_CODES, number) > 0 ? Kind::SILENT : Kind::INFO, "", number};
+}
+
+void CoreErrors::init() {
+    for (const char* type : {ServerInterface::SERVER_ERROR_EVENT, ServerInterface::CRITICAL_ERROR_EVENT})
+        registerEventListener(ServerInterface::getInstance(), type, {this, &CoreErrors::onCriticalError});
+    const auto connection = core()->netConnectionCheck();
+    registerEventListener(connection, NetConnectionCheck::NO_INTERNET_CONNECTION,
+                          {this, &CoreErrors::onNetConnectionChange});
+    connection->startNetworkTimer();
+}
+
+void CoreErrors::onCriticalError(const Event& event) {
+    if (mCriticalErrorPopup || mIsFatal)
+        return;
+    const ErrorVerdict verdict = classifyServerError(event.getParam(), core()->isSitterMode());
+    const bool hasText = !verdict.textId.empty();
+    switch (verdict.kind) {
+    case Kind::SILENT:
+        break;
+    case Kind::INFO:
+        watch(Popup::showPopupInfo(hasText ? verdict.textId : Core::getErrorMessage(verdict.code)));
+        break;
+    case Kind::COUNTDOWN:
+        // TODO(profile): getSecondsUntilCorporationApplication.
+        watch(Popup::showPopupInfo(verdict.textId, {.countdown = std::max(1, 0)}));
+        break;
+    case Kind::OWNER_IS_BACK:
+        showFatal(translate(verdict.textId, {escapeMarkup(core()->sitterData()->userName())}),
+                  "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});
+        break;
+    case Kind::EXIT:
+        MainZarventhal::getInstance()->exit();
+        [[fallthrough]];
+    case Kind::FATAL:
+        showFatal(hasText ? translate(verdict.textId) : technicalText(event.getParam()));
+        break;
+    }
+}
+
+void CoreErrors::showFatal(const std::string& text) {
+    showFatal(text, "IDS_LOGOUT", {this, [] { MainZarventhal::getInstance()->exit(); }});
+}
+
+void CoreErrors::showFatal(const std::string& text, const char* confirmLabel, const Callback<>& onConfirm) {
+    if (mIsFatal)
+        return;
+    mIsFatal = true;
+    setServerCallDeactivated(true);
+
+    const PopupOptions options{.okCB = onConfirm,
+                               .noCB = {this, [] { core()->restartGame(true); }},
+                               .screenFile = Popup::CONFIRMATION,
+                               .okLabel = translate(confirmLabel),
+                               .cancelLabel = translate("IDS_LOGIN"),
+                               .isIOS = Utils::isIOS()};
+    mShowFatalPopup = {this, [this, text, options] {
+                           if (!mIsFatal)
+                               return;
+                           // An open dialog would keep its own buttons, and leave no way out.
+                           releaseEventListeners(mCriticalErrorPopup);
+                           kill(Popup::current());
+                           watch(Popup::showPopupInfo(text, options));
+                       }};
+    mShowFatalPopup();
+}
+
+void CoreErrors::finishSitting() {
+    mIsFatal = false;
+    core()->gameManager()->stopSitterMode();
+}
+
+void CoreErrors::watch(const Ref<Popup>& popup) {
+    mCriticalErrorPopup = popup;
+    registerEventListener(popup, Popup::SCREEN_DISPOSED, {this, &CoreErrors::onPopupClosed});
+}
+
+void CoreErrors::onPopupClosed() {
+    releaseEventListeners(std::exchange(mCriticalErrorPopup, nullptr));
+    // Closed by the back key, a fatal error would leave a game that can do nothing.
+    if (mIsFatal)
+        delayCall(1, mShowFatalPopup);
+}
+
+void CoreErrors::onNetConnectionChange() {
+    if (mIsFatal)
+        return;
+    Popup::showPopup("IDS_ERROR_WEAK_CONNECTION",
+                     {.okCB = {core()->netConnectionCheck(), &NetConnectionCheck::startNetworkTimer},
+                      .screenFile = "WarningNoInternetConnection.xml"});
+}
+
+void CoreErrors::dispose() {
+    mCriticalErrorPopup = nullptr;
+    mShowFatalPopup = nullptr;
+    RootObject::dispose();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "system/basic/RootObject.h"
+
+class Popup;
+
+/// What the player of a running game is told about a failed server call.
+struct ErrorVerdict {
+    enum class Kind {
+        SILENT,
+        INFO,
+        /// The text counts down until the player may apply to an association again.
+        COUNTDOWN,
+        FATAL,
+        /// Fatal, and the application ends without asking.
+        EXIT,
+        /// Fatal for a sitter: the owner is playing again.
+        OWNER_IS_BACK,
+    };
+
+    Kind kind = Kind::FATAL;
+    /// Without one, an info shows the text of `code`, and a fatal error the server's own words.
+    std::string textId;
+    int code = 0;
+
+    bool operator==(const ErrorVerdict&) const = default;
+};
+
+/// `error` is the parameter of the request layer's two error events.
+ErrorVerdict classifyServerError(const Value& error, bool isSitting);
+
+/// Turns failed server calls and a lost connection into popups while a game runs, one popup at a time.
+class CoreErrors final : public RootObject {
+public:
+    void init();
+
+    /// Does nothing while an earlier fatal error stands.
+    void showFatal(const std::string& text);
+    bool isFatal() const { return mIsFatal && !isDisposed(); }
+
+    void dispose() override;
+
+private:
+    void onCriticalError(const Event& event);
+    void onNetConnectionChange();
+    void showFatal(const std::string& text, const char* confirmLabel, const Callback<>& onConfirm);
+    void finishSitting();
+    void watch(const Ref<Popup>& popup);
+    void onPopupClosed();
+
+    Ref<Popup> mCriticalErrorPopup;
+    bool mIsFatal = false;
+    Callback<> mShowFatalPopup;
+};
