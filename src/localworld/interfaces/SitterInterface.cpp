@@ -28,7 +28,7 @@ const std::map<std::string_view, int> RIGHT_FOR_FUNCTION = {
     {"Train.setSchedule", SitterRights::CHANGE_ROADMAPS},
     {"Rail.buy", SitterRights::BUILD_RAILROADS},
     {"Train.sell", SitterRights::SELL_TRAINS_WAGGONS},
-    {"Waggon.sell", SitterRights::SELL_TRAINS_WAGGONS},
+    {"Waggon.sellWaggons", SitterRights::SELL_TRAINS_WAGGONS},
     {"Account.setOptions", 0},
     {"Sitter.setSitter", 0},
     {"Sitter.denySitting", 0},
@@ -49,12 +49,13 @@ SERVER_FUNCTION(Sitter, getSitter) {
     for (const auto& [key, sitting] : world.all<Sitting>()) {
         if (sitting.owner != call.playerId() && sitting.sitter != call.playerId())
             continue;
-        list.push(Value::record({{"user_id", sitting.owner},
-                                 {"sitter_id", sitting.sitter},
-                                 {"position", sitting.position},
-                                 {"rights", sitting.rights},
-                                 {"shouldBeDeleted", 0},
-                                 {"lastActiveUserID", wasLastActive(world, sitting) ? sitting.sitter : sitting.owner}}));
+        list.push(
+            Value::record({{"user_id", sitting.owner},
+                           {"sitter_id", sitting.sitter},
+                           {"position", sitting.position},
+                           {"rights", sitting.rights},
+                           {"shouldBeDeleted", 0},
+                           {"lastActiveUserID", wasLastActive(world, sitting) ? sitting.sitter : sitting.owner}}));
     }
     return list;
 }
@@ -115,8 +116,8 @@ ON_EVENT(CallSucceeded, checkSitterRights) {
     if (!sitting || !wasLastActive(world, *sitting))
         throw Refusal(Refusal::SITTER, OWNER_IS_BACK, "the owner has taken the account back");
     const auto needed = RIGHT_FOR_FUNCTION.find(event.call.name());
-    require(needed == RIGHT_FOR_FUNCTION.end() || (sitting->rights & needed->second) != 0,
-            "the sitter lacks the right", Refusal::FORBIDDEN);
+    require(needed == RIGHT_FOR_FUNCTION.end() || (sitting->rights & needed->second) != 0, "the sitter lacks the right",
+            Refusal::FORBIDDEN);
 }
 
 /// The veteran looks after the account of a fellow member.

@@ -31,7 +31,9 @@ Value platformProperties() {
     const std::string system = ContextProfileUtil::systemDescription();
     const auto stage = Stage::getInstance();
     return Value::record({
-        {"swrve.os", Utils::isIOS() ? "iOS" : Utils::isAndroid() ? "Android" : "Unknown"},
+        {"swrve.os", Utils::isIOS()       ? "iOS"
+                     : Utils::isAndroid() ? "Android"
+                                          : "Unknown"},
         {"swrve.os_version", split(system, " ").back()},
         {"swrve.device_name", system},
         {"swrve.language", split(LocalisationManager::getInstance()->getLocale(), "-").front()},

@@ -224,8 +224,8 @@ void GameManager::changeLanguage(std::string_view language) {
     const std::string_view code = isOfferedLanguage(language) ? language : LanguageUtils::EN_GB;
     LocalStore::open(LocalStore::LOCAL_DATA)->set("language", code);
     LaunchVars::set(LaunchVars::SKU, code);
-    LocalisationManager::getInstance()->loadLanguage(code, core()->appURL(), true,
-                                                     {this, [] { core()->dispatchEvent(CoreEvents::CHANGE_LANGUAGE); }});
+    LocalisationManager::getInstance()->loadLanguage(
+        code, core()->appURL(), true, {this, [] { core()->dispatchEvent(CoreEvents::CHANGE_LANGUAGE); }});
     FontHelper::helpFonts(code);
 }
 

@@ -7,7 +7,6 @@
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
-#include "manager/sound/SoundManager.h"
 
 #include <charconv>
 #include <optional>
@@ -29,13 +28,25 @@ constexpr MessageOption MESSAGE_OPTIONS[] = {
     {"IDS_NOTIFICATIONS_FACTORY_GROWTH", OptionTypes::NOTIFICATION_FACTORY_GROWTH, {1, 1, 0}, {true, true, false}},
     {"IDS_NOTIFICATIONS_FACTORY_MAJORITY", OptionTypes::NOTIFICATION_FACTORY_MAJORITY, {0, 1, 0}, {false, true, false}},
     {"IDS_NOTIFICATIONS_FACTORY_WORKLOAD", OptionTypes::NOTIFICATION_FACTORY_WORKLOAD, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATIONS_BUILDING_FINISHED", OptionTypes::NOTIFICATION_BUILDING_FINISHED, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATIONS_BONUS_COLLECTABLE", OptionTypes::NOTIFICATION_BONUS_COLLECTABLE, {0, 1, 0}, {false, true, false}},
+    {"IDS_NOTIFICATIONS_BUILDING_FINISHED",
+     OptionTypes::NOTIFICATION_BUILDING_FINISHED,
+     {0, 1, 0},
+     {false, true, false}},
+    {"IDS_NOTIFICATIONS_BONUS_COLLECTABLE",
+     OptionTypes::NOTIFICATION_BONUS_COLLECTABLE,
+     {0, 1, 0},
+     {false, true, false}},
     {"IDS_NOTIFICATIONS_BONUS_COLLECTED", OptionTypes::NOTIFICATION_BONUS_COLLECTED, {1, 0, 0}, {true, false, false}},
     {"IDS_NOTIFICATIONS_ACCOUNT_LIMIT", OptionTypes::NOTIFICATION_ACCOUNT_LIMIT, {0, 1, 0}, {false, true, false}},
     {"IDS_NOTIFICATIONS_RESEARCH_POINT", OptionTypes::NOTIFICATION_RESEARCH_POINT, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATIONS_START_COMPETITION", OptionTypes::NOTIFICATION_START_COMPETITION, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATIONS_RESULT_COMPETITION", OptionTypes::NOTIFICATION_RESULT_COMPETITION, {1, 0, 0}, {true, false, false}},
+    {"IDS_NOTIFICATIONS_START_COMPETITION",
+     OptionTypes::NOTIFICATION_START_COMPETITION,
+     {0, 1, 0},
+     {false, true, false}},
+    {"IDS_NOTIFICATIONS_RESULT_COMPETITION",
+     OptionTypes::NOTIFICATION_RESULT_COMPETITION,
+     {1, 0, 0},
+     {true, false, false}},
     {"IDS_NOTIFICATIONS_START_LICENCE", OptionTypes::NOTIFICATION_START_LICENCE, {0, 1, 0}, {false, true, false}},
     {"IDS_NOTIFICATIONS_RESULT_LICENCE", OptionTypes::NOTIFICATION_RESULT_LICENCE, {1, 0, 0}, {true, false, false}},
     {"IDS_NOTIFICATIONS_START_WORKER", OptionTypes::NOTIFICATION_START_WORKER, {0, 1, 0}, {false, true, false}},
@@ -45,16 +56,53 @@ constexpr MessageOption MESSAGE_OPTIONS[] = {
     {"IDS_NOTIFICATIONS_INTERESTS", OptionTypes::NOTIFICATION_INTERESTS, {1, 0, 0}, {true, false, false}},
     {"IDS_NOTIFICATIONS_NEW_RESSOURCE", OptionTypes::NOTIFICATION_NEW_RESSOURCE, {1, 0, 0}, {true, false, false}},
     {"IDS_NOTIFICATIONS_SUPPORT", OptionTypes::NOTIFICATION_SUPPORT, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATIONS_SYSTEM_MAIL_RECEIVED", OptionTypes::NOTIFICATION_SYSTEM_MAIL_RECEIVED, {0, 1, 0}, {false, true, false}},
-    {"IDS_NOTIFICATION_ACHIEVEMENT_COMPLETED", OptionTypes::NOTIFICATION_ACHIEVEMENT_COMPLETED, {0, 1, 0}, {false, true, false}},
+    {"IDS_NOTIFICATIONS_SYSTEM_MAIL_RECEIVED",
+     OptionTypes::NOTIFICATION_SYSTEM_MAIL_RECEIVED,
+     {0, 1, 0},
+     {false, true, false}},
+    {"IDS_NOTIFICATION_ACHIEVEMENT_COMPLETED",
+     OptionTypes::NOTIFICATION_ACHIEVEMENT_COMPLETED,
+     {0, 1, 0},
+     {false, true, false}},
 };
 
 constexpr int ON_BY_DEFAULT[] = {
-OptionTypes::AUDIO_TRAIN_ENABLED, OptionTypes::AUDIO_SOUND_ENABLED_INACTIVE, OptionTypes::VISUAL_MAP_BIRDS, OptionTypes::VISUAL_MAP_ANIMATION, OptionTypes::VISUAL_MAP_CITYNAMES, OptionTypes::VISUAL_SCREEN_ANIMATION, OptionTypes::VISUAL_MAP_BADGES, OptionTypes::SMS, OptionTypes::SYSTEM_MESSAGES, OptionTypes::SMS_PERSONALITY, OptionTypes::SMS_LICENCE, OptionTypes::SMS_FACTORY, OptionTypes::SMS_STATION, OptionTypes::SMS_TENDERING, OptionTypes::SMS_NEWS, OptionTypes::SMS_MONEY_LIMIT, OptionTypes::SMS_PAYMENT_FEATURES, OptionTypes::SYSTEM_MESSAGE_CORPORATION, OptionTypes::SYSTEM_MESSAGE_CITY, OptionTypes::SYSTEM_MESSAGE_FACTORY, OptionTypes::SYSTEM_MESSAGE_TENDERING, OptionTypes::VISUAL_SHOW_HINTS, OptionTypes::VISUAL_SHOW_ACHIEVEMENTPOPUP, OptionTypes::SHOW_ACTIVE_LICENCE_INDICATOR, OptionTypes::SHOW_CHAT, OptionTypes::VISUAL_STATION, };
+    OptionTypes::AUDIO_TRAIN_ENABLED,
+    OptionTypes::AUDIO_SOUND_ENABLED_INACTIVE,
+    OptionTypes::VISUAL_MAP_BIRDS,
+    OptionTypes::VISUAL_MAP_ANIMATION,
+    OptionTypes::VISUAL_MAP_CITYNAMES,
+    OptionTypes::VISUAL_SCREEN_ANIMATION,
+    OptionTypes::VISUAL_MAP_BADGES,
+    OptionTypes::SMS,
+    OptionTypes::SYSTEM_MESSAGES,
+    OptionTypes::SMS_PERSONALITY,
+    OptionTypes::SMS_LICENCE,
+    OptionTypes::SMS_FACTORY,
+    OptionTypes::SMS_STATION,
+    OptionTypes::SMS_TENDERING,
+    OptionTypes::SMS_NEWS,
+    OptionTypes::SMS_MONEY_LIMIT,
+    OptionTypes::SMS_PAYMENT_FEATURES,
+    OptionTypes::SYSTEM_MESSAGE_CORPORATION,
+    OptionTypes::SYSTEM_MESSAGE_CITY,
+    OptionTypes::SYSTEM_MESSAGE_FACTORY,
+    OptionTypes::SYSTEM_MESSAGE_TENDERING,
+    OptionTypes::VISUAL_SHOW_HINTS,
+    OptionTypes::VISUAL_SHOW_ACHIEVEMENTPOPUP,
+    OptionTypes::SHOW_ACTIVE_LICENCE_INDICATOR,
+    OptionTypes::SHOW_CHAT,
+    OptionTypes::VISUAL_STATION,
+};
 constexpr int OFF_BY_DEFAULT[] = {
-OptionTypes::VISUAL_MAP_CLOUDS, OptionTypes::VISUAL_MAP_SMOKE, OptionTypes::LOTTERY_AUTOMATIC_BUY, OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN, OptionTypes::VISUAL_MAP_FACTORYNAMES, OptionTypes::FIRST_GOLD_REWARD_ANNOUNCEMENT, };
+    OptionTypes::VISUAL_MAP_CLOUDS,       OptionTypes::VISUAL_MAP_SMOKE,
+    OptionTypes::LOTTERY_AUTOMATIC_BUY,   OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN,
+    OptionTypes::VISUAL_MAP_FACTORYNAMES, OptionTypes::FIRST_GOLD_REWARD_ANNOUNCEMENT,
+};
 constexpr int VOLUMES[] = {
-OptionTypes::AUDIO_MUSIC_VOL, OptionTypes::AUDIO_TRAIN_VOL, OptionTypes::AUDIO_ENVIRONMENT_VOL, OptionTypes::AUDIO_WARNING_VOL, OptionTypes::AUDIO_CLICK_VOL, OptionTypes::AUDIO_CITYFACTORY_VOL, };
+    OptionTypes::AUDIO_MUSIC_VOL,   OptionTypes::AUDIO_TRAIN_VOL, OptionTypes::AUDIO_ENVIRONMENT_VOL,
+    OptionTypes::AUDIO_WARNING_VOL, OptionTypes::AUDIO_CLICK_VOL, OptionTypes::AUDIO_CITYFACTORY_VOL,
+};
 
 std::string mobileKey(int id) {
     return OptionsManager::MOBILE_PREFIX + std::to_string(id);
@@ -131,7 +179,8 @@ std::map<int, Value> OptionsManager::getOptions() const {
     std::map<int, Value> options;
     for (const auto& [key, value] : mOptions.members()) {
         // An option without a default has no plain key until the browser client has set it.
-        const std::string_view digits = key.starts_with(MOBILE_PREFIX) ? key.c_str() + std::strlen(MOBILE_PREFIX) : key.c_str();
+        const std::string_view digits =
+            key.starts_with(MOBILE_PREFIX) ? key.c_str() + std::strlen(MOBILE_PREFIX) : key.c_str();
         if (const auto id = plainOptionId(digits))
             options[*id] = getOption(*id);
     }
@@ -141,7 +190,7 @@ std::map<int, Value> OptionsManager::getOptions() const {
 void OptionsManager::setOptions(const Value& options) {
     for (const auto& [key, value] : options.members())
         (utf16Length(key) == THREAD_KEY_LENGTH ? mThreadNotifications : mOptions).set(key, value);
-    core()->soundManager()->updateAllVolumesFromOptionManager();
+    // TODO(sound): core()->soundManager()->updateAllVolumesFromOptionManager();
 }
 
 void OptionsManager::setNotificationsOptions(const Value& options) {

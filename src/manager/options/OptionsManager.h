@@ -16,7 +16,8 @@ struct MessageOption {
 };
 
 /// The player's client options, saved with the account as one JSON text. The browser client shares that text: this
-/// client keeps its values under "MOB_" and the id, and carries the rest unchanged. Only the language is common to both.
+/// client keeps its values under "MOB_" and the id, and carries the rest unchanged. Only the language is common to
+/// both.
 class OptionsManager final : public RootObject {
 public:
     /// The channels of a notification option, whose value is the sum of those that are on.
