@@ -1,5 +1,7 @@
 #include "manager/core/AbstractCore.h"
 
+#include "manager/sound/SoundManager.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -15,6 +17,18 @@ ObjectRef AbstractCore::find(std::string_view type) const {
             return entry.ctrl;
     }
     return {};
+}
+
+Ref<SoundManager> AbstractCore::soundManager() {
+    if (!getCtrl(CtrlTypes::SOUND_MANAGER))
+        registerCtrl(CtrlTypes::SOUND_MANAGER, make<SoundManager>());
+    return getCtrl(CtrlTypes::SOUND_MANAGER);
+}
+
+Ref<ZarventhalSoundSystem> AbstractCore::zarventhalSoundSystem() {
+    if (!getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL))
+        registerCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL, make<ZarventhalSoundSystem>(soundManager()));
+    return getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL);
 }
 
 void AbstractCore::disposeCtrl(std::string_view type) {
