@@ -6,6 +6,7 @@
 #include "content/fonts/BitmapFonts.h"
 #include "content/maps/Maps.h"
 #include "content/pictures/Pictures.h"
+#include "content/sounds/Sounds.h"
 #include "content/texts/Texts.h"
 #include "content/ui/Layouts.h"
 #include "content/world/WorldArt.h"
@@ -24,7 +25,7 @@ struct Generator {
 // clang-format off
 constexpr Generator GENERATORS[] = {
     {"world", planWorldArt},
-    {"maps", planMaps},
+    {"maps", planMaps}, {"sounds", planSounds},
     {"flags", planFlags},
     {"pictures", planPictures},
     {"fonts", planBitmapFonts},
