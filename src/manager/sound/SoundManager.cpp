@@ -25,7 +25,10 @@ double SoundManager::volumeOf(const SoundData& record) const {
 Ref<SoundChannel> SoundManager::playSound(std::string_view name, bool loop, std::string_view volumeTag,
                                           double volumeMultiplyer) {
     const Ref<SoundData> record = audibleRecord(name, loop, volumeTag, volumeMultiplyer);
-    return record ? record->playSound(volumeOf(*record)) : nullptr;
+    if (!record)
+        return nullptr;
+    // An engine loop is silent until it has been placed, or each would start at full blast.
+    return record->playSound(loop && volumeTag == VOLUME_TRAIN ? 0 : volumeOf(*record));
 }
 
 Ref<Sound> SoundManager::getSound(std::string_view name, bool loop, std::string_view volumeTag,

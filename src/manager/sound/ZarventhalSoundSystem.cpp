@@ -156,11 +156,7 @@ Ref<SoundChannel> ZarventhalSoundSystem::playTrain(std::string_view name) {
 
 Ref<SoundChannel> ZarventhalSoundSystem::playTrainLoop(const TrainVoice& train) {
     const std::string name = fmt::format("zug0{}{}", train.engineSound(), train.isSlow ? "slow" : "");
-    const Ref<SoundChannel> channel = mSounds->playSound(name, true, SoundManager::VOLUME_TRAIN, mVolumeTrain + 0.1);
-    // Silent until `trainPosition` has placed it, or every engine would start at full blast.
-    if (channel)
-        channel->setVolume(0);
-    return channel;
+    return mSounds->playSound(name, true, SoundManager::VOLUME_TRAIN, mVolumeTrain + 0.1);
 }
 
 Ref<SoundChannel> ZarventhalSoundSystem::playTrainClusterLoop(int group, bool slow) {

@@ -72,13 +72,25 @@ void addEngine(Clip& clip, int engine, double pace, double offset) {
 std::vector<Recipe> effectRecipes() {
     return {
         {"geld", 1, recordCoins},
-        {"sms", 0.9, [](Clip& clip) { chime(clip, 0, 0.12, {79, 84}); }},
+        {"sms", 0.9,
+         [](Clip& clip) {
+             chime(clip, 0, 0.12, {79, 84});
+         }},
         {"notify_achievement", 2, recordFanfare},
-        {"collect_bonus", 1, [](Clip& clip) { chime(clip, 0, 0.05, {72, 76, 79, 84, 88}, WOOD); }},
+        {"collect_bonus", 1,
+         [](Clip& clip) {
+             chime(clip, 0, 0.05, {72, 76, 79, 84, 88}, WOOD);
+         }},
         {"los", 1.3, recordTicket},
         {"repair", 1.2, recordRepair},
-        {"fahrplan_dampf", 1.5, [](Clip& clip) { recordSignal(clip, {74, 77, 81}, FLUTE, 0.12); }},
-        {"fahrplan_diesel", 1.5, [](Clip& clip) { recordSignal(clip, {58, 62}, REED, 0.02); }},
+        {"fahrplan_dampf", 1.5,
+         [](Clip& clip) {
+             recordSignal(clip, {74, 77, 81}, FLUTE, 0.12);
+         }},
+        {"fahrplan_diesel", 1.5,
+         [](Clip& clip) {
+             recordSignal(clip, {58, 62}, REED, 0.02);
+         }},
     };
 }
 

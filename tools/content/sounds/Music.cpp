@@ -24,10 +24,10 @@ constexpr std::array<int, 4> G_MAJOR = {43, 55, 59, 62};
 constexpr std::array<int, 4> A_MINOR = {45, 57, 60, 64};
 
 const std::vector<Bar> THEME = {
-    {C_MAJOR, {67, 72, 74}},   {C_MAJOR, {76, HOLD, 79}}, {F_MAJOR, {77, 76, 74}},   {C_MAJOR, {76, HOLD, 72}},
-    {A_MINOR, {69, 72, 76}},   {F_MAJOR, {77, HOLD, 72}}, {G_MAJOR, {74, HOLD, 71}}, {G_MAJOR, {67, HOLD, REST}},
-    {C_MAJOR, {67, 72, 74}},   {C_MAJOR, {76, HOLD, 79}}, {F_MAJOR, {81, 79, 77}},   {E_MINOR, {79, HOLD, 76}},
-    {D_MINOR, {77, 76, 74}},   {G_MAJOR, {71, HOLD, 74}}, {C_MAJOR, {72, HOLD, HOLD}}, {C_MAJOR, {REST, REST, REST}},
+    {C_MAJOR, {67, 72, 74}}, {C_MAJOR, {76, HOLD, 79}}, {F_MAJOR, {77, 76, 74}},     {C_MAJOR, {76, HOLD, 72}},
+    {A_MINOR, {69, 72, 76}}, {F_MAJOR, {77, HOLD, 72}}, {G_MAJOR, {74, HOLD, 71}},   {G_MAJOR, {67, HOLD, REST}},
+    {C_MAJOR, {67, 72, 74}}, {C_MAJOR, {76, HOLD, 79}}, {F_MAJOR, {81, 79, 77}},     {E_MINOR, {79, HOLD, 76}},
+    {D_MINOR, {77, 76, 74}}, {G_MAJOR, {71, HOLD, 74}}, {C_MAJOR, {72, HOLD, HOLD}}, {C_MAJOR, {REST, REST, REST}},
 };
 
 const std::vector<Bar> INTERLUDE = {
@@ -36,8 +36,9 @@ const std::vector<Bar> INTERLUDE = {
 };
 
 const std::vector<Bar> DAYDREAM = {
-    {C_MAJOR, {REST, REST, REST}}, {F_MAJOR, {REST, 69, 72}}, {C_MAJOR, {67, HOLD, HOLD}}, {A_MINOR, {REST, REST, REST}},
-    {F_MAJOR, {REST, 72, 74}},     {C_MAJOR, {76, HOLD, HOLD}}, {D_MINOR, {REST, REST, 74}}, {G_MAJOR, {71, HOLD, HOLD}},
+    {C_MAJOR, {REST, REST, REST}}, {F_MAJOR, {REST, 69, 72}},   {C_MAJOR, {67, HOLD, HOLD}},
+    {A_MINOR, {REST, REST, REST}}, {F_MAJOR, {REST, 72, 74}},   {C_MAJOR, {76, HOLD, HOLD}},
+    {D_MINOR, {REST, REST, 74}},   {G_MAJOR, {71, HOLD, HOLD}},
 };
 
 enum class Lead { Flute, Chimes };

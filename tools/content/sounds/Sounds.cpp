@@ -12,7 +12,8 @@ void planSounds(Plan& plan) {
             plan.add({.name = "sounds/" + recipe.name, .run = [recipe](JobContext& job) {
                           Clip clip(recipe.name, recipe.seconds, recipe.loops);
                           recipe.record(clip);
-                          job.write(Destination::ARCHIVE, "sound/" + recipe.name + ".mp3", clip.encode(recipe.loudness));
+                          job.write(Destination::ARCHIVE, "sound/" + recipe.name + ".mp3",
+                                    clip.encode(recipe.loudness));
                       }});
         }
     }

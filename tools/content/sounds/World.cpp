@@ -175,7 +175,11 @@ std::vector<Recipe> worldRecipes() {
         {"station_atmo", 12, recordStation, true, 0.06},
         {"city", 2.6, [](Clip& clip) { recordTown(clip, false); }},
         {"metropole", 2.6, [](Clip& clip) { recordTown(clip, true); }},
-        {"skydeco01", 2, [](Clip& clip) { clip.noise({0, 1.8, 1, 0.15, 0, 0.7}, 480, 0.6); }, false, 0.07},
+        {"skydeco01", 2,
+         [](Clip& clip) {
+             clip.noise({0, 1.8, 1, 0.15, 0, 0.7}, 480, 0.6);
+         },
+         false, 0.07},
         aircraft("skydeco02", 74, 66, 0),
         aircraft("skydeco04", 104, 0, 0.2),
         aircraft("skydeco05", 58, 33, 0.3),
