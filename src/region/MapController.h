@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "system/basic/RootObject.h"
+
+#include <functional>
+#include <optional>
+
+class AbstractRegion;
+class Layer2D;
+class MapObject;
+class OrthographicLensFixWidth;
+class ZoomGestureEvent;
+
+/// Runs a map view: puts it on a layer under the 3D view, keeps the 3D camera in line with it, and turns the input that
+/// no interface element took into dragging with inertia, zooming, highlights and taps.
+class MapController : public RootObject {
+public:
+    using ViewFactory = std::function<Ref<AbstractRegion>()>;
+
+    /// The view is made on a later turn, and handed to `onCreated` before anything else happens to it.
+    void createView(ViewFactory factory, const Callback<const Ref<AbstractRegion>&>& onCreated);
+    /// Null until it is made.
+    const Ref<AbstractRegion>& view() const { return mView; }
+
+    /// Stops the map, and keeps it from being dragged until the next press or release.
+    void lockMouse(bool lock = true);
+    bool getLockMouse() const { return mLockMouse; }
+    /// Whether a turn of the wheel ends a zoom animation, as a pinch does.
+    void setWheelEndsZoom(bool ends) { mWheelEndsZoom = ends; }
+
+    /// Disposes the layer and the view.
+    void dispose() override;
+
+protected:
+    const Ref<Layer2D>& mapLayer() const { return mLayer; }
+    virtual bool allowsDrag() const { return true; }
+    virtual bool allowsPinch() const { return true; }
+    /// The three passes of a frame: under the map, between the map and the trains, and over the trains.
+    virtual void onPre3DDrawFrame() {}
+    virtual void onDrawFrame();
+    virtual void onPost3DDrawFrame() {}
+
+private:
+    void setUpScene();
+    void listenToInput();
+    void scroll();
+    void alignCamera();
+    void onMouseDown(Event& event);
+    void onMouseMove(Event& event);
+    void onMouseUp(Event& event);
+    void onMouseWheel(Event& event);
+    void onZoomGesture(ZoomGestureEvent& gesture);
+    void highlight(const Ref<MapObject>& object);
+
+    Ref<Layer2D> mLayer;
+    Ref<AbstractRegion> mView;
+    Ref<OrthographicLensFixWidth> mLens;
+    Ref<MapObject> mLastSelection;
+
+    /// Stage pixels a frame.
+    Point mMoveVector;
+    bool mMovedThisFrame = false;
+    Point mLastPoint;
+    std::optional<Point> mPressPoint;
+    std::int64_t mLastTime = 0;
+    bool mLockMouse = false;
+    bool mPinching = false;
+    bool mWheelEndsZoom = false;
+};
