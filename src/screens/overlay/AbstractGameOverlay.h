@@ -1,0 +1,192 @@
+#pragma once
+
+#include "manager/core/GameModel.h"
+#include "screens/base/Screen.h"
+#include "screens/overlay/ScreenClass.h"
+
+class Chat;
+class EventList;
+class FilterScreen;
+class HudIndicators;
+class HudNotices;
+class HudStatus;
+class HudStatusBar;
+class HudTicker;
+class HudWatchMode;
+class IStation;
+class Preloader;
+class QuestBubbleCtrl;
+class Techtree;
+
+/// The HUD: status bar, tab bar and map buttons over the map, and the host of the one active feature screen. It also
+/// owns the two full views that lie under it in the UI's root, the station and the research tree.
+///
+/// The frame (screens, bars, spinner) needs no server: a HUD for local data overrides `onLoadComplete` and calls
+/// `initFrame` alone.
+class AbstractGameOverlay : public Screen {
+public:
+    /// Dispatched on the HUD by `addScreen`.
+    static constexpr const char* ADDITIONAL_SCREEN_IS_SET = "additionalScreenIsSet";
+    static constexpr int TOP_GROUP_MONEY = 0;
+    static constexpr int TOP_GROUP_RESEARCH = 1;
+
+    /// Called once, when the HUD has loaded.
+    Callback<> coreInitializationCb;
+    /// The loading screen has gone.
+    bool mAppLoaded = false;
+
+    // Feature screens.
+
+    /// Closes every closeable screen and the active one, and makes `screen` the active one at once.
+    virtual void addScreen(const Ref<FXScreen>& screen, bool fullscreen = false);
+    /// Leaves no feature screen or dialog over the map.
+    void killActiveScreen();
+    Ref<FXScreen> activeScreen() const { return mActiveScreen; }
+    /// Replaces the active screen by one that lies under the HUD and is not watched.
+    void setActiveScreen(const Ref<FXScreen>& screen);
+    /// Opens the screen of a button such as "mBtGold", without marking the button.
+    void fakeButtonClick(std::string_view buttonName);
+    /// Works out again whether tab bar and chat show.
+    virtual void updateScreens();
+    void disposeScreenForSmartphone();
+    void showScreenForSmartphone(bool show);
+    /// The engine purchase, on top of everything; it does not become the active screen.
+    void addTrainBuyScreen(bool next = false);
+    void openJackpotWinSelf(int amount);
+    void openJackpotWinOther(int amount, const std::string& userID);
+    void openJackpotLimit(int amount);
+
+    // The station and the research tree. A status of 0 is the player's own station, 1 another's.
+
+    void showStationScreen(const std::string& userID, int userStatus, int openScreen = -1);
+    void hideStationScreen(bool setMapBtnAsSelected = false);
+    /// Without a user, or with the null GUID: the player's own.
+    void openStationScreen(const std::string& userID = {}, int userStatus = -1, int openScreen = -1);
+    void disposeStation();
+    /// Null while none is open.
+    IStation* getStation() const;
+    Ref<FXScreen> stationView() const { return mStation; }
+    /// -1 is the current era.
+    virtual void showTechtreeScreen(int era = -1);
+    void hideTechtreeScreen();
+    void disposeTechtree();
+    Ref<Techtree> getTechtree() const { return Ref<Techtree>::known(mTechtree); }
+
+    // Bars and buttons.
+
+    void showChat(bool show = true, bool ignoreMinimap = false);
+    virtual void showTabBar(bool show = true);
+    void showStatusBar(bool show = true);
+    void showToolbar(bool show = true);
+    /// Shows or hides the player's own tab bar.
+    void scheduleMode(bool show = true);
+    void showCenterPositionButton(bool show = true);
+    bool isCenterButtonVisible() const;
+    void showEvents(bool show);
+    /// Every button in `element` (null: the HUD) but the centre button and those of the active screen.
+    void setButtonsAvailability(bool enable, const Ref<FXElement>& element = {});
+    void switchTopBarGroup(int groupIdx);
+
+    Ref<EventList> getEventList() const { return mEvents; }
+    Ref<FXElement> getTabBar() const { return mTabBar; }
+    virtual Ref<FXElement> getTopStatusBar() const { return mStatusBar; }
+    Ref<FXElement> viewpoint() const { return mView; }
+    Ref<Chat> chat() const { return mChat; }
+    Ref<QuestBubbleCtrl> questBubbleCtrl() const { return mQuestBtnCtrl; }
+
+    // The busy spinner.
+
+    void addPreloaderToUI();
+    /// Shows nothing without an active screen.
+    void addPreloaderToActiveScreen();
+    void removePreloaderFromActiveScreen();
+    Ref<Preloader> preloader();
+
+    // Figures, badges and notices.
+
+    void updateUI(const GameModel& model);
+    void updateLicencesIndicator();
+    void updateAchievementInidicator();
+    void updateStationIndicator();
+    void updateVehiclesIndicator();
+    void updateResearchIndicator();
+    void updateMoreIndicator();
+    void updateTenderingIndicator(bool hideIndicator);
+    void startEndgame();
+    void finishEndgame();
+    void updateEndgame();
+
+    // Looking at another player's game.
+
+    void watchOtherPlayer(const std::string& userID, bool openStation = true);
+    bool isWoPMode() const;
+
+    void onButtonClick(FXButton& button) override;
+    void onButtonClickLong(FXButton& button) override;
+    void onRadioButtonClick(FXRadioButton& radio) override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+protected:
+    /// Starts loading the HUD's layout from a scenario's folder.
+    void loadLayout(const std::string& scenarioPath);
+    void onLoadComplete() override;
+    /// Takes the containers and bars from the layout.
+    void initFrame();
+    void initListener();
+    virtual void onBarSwyping(Event& event);
+    bool coversMap() const override { return false; }
+
+    Ref<FXElement> mView;
+    Ref<FXElement> mViewFullscreen;
+    Ref<FXElement> mTabBar;
+    Ref<FXElement> mCurrentTabBar;
+    std::optional<double> mTabBarTargetPosY;
+    std::optional<double> mStatusBarTargetPosY;
+    std::vector<ScreenButton> mScreenMap;
+    Ref<HudStatusBar> mStatusPages;
+
+private:
+    friend class HudWatchMode;
+
+    void initGame();
+    void disposeActiveScreen();
+    void onScreenLoaded(Event& event);
+    void onScreenClosed(Event& event);
+    ScreenButton* findScreenButton(std::string_view name);
+    void openScreenOf(ScreenButton& entry);
+    void onFeatureButton(FXButton& button);
+    void hideMoreMenu();
+    void openProfile(const std::string& userID);
+
+    void onCenterButton(FXButton& button);
+    void onCityChosen(Event& event);
+
+    void insertUnderHud(const Ref<FXScreen>& view);
+    void openTechtree(int era);
+    void onViewDisposed(Event& event);
+    /// In the tab bar in portrait, in the toolbar in landscape.
+    Ref<FXRadioButton> viewRadio(std::string_view name) const;
+    void selectViewRadio(std::string_view name);
+
+    void slideTabBar(double delta);
+    void slideStatusBar(double delta);
+    void onLanguageChanged();
+
+    Ref<FXScreen> mActiveScreen;
+    Ref<FXScreen> mStation;
+    Ref<FXScreen> mTechtree;
+    Ref<Preloader> mPreloader;
+    Ref<FXElement> mStatusBar;
+    Ref<FXElement> mToolbar;
+    Ref<Chat> mChat;
+    Ref<EventList> mEvents;
+    Ref<QuestBubbleCtrl> mQuestBtnCtrl;
+    Ref<FilterScreen> mCityFilter;
+
+    Ref<HudStatus> mStatus;
+    Ref<HudIndicators> mIndicators;
+    Ref<HudTicker> mTicker;
+    Ref<HudNotices> mNotices;
+    Ref<HudWatchMode> mWatchMode;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "screens/base/IPopupOverlay.h"
+#include "screens/base/Screen.h"
+
+class FilterScreen;
+
+/// The controls of the map's overview: the good whose factories are marked, and the switches for tracks and for the
+/// cities' goods. The map view makes it, adds it under the HUD and remembers its choices.
+class MinimapFilter final : public Screen, public IPopupOverlay {
+public:
+    static constexpr int NO_GOOD = -1;
+
+    /// Without the goods row, the good cannot be chosen.
+    explicit MinimapFilter(bool showGoodsRow = true);
+
+    /// `NO_GOOD`, a good, or 0 once disposed.
+    int getFilterResource() const { return mChosenGood; }
+    void setActiveButton(int good);
+    void showSubTabBar(bool show);
+
+    // False until the layout has loaded.
+    bool getTrackSwitcherCondition() const;
+    bool getCitySwitcherCondition() const;
+    // These change only what the switches show.
+    void setRailSwitcherState(bool state);
+    void setCitySwitcherState(bool state);
+    void setTrackSwitcherAvailability(bool enable);
+    void setCitySwitcherAvailability(bool enable);
+
+    void onButtonClick(FXButton& button) override;
+    void onRadioButtonClick(FXRadioButton& radio) override;
+    void onSwitchClick(FXSwitch& element) override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void fillGoodsRow(FXListBox& list);
+    void choose(int good);
+    void showSwitchStates();
+    void openGoodsFilter();
+    void onGoodChosen(Event& event);
+    void closeGoodsFilter();
+    void refreshSchedule();
+    void watchFeatureScreen();
+    void onFeatureScreenDisposed();
+    void place();
+
+    bool mShowGoodsRow;
+    int mChosenGood = NO_GOOD;
+    bool mTrackSwitchState = false;
+    bool mCitySwitchState = false;
+    Ref<FilterScreen> mGoodsFilter;
+    Ref<FXElement> mTabBar;
+    Ref<FXScreen> mFeatureScreen;
+};
