@@ -62,7 +62,7 @@ float landness(glm::vec2 at, const std::array<bool, 6>& isLand) {
         }
     }
     // Banks that face each other cancel out, which keeps a river of one tile's width open.
-    return glm::mix(sum, glm::length(pull), 0.8f);
+    return glm::mix(sum, glm::length(pull), 0.6f);
 }
 
 glm::vec4 shoreAt(glm::vec2 at, float level, int variant) {

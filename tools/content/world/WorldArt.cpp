@@ -5,6 +5,7 @@ namespace content {
 void planWorldArt(Plan& plan) {
     world::planLandscape(plan);
     world::planSettlements(plan);
+    world::planTrains(plan);
     world::planSky(plan);
     world::planPreview(plan);
 }

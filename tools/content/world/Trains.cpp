@@ -1,0 +1,136 @@
+#include "content/imaging/Products.h"
+#include "content/kit/Gltf.h"
+#include "content/kit/Renderer.h"
+#include "content/world/ModelJobs.h"
+#include "content/world/WorldArt.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace content::world {
+namespace {
+
+constexpr std::string_view LIBRARY = "LibraryTrains";
+constexpr glm::ivec2 PORTRAIT_SIZE = {512, 256};
+constexpr glm::ivec2 ICON_SIZE = {192, 96};
+constexpr int PORTRAIT_MARGIN = 12;
+constexpr float PORTRAIT_HEADING = -36;
+const kit::Shot PORTRAIT = {.camera = {.elevation = 13, .scale = 4, .stretch = 1}, .sun = {-0.12f, -0.62f, 0.77f}};
+
+/// The game shrinks every model by this factor.
+constexpr float GAME_SCALE = 0.735f;
+/// The game leaves a wide gap behind the engine of a passenger train, which this shift narrows.
+constexpr float PASSENGER_ENGINE_SETBACK = 5;
+
+// From the kit's axes to those of the files. Engines and cars stand on z and head along -y, waggons stand on y and
+// head along z.
+const glm::mat3 ENGINE_AXES = {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}};
+const glm::mat3 WAGGON_AXES = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+
+struct WaggonKind {
+    const char* name;
+    const char* bodyMesh;
+    const char* loadMesh;
+};
+
+constexpr std::array<WaggonKind, 5> WAGGONS = {{
+    {"open", "open_body_geom", "open_res_geom"},
+    {"long", "longstuff__geom", "longstuff0_geom"},
+    {"rolls", "rolls_body_geom", "rolls_res_geom"},
+    {"tank", "tank_body_geom", "tank_res_geom"},
+    {"bales", "bales_body_geom", "bales_res_geom"},
+}};
+
+/// The model with its middle at `-setback` along the track, as its file holds it.
+kit::Model forGame(const kit::Model& model, const glm::mat3& axes, float setback = 0) {
+    const Area body = kit::bodyExtent(model, {});
+    const float middle = float(body.x) + float(body.width) / 2;
+    kit::Model placed;
+    placed.append(model, glm::translate(glm::mat4(axes / GAME_SCALE), {-middle - setback, 0, 0}));
+    return placed;
+}
+
+void writeModels(JobContext& job, const std::string& stem, const std::vector<kit::NamedModel>& models) {
+    const kit::ExportedModels exported = kit::exportModels(models);
+    job.write(Destination::ARCHIVE, stem + ".awd", exported.file);
+    writePicture(job, stem + "_d.atf", exported.diffuse);
+    writePicture(job, stem + "_n.atf", exported.normals);
+}
+
+/// Shows a model of the game as the map does, at twice the size.
+void writeMapView(JobContext& job, const std::string& name, const kit::Model& model) {
+    const Image view = kit::renderCentred(asOnMap(model), {.camera = {.scale = 2}, .supersampling = 2});
+    writeSprite(job, "vehicles", {fmt::format("{} ({})", name, model.triangles.size()), view});
+}
+
+void writeVehicle(JobContext& job, const kit::Library& library, const std::string& assembly, const std::string& name, float setback) {
+    const kit::Model model = library.build(assembly, {}, kit::Detail::COARSE);
+    const char era = name.at(1);
+    writeModels(job, fmt::format("trains/{}/{}", era, name), {{name, forGame(model, ENGINE_AXES, setback)}});
+    writeMapView(job, name, model);
+}
+
+Image portraitOf(const kit::Model& model, float heading, glm::ivec2 size) {
+    kit::Model posed;
+    posed.append(model, kit::turned(heading));
+    return kit::renderFitted(posed, PORTRAIT, size, PORTRAIT_MARGIN);
+}
+
+void drawEngines(JobContext& job, const kit::Library& library) {
+    constexpr std::string_view ENGINE = "engine", CAR = "car";
+    for (const std::string& assembly : library.names(ENGINE)) {
+        const std::string id = assembly.substr(ENGINE.size());
+        const std::vector<std::string> cars = library.names(fmt::format("{}{}_", CAR, id));
+        if (cars.empty())
+            writeVehicle(job, library, assembly, id, 0);
+        else
+            writeVehicle(job, library, assembly, id + "_0", PASSENGER_ENGINE_SETBACK);
+        for (const std::string& car : cars)
+            writeVehicle(job, library, car, car.substr(CAR.size()), 0);
+
+        const Image portrait = portraitOf(library.build(assembly), PORTRAIT_HEADING, PORTRAIT_SIZE);
+        writePicture(job, fmt::format("trains/256/{}.atf", id), portrait);
+        writeSprite(job, "portraits", {id, portrait});
+        writeSprite(job, LIBRARY, {"Trains/" + id, portrait.resized(ICON_SIZE.x, ICON_SIZE.y)});
+    }
+}
+
+void drawCoupling(JobContext& job, const kit::Library& library) {
+    kit::Model posed;
+    posed.append(library.build("coupling"), kit::turned(-18));
+    kit::Shot shot = PORTRAIT;
+    shot.camera.elevation = 34;
+    const Image picture = kit::renderFitted(posed, shot, {512, 512}, PORTRAIT_MARGIN);
+    writeSprite(job, LIBRARY, {"Trains/ImgCoupling-512", picture});
+    writeSprite(job, LIBRARY, {"Trains/ImgCoupling-96", picture.resized(96, 96)});
+    writeSprite(job, "portraits", {"coupling", picture});
+}
+
+void writeWaggons(JobContext& job, const kit::Library& library) {
+    for (const WaggonKind& kind : WAGGONS) {
+        kit::Model body = library.build(fmt::format("{}Body", kind.name), {}, kit::Detail::COARSE);
+        const kit::Model load = library.build(fmt::format("{}Load", kind.name), {}, kit::Detail::COARSE);
+        writeModels(job, fmt::format("trains/waggons/{}", kind.name),
+                    {{kind.bodyMesh, forGame(body, WAGGON_AXES)}, {kind.loadMesh, forGame(load, WAGGON_AXES)}});
+        body.append(load);
+        writeMapView(job, kind.name, body);
+    }
+}
+
+void writeSheets(JobContext& job) {
+    writeContactSheet(job, "engines", readSprites(job, "portraits"), {.cellWidth = 288, .cellHeight = 144, .columns = 7});
+    writeContactSheet(job, "vehicles", cropped(readSprites(job, "vehicles")),
+                      {.cellWidth = 180, .cellHeight = 110, .ground = SHEET_MEADOW});
+}
+
+} // namespace
+
+void planTrains(Plan& plan) {
+    const std::string family = fmt::format("sprites/{}/engines", LIBRARY);
+    addJobPerFile(plan, family, "engines", drawEngines);
+    addModelJob(plan, family + "/coupling", {"coupling.model"}, drawCoupling);
+    addModelJob(plan, "world/waggons", {"waggons.model"}, writeWaggons);
+    plan.add({.name = "world/train-sheets", .needs = {family + "/", "world/waggons"}, .run = writeSheets});
+}
+
+} // namespace content::world
