@@ -11,8 +11,6 @@ constexpr int SKY_DIRECTIONS = 36;
 constexpr int LEAST_SUN_DIRECTIONS = 8;
 constexpr float SUN_RADIUS = 0.055f;
 constexpr float GOLDEN_ANGLE = 2.39996f;
-/// Things farther away than this no longer darken a point, which keeps contact shadows close to their cause.
-constexpr float SKY_REACH = 60;
 
 /// Evenly spread points of the unit disc.
 glm::vec2 discPoint(int index, int count) {
@@ -79,13 +77,13 @@ float Daylight::sun(glm::vec3 position, glm::vec3 normal, int sample) const {
     return open * float(mSamples) / float(mSun.size());
 }
 
-float Daylight::sky(glm::vec3 position, glm::vec3 normal, int sample) const {
+float Daylight::sky(glm::vec3 position, glm::vec3 normal, float reach, int sample) const {
     float hidden = 0;
     for (size_t i = size_t(sample); i < mSky.size(); i += mSamples) {
         if (glm::dot(mSky[i].direction(), normal) < 0.05f)
             continue;
         if (const float distance = mSky[i].distanceToBlocker(position, normal); distance > 0)
-            hidden += std::max(1 - distance / SKY_REACH, 0.0f);
+            hidden += std::max(1 - distance / reach, 0.0f);
     }
     return 1 - hidden * float(mSamples) / float(mSky.size());
 }

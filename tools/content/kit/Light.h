@@ -31,8 +31,8 @@ public:
 
     /// The share of the sun that reaches the point.
     float sun(glm::vec3 position, glm::vec3 normal, int sample) const;
-    /// The share of the sky that things nearby leave open.
-    float sky(glm::vec3 position, glm::vec3 normal, int sample) const;
+    /// The share of the sky that things within `reach` leave open.
+    float sky(glm::vec3 position, glm::vec3 normal, float reach, int sample) const;
 
 private:
     std::vector<ShadowMap> mSun;

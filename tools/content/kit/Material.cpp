@@ -51,6 +51,8 @@ float patternBrightness(Finish finish, glm::vec2 at) {
         return 1 + 0.11f * noise(at / 0.9f) + 0.05f * noise(at / 7.0f, 1);
     case Finish::CROP:
         return 1 + 0.09f * std::sin(at.y * 0.95f) + 0.06f * noise(at / 1.3f) + 0.05f * noise(at / 24.0f, 1);
+    case Finish::GRASS:
+        return 1 + 0.075f * fractal(at / 70.0f, 4) + 0.035f * noise(at / glm::vec2(0.8f, 2.2f));
     case Finish::MATT:
         return 1 + 0.02f * noise(at / 5.0f);
     default:

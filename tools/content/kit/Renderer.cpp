@@ -19,7 +19,6 @@ constexpr glm::vec3 SHADOW = {0.04f, 0.09f, 0.14f};
 constexpr glm::vec3 UP = {0, 0, 1};
 constexpr float SUN_SHADOW_OPACITY = 0.36f;
 constexpr float SKY_SHADOW_OPACITY = 0.5f;
-constexpr int CONTACT_SHADOW_REACH = 22;
 constexpr int NO_TRIANGLE = -1;
 
 struct Bounds {
@@ -187,7 +186,7 @@ private:
         // Walls see half the sky at most, so their corners are darkened once more by their nearness to the ground.
         const float footing =
             1 - 0.3f * (1 - std::abs(normal.z)) * std::max(1 - (position.z - mShot.groundLevel) / 7, 0.0f);
-        const float sky = mDaylight.sky(position, normal, sample) * footing;
+        const float sky = mDaylight.sky(position, normal, mShot.contactReach, sample) * footing;
         glm::vec3 colour = albedo * lightOn(normal, sun, sky);
         if (const glm::vec3 shine = shineOf(finish); shine.x > 0) {
             const float upward = glm::smoothstep(-0.7f, 0.8f, glm::reflect(-mEye, normal).z);
@@ -211,7 +210,7 @@ private:
                 marks = over(marks, glm::vec4(colour * colour, 1) * coverage);
             }
         }
-        const float sun = mDaylight.sun(position, UP, sample), sky = mDaylight.sky(position, UP, sample);
+        const float sun = mDaylight.sun(position, UP, sample), sky = mDaylight.sky(position, UP, mShot.contactReach, sample);
         if (marks.a > 0)
             marks = glm::vec4(hazed(glm::vec3(marks) / marks.a * lightOn(UP, sun, sky), position), 1) * marks.a;
         const float shadow = 1 - (1 - SUN_SHADOW_OPACITY * (1 - sun)) * (1 - SKY_SHADOW_OPACITY * (1 - sky));
@@ -260,7 +259,7 @@ Area fullExtent(const Model& model, const Shot& shot) {
             bounds.add(projection * position, 2);
             bounds.add(projection * (position - shot.sun * (height / shot.sun.z)),
                        (2 + height / 8) * shot.camera.scale);
-            bounds.add(projection * (position - UP * height), CONTACT_SHADOW_REACH * shot.camera.scale);
+            bounds.add(projection * (position - UP * height), shot.contactReach / 2 * shot.camera.scale);
         }
     }
     for (const Decal& decal : model.decals)

@@ -17,6 +17,8 @@ struct Shot {
     /// The height of the invisible ground, which takes the decals and shadows and hides whatever lies under it.
     float groundLevel = 0;
     float shadowStrength = 1;
+    /// Things farther away than this no longer hide the sky from a point, which keeps contact shadows near their cause.
+    float contactReach = 44;
     /// Things fade into the air between these two distances to the north.
     glm::vec2 haze = {1e6f, 2e6f};
     /// When set, only the points it accepts are drawn.

@@ -96,7 +96,7 @@ void packProps(JobContext& job) {
 
 void planLandscape(Plan& plan) {
     addDrawingJob(plan, "world/props/ground", drawGround);
-    addModelJob(plan, "world/props/ways", {"ways.model"}, drawWays);
+    addModelJob(plan, {.name = "world/props/ways"}, {"ways.model"}, drawWays);
     addJobPerFile(plan, "world/props", "props", drawProps);
     plan.add({.name = "world/props-atlas", .needs = {"world/props/"}, .run = packProps});
 }

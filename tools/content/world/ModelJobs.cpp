@@ -12,7 +12,7 @@ constexpr std::string_view MODEL_ENDING = ".model";
 
 } // namespace
 
-void addModelJob(Plan& plan, const std::string& name, const std::vector<std::string>& sources, ModelWork work) {
+void addModelJob(Plan& plan, Job job, const std::vector<std::string>& sources, ModelWork work) {
     // The palette comes first: constants may build on those of earlier files.
     std::vector<std::string> files = {MODELS + "palette.model"};
     std::ranges::copy(plan.files(MODELS + "parts", MODEL_ENDING), std::back_inserter(files));
@@ -22,19 +22,20 @@ void addModelJob(Plan& plan, const std::string& name, const std::vector<std::str
         else
             std::ranges::copy(plan.files(MODELS + source, MODEL_ENDING), std::back_inserter(files));
     }
-    std::vector<std::string> inputs = files;
-    inputs.push_back(KIT_CODE);
-    plan.add({.name = name, .inputs = inputs, .run = [files, work = std::move(work)](JobContext& job) {
-                  kit::Library library;
-                  for (const std::string& file : files)
-                      library.add(file, job.read(file));
-                  work(job, library);
-              }});
+    std::ranges::copy(files, std::back_inserter(job.inputs));
+    job.inputs.push_back(KIT_CODE);
+    job.run = [files, work = std::move(work)](JobContext& context) {
+        kit::Library library;
+        for (const std::string& file : files)
+            library.add(file, context.read(file));
+        work(context, library);
+    };
+    plan.add(std::move(job));
 }
 
 void addJobPerFile(Plan& plan, const std::string& family, const std::string& folder, const ModelWork& work) {
     for (const std::string& file : plan.files(MODELS + folder, MODEL_ENDING))
-        addModelJob(plan, family + "/" + std::filesystem::path(file).stem().string(), {file.substr(MODELS.size())},
+        addModelJob(plan, {.name = family + "/" + std::filesystem::path(file).stem().string()}, {file.substr(MODELS.size())},
                     work);
 }
 
@@ -50,8 +51,12 @@ double declared(const kit::Library& library, std::string_view assembly, std::str
 }
 
 kit::Model asOnMap(const kit::Model& model) {
+    return posed(model, MAP_HEADING);
+}
+
+kit::Model posed(const kit::Model& model, float heading) {
     kit::Model placed;
-    placed.append(model, kit::turned(MAP_HEADING));
+    placed.append(model, kit::turned(heading));
     return placed;
 }
 

@@ -16,7 +16,7 @@ inline constexpr Pixel SHEET_MEADOW = Pixel::opaque(0x87A852);
 using ModelWork = std::function<void(JobContext& job, const kit::Library& library)>;
 
 /// Adds a job that works with the shared parts and with `sources`, which are files or folders of `content/models`.
-void addModelJob(Plan& plan, const std::string& name, const std::vector<std::string>& sources, ModelWork work);
+void addModelJob(Plan& plan, Job job, const std::vector<std::string>& sources, ModelWork work);
 
 /// Adds a job "<family>/<file's name>" for each description in a folder of `content/models`, so that editing one
 /// renders only its own models.
@@ -30,6 +30,7 @@ double declared(const kit::Library& library, std::string_view assembly, std::str
 
 /// Turns a building so that the map's camera sees its sunlit front and its shaded east side.
 kit::Model asOnMap(const kit::Model& model);
+kit::Model posed(const kit::Model& model, float heading);
 
 /// The sprites without their empty margins, for a contact sheet.
 std::vector<Sprite> cropped(std::vector<Sprite> sprites);

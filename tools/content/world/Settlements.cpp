@@ -90,7 +90,7 @@ void checkSmoke(JobContext& job) {
 } // namespace
 
 void planSettlements(Plan& plan) {
-    addModelJob(plan, "world/cities", {"cities.model"}, drawCities);
+    addModelJob(plan, {.name = "world/cities"}, {"cities.model"}, drawCities);
     addJobPerFile(plan, "world/factories", "factories", drawFactories);
     plan.add({.name = "world/factories-atlas", .needs = {"world/factories/"}, .run = packFactories});
     plan.add(

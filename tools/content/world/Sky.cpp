@@ -142,8 +142,8 @@ void drawEffects(JobContext& job) {
 } // namespace
 
 void planSky(Plan& plan) {
-    addModelJob(plan, "world/sky", {"sky.model"}, drawSky);
-    addModelJob(plan, "world/events", {"events.model"}, drawEvents);
+    addModelJob(plan, {.name = "world/sky"}, {"sky.model"}, drawSky);
+    addModelJob(plan, {.name = "world/events"}, {"events.model"}, drawEvents);
     addDrawingJob(plan, "world/effects", drawEffects);
 }
 

@@ -15,7 +15,7 @@ constexpr glm::ivec2 PORTRAIT_SIZE = {512, 256};
 constexpr glm::ivec2 ICON_SIZE = {192, 96};
 constexpr int PORTRAIT_MARGIN = 12;
 constexpr float PORTRAIT_HEADING = -36;
-const kit::Shot PORTRAIT = {.camera = {.elevation = 13, .scale = 4, .stretch = 1}, .sun = {-0.12f, -0.62f, 0.77f}};
+const kit::Shot PORTRAIT = {.camera = {.elevation = 13, .scale = 4, .stretch = 1}, .sun = {-0.12f, -0.62f, 0.77f}, .contactReach = 15};
 
 /// The game shrinks every model by this factor.
 constexpr float GAME_SCALE = 0.735f;
@@ -70,12 +70,6 @@ void writeVehicle(JobContext& job, const kit::Library& library, const std::strin
     writeMapView(job, name, model);
 }
 
-Image portraitOf(const kit::Model& model, float heading, glm::ivec2 size) {
-    kit::Model posed;
-    posed.append(model, kit::turned(heading));
-    return kit::renderFitted(posed, PORTRAIT, size, PORTRAIT_MARGIN);
-}
-
 void drawEngines(JobContext& job, const kit::Library& library) {
     constexpr std::string_view ENGINE = "engine", CAR = "car";
     for (const std::string& assembly : library.names(ENGINE)) {
@@ -88,7 +82,8 @@ void drawEngines(JobContext& job, const kit::Library& library) {
         for (const std::string& car : cars)
             writeVehicle(job, library, car, car.substr(CAR.size()), 0);
 
-        const Image portrait = portraitOf(library.build(assembly), PORTRAIT_HEADING, PORTRAIT_SIZE);
+        const kit::Model model = posed(library.build(assembly), PORTRAIT_HEADING);
+        const Image portrait = kit::renderFitted(model, PORTRAIT, PORTRAIT_SIZE, PORTRAIT_MARGIN);
         writePicture(job, fmt::format("trains/256/{}.atf", id), portrait);
         writeSprite(job, "portraits", {id, portrait});
         writeSprite(job, LIBRARY, {"Trains/" + id, portrait.resized(ICON_SIZE.x, ICON_SIZE.y)});
@@ -96,11 +91,9 @@ void drawEngines(JobContext& job, const kit::Library& library) {
 }
 
 void drawCoupling(JobContext& job, const kit::Library& library) {
-    kit::Model posed;
-    posed.append(library.build("coupling"), kit::turned(-18));
     kit::Shot shot = PORTRAIT;
     shot.camera.elevation = 34;
-    const Image picture = kit::renderFitted(posed, shot, {512, 512}, PORTRAIT_MARGIN);
+    const Image picture = kit::renderFitted(posed(library.build("coupling"), -18), shot, {512, 512}, 3 * PORTRAIT_MARGIN);
     writeSprite(job, LIBRARY, {"Trains/ImgCoupling-512", picture});
     writeSprite(job, LIBRARY, {"Trains/ImgCoupling-96", picture.resized(96, 96)});
     writeSprite(job, "portraits", {"coupling", picture});
@@ -128,8 +121,8 @@ void writeSheets(JobContext& job) {
 void planTrains(Plan& plan) {
     const std::string family = fmt::format("sprites/{}/engines", LIBRARY);
     addJobPerFile(plan, family, "engines", drawEngines);
-    addModelJob(plan, family + "/coupling", {"coupling.model"}, drawCoupling);
-    addModelJob(plan, "world/waggons", {"waggons.model"}, writeWaggons);
+    addModelJob(plan, {.name = family + "/coupling"}, {"coupling.model"}, drawCoupling);
+    addModelJob(plan, {.name = "world/waggons"}, {"waggons.model"}, writeWaggons);
     plan.add({.name = "world/train-sheets", .needs = {family + "/", "world/waggons"}, .run = writeSheets});
 }
 

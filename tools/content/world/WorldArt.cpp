@@ -3,6 +3,8 @@
 namespace content {
 
 void planWorldArt(Plan& plan) {
+    world::planScenes(plan);
+    world::planStation(plan);
     world::planLandscape(plan);
     world::planSettlements(plan);
     world::planTrains(plan);
