@@ -8,11 +8,27 @@
 namespace content::kit {
 
 /// How a surface is patterned and how it takes the light.
-enum class Finish : uint8_t { MATT, GLOSS, METAL, GLASS, GLOW, BRICK, TILES, PLANKS, RIBS, GRAIN, LEAF, CROP, GRASS, TERRAIN };
+enum class Finish : uint8_t {
+    MATT,
+    GLOSS,
+    METAL,
+    GLASS,
+    GLOW,
+    BRICK,
+    TILES,
+    PLANKS,
+    RIBS,
+    GRAIN,
+    LEAF,
+    CROP,
+    GRASS,
+    TERRAIN
+};
 
 /// The names of the finishes in model descriptions, in the order of the enumeration.
-inline constexpr std::array<std::string_view, 14> FINISH_NAMES = {
-    "MATT", "GLOSS", "METAL", "GLASS", "GLOW", "BRICK", "TILES", "PLANKS", "RIBS", "GRAIN", "LEAF", "CROP", "GRASS", "TERRAIN"};
+inline constexpr std::array<std::string_view, 14> FINISH_NAMES = {"MATT",  "GLOSS", "METAL",  "GLASS",  "GLOW",
+                                                                  "BRICK", "TILES", "PLANKS", "RIBS",   "GRAIN",
+                                                                  "LEAF",  "CROP",  "GRASS",  "TERRAIN"};
 
 /// A colour and a finish in one number, so that a description passes materials around like any other value.
 struct Material {

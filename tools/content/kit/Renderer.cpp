@@ -210,7 +210,8 @@ private:
                 marks = over(marks, glm::vec4(colour * colour, 1) * coverage);
             }
         }
-        const float sun = mDaylight.sun(position, UP, sample), sky = mDaylight.sky(position, UP, mShot.contactReach, sample);
+        const float sun = mDaylight.sun(position, UP, sample),
+                    sky = mDaylight.sky(position, UP, mShot.contactReach, sample);
         if (marks.a > 0)
             marks = glm::vec4(hazed(glm::vec3(marks) / marks.a * lightOn(UP, sun, sky), position), 1) * marks.a;
         const float shadow = 1 - (1 - SUN_SHADOW_OPACITY * (1 - sun)) * (1 - SKY_SHADOW_OPACITY * (1 - sky));

@@ -35,8 +35,8 @@ void addModelJob(Plan& plan, Job job, const std::vector<std::string>& sources, M
 
 void addJobPerFile(Plan& plan, const std::string& family, const std::string& folder, const ModelWork& work) {
     for (const std::string& file : plan.files(MODELS + folder, MODEL_ENDING))
-        addModelJob(plan, {.name = family + "/" + std::filesystem::path(file).stem().string()}, {file.substr(MODELS.size())},
-                    work);
+        addModelJob(plan, {.name = family + "/" + std::filesystem::path(file).stem().string()},
+                    {file.substr(MODELS.size())}, work);
 }
 
 void addDrawingJob(Plan& plan, const std::string& name, std::function<void(JobContext&)> work) {

@@ -34,7 +34,8 @@ constexpr std::array<Vista, 3> VISTAS = {{
 Image summerSky(glm::ivec2 size, float horizon) {
     return paintPicture(size, [&](glm::vec2 at) {
         const float lowness = std::min(at.y / (horizon * float(size.y)), 1.0f);
-        const glm::vec3 clear = glm::mix(glm::vec3(0.33f, 0.60f, 0.84f), glm::vec3(0.93f, 0.92f, 0.86f), lowness * lowness);
+        const glm::vec3 clear =
+            glm::mix(glm::vec3(0.33f, 0.60f, 0.84f), glm::vec3(0.93f, 0.92f, 0.86f), lowness * lowness);
         const float cloud = kit::fractal(glm::vec2(at.x / 260, at.y / (90 - 25 * lowness)), 5, 4);
         return glm::vec4(glm::mix(clear, glm::vec3(1, 0.99f, 0.96f), 0.85f * glm::smoothstep(0.12f, 0.55f, cloud)), 1);
     });
@@ -48,11 +49,15 @@ Image underSky(const kit::Model& model, const kit::Shot& shot, Area frame, float
 
 /// `hazeFrom` is the distance to the north at which things begin to fade.
 kit::Shot lowShot(float scale, float hazeFrom = 40) {
-    return {.camera = {.elevation = 15, .scale = scale, .stretch = 1}, .sun = {-0.58f, -0.5f, 0.64f}, .supersampling = 2, .haze = {hazeFrom, 1150}};
+    return {.camera = {.elevation = 15, .scale = scale, .stretch = 1},
+            .sun = {-0.58f, -0.5f, 0.64f},
+            .supersampling = 2,
+            .haze = {hazeFrom, 1150}};
 }
 
 void drawVista(JobContext& job, const kit::Library& library, const Vista& vista) {
-    const Image picture = underSky(library.build("vista", {{"train", vista.train}}), lowShot(2, VALLEY_HAZE), BACKGROUND, 0.4f);
+    const Image picture =
+        underSky(library.build("vista", {{"train", vista.train}}), lowShot(2, VALLEY_HAZE), BACKGROUND, 0.4f);
     writePicture(job, fmt::format("images/{}.atf", vista.landscape), picture);
     writePicture(job, fmt::format("images/{}.atf", vista.portrait), picture.cropped(PORTRAIT_PART));
     writeSprite(job, "backgrounds", {vista.landscape, picture});
@@ -60,15 +65,20 @@ void drawVista(JobContext& job, const kit::Library& library, const Vista& vista)
 
 /// Drawing paper for the research pages: dark and calm, since a tree of cards lies on it.
 Image blueprint(const kit::Library& library) {
-    const kit::Shot sideView = {.camera = {.elevation = 1, .scale = 17, .stretch = 1}, .supersampling = 2, .groundLevel = -1, .shadowStrength = 0};
-    const Image engine = kit::renderFitted(library.build("engine120400"), sideView, {BACKGROUND.width, BACKGROUND.height}, 60);
+    const kit::Shot sideView = {.camera = {.elevation = 1, .scale = 17, .stretch = 1},
+                                .supersampling = 2,
+                                .groundLevel = -1,
+                                .shadowStrength = 0};
+    const Image engine =
+        kit::renderFitted(library.build("engine120400"), sideView, {BACKGROUND.width, BACKGROUND.height}, 60);
     const auto toneAt = [&](glm::ivec2 at) {
         const Pixel pixel = engine.at(std::min(at.x, engine.width() - 1), std::min(at.y, engine.height() - 1));
         return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f;
     };
     return paintPicture({BACKGROUND.width, BACKGROUND.height}, [&](glm::vec2 at) {
         const glm::ivec2 pixel = at;
-        const float outline = glm::distance(toneAt(pixel), toneAt(pixel + glm::ivec2(2, 0))) + glm::distance(toneAt(pixel), toneAt(pixel + glm::ivec2(0, 2)));
+        const float outline = glm::distance(toneAt(pixel), toneAt(pixel + glm::ivec2(2, 0))) +
+                              glm::distance(toneAt(pixel), toneAt(pixel + glm::ivec2(0, 2)));
         const auto onGrid = [&](int pitch) { return pixel.x % pitch < 2 || pixel.y % pitch < 2 ? 0.022f : 0.0f; };
         const float ink = onGrid(40) + onGrid(200) + 0.11f * glm::smoothstep(0.05f, 0.3f, outline);
         const float glow = 1 - 0.6f * glm::length(at / glm::vec2(BACKGROUND.width, BACKGROUND.height) - 0.5f);
@@ -115,25 +125,31 @@ void drawCityTitles(JobContext& job, const kit::Library& library) {
 }
 
 void drawOtherTitles(JobContext& job, const kit::Library& library) {
-    writeTitle(job, "ImgTitleFactory00", underSky(library.build("industrialEstate", {{"level", 1}}), lowShot(1.6f), TITLE, 0.3f));
+    writeTitle(job, "ImgTitleFactory00",
+               underSky(library.build("industrialEstate", {{"level", 1}}), lowShot(1.6f), TITLE, 0.3f));
     for (int era = 0; era < PASSENGER_ERAS; ++era)
         writeTitle(job, fmt::format("ImgTitlePassenger{:02}-640x128", era + 1),
                    underSky(library.build("platformScene", {{"era", era}}), lowShot(2.6f), PASSENGER_TITLE, 0.5f));
 }
 
 void writeSceneSheets(JobContext& job) {
-    writeContactSheet(job, "backgrounds", readSprites(job, "backgrounds"), {.cellWidth = 640, .cellHeight = 480, .columns = 3});
-    writeContactSheet(job, "titles", readSprites(job, "titles"), {.cellWidth = TITLE.width, .cellHeight = TITLE.height, .columns = 3});
+    writeContactSheet(job, "backgrounds", readSprites(job, "backgrounds"),
+                      {.cellWidth = 640, .cellHeight = 480, .columns = 3});
+    writeContactSheet(job, "titles", readSprites(job, "titles"),
+                      {.cellWidth = TITLE.width, .cellHeight = TITLE.height, .columns = 3});
 }
 
 } // namespace
 
 void planScenes(Plan& plan) {
     const std::vector<std::string> sources = {"scenes.model", "cities.model", "waggons.model", "engines", "factories"};
-    const auto add = [&](const std::string& name, ModelWork work) { addModelJob(plan, {.name = "world/scenes/" + name}, sources, std::move(work)); };
+    const auto add = [&](const std::string& name, ModelWork work) {
+        addModelJob(plan, {.name = "world/scenes/" + name}, sources, std::move(work));
+    };
     add("cities", drawCityTitles);
     for (const Vista& vista : VISTAS)
-        add(vista.landscape, [&vista](JobContext& job, const kit::Library& library) { drawVista(job, library, vista); });
+        add(vista.landscape,
+            [&vista](JobContext& job, const kit::Library& library) { drawVista(job, library, vista); });
     add("research", drawResearchPaper);
     add("showground", drawShowground);
     add("titles", drawOtherTitles);

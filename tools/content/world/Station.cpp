@@ -47,7 +47,8 @@ constexpr std::array<Slot, 11> SLOTS = {{{"constructionYard", 3},
 
 std::vector<StationArt::Offset> stagesOf(size_t slot) {
     std::vector<StationArt::Offset> stages;
-    std::ranges::copy_if(StationArt::IMG_OFFSET, std::back_inserter(stages), [&](const auto& offset) { return offset.slot == int(slot); });
+    std::ranges::copy_if(StationArt::IMG_OFFSET, std::back_inserter(stages),
+                         [&](const auto& offset) { return offset.slot == int(slot); });
     return stages;
 }
 
@@ -61,7 +62,8 @@ kit::Model staged(const kit::Library& library, std::string_view assembly, size_t
 
 /// Where the scene's layout has to put a slot's marker.
 glm::ivec2 markerOf(const kit::Library& library, const Slot& slot) {
-    const glm::vec4 plot = {declared(library, slot.assembly, "plotX", 0), declared(library, slot.assembly, "plotY", 0), 0, 1};
+    const glm::vec4 plot = {declared(library, slot.assembly, "plotX", 0), declared(library, slot.assembly, "plotY", 0),
+                            0, 1};
     const glm::ivec2 seen = glm::round(SCENE_SHOT.camera.projection() * glm::vec3(kit::turned(STATION_HEADING) * plot));
     return seen - glm::ivec2(SCENE.x, SCENE.y) - PLOT_FROM_MARKER;
 }
@@ -94,15 +96,17 @@ void drawIcons(JobContext& job, const kit::Library& library) {
     for (size_t slot = 0; slot < SLOTS.size(); ++slot) {
         kit::Model model = staged(library, SLOTS[slot].assembly, stagesOf(slot).size() / 2);
         model.decals.clear();
-        writeSprite(job, "LibraryStation", {fmt::format("Station/IcoStationGrounds{:02}", SLOTS[slot].buildingType),
-                                            kit::renderFitted(model, {.contactReach = 12}, ICON_SIZE, 4)});
+        writeSprite(job, "LibraryStation",
+                    {fmt::format("Station/IcoStationGrounds{:02}", SLOTS[slot].buildingType),
+                     kit::renderFitted(model, {.contactReach = 12}, ICON_SIZE, 4)});
     }
 }
 
 void drawHeadquarters(JobContext& job, const kit::Library& library) {
     constexpr Area FRAME = {-256, -288, 512, 384};
     for (int stage = 0; stage < HEADQUARTERS_STAGES; ++stage) {
-        const Image picture = kit::render(staged(library, "headquarters", size_t(stage)), {.camera = {.scale = 2.4f}, .supersampling = 2}, FRAME);
+        const Image picture = kit::render(staged(library, "headquarters", size_t(stage)),
+                                          {.camera = {.scale = 2.4f}, .supersampling = 2}, FRAME);
         writePicture(job, fmt::format("images/ImgCorporationBuilding{:02}.png", stage + 1), picture);
         writeSprite(job, "station", {fmt::format("headquarters{:02}", stage + 1), picture});
     }
@@ -113,7 +117,8 @@ void drawTracks(JobContext& job, const kit::Library& library) {
         const kit::Model model = staged(library, "stationTracks", size_t(stage));
         const Area extent = kit::fullExtent(model, SCENE_SHOT);
         Image picture(SCENE.width, SCENE.height);
-        picture.draw(kit::render(model, SCENE_SHOT, {SCENE.x, extent.y, SCENE.width, extent.height}), 0, extent.y - SCENE.y);
+        picture.draw(kit::render(model, SCENE_SHOT, {SCENE.x, extent.y, SCENE.width, extent.height}), 0,
+                     extent.y - SCENE.y);
         writePicture(job, fmt::format("station/tracks_{:02}.atf", stage + 1), picture);
     }
 }
@@ -133,13 +138,16 @@ Image composeStation(const JobContext& job, const kit::Library& library, float p
         const StationArt::Offset offset = stagesOf(slot)[reached(stagesOf(slot).size())];
         const Image building = picture(pictureName(offset));
         const glm::ivec2 corner = markerOf(library, SLOTS[slot]) + glm::ivec2(offset.x, offset.y);
-        scene.draw(building.resized(building.width() * BUILDING_ZOOM, building.height() * BUILDING_ZOOM), corner.x, corner.y);
+        scene.draw(building.resized(building.width() * BUILDING_ZOOM, building.height() * BUILDING_ZOOM), corner.x,
+                   corner.y);
     }
     return scene;
 }
 
 void drawOverviews(JobContext& job, const kit::Library& library) {
-    const auto halved = [&](float progress) { return composeStation(job, library, progress).resized(SCENE.width / 2, SCENE.height / 2); };
+    const auto halved = [&](float progress) {
+        return composeStation(job, library, progress).resized(SCENE.width / 2, SCENE.height / 2);
+    };
     writePicture(job, "images/ImgBackgroundStation.atf", halved(0.5f));
     writeContactSheet(job, "station", {{"at first", halved(0)}, {"at last", halved(1)}},
                       {.cellWidth = SCENE.width / 2, .cellHeight = SCENE.height / 2, .columns = 2});
@@ -158,14 +166,16 @@ void drawOverviews(JobContext& job, const kit::Library& library) {
 void planStation(Plan& plan) {
     const std::vector<std::string> buildings = {"station/buildings.model"}, grounds = {"station/grounds.model"};
     for (size_t era = 0; era < ERA_BACKGROUNDS; ++era) {
-        addModelJob(plan, {.name = fmt::format("world/station/background{}", era + 1)}, grounds, [era](JobContext& job, const kit::Library& library) {
-            writePicture(job, fmt::format("station/background_era_{:02}.atf", era + 1),
-                         kit::render(staged(library, "stationGrounds", era), SCENE_SHOT, SCENE));
-        });
+        addModelJob(plan, {.name = fmt::format("world/station/background{}", era + 1)}, grounds,
+                    [era](JobContext& job, const kit::Library& library) {
+                        writePicture(job, fmt::format("station/background_era_{:02}.atf", era + 1),
+                                     kit::render(staged(library, "stationGrounds", era), SCENE_SHOT, SCENE));
+                    });
     }
     addModelJob(plan, {.name = "world/station/tracks"}, {grounds.front(), "engines", "waggons.model"}, drawTracks);
     for (size_t slot = 0; slot < SLOTS.size(); ++slot) {
-        addModelJob(plan, {.name = fmt::format("world/station/{}", SLOTS[slot].assembly), .inputs = {ART_TABLE}}, buildings,
+        addModelJob(plan, {.name = fmt::format("world/station/{}", SLOTS[slot].assembly), .inputs = {ART_TABLE}},
+                    buildings,
                     [slot](JobContext& job, const kit::Library& library) { drawBuilding(job, library, slot); });
     }
     addModelJob(plan, {.name = "world/station/headquarters"}, buildings, drawHeadquarters);

@@ -15,7 +15,8 @@ constexpr glm::ivec2 PORTRAIT_SIZE = {512, 256};
 constexpr glm::ivec2 ICON_SIZE = {192, 96};
 constexpr int PORTRAIT_MARGIN = 12;
 constexpr float PORTRAIT_HEADING = -36;
-const kit::Shot PORTRAIT = {.camera = {.elevation = 13, .scale = 4, .stretch = 1}, .sun = {-0.12f, -0.62f, 0.77f}, .contactReach = 15};
+const kit::Shot PORTRAIT = {
+    .camera = {.elevation = 13, .scale = 4, .stretch = 1}, .sun = {-0.12f, -0.62f, 0.77f}, .contactReach = 15};
 
 /// The game shrinks every model by this factor.
 constexpr float GAME_SCALE = 0.735f;
@@ -63,7 +64,8 @@ void writeMapView(JobContext& job, const std::string& name, const kit::Model& mo
     writeSprite(job, "vehicles", {fmt::format("{} ({})", name, model.triangles.size()), view});
 }
 
-void writeVehicle(JobContext& job, const kit::Library& library, const std::string& assembly, const std::string& name, float setback) {
+void writeVehicle(JobContext& job, const kit::Library& library, const std::string& assembly, const std::string& name,
+                  float setback) {
     const kit::Model model = library.build(assembly, {}, kit::Detail::COARSE);
     const char era = name.at(1);
     writeModels(job, fmt::format("trains/{}/{}", era, name), {{name, forGame(model, ENGINE_AXES, setback)}});
@@ -93,7 +95,8 @@ void drawEngines(JobContext& job, const kit::Library& library) {
 void drawCoupling(JobContext& job, const kit::Library& library) {
     kit::Shot shot = PORTRAIT;
     shot.camera.elevation = 34;
-    const Image picture = kit::renderFitted(posed(library.build("coupling"), -18), shot, {512, 512}, 3 * PORTRAIT_MARGIN);
+    const Image picture =
+        kit::renderFitted(posed(library.build("coupling"), -18), shot, {512, 512}, 3 * PORTRAIT_MARGIN);
     writeSprite(job, LIBRARY, {"Trains/ImgCoupling-512", picture});
     writeSprite(job, LIBRARY, {"Trains/ImgCoupling-96", picture.resized(96, 96)});
     writeSprite(job, "portraits", {"coupling", picture});
@@ -111,7 +114,8 @@ void writeWaggons(JobContext& job, const kit::Library& library) {
 }
 
 void writeSheets(JobContext& job) {
-    writeContactSheet(job, "engines", readSprites(job, "portraits"), {.cellWidth = 288, .cellHeight = 144, .columns = 7});
+    writeContactSheet(job, "engines", readSprites(job, "portraits"),
+                      {.cellWidth = 288, .cellHeight = 144, .columns = 7});
     writeContactSheet(job, "vehicles", cropped(readSprites(job, "vehicles")),
                       {.cellWidth = 180, .cellHeight = 110, .ground = SHEET_MEADOW});
 }
