@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+/// The GUID that stands for "none".
+inline constexpr const char* NIL_GUID = "00000000-0000-0000-0000-000000000000";
+
 /// GUID texts: 8, 4, 4, 4 and 12 hexadecimal digits joined by hyphens.
 class GUIDUtil {
 public:

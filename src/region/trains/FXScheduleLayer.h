@@ -1,0 +1,48 @@
+#pragma once
+
+#include "system/UI/fxUI/FXScreen.h"
+
+#include <map>
+
+class MapObject;
+
+/// The data of a selector marker.
+struct ScheduleSelection {
+    Ref<MapObject> mo;
+    int resource = 0;
+    /// Negative where the good is loaded.
+    int amount = 0;
+};
+
+/// The markers that the schedule editor puts on map objects: goods to choose from, and the stops chosen so far.
+/// A marker is a button with "mAmount" in "ImgDisplayAmount", "mIcon", "IcoLoad" and "IcoUnload".
+class FXScheduleLayer final : public FXScreen {
+public:
+    /// A marker was tapped. The parameter is a boxed `ScheduleSelection`, and absent for a stop marker.
+    static constexpr const char* OBJECT_SELECTED = "selectedScheduleMapObject";
+
+    /// Null, and nothing is placed, without a map object.
+    Ref<FXElement> addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
+    Ref<FXElement> addStationItem(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
+    /// Disposes the object's newest stop marker.
+    void removeLastStation(const Ref<MapObject>& mo);
+
+    // These three take markers away without disposing them.
+    void clearSelector(const Ref<FXElement>& item);
+    void removeStation(const Ref<FXElement>& item);
+    void clear();
+
+    /// Also closes the HUD's station screen.
+    void clearStations();
+    void clearSelectors();
+
+    /// Keeps the markers at their size on screen.
+    void setScale(double scale);
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    std::vector<Ref<FXElement>> mSelectors;
+    /// By the object's GUID.
+    std::map<std::string, std::vector<Ref<FXElement>>> mStationItems;
+};
