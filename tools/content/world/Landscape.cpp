@@ -53,13 +53,18 @@ void drawGround(JobContext& job) {
 }
 
 void drawWays(JobContext& job, const kit::Library& library) {
+    std::vector<Sprite> sprites;
     for (const Way& way : WAYS) {
         const kit::Model straight = library.build(way.assembly, {{"era", way.era}});
         const float ground = std::string_view(way.assembly).ends_with("Bridge") ? WATER_UNDER_BRIDGES : 0;
-        for (int shape = 0; shape < int(TRACK_SHAPES.size()); ++shape)
-            writeSprite(job, "ground",
-                        {fmt::format("{}{}{}", way.prefix, shape, way.suffix), trackTile(straight, shape, ground)});
+        for (int shape = 0; shape < int(TRACK_SHAPES.size()); ++shape) {
+            sprites.push_back(
+                {fmt::format("{}{}{}", way.prefix, shape, way.suffix), trackTile(straight, shape, ground)});
+            writeSprite(job, "ground", sprites.back());
+        }
     }
+    writeContactSheet(job, "tracks", sprites,
+                      {.cellHeight = TILE_SIZE.y, .columns = int(TRACK_SHAPES.size()), .ground = SHEET_MEADOW});
 }
 
 /// Renders each "prop<id>"; one that declares `stages` changes with the eras and gets the pictures "<id>_2" and so on.

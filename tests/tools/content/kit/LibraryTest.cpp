@@ -60,7 +60,7 @@ TEST(ModelRenderer, CentresOnTheOriginAndCastsTheShadowToTheRight) {
     const content::Image picture =
         renderCentred(modelOf("def main\n  box 10 10 40 #ff0000\n  paint 20 20 30 #0000ff at=0,0,20"));
     const auto at = [&](int right, int up) {
-        return picture.at(picture.width() / 2 + right, picture.height() / 2 - up);
+        return picture.cropped({picture.width() / 2 + right, picture.height() / 2 - up, 1, 1}).at(0, 0);
     };
     EXPECT_GT(at(0, 5).r, 100);
     EXPECT_GT(at(0, 41).b, 100);

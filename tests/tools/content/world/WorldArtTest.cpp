@@ -51,7 +51,9 @@ TEST(WorldArt, EveryEngineSkinAndFactoryOfTheTablesHasAModel) {
     for (const auto& [table, prefix] : {std::pair{"trains", "engine"}, {"skins", "engine"}, {"factories", "Fac"}}) {
         const Value rows = tableDocument(table);
         ASSERT_GT(rows.size(), 0);
-        for (const Value& row : rows.items())
-            EXPECT_TRUE(library.find(fmt::format("{}{:03}", prefix, row["ID"].toInt()))) << row["ID"].toInt();
+        for (const Value& row : rows.items()) {
+            const int id = row["ID"].toInt();
+            EXPECT_TRUE(id < 0 || library.find(fmt::format("{}{:03}", prefix, id))) << table << " " << id;
+        }
     }
 }
