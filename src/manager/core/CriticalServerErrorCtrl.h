@@ -4,7 +4,7 @@
 
 class Popup;
 
-/// Turns failed server calls into a popup while the start flow shows its screens. A running game has `GameErrors`.
+/// Turns failed server calls into a popup while the start flow shows its screens. A running game has `CoreErrors`.
 class CriticalServerErrorCtrl final : public BasicSingleton {
 public:
     /// After `dispose` this makes a new one.

@@ -1,0 +1,116 @@
+#include "manager/core/CoreInitialization.h"
+
+#include "manager/analytics/SwrveEventTracker.h"
+#include "manager/core/Core.h"
+#include "manager/core/NetConnectionCheck.h"
+#include "manager/game/GameManager.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/properties/PropertyManagerDefault.h"
+#include "manager/properties/PropertyManagerSpeed.h"
+#include "mobile/AccelerationManager.h"
+#include "mobile/MotionManager.h"
+#include "platform/io/Settings.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/basic/Globals.h"
+#include "system/lang/TagReplacer.h"
+#include "utils/timer/TimerManager.h"
+
+namespace {
+
+constexpr const char* ANALYTICS_APP_VERSION = "1.0";
+
+Ref<IPropertyManager> makePropertyManager() {
+    if (LaunchVars::get(LaunchVars::CONFIG) == "speed")
+        return make<PropertyManagerSpeed>();
+    return make<PropertyManagerDefault>();
+}
+
+} // namespace
+
+void CoreInitialization::start(const Callback<>& onFirstBatch) {
+    TimerManager::getInstance();
+    // TODO(objects): TagReplacer::setLookUps.
+    startMapServices();
+    startProperties();
+    startPlayerServices();
+    onFirstBatch();
+}
+
+void CoreInitialization::startMapServices() {
+    // TODO(map): core()->registerCtrl(CtrlTypes::FOW, make<FOW>());
+    core()->registerCtrl(CtrlTypes::ACCELERATION_MANAGER, make<AccelerationManager>());
+    core()->registerCtrl(CtrlTypes::MOTION_MANAGER, make<MotionManager>());
+    // TODO(map): core()->registerAndInit(CtrlTypes::HARDWARE_WATER, make<HardwareWater>());
+    // TODO(objects): core()->registerCtrl(CtrlTypes::PATHFINDER, make<Pathfinder>());
+}
+
+void CoreInitialization::startProperties() {
+    const Ref<IPropertyManager> properties = makePropertyManager();
+    // Without the world's values the map would never finish loading.
+    registerEventListener(properties, IPropertyManager::DATA_FAILED_EVENT,
+                          {this, [] { core()->showFatalError(Core::getErrorMessage(0)); }});
+    core()->registerAndInit(CtrlTypes::PROPERTY_MANAGER, properties, Value(),
+                            Callback<>(this, &CoreInitialization::onPropertyManagerCreated));
+    // TODO(objects): core()->registerCtrl(CtrlTypes::OBJECT_MANAGER, make<ObjectManager>());
+}
+
+void CoreInitialization::startPlayerServices() {
+    // TODO(profile): const Ref<ProfileManager> profile = core()->profileManager();
+    // TODO(profile): core()->registerAndInit(CtrlTypes::ITEM_MANAGER, make<ItemManager2>(profile->getUserID()));
+    // TODO(profile): VCardCorporation::initVCard();
+    // TODO(profile): core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
+    // TODO(profile): core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
+    // TODO(profile): profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
+    // TODO(research): core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
+    core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
+    // TODO(goals): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
+    core()->registerAndInit(CtrlTypes::OPTIONS_MANAGER, make<OptionsManager>());
+    // TODO(skins): core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
+    // TODO(comm): core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
+    core()->registerAndInit(CtrlTypes::NET_CONNECTION_CHECK, make<NetConnectionCheck>());
+    const Settings& settings = Settings::current();
+    core()->registerCtrl(CtrlTypes::EVENT_TRACKER, make<SwrveEventTracker>(settings.analyticsAppId,
+                                                                           settings.analyticsApiKey,
+                                                                           ANALYTICS_APP_VERSION));
+    // TODO(goals): core()->registerCtrl(CtrlTypes::QUEST_CTRL, make<QuestController>());
+    // TODO(profile): core()->registerCtrl(CtrlTypes::FIRST_GOLD_REWARD_MANAGER, make<FirstGoldRewardManager>());
+}
+
+void CoreInitialization::onPropertyManagerCreated() {
+    // TODO(objects): core()->objectManager()->init();
+    // TODO(map): core()->fow()->init();
+}
+
+void CoreInitialization::onProfileManagerCreated() {
+    // TODO(assoc): register CORPORATION_MANAGER with the profile's "corporation"; the next line is its callback.
+    onCorporationManagerCreated();
+    // TODO(comm): register CHAT_MANAGER and init it with a record of the profile's "userID".
+    // TODO(assoc): register LICENCE_MANAGER and init it with the profile's "ownLicences".
+}
+
+void CoreInitialization::onCorporationManagerCreated() {
+    // TODO(profile): register ACCOUNT_MANAGER with the profile data; the next line is its callback.
+    onAccountManagerCreated();
+    // TODO(assoc): register PERSONALITY_MANAGER, and init it unless the player's title is 3 or -1.
+    // TODO(comm): core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
+    // TODO(comm): core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
+}
+
+void CoreInitialization::onAccountManagerCreated() {
+    // TODO(hud): register the scenario's HUD, which calls onGameOverlayComplete, at the bottom of the UI.
+    // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
+    // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
+}
+
+void CoreInitialization::onGameOverlayComplete() {
+    // TODO(goals): register EVENT_MANAGER and init it with the callback onEventManagerInitialized.
+    // TODO(hud): core()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>());
+    // TODO(profile): core()->registerCtrl(CtrlTypes::EXTRA_ACTION_CTRL, make<ExtraActionCtrl>());
+    mOnReady();
+    core()->setInitialization(true);
+}
+
+void CoreInitialization::onEventManagerInitialized() {
+    // TODO(goals): core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
+    // TODO(goals): core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
+}

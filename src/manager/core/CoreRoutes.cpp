@@ -1,0 +1,176 @@
+#include "manager/core/CoreRoutes.h"
+
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/core/RouteTargets.h"
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "system/network/Request.h"
+
+namespace {
+
+using namespace CoreEvents;
+
+void onPlayerStartLocation(const Event& event) {
+    routeTo::hud({event.type()});
+    routeTo::rebuildEventList();
+    routeTo::eventMarkers();
+}
+
+void onEffectManagerHandle(const Event& event) {
+    GameModel model{event.type()};
+    if (model.type == BUILDING_FINISHED)
+        model.object = Value::record({{"buildingType", event.getParam()["buildingType"]}});
+    routeTo::hud(model);
+    if (model.type == UPDATE_EFFECTMANAGER || model.type == BUILDING_FINISHED)
+        routeTo::eventList(model);
+    // TODO(station): on BUILDING_FINISHED, updateStation of the HUD's station screen.
+}
+
+void onHandleLotto(const Event& event) {
+    routeTo::hud({event.type()});
+    // TODO(station): updateTicket of the HUD's station screen.
+}
+
+void onTenderingManagerHandle(const Event& event) {
+    const GameModel model{event.type()};
+    if (model.type != EVENT_TENDERING_FINISH)
+        routeTo::objectManager(model);
+    routeTo::hud(model);
+    routeTo::competitions(model);
+}
+
+void onTrackManagerHandle(const Event& event) {
+    if (event.type() == EVENT_UPDATE_DEPOT) {
+        // TODO(assoc): updateAllTenderings of the competition manager.
+    } else {
+        // TODO(hud): notification 45 with the origin and the target of the finished TrackList.
+    }
+}
+
+void onWaggonManagerHandle(const Event& event) {
+    routeTo::vehicles({event.type()});
+}
+
+void onTrainManagerHandle(const Event& event) {
+    const GameModel model{event.type()};
+    // TODO(map): updateTrains of the map view.
+    routeTo::vehicles(model);
+    routeTo::hud(model);
+}
+
+void onLicenceManagerHandle(const Event& event) {
+    const GameModel model{event.type()};
+    routeTo::licences(model);
+    if (model.type == EVENT_LICENCE_AUCTIONS_UPDATE || model.type == EVENT_LICENCE_AUCTION_STARTED ||
+        model.type == EVENT_LICENCE_AUCTION_RESULT)
+        routeTo::hud(model);
+}
+
+void onAchievementCtrlHandle(const Event& event) {
+    routeTo::achievements({event.type()});
+    routeTo::hud({event.type()});
+}
+
+void onUpdateAccounts(const Event& event) {
+    // TODO(profile): the object of hasPlusAccount, hasScientistAccount and remainingMtxAccountTime.
+    const GameModel model{event.type()};
+    if (model.type != EVENT_ACCOUNT_EXPIRED)
+        routeTo::eventList(model);
+    routeTo::hud(model);
+}
+
+void onUpdateEvents(const Event& event) {
+    routeTo::eventMarkers();
+    routeTo::rebuildEventList(event.getParam()["openEventList"].toBool());
+}
+
+void onGameManager(const Event& event) {
+    const std::string& type = event.type();
+    if (type == EVENT_FACTORY_ACTIVATED) {
+        routeTo::objectManager({type, Value::record({{"resource", event.getParam()}})});
+    } else if (type == EVENT_CAPITALS_UDPATED) {
+        routeTo::scenario({type, event.getParam()});
+    } else {
+        routeTo::hud({type});
+        routeTo::objectManager({type});
+        if (const auto startFlow = core()->startFlowCtrl())
+            startFlow->setApplicationRaterLabels();
+    }
+}
+
+void onEndgameStarted(const Event&) {
+    // TODO(hud): startEndgame.
+}
+
+void onEndgameFinished(const Event&) {
+    // TODO(hud): finishEndgame.
+}
+
+void onEndgameUpdated(const Event& event) {
+    // TODO(hud): updateEndgame of the HUD, then of the map's FXRegion.
+    routeTo::scenario({event.type()});
+}
+
+void onHandleMinigame(const Event& event) {
+    routeTo::eventMarkers();
+    const GameModel model{event.type(), Value::record({{"minigame", event.getParam()}})};
+    if (model.type == MINIGAME_SEARCH_UPDATE || model.type == MINIGAME_SEARCH_REDEEM_LAST_ITEM)
+        return;
+    if (model.type != MINIGAME_SEARCH_START)
+        routeTo::hud(model);
+    if (model.type == MINIGAME_SEARCH_START || model.type == MINIGAME_SEARCH_ENDED)
+        routeTo::eventList(model);
+}
+
+void onHandleAdventCalendar(const Event& event) {
+    const GameModel model{event.type()};
+    routeTo::eventList(model);
+    routeTo::hud(model);
+    // TODO(goals): handleCoreEvent of the search game's controller.
+}
+
+} // namespace
+
+void CoreRoutes::init() {
+    Request::setInfoObjectCallback({this, &CoreRoutes::onResourcesChangeRequest});
+    routeGameState();
+    routePeople();
+}
+
+void CoreRoutes::route(void (*handler)(const Event&), std::initializer_list<const char*> events) {
+    for (const char* event : events)
+        registerEventListener(core(), event, {this, handler});
+}
+
+void CoreRoutes::routeGameState() {
+    route(onPlayerStartLocation, {PLAYER_START_LOCATION});
+    route(onEffectManagerHandle,
+          {UPDATE_EFFECTMANAGER, BUILDING_FINISHED, BUILDING_READY_FOR_HARVEST, BUILDING_FOR_HARVESTED});
+    route(onHandleLotto, {UPDATE_LOTTO});
+    route(onTenderingManagerHandle, {EVENT_TENDERING_UPDATE_ALL, EVENT_TENDERING_START, EVENT_TENDERING_FINISH});
+    route(onTrackManagerHandle, {EVENT_UPDATE_DEPOT, EVENT_TRACK_BUILDING_FINISHED});
+    route(onWaggonManagerHandle, {EVENT_WAGGON_BOUGHT, EVENT_WAGGON_SOLD});
+    route(onTrainManagerHandle, {GLOBAL_TRAIN_UPDATE});
+    route(onLicenceManagerHandle,
+          {EVENT_LICENCE_AUCTIONS_UPDATE, EVENT_LICENCE_AUCTION_STARTED, EVENT_LICENCE_AUCTION_RESULT,
+           EVENT_LICENCE_AUCTION_NEW_BIDDER, EVENT_LICENCES_OWN_UPDATE, EVENT_LICENCE_OWN_FINISHED,
+           EVENT_LICENCE_OWN_DELETED, EVENT_LICENCE_FAKED});
+    route(onAchievementCtrlHandle, {EVENT_ACHIEVEMENTS_UPDATE});
+    route(onUpdateAccounts, {EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED});
+    route(onUpdateEvents, {EVENT_UPDATE_EVENTS});
+    route(onGameManager, {EVENT_UPDATE_ERA, CHANGE_LANGUAGE, EVENT_FACTORY_ACTIVATED, EVENT_CAPITALS_UDPATED});
+    // TODO(options): EVENT_SITTERS_UPDATED to an open OptionsSitter, as "sitterDataArray" of SitterData.
+    // TODO(options): EVENT_INVITE_BONI_UPDATE to an open OptionsInviteFriends, as "boni".
+    route(onEndgameStarted, {EVENT_ENDGAME_STARTED});
+    route(onEndgameFinished, {EVENT_ENDGAME_FINISHED});
+    route(onEndgameUpdated, {EVENT_ENDGAME_UPDATE});
+    route(onHandleMinigame, {MINIGAME_SEARCH_START, MINIGAME_SEARCH_UPDATE, MINIGAME_SEARCH_ENDED, MINIGAME_SEARCH_FIND,
+                             MINIGAME_SEARCH_FIND_LAST_NORMAL, MINIGAME_SEARCH_FIND_SPECIAL, MINIGAME_SEARCH_REDEEM,
+                             MINIGAME_SEARCH_REDEEM_LAST_ITEM});
+    route(onHandleAdventCalendar, {ADVENT_CALENDAR_OPEN_DOOR, ADVENT_CALENDAR_OPEN_LAST_DOOR, ADVENT_CALENDAR_UPDATE});
+}
+
+void CoreRoutes::dispose() {
+    Request::setInfoObjectCallback({});
+    RootObject::dispose();
+}

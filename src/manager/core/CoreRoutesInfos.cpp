@@ -1,0 +1,5 @@
+#include "manager/core/CoreRoutes.h"
+
+void CoreRoutes::onResourcesChangeRequest(const Value&) {
+    // TODO(profile): merge the infos.
+}

@@ -1,0 +1,166 @@
+#include "manager/core/MainZarventhal.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "base/Teardown.h"
+#include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
+#include "manager/game/SitterData.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/properties/IPropertyManager.h"
+#include "platform/window/Stage.h"
+#include "screens/base/Popup.h"
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/StartFlowNameSelection.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "system/UI/fxUI/TextureCache.h"
+#include "system/graphics3D/Graphics3DManager.h"
+#include "system/lang/LanguageUtils.h"
+#include "system/manager/ZarventhalBitmapFontManager.h"
+#include "system/network/ServerInterface.h"
+#include "utils/Utils.h"
+
+namespace {
+
+constexpr const char* MAP_LIBRARY = "shared/LibraryMap.xml";
+constexpr double BACKGROUND_FRAME_RATE = 0.1;
+
+} // namespace
+
+Ref<MainZarventhal> MainZarventhal::getInstance() {
+    return Singleton<MainZarventhal>::instance();
+}
+
+void MainZarventhal::setNativePath(const std::string& folderUrl) {
+    ZarventhalBitmapFontManager::setFolder(folderUrl);
+    core()->setAppURL(folderUrl);
+}
+
+void MainZarventhal::setMapName(const std::string& fileName) {
+    core()->setMapName(fileName);
+}
+
+void MainZarventhal::setScenarioType(const std::string& type) {
+    core()->setScenarioType(type);
+}
+
+void MainZarventhal::start() {
+    const std::string folder = core()->appURL() + "UI/";
+    FXUI::getInstance()->setWorkingDirectory(folder);
+    TextureCache::setAssetDirectory(folder);
+    Screen::setMapSwitch({this, &MainZarventhal::showMap});
+
+    core()->startFlowCtrl()->createStartFlowBG();
+    // TODO(hud): show the GameLoadingScreen.
+
+    const Ref<LibraryManager> libraries = LibraryManager::getInstance();
+    if (libraries->getLibrary(MAP_LIBRARY)) {
+        onLibsLoaded();
+        return;
+    }
+    registerEventListener(libraries, LibraryManager::LAST_LIBRARY_LOADED, {this, &MainZarventhal::onLibsLoaded});
+    libraries->loadLibraries(
+        {"shared/LibraryAvatarFemale.xml", "shared/LibraryAvatarMale.xml", "shared/LibraryTrains.xml", MAP_LIBRARY});
+}
+
+void MainZarventhal::onLibsLoaded() {
+    releaseEventListeners(LibraryManager::getInstance());
+    FXUI::getInstance()->enableMouseOver(false);
+    // TODO(profile): core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
+    if (const Ref<SitterData> sitting = core()->sitterData()) {
+        mUserID = sitting->sitterID();
+        // TODO(profile): setUserName(sitting->sitterName()) when returning.
+    }
+    // TODO(profile): core()->profileManager()->setUserID(mUserID);
+
+    // Past the gate, so that a start in the background gets its answer too.
+    ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
+                                         {this, [] { Popup::showPopupInfo("Could not get Account"); }});
+}
+
+void MainZarventhal::onAccount(const DataObject& answer) {
+    const Value& account = answer.value;
+    if (account.size() == 0) {
+        FXUI::getInstance()->addChild(make<StartFlowNameSelection>());
+        return;
+    }
+    core()->startInitialization({this, &MainZarventhal::onCoreInit});
+    // TODO(profile): core()->profileManager()->setUserName(account["name"].toString());
+    // TODO(profile): core()->profileManager()->setAvatarAge(account["startTime"].toInt());
+    applyClientOptions(account["clientOptions"].toString());
+    updateMapOptions(OptionTypes::VISUAL_MAP_WATER);
+}
+
+void MainZarventhal::applyClientOptions(const std::string& text) {
+    const Ref<OptionsManager> options = core()->optionsManager();
+    const std::optional<Value> stored = text.empty() ? Value::record() : parseJson(text);
+    if (!stored) {
+        logWarning("The account's options cannot be read.");
+        return;
+    }
+    options->setOptions(*stored);
+    if (!options->getOption(OptionTypes::LANGUAGE))
+        options->setOption(OptionTypes::LANGUAGE, LanguageUtils::EN_GB, true);
+    core()->gameManager()->changeLanguage(options->getOption(OptionTypes::LANGUAGE).toString());
+}
+
+void MainZarventhal::onCoreInit() {
+    // TODO(trains): load the waggon models (TrainModel), then create the map.
+    // TODO(sound): core()->zarventhalSoundSystem()->startGame();
+}
+
+void MainZarventhal::disposeGameLoadingScreen() {
+    core()->startFlowCtrl()->disposeBG();
+    mLoadingScreen = nullptr;
+}
+
+void MainZarventhal::restartGame(bool isLogout) {
+    mIsLogout = isLogout;
+    mLoadingScreen = nullptr;
+    releaseEventListeners(LibraryManager::getInstance());
+    Screen::setMapSwitch({});
+    // TODO(map): dispose the map's layer and camera.
+
+    const Ref<IStartFlowCtrl> startFlow = core()->startFlowCtrl();
+    startFlow->disposeFXUI();
+    Graphics3DManager::getInstance()->clearLayer2DInstances();
+    startFlow->createFXUI();
+    startFlow->initRestart({this, &MainZarventhal::start}, isLogout);
+}
+
+void MainZarventhal::onHandleActivation(bool active) {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->setKeepAwake(active);
+    stage->setFrameRate(active ? Stage::DEFAULT_FRAME_RATE : BACKGROUND_FRAME_RATE);
+    // TODO(map): start or stop the map's layer.
+    if (const Ref<Layer2D> ui = core()->startFlowCtrl()->fxUI())
+        active ? ui->start() : ui->stop();
+    // TODO(sound): activate or deactivate the sound system once the core is initialised.
+}
+
+void MainZarventhal::exit() {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->requestExit();
+    if (Utils::isAndroid())
+        mExit();
+    if (const auto properties = core()->propertyManager(); properties && !Utils::isMobile())
+        stage->openUrl(properties->Get("worldSelection").toString());
+}
+
+void MainZarventhal::showMap(bool) {
+    // TODO(map): forward to the camera, as the next three do.
+}
+
+void MainZarventhal::lockMouse(bool) {}
+
+bool MainZarventhal::getLockMouse() const {
+    return false;
+}
+
+void MainZarventhal::updateMapOptions(int) {}
+
+void MainZarventhal::dispose() {
+    mLoadingScreen = nullptr;
+    IGameMain::dispose();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "manager/core/GameModel.h"
+
+/// The receivers of routed events. Each function does nothing while its receiver is missing: a manager that is not
+/// registered yet, or a feature screen that is not the HUD's active one.
+namespace routeTo {
+
+void hud(const GameModel& model);
+void eventList(const GameModel& model);
+void rebuildEventList(bool open = false);
+void eventMarkers();
+void chatCorporation(const GameModel& model);
+
+void objectManager(const GameModel& model);
+void messageController(const GameModel& model);
+void chatController(const GameModel& model);
+void personalityManager(const GameModel& model);
+
+void achievements(const GameModel& model);
+void association(const GameModel& model);
+void competitions(const GameModel& model);
+void factoryDetails(const GameModel& model);
+void licences(const GameModel& model);
+void messenger(const GameModel& model);
+void profile(const GameModel& model);
+void scenario(const GameModel& model);
+void support(const GameModel& model);
+void vehicles(const GameModel& model);
+
+} // namespace routeTo
