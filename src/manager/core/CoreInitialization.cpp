@@ -14,6 +14,8 @@
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
 #include "utils/timer/TimerManager.h"
+#include "region/effects/FOW.h"
+#include "region/effects/HardwareWater.h"
 
 namespace {
 
@@ -37,10 +39,10 @@ void CoreInitialization::start(const Callback<>& onFirstBatch) {
 }
 
 void CoreInitialization::startMapServices() {
-    // TODO(map): core()->registerCtrl(CtrlTypes::FOW, make<FOW>());
+    core()->registerCtrl(CtrlTypes::FOW, make<FOW>());
     core()->registerCtrl(CtrlTypes::ACCELERATION_MANAGER, make<AccelerationManager>());
     core()->registerCtrl(CtrlTypes::MOTION_MANAGER, make<MotionManager>());
-    // TODO(map): core()->registerAndInit(CtrlTypes::HARDWARE_WATER, make<HardwareWater>());
+    core()->registerAndInit(CtrlTypes::HARDWARE_WATER, make<HardwareWater>());
     // TODO(objects): core()->registerCtrl(CtrlTypes::PATHFINDER, make<Pathfinder>());
 }
 
@@ -78,7 +80,7 @@ void CoreInitialization::startPlayerServices() {
 
 void CoreInitialization::onPropertyManagerCreated() {
     // TODO(objects): core()->objectManager()->init();
-    // TODO(map): core()->fow()->init();
+    core()->fow()->init();
 }
 
 void CoreInitialization::onProfileManagerCreated() {

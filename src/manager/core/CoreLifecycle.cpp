@@ -16,6 +16,7 @@
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
+#include "system/graphics3D/particles/ParticleManager.h"
 
 void Core::startInitialization(const Callback<>& onReady) {
     if (initialization())
@@ -50,7 +51,7 @@ void Core::restartGame(bool isLogout) {
 
     TimerManager::getInstance()->dispose();
     // TODO(trains): TrainModel::getInstance()->dispose();
-    // TODO(map): ParticleManager::getInstance()->dispose();
+    ParticleManager::getInstance()->dispose();
     LibraryManager::getInstance()->clear();
     TextureCache::dispose();
 

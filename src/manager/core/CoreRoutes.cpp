@@ -5,6 +5,7 @@
 #include "manager/core/RouteTargets.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "system/network/Request.h"
+#include "region/Region2D.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void onWaggonManagerHandle(const Event& event) {
 
 void onTrainManagerHandle(const Event& event) {
     const GameModel model{event.type()};
-    // TODO(map): updateTrains of the map view.
+if (const auto map = core()->region2D())
+map->updateTrains();
     routeTo::vehicles(model);
     routeTo::hud(model);
 }

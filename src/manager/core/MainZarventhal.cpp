@@ -20,6 +20,8 @@
 #include "system/manager/ZarventhalBitmapFontManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
+#include "region/GameMapController.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 
 namespace {
 
@@ -89,7 +91,6 @@ void MainZarventhal::onAccount(const DataObject& answer) {
     // TODO(profile): core()->profileManager()->setUserName(account["name"].toString());
     // TODO(profile): core()->profileManager()->setAvatarAge(account["startTime"].toInt());
     applyClientOptions(account["clientOptions"].toString());
-    updateMapOptions(OptionTypes::VISUAL_MAP_WATER);
 }
 
 void MainZarventhal::applyClientOptions(const std::string& text) {
@@ -106,8 +107,11 @@ void MainZarventhal::applyClientOptions(const std::string& text) {
 }
 
 void MainZarventhal::onCoreInit() {
-    // TODO(trains): load the waggon models (TrainModel), then create the map.
-    // TODO(sound): core()->zarventhalSoundSystem()->startGame();
+mMap = make<GameMapController>();
+mMap->updateMapOptions();
+// TODO(trains): first load the waggon models (TrainModel).
+mMap->createMap();
+    core()->zarventhalSoundSystem()->startGame();
 }
 
 void MainZarventhal::disposeGameLoadingScreen() {
@@ -120,7 +124,7 @@ void MainZarventhal::restartGame(bool isLogout) {
     mLoadingScreen = nullptr;
     releaseEventListeners(LibraryManager::getInstance());
     Screen::setMapSwitch({});
-    // TODO(map): dispose the map's layer and camera.
+mMap = kill(mMap);
 
     const Ref<IStartFlowCtrl> startFlow = core()->startFlowCtrl();
     startFlow->disposeFXUI();
@@ -133,10 +137,12 @@ void MainZarventhal::onHandleActivation(bool active) {
     const Ref<Stage> stage = Stage::getInstance();
     stage->setKeepAwake(active);
     stage->setFrameRate(active ? Stage::DEFAULT_FRAME_RATE : BACKGROUND_FRAME_RATE);
-    // TODO(map): start or stop the map's layer.
+if (mMap)
+mMap->setActive(active);
     if (const Ref<Layer2D> ui = core()->startFlowCtrl()->fxUI())
         active ? ui->start() : ui->stop();
-    // TODO(sound): activate or deactivate the sound system once the core is initialised.
+if (core()->initialization())
+active ? core()->zarventhalSoundSystem()->activate() : core()->zarventhalSoundSystem()->deactivate();
 }
 
 void MainZarventhal::exit() {
@@ -148,19 +154,27 @@ void MainZarventhal::exit() {
         stage->openUrl(properties->Get("worldSelection").toString());
 }
 
-void MainZarventhal::showMap(bool) {
-    // TODO(map): forward to the camera, as the next three do.
+void MainZarventhal::showMap(bool show) {
+if (mMap)
+mMap->showMap(show);
 }
 
-void MainZarventhal::lockMouse(bool) {}
+void MainZarventhal::lockMouse(bool lock) {
+if (mMap)
+mMap->lockMouse(lock);
+}
 
 bool MainZarventhal::getLockMouse() const {
-    return false;
+return mMap && mMap->getLockMouse();
 }
 
-void MainZarventhal::updateMapOptions(int) {}
+void MainZarventhal::updateMapOptions(int) {
+if (mMap)
+mMap->updateMapOptions();
+}
 
 void MainZarventhal::dispose() {
     mLoadingScreen = nullptr;
+mMap = kill(mMap);
     IGameMain::dispose();
 }

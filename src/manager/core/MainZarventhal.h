@@ -3,6 +3,7 @@
 #include "manager/core/IGameMain.h"
 
 class GameLoadingScreen;
+class GameMapController;
 
 /// The game's entry. It loads the libraries and the account, starts the core and then the map, and outlives restarts.
 class MainZarventhal final : public IGameMain {
@@ -44,5 +45,7 @@ private:
     Callback<> mExit;
     std::string mUserID;
     Ref<GameLoadingScreen> mLoadingScreen;
+    /// Null until the core is ready.
+    Ref<GameMapController> mMap;
     bool mIsLogout = false;
 };

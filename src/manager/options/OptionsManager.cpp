@@ -7,6 +7,8 @@
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
+#include "region/Region2D.h"
+#include "manager/sound/SoundManager.h"
 
 #include <charconv>
 #include <optional>
@@ -190,7 +192,7 @@ std::map<int, Value> OptionsManager::getOptions() const {
 void OptionsManager::setOptions(const Value& options) {
     for (const auto& [key, value] : options.members())
         (utf16Length(key) == THREAD_KEY_LENGTH ? mThreadNotifications : mOptions).set(key, value);
-    // TODO(sound): core()->soundManager()->updateAllVolumesFromOptionManager();
+    core()->soundManager()->updateAllVolumesFromOptionManager();
 }
 
 void OptionsManager::setNotificationsOptions(const Value& options) {
@@ -234,7 +236,8 @@ void OptionsManager::applyOption(int id) {
     case OptionTypes::VISUAL_MAP_BIRDS:
     case OptionTypes::VISUAL_MAP_CLOUDS:
     case OptionTypes::VISUAL_MAP_INDICATORS:
-        // TODO(map): updateMapOptions(id) of the map view.
+if (const auto map = core()->region2D())
+map->updateMapOptions(id);
         break;
     case OptionTypes::VISUAL_MAP_SMOKE:
         // TODO(trains): updateMapOptions(id) of the train manager, then of the object manager.
