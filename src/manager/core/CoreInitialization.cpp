@@ -43,7 +43,7 @@ void CoreInitialization::startMapServices() {
     core()->registerCtrl(CtrlTypes::ACCELERATION_MANAGER, make<AccelerationManager>());
     core()->registerCtrl(CtrlTypes::MOTION_MANAGER, make<MotionManager>());
     core()->registerAndInit(CtrlTypes::HARDWARE_WATER, make<HardwareWater>());
-    // TODO(objects): core()->registerCtrl(CtrlTypes::PATHFINDER, make<Pathfinder>());
+    core()->registerCtrl(CtrlTypes::PATHFINDER, make<Pathfinder>());
 }
 
 void CoreInitialization::startProperties() {
@@ -53,21 +53,21 @@ void CoreInitialization::startProperties() {
                           {this, [] { core()->showFatalError(Core::getErrorMessage(0)); }});
     core()->registerAndInit(CtrlTypes::PROPERTY_MANAGER, properties, Value(),
                             Callback<>(this, &CoreInitialization::onPropertyManagerCreated));
-    // TODO(objects): core()->registerCtrl(CtrlTypes::OBJECT_MANAGER, make<ObjectManager>());
+    core()->registerCtrl(CtrlTypes::OBJECT_MANAGER, make<ObjectManager>());
 }
 
 void CoreInitialization::startPlayerServices() {
-    // TODO(profile): const Ref<ProfileManager> profile = core()->profileManager();
-    // TODO(profile): core()->registerAndInit(CtrlTypes::ITEM_MANAGER, make<ItemManager2>(profile->getUserID()));
-    // TODO(profile): VCardCorporation::initVCard();
-    // TODO(profile): core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
-    // TODO(profile): core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
-    // TODO(profile): profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
-    // TODO(research): core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
+    const Ref<ProfileManager> profile = core()->profileManager();
+    core()->registerAndInit(CtrlTypes::ITEM_MANAGER, make<ItemManager2>(profile->getUserID()));
+    VCardCorporation::initVCard();
+    core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
+    core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
+    profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
+    core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
     // TODO(goals): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
     core()->registerAndInit(CtrlTypes::OPTIONS_MANAGER, make<OptionsManager>());
-    // TODO(skins): core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
+    core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
     // TODO(comm): core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
     core()->registerAndInit(CtrlTypes::NET_CONNECTION_CHECK, make<NetConnectionCheck>());
     const Settings& settings = Settings::current();
@@ -75,11 +75,11 @@ void CoreInitialization::startPlayerServices() {
                                                                            settings.analyticsApiKey,
                                                                            ANALYTICS_APP_VERSION));
     // TODO(goals): core()->registerCtrl(CtrlTypes::QUEST_CTRL, make<QuestController>());
-    // TODO(profile): core()->registerCtrl(CtrlTypes::FIRST_GOLD_REWARD_MANAGER, make<FirstGoldRewardManager>());
+    core()->registerCtrl(CtrlTypes::FIRST_GOLD_REWARD_MANAGER, make<FirstGoldRewardManager>());
 }
 
 void CoreInitialization::onPropertyManagerCreated() {
-    // TODO(objects): core()->objectManager()->init();
+    core()->objectManager()->init();
     core()->fow()->init();
 }
 
@@ -106,8 +106,8 @@ void CoreInitialization::onAccountManagerCreated() {
 
 void CoreInitialization::onGameOverlayComplete() {
     // TODO(goals): register EVENT_MANAGER and init it with the callback onEventManagerInitialized.
-    // TODO(hud): core()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>());
-    // TODO(profile): core()->registerCtrl(CtrlTypes::EXTRA_ACTION_CTRL, make<ExtraActionCtrl>());
+    core()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>());
+    core()->registerCtrl(CtrlTypes::EXTRA_ACTION_CTRL, make<ExtraActionCtrl>());
     mOnReady();
     core()->setInitialization(true);
 }

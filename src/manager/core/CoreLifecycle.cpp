@@ -50,7 +50,7 @@ void Core::restartGame(bool isLogout) {
     disposeCtrls(CtrlTypes::STARTFLOW_CTRL.name);
 
     TimerManager::getInstance()->dispose();
-    // TODO(trains): TrainModel::getInstance()->dispose();
+    TrainModel::getInstance()->dispose();
     ParticleManager::getInstance()->dispose();
     LibraryManager::getInstance()->clear();
     TextureCache::dispose();
@@ -64,7 +64,7 @@ void Core::restartGame(bool isLogout) {
 void Core::tearDownDisplay() {
     Graphics3DManager::getInstance()->tempReleaseListener();
     const Ref<FXUI> ui = FXUI::getInstance();
-    // TODO(hud): ui->removeChild(gameOverlay());
+    ui->removeChild(gameOverlay());
     Utils::removeChildren(Stage::getInstance()->overlay());
     ui->removeClickListener();
     ui->dispose();

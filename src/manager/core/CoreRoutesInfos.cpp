@@ -1,5 +1,66 @@
 #include "manager/core/CoreRoutes.h"
 
-void CoreRoutes::onResourcesChangeRequest(const Value&) {
-    // TODO(profile): merge the infos.
+#include "base/Json.h"
+#include "base/Text.h"
+#include "manager/core/Core.h"
+#include "manager/core/RouteTargets.h"
+#include "manager/game/GameManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/base/IMoneyDataScreen.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/welcome/FirstGoldRewardManager.h"
+
+namespace {
+
+/// The "research" text and the seconds to the next point, "nextResearch".
+Value researchFigures() {
+    Value figures = Value::record({{"research", ""}, {"nextResearch", 0}});
+    // TODO(station): with the building manager, IDS_TWO_VALUES_2 of the points and effect 13, and the lab's bonus time.
+    return figures;
+}
+
+void updateMoneyScreen(const GameModel& model) {
+    const Ref<FXScreen> screen = routeTo::activeScreen();
+    if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(screen.get()); moneyScreen && screen->visible())
+        moneyScreen->updateUI(model);
+}
+
+void addStatusFigures(Value& status, const Value& infos, const ProfileManager& profile) {
+    status.set("position", infos["Position"])
+        .set("prestige", profile.getPrestige())
+        .set("money", profile.getMoney())
+        .set("mtx", profile.getMTX())
+        .set("maintenance", infos["Maintenance"].toString());
+    if (const Value reached = infos["NewAchievements"])
+        status.set("achievements", Value::listOf(split(reached.toString(), ",")));
+}
+
+void passOnWorldNews(const Value& infos) {
+    if (const auto game = core()->gameManager(); game && infos["LeadingCapital"])
+        game->updateEndgame(split(infos["LeadingCapital"].toString(), ","));
+    // TODO(station): updateJackpot of the lottery manager, with "JackpotInfo" split at ":".
+    if (const auto reward = core()->firstGoldRewardManager())
+        infos["FirstPayment"] ? reward->onFirstPaymentDone() : reward->onPrestigeChanged();
+}
+
+} // namespace
+
+void CoreRoutes::onResourcesChangeRequest(const Value& infos) {
+    const std::optional<Value> resources = parseJson(infos["Resources"].toString());
+    const Ref<ProfileManager> profile = core()->profileManager();
+    if (!resources || !profile)
+        return;
+    Value status = researchFigures();
+
+    GameModel model{GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", *resources}})};
+    if (profile->hasMoneyChanged(*resources))
+        updateMoneyScreen(model);
+    profile->updateProfile(model);
+
+    addStatusFigures(status, infos, *profile);
+    model.object = status;
+    // TODO(goals): updateExtraData(model) of the achievement controller.
+    if (core()->initialization())
+        routeTo::hud(model);
+    passOnWorldNews(infos);
 }

@@ -1,5 +1,187 @@
 #include "manager/core/CoreRoutes.h"
 
+#include "base/GUIDUtil.h"
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/core/RouteTargets.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/vcard/VCardManager.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
+
+namespace {
+
+using namespace CoreEvents;
+
+/// The members of a payload that a receiver gets.
+Value pick(const Value& payload, std::initializer_list<const char*> names) {
+    Value picked = Value::record();
+    for (const char* name : names)
+        picked.set(name, payload[name]);
+    return picked;
+}
+
+/// Empty for a player without one.
+std::string ownAssociationID() {
+    // TODO(assoc): ask the association manager.
+    return {};
+}
+
+void checkChaining() {
+    if (const auto objects = core()->objectManager())
+        objects->checkChaining();
+}
+
+void onCorporationHandle(const Event& event) {
+    const GameModel model{event.type(), event.getParam()};
+    if (model.type == EVENT_UPDATE_DATA) {
+        routeTo::chatCorporation(model);
+        return;
+    }
+    if (model.type == EVENT_CORPORATION_FOUND || model.type == EVENT_CORPORATION_JOIN) {
+        // TODO(assoc): reloadVCard(ownAssociationID()) of the association cards.
+        routeTo::messageController(model);
+        checkChaining();
+    } else if (model.type == EVENT_CORPORATION_KICK) {
+        routeTo::messageController(model);
+        routeTo::objectManager(model);
+        routeTo::hud(model);
+    }
+    routeTo::association(model);
+}
+
+void onCorporationLeft(const Event& event) {
+    const GameModel model{event.type(), event.getParam()};
+    routeTo::messageController(model);
+    routeTo::objectManager(model);
+    // TODO(assoc): handleCorporation(model) of the worker manager.
+    routeTo::chatCorporation(model);
+    // TODO(association): FreeAgent takes the place of an active Association.
+}
+
+void onVCardUpdate(const Event& event) {
+    const GameModel model{event.type(), Value::record({{"vcard", event.getParam()}})};
+    // TODO(assoc): handleData(model) of the member whose card it is.
+    routeTo::profile(model);
+}
+
+void onUnreadMessagesGameOverlay(const Event& event) {
+    const bool isSupport = event.type() == UNREAD_SUPPORT_MESSAGES_GAMEOVERLAY;
+    const Value count = Value::record({{"messageCount", event.getParam()["value"].toInt()}});
+    routeTo::hud({isSupport ? GameModel::UPDATE_SUPPORT_MESSAGE_TAB_BAR : GameModel::UPDATE_MESSAGE_TAB_BAR, count});
+    if (isSupport)
+        routeTo::support({event.type(), count});
+}
+
+void announcePresence(const std::string& type, const Value& info) {
+    // TODO(comm): updateUI of the HUD's chat, with the object of "senderID" (the info's "userID") and "userName".
+    if (const auto widget = core()->smsWidget()) {
+        widget->addSMSWithAvatar(type == EVENT_USER_ONLINE ? SMSData::NOTIFICATION_USER_ONLINE
+                                                           : SMSData::NOTIFICATION_USER_OFFLINE,
+                                 info["userID"].toString(), {info["userName"], info["userID"]});
+    }
+}
+
+void onCommManagerHandle(const Event& event) {
+    const std::string& type = event.type();
+    const Value& info = event.getParam();
+    const auto cards = core()->vcardManager();
+    if (type == EVENT_USER_ONLINE || type == EVENT_USER_OFFLINE) {
+        announcePresence(type, info);
+    } else if (type == EVENT_ONLINE_CHECKS) {
+        cards->handleData({type, Value::record({{"onlineUsers", info["online"]}, {"context", info["context"]}})});
+    } else if (type == EVENT_VCARD) {
+        cards->reloadVCard(info["userID"].toString());
+        routeTo::messenger({type, pick(info, {"userID"})});
+    } else if (type == EVENT_UPDATE_CORPORATION) {
+        // TODO(assoc): updateData with "action", "userID" (else NIL_GUID), "userTitle" ("user_title") and "startTown".
+    } else if (type == EVENT_MAIL_UPDATE || type == EVENT_DELETE_THREAD) {
+        routeTo::messageController({type, pick(info, {"data", "type", "userID"})});
+    } else if (type == EVENT_UPDATE_SUPPORT_THREADS) {
+        // TODO(comm): routeTo::support with "threadIDs" (getThreadIdsByGroup(3)) and the info's "type".
+    } else if (type == EVENT_CHAINING) {
+        checkChaining();
+    } else if (type == EVENT_UPDATE_PERSONALITIES) {
+        routeTo::personalityManager({type, info});
+    } else if (type == EVENT_UPDATE_LICENCE) {
+        // TODO(assoc): handleData of the licence manager, with pick(info, {"auctionID", "userID"}).
+    } else if (type == SITTER_REQUEST) {
+        // TODO(comm): send SITTER_ANSWER to the info's "userID".
+    }
+}
+
+bool namesAssociation(const Value& id) {
+    return id && id != NIL_GUID;
+}
+
+/// Another player's investment has moved the majority of a factory.
+void followMajority(const Value& values) {
+    const auto objects = core()->objectManager();
+    const bool hasMoved = namesAssociation(values["newLeader"]) || namesAssociation(values["losingMajority"]);
+    if (values["action"] != UPDATE_ACTION_INVESTED || !hasMoved || !objects)
+        return;
+    const std::string objectID = values["objectID"].toString();
+    const Ref<Factory> factory = objects->getFactory(objectID);
+    if (!factory)
+        return;
+    const std::string own = ownAssociationID();
+    if (!own.empty() && values["dispatcherUser"] != core()->profileManager()->getUserID()) {
+        if (values["newLeader"] == own)
+            routeTo::notification(SMSData::NOTIFICATION_MAJORITY_WON, {factory->getName(), objectID});
+        if (values["losingMajority"] == own)
+            routeTo::notification(SMSData::NOTIFICATION_MAJORITY_LOST, {factory->getName(), objectID});
+    }
+    factory->setEmblem(values["newLeader"].toString());
+}
+
+void onChatManagerHandle(const Event& event) {
+    const GameModel model{event.type(), event.getParam()};
+    routeTo::objectManager(model);
+    routeTo::factoryDetails(model);
+    // TODO(association): on "update_personalities", updateActiveAuction, then updateScreen of a shown auction tab.
+    followMajority(model.object["values"]);
+}
+
+void onFriendManagerHandle(const Event& event) {
+    const GameModel model{event.type(), Value::record({{"friendData", event.getParam()}})};
+    if (model.type == EVENT_USER_ADDED_TO_IGNORE_LIST || model.type == EVENT_USER_REMOVED_FROM_IGNORE_LIST) {
+        routeTo::messageController(model);
+        // TODO(comm): handle(model) of the HUD's chat.
+    }
+    routeTo::messenger(model);
+}
+
+void onPersonalityHandle(const Event& event) {
+    const GameModel model{event.type()};
+    if (model.type == EVENT_UPDATE_ALL_PERSONALITIES || model.type == EVENT_PERSONALITY_DELETED)
+        routeTo::eventList(model);
+    if (model.type != EVENT_UPDATE_ALL_PERSONALITIES)
+        routeTo::association(model);
+}
+
+} // namespace
+
 void CoreRoutes::routePeople() {
-    // TODO(comm): the routes of association, players, messages and push events.
+    route(onCorporationHandle,
+          {EVENT_UPDATE_DATA, EVENT_CORPORATION_FOUND, EVENT_CORPORATION_JOIN, EVENT_CORPORATION_KICK,
+           EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT_LEVEL_UP, EVENT_CORPORATION_REMOVE_MEMBER,
+           EVENT_CORPORATION_PROMOTED_USER, EVENT_CORPORATION_PROMOTED_MEMBER, EVENT_CORPORATION_DEMOTED_USER,
+           EVENT_CORPORATION_DEMOTED_MEMBER});
+    route(onCorporationLeft, {EVENT_CORPORATION_LEAVE});
+    route(onVCardUpdate, {EVENT_VCARD_UPDATE});
+    route(onUnreadMessagesGameOverlay, {UNREAD_MESSAGES_GAMEOVERLAY, UNREAD_SUPPORT_MESSAGES_GAMEOVERLAY});
+    route(onCommManagerHandle,
+          {EVENT_USER_ONLINE, EVENT_USER_OFFLINE, EVENT_ONLINE_CHECKS, EVENT_VCARD, EVENT_UPDATE_CORPORATION,
+           EVENT_MAIL_UPDATE, EVENT_DELETE_THREAD, EVENT_UPDATE_SUPPORT_THREADS, EVENT_CHAINING,
+           EVENT_UPDATE_PERSONALITIES, EVENT_UPDATE_LICENCE, SITTER_REQUEST});
+    route(onChatManagerHandle, {EVENT_CHATMANAGER_UPDATE});
+    // TODO(comm): onChatServerHandle, onChatMessageHandle, and onItemManagerHandle for USER_ITEM_SET.
+    route(onFriendManagerHandle,
+          {EVENT_USER_ADDED_TO_IGNORE_LIST, EVENT_USER_REMOVED_FROM_IGNORE_LIST, EVENT_FRIEND_ADDED,
+           EVENT_FRIEND_REMOVED, EVENT_OBSERVED_ADDED, EVENT_OBSERVED_REMOVED});
+    // TODO(assoc): EVENT_AUCTION_START and EVENT_AUCTION_FINISHED, with their notifications.
+    route(onPersonalityHandle, {EVENT_UPDATE_ALL_PERSONALITIES, EVENT_PERSONALITY_DELETED, EVENT_PERSONALITY_TIMED_OUT,
+                                EVENT_PERSONALITY_AUCTION_OFFER, EVENT_PERSONALITY_AUCTION_LEADERCHANGE});
 }

@@ -69,12 +69,12 @@ void MainZarventhal::start() {
 void MainZarventhal::onLibsLoaded() {
     releaseEventListeners(LibraryManager::getInstance());
     FXUI::getInstance()->enableMouseOver(false);
-    // TODO(profile): core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
+    core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
     if (const Ref<SitterData> sitting = core()->sitterData()) {
         mUserID = sitting->sitterID();
         // TODO(profile): setUserName(sitting->sitterName()) when returning.
     }
-    // TODO(profile): core()->profileManager()->setUserID(mUserID);
+    core()->profileManager()->setUserID(mUserID);
 
     // Past the gate, so that a start in the background gets its answer too.
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
@@ -88,8 +88,8 @@ void MainZarventhal::onAccount(const DataObject& answer) {
         return;
     }
     core()->startInitialization({this, &MainZarventhal::onCoreInit});
-    // TODO(profile): core()->profileManager()->setUserName(account["name"].toString());
-    // TODO(profile): core()->profileManager()->setAvatarAge(account["startTime"].toInt());
+    core()->profileManager()->setUserName(account["name"].toString());
+    core()->profileManager()->setAvatarAge(account["startTime"].toInt());
     applyClientOptions(account["clientOptions"].toString());
 }
 
