@@ -11,6 +11,7 @@
 #include "screens/base/Popup.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
+#include "manager/profile/ProfileManager.h"
 
 namespace {
 
@@ -87,10 +88,11 @@ void CoreErrors::onCriticalError(const Event& event) {
     case Kind::INFO:
         watch(Popup::showPopupInfo(hasText ? verdict.textId : Core::getErrorMessage(verdict.code)));
         break;
-    case Kind::COUNTDOWN:
-        // TODO(profile): getSecondsUntilCorporationApplication.
-        watch(Popup::showPopupInfo(verdict.textId, {.countdown = std::max(1, 0)}));
-        break;
+    case Kind::COUNTDOWN: {
+const int seconds = core()->profileManager()->getSecondsUntilCorporationApplication();
+        watch(Popup::showPopupInfo(verdict.textId, {.countdown = std::max(1, seconds)}));
+break;
+}
     case Kind::OWNER_IS_BACK:
         showFatal(translate(verdict.textId, {escapeMarkup(core()->sitterData()->userName())}),
                   "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});

@@ -16,6 +16,21 @@
 #include "utils/timer/TimerManager.h"
 #include "region/effects/FOW.h"
 #include "region/effects/HardwareWater.h"
+#include "region/tracks/Pathfinder.h"
+#include "region/objects/ObjectManager.h"
+#include "manager/train/TechManager.h"
+#include "manager/train/SkinController.h"
+#include "screens/overlay/GameOverlays.h"
+#include "screens/overlay/SMSWidget.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/profile/ItemManager2.h"
+#include "manager/profile/AccountManager.h"
+#include "manager/profile/MtxActionManager.h"
+#include "manager/vcard/VCardCorporation.h"
+#include "manager/vcard/VCardManager.h"
+#include "manager/vcard/VCardManagerCorporation.h"
+#include "screens/welcome/FirstGoldRewardManager.h"
+#include "screens/welcome/ExtraActionCtrl.h"
 
 namespace {
 
@@ -27,11 +42,16 @@ Ref<IPropertyManager> makePropertyManager() {
     return make<PropertyManagerDefault>();
 }
 
+std::string objectName(const std::string& id) {
+const auto objects = core()->objectManager();
+return objects ? objects->getObjectName(id) : std::string();
+}
+
 } // namespace
 
 void CoreInitialization::start(const Callback<>& onFirstBatch) {
     TimerManager::getInstance();
-    // TODO(objects): TagReplacer::setLookUps.
+TagReplacer::setLookUps({.objectName = objectName, .actionTypeName = MtxActionManager::getActionTypeName});
     startMapServices();
     startProperties();
     startPlayerServices();
@@ -62,6 +82,7 @@ void CoreInitialization::startPlayerServices() {
     VCardCorporation::initVCard();
     core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
     core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
+// TODO(start): profile->setAvatarCreation, which adds StartFlowCreateAvatar(done) to the UI.
     profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
     core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
@@ -91,15 +112,17 @@ void CoreInitialization::onProfileManagerCreated() {
 }
 
 void CoreInitialization::onCorporationManagerCreated() {
-    // TODO(profile): register ACCOUNT_MANAGER with the profile data; the next line is its callback.
-    onAccountManagerCreated();
+core()->registerAndInit(CtrlTypes::ACCOUNT_MANAGER, make<AccountManager>(), core()->profileManager()->profileData(), Callback<>(this, &CoreInitialization::onAccountManagerCreated));
     // TODO(assoc): register PERSONALITY_MANAGER, and init it unless the player's title is 3 or -1.
     // TODO(comm): core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
     // TODO(comm): core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
 }
 
 void CoreInitialization::onAccountManagerCreated() {
-    // TODO(hud): register the scenario's HUD, which calls onGameOverlayComplete, at the bottom of the UI.
+const Ref<AbstractGameOverlay> hud = makeGameOverlay(core()->scenarioType());
+hud->coreInitializationCb = {this, &CoreInitialization::onGameOverlayComplete};
+core()->registerCtrl(CtrlTypes::GAME_OVERLAY, hud);
+FXUI::getInstance()->addChildAt(hud, 0);
     // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
     // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
 }

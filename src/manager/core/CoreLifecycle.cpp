@@ -17,6 +17,8 @@
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
 #include "system/graphics3D/particles/ParticleManager.h"
+#include "region/trains/TrainModel.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 
 void Core::startInitialization(const Callback<>& onReady) {
     if (initialization())
@@ -50,7 +52,7 @@ void Core::restartGame(bool isLogout) {
     disposeCtrls(CtrlTypes::STARTFLOW_CTRL.name);
 
     TimerManager::getInstance()->dispose();
-    TrainModel::getInstance()->dispose();
+    TrainModel::dispose();
     ParticleManager::getInstance()->dispose();
     LibraryManager::getInstance()->clear();
     TextureCache::dispose();
@@ -64,7 +66,8 @@ void Core::restartGame(bool isLogout) {
 void Core::tearDownDisplay() {
     Graphics3DManager::getInstance()->tempReleaseListener();
     const Ref<FXUI> ui = FXUI::getInstance();
-    ui->removeChild(gameOverlay());
+if (const auto hud = gameOverlay())
+ui->removeChild(hud);
     Utils::removeChildren(Stage::getInstance()->overlay());
     ui->removeClickListener();
     ui->dispose();

@@ -6,6 +6,12 @@
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "system/network/Request.h"
 #include "region/Region2D.h"
+#include "region/tracks/TrackList.h"
+#include "screens/overlay/SMSData.h"
+#include "enums/vestrel/PaymentAccountTypes.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "region/trains/FXRegion.h"
+#include "manager/profile/AccountManager.h"
 
 namespace {
 
@@ -43,8 +49,8 @@ void onTenderingManagerHandle(const Event& event) {
 void onTrackManagerHandle(const Event& event) {
     if (event.type() == EVENT_UPDATE_DEPOT) {
         // TODO(assoc): updateAllTenderings of the competition manager.
-    } else {
-        // TODO(hud): notification 45 with the origin and the target of the finished TrackList.
+    } else if (const auto track = event.getParam().as<TrackList>()) {
+routeTo::notification(SMSData::NOTIFICATION_TRACK_FINISHED, {track->getOrigin(), track->getDestination()});
     }
 }
 
@@ -74,8 +80,12 @@ void onAchievementCtrlHandle(const Event& event) {
 }
 
 void onUpdateAccounts(const Event& event) {
-    // TODO(profile): the object of hasPlusAccount, hasScientistAccount and remainingMtxAccountTime.
-    const GameModel model{event.type()};
+const auto accounts = core()->accountManager();
+if (!accounts)
+return;
+const GameModel model{event.type(), Value::record({{"hasPlusAccount", accounts->hasMtxAccount(PaymentAccountTypes::PLUS)},
+{"hasScientistAccount", accounts->hasMtxAccount(PaymentAccountTypes::SCIENTIST)},
+{"remainingMtxAccountTime", accounts->getRemainingMtxAccountTime(PaymentAccountTypes::SCIENTIST)}})};
     if (model.type != EVENT_ACCOUNT_EXPIRED)
         routeTo::eventList(model);
     routeTo::hud(model);
@@ -101,15 +111,20 @@ void onGameManager(const Event& event) {
 }
 
 void onEndgameStarted(const Event&) {
-    // TODO(hud): startEndgame.
+if (const auto hud = core()->gameOverlay())
+hud->startEndgame();
 }
 
 void onEndgameFinished(const Event&) {
-    // TODO(hud): finishEndgame.
+if (const auto hud = core()->gameOverlay())
+hud->finishEndgame();
 }
 
 void onEndgameUpdated(const Event& event) {
-    // TODO(hud): updateEndgame of the HUD, then of the map's FXRegion.
+if (const auto hud = core()->gameOverlay())
+hud->updateEndgame();
+if (const auto map = core()->region2D(); map && map->getFX())
+map->getFX()->updateEndgame();
     routeTo::scenario({event.type()});
 }
 

@@ -22,6 +22,9 @@
 #include "utils/Utils.h"
 #include "region/GameMapController.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
+#include "screens/overlay/GameLoadingScreen.h"
+#include "region/trains/TrainModel.h"
+#include "manager/profile/ProfileManager.h"
 
 namespace {
 
@@ -54,7 +57,9 @@ void MainZarventhal::start() {
     Screen::setMapSwitch({this, &MainZarventhal::showMap});
 
     core()->startFlowCtrl()->createStartFlowBG();
-    // TODO(hud): show the GameLoadingScreen.
+if (!mLoadingScreen)
+mLoadingScreen = make<GameLoadingScreen>();
+FXUI::getInstance()->addChild(mLoadingScreen);
 
     const Ref<LibraryManager> libraries = LibraryManager::getInstance();
     if (libraries->getLibrary(MAP_LIBRARY)) {
@@ -72,7 +77,8 @@ void MainZarventhal::onLibsLoaded() {
     core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
     if (const Ref<SitterData> sitting = core()->sitterData()) {
         mUserID = sitting->sitterID();
-        // TODO(profile): setUserName(sitting->sitterName()) when returning.
+if (sitting->isReturnFromSitterMode())
+core()->profileManager()->setUserName(sitting->sitterName());
     }
     core()->profileManager()->setUserID(mUserID);
 
@@ -109,8 +115,7 @@ void MainZarventhal::applyClientOptions(const std::string& text) {
 void MainZarventhal::onCoreInit() {
 mMap = make<GameMapController>();
 mMap->updateMapOptions();
-// TODO(trains): first load the waggon models (TrainModel).
-mMap->createMap();
+TrainModel::load({mMap, &GameMapController::createMap});
     core()->zarventhalSoundSystem()->startGame();
 }
 

@@ -1,11 +1,28 @@
 #include "manager/core/RouteTargets.h"
 
 #include "manager/core/Core.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "region/Region2D.h"
+#include "region/layer/EventsLayer.h"
+#include "screens/overlay/SMSWidget.h"
+#include "region/objects/ObjectManager.h"
 
 namespace routeTo {
 
-void hud(const GameModel&) {
-    // TODO(hud): updateUI.
+Ref<FXScreen> activeScreen() {
+const auto overlay = core()->gameOverlay();
+return overlay ? overlay->activeScreen() : nullptr;
+}
+
+/// Only a screen of that class gets the model.
+template <class T> void updateActive(const GameModel& model) {
+if (const Ref<T> screen = activeScreen().as<T>())
+screen->updateUI(model);
+}
+
+void hud(const GameModel& model) {
+if (const auto overlay = core()->gameOverlay())
+overlay->updateUI(model);
 }
 
 void eventList(const GameModel&) {
@@ -17,15 +34,22 @@ void rebuildEventList(bool) {
 }
 
 void eventMarkers() {
-    // TODO(objects): updateEventIndicators of the map's events layer.
+if (const auto map = core()->region2D(); map && map->getEventsLayer())
+map->getEventsLayer()->updateEventIndicators();
+}
+
+void notification(int type, const ValueList& strings) {
+if (const auto widget = core()->smsWidget())
+widget->addSMS(type, strings);
 }
 
 void chatCorporation(const GameModel&) {
     // TODO(comm): handleCorporation of the HUD's chat.
 }
 
-void objectManager(const GameModel&) {
-    // TODO(objects): handleData.
+void objectManager(const GameModel& model) {
+if (const auto objects = core()->objectManager())
+objects->handleData(model);
 }
 
 void messageController(const GameModel&) {

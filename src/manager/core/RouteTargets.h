@@ -2,14 +2,20 @@
 
 #include "manager/core/GameModel.h"
 
+class FXScreen;
+
 /// The receivers of routed events. Each function does nothing while its receiver is missing: a manager that is not
 /// registered yet, or a feature screen that is not the HUD's active one.
 namespace routeTo {
+
+/// Null without a HUD.
+Ref<FXScreen> activeScreen();
 
 void hud(const GameModel& model);
 void eventList(const GameModel& model);
 void rebuildEventList(bool open = false);
 void eventMarkers();
+void notification(int type, const ValueList& strings);
 void chatCorporation(const GameModel& model);
 
 void objectManager(const GameModel& model);

@@ -18,6 +18,10 @@
 #include "system/lang/LocalisationManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/timer/TimerManager.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/SMSWidget.h"
+#include "screens/overlay/SMSData.h"
 
 #include <limits>
 #include <tuple>
@@ -49,6 +53,11 @@ Capital readCapital(const Value& record) {
             .resourcesDone = goodsIds(record["ResourcesDone"]),
             .resourcesRequiredForNextStage = goodsIds(record["ResourcesRequiredForNextStage"]),
             .highestAmountPercent = record["HighestAmountPercent"].toDouble()};
+}
+
+Ref<City> cityOnMap(std::string_view id) {
+const auto objects = core()->objectManager();
+return objects ? objects->getCity(id) : nullptr;
 }
 
 bool ranksBefore(const Capital& a, const Capital& b) {
@@ -141,8 +150,10 @@ void GameManager::getAllCapitals() {
 void GameManager::onCapitals(const DataObject& answer) {
     for (const Value& record : answer.value.items()) {
         const Capital& capital = mCapitals[record["City"].toString()] = readCapital(record);
-        // TODO(objects): a city on the map gets updateEndgameStartTime(capital.startTime) and checkCapitalState.
-        (void)capital;
+if (const Ref<City> city = cityOnMap(capital.city)) {
+city->updateEndgameStartTime(capital.startTime);
+city->checkCapitalState();
+}
     }
     rankCapitals();
     core()->dispatchEvent(CoreEvents::EVENT_CAPITALS_UDPATED,
@@ -152,7 +163,8 @@ void GameManager::onCapitals(const DataObject& answer) {
 void GameManager::rankCapitals() {
     mSortedCapitals.clear();
     for (auto& [cityID, capital] : mCapitals) {
-        // TODO(objects): startTime becomes getEndgameStartTime of a city on the map.
+if (const Ref<City> city = cityOnMap(cityID))
+capital.startTime = city->getEndgameStartTime();
         capital.isCapital = capital.startTime < 0;
         capital.finishedResources = capital.startTime > 0 ? 0 : static_cast<int>(capital.resourcesDone.size());
         if (!capital.isCapital)
@@ -198,7 +210,7 @@ void GameManager::onServerInfo(const DataObject& answer) {
     if (!core()->objectManager())
         return;
     for (const int good : goodsIds(answer.value["enabledResources"])) {
-        // TODO(objects): only for a good that is not among the object manager's producedResources.
+if (!core()->objectManager()->producedResources().contains(good))
         core()->dispatchEvent(CoreEvents::EVENT_FACTORY_ACTIVATED, good);
     }
 }
@@ -248,7 +260,8 @@ void GameManager::setSitters(const ValueList& parameters, const std::string& sit
             return;
         }
         getSitters();
-        // TODO(notices): addSMS 85 with the sitter's name.
+if (const auto widget = core()->smsWidget())
+widget->addSMS(SMSData::NOTIFICATION_SITTER_ADDED, {sitterName});
     };
     serverCall("Sitter", "setSitter", parameters, {this, onAnswer});
 }

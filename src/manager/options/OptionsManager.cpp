@@ -9,6 +9,9 @@
 #include "manager/game/GameManager.h"
 #include "region/Region2D.h"
 #include "manager/sound/SoundManager.h"
+#include "manager/train/TrainManager.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 
 #include <charconv>
 #include <optional>
@@ -240,7 +243,10 @@ if (const auto map = core()->region2D())
 map->updateMapOptions(id);
         break;
     case OptionTypes::VISUAL_MAP_SMOKE:
-        // TODO(trains): updateMapOptions(id) of the train manager, then of the object manager.
+if (const auto trains = core()->trainManager())
+trains->updateMapOptions(id);
+if (const auto objects = core()->objectManager())
+objects->updateMapOptions(id);
         MainZarventhal::getInstance()->updateMapOptions(id);
         break;
     case OptionTypes::VISUAL_MAP_WATER:
@@ -249,10 +255,12 @@ map->updateMapOptions(id);
     case OptionTypes::VISUAL_MAP_CITYNAMES:
     case OptionTypes::VISUAL_MAP_FACTORYNAMES:
     case OptionTypes::VISUAL_MAP_BADGES:
-        // TODO(objects): updateMapOptions(id) of the object manager.
+if (const auto objects = core()->objectManager())
+objects->updateMapOptions(id);
         break;
     case OptionTypes::SHOW_CHAT:
-        // TODO(hud): showChat of the HUD.
+if (const auto hud = core()->gameOverlay())
+hud->showChat();
         break;
     }
 }
