@@ -123,7 +123,7 @@ public:
     /// Off on a GPU that cannot hold the large props atlas; its pictures then have half the size.
     bool extendedTextureMode() const { return mExtendedMode; }
     /// Ground, water, props and rails.
-    MapPictures& pictures() const { return *mPictures; }
+    MapPictures& pictures() const;
     /// Null when the atlas has no such picture.
     Ref<Texture> getRail(std::string_view name) const;
     Ref<Texture> getCityTex(std::string_view name) const;
