@@ -8,10 +8,10 @@
 #include "manager/core/ServerExceptions.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
+#include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
-#include "manager/profile/ProfileManager.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ void CoreErrors::onCriticalError(const Event& event) {
         watch(Popup::showPopupInfo(hasText ? verdict.textId : Core::getErrorMessage(verdict.code)));
         break;
     case Kind::COUNTDOWN: {
-const int seconds = core()->profileManager()->getSecondsUntilCorporationApplication();
+        const int seconds = core()->profileManager()->getSecondsUntilCorporationApplication();
         watch(Popup::showPopupInfo(verdict.textId, {.countdown = std::max(1, seconds)}));
-break;
-}
+        break;
+    }
     case Kind::OWNER_IS_BACK:
         showFatal(translate(verdict.textId, {escapeMarkup(core()->sitterData()->userName())}),
                   "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});

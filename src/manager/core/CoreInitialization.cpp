@@ -5,32 +5,32 @@
 #include "manager/core/NetConnectionCheck.h"
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/profile/AccountManager.h"
+#include "manager/profile/ItemManager2.h"
+#include "manager/profile/MtxActionManager.h"
+#include "manager/profile/ProfileManager.h"
 #include "manager/properties/PropertyManagerDefault.h"
 #include "manager/properties/PropertyManagerSpeed.h"
+#include "manager/train/SkinController.h"
+#include "manager/train/TechManager.h"
+#include "manager/vcard/VCardCorporation.h"
+#include "manager/vcard/VCardManager.h"
+#include "manager/vcard/VCardManagerCorporation.h"
 #include "mobile/AccelerationManager.h"
 #include "mobile/MotionManager.h"
 #include "platform/io/Settings.h"
+#include "region/effects/FOW.h"
+#include "region/effects/HardwareWater.h"
+#include "region/objects/ObjectManager.h"
+#include "region/tracks/Pathfinder.h"
+#include "screens/overlay/GameOverlays.h"
+#include "screens/overlay/SMSWidget.h"
+#include "screens/welcome/ExtraActionCtrl.h"
+#include "screens/welcome/FirstGoldRewardManager.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
 #include "utils/timer/TimerManager.h"
-#include "region/effects/FOW.h"
-#include "region/effects/HardwareWater.h"
-#include "region/tracks/Pathfinder.h"
-#include "region/objects/ObjectManager.h"
-#include "manager/train/TechManager.h"
-#include "manager/train/SkinController.h"
-#include "screens/overlay/GameOverlays.h"
-#include "screens/overlay/SMSWidget.h"
-#include "manager/profile/ProfileManager.h"
-#include "manager/profile/ItemManager2.h"
-#include "manager/profile/AccountManager.h"
-#include "manager/profile/MtxActionManager.h"
-#include "manager/vcard/VCardCorporation.h"
-#include "manager/vcard/VCardManager.h"
-#include "manager/vcard/VCardManagerCorporation.h"
-#include "screens/welcome/FirstGoldRewardManager.h"
-#include "screens/welcome/ExtraActionCtrl.h"
 
 namespace {
 
@@ -43,15 +43,15 @@ Ref<IPropertyManager> makePropertyManager() {
 }
 
 std::string objectName(const std::string& id) {
-const auto objects = core()->objectManager();
-return objects ? objects->getObjectName(id) : std::string();
+    const auto objects = core()->objectManager();
+    return objects ? objects->getObjectName(id) : std::string();
 }
 
 } // namespace
 
 void CoreInitialization::start(const Callback<>& onFirstBatch) {
     TimerManager::getInstance();
-TagReplacer::setLookUps({.objectName = objectName, .actionTypeName = MtxActionManager::getActionTypeName});
+    TagReplacer::setLookUps({.objectName = objectName, .actionTypeName = MtxActionManager::getActionTypeName});
     startMapServices();
     startProperties();
     startPlayerServices();
@@ -82,7 +82,7 @@ void CoreInitialization::startPlayerServices() {
     VCardCorporation::initVCard();
     core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
     core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
-// TODO(start): profile->setAvatarCreation, which adds StartFlowCreateAvatar(done) to the UI.
+    // TODO(start): profile->setAvatarCreation, which adds StartFlowCreateAvatar(done) to the UI.
     profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
     core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
@@ -92,9 +92,9 @@ void CoreInitialization::startPlayerServices() {
     // TODO(comm): core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
     core()->registerAndInit(CtrlTypes::NET_CONNECTION_CHECK, make<NetConnectionCheck>());
     const Settings& settings = Settings::current();
-    core()->registerCtrl(CtrlTypes::EVENT_TRACKER, make<SwrveEventTracker>(settings.analyticsAppId,
-                                                                           settings.analyticsApiKey,
-                                                                           ANALYTICS_APP_VERSION));
+    core()->registerCtrl(
+        CtrlTypes::EVENT_TRACKER,
+        make<SwrveEventTracker>(settings.analyticsAppId, settings.analyticsApiKey, ANALYTICS_APP_VERSION));
     // TODO(goals): core()->registerCtrl(CtrlTypes::QUEST_CTRL, make<QuestController>());
     core()->registerCtrl(CtrlTypes::FIRST_GOLD_REWARD_MANAGER, make<FirstGoldRewardManager>());
 }
@@ -112,17 +112,18 @@ void CoreInitialization::onProfileManagerCreated() {
 }
 
 void CoreInitialization::onCorporationManagerCreated() {
-core()->registerAndInit(CtrlTypes::ACCOUNT_MANAGER, make<AccountManager>(), core()->profileManager()->profileData(), Callback<>(this, &CoreInitialization::onAccountManagerCreated));
+    core()->registerAndInit(CtrlTypes::ACCOUNT_MANAGER, make<AccountManager>(), core()->profileManager()->profileData(),
+                            Callback<>(this, &CoreInitialization::onAccountManagerCreated));
     // TODO(assoc): register PERSONALITY_MANAGER, and init it unless the player's title is 3 or -1.
     // TODO(comm): core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
     // TODO(comm): core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
 }
 
 void CoreInitialization::onAccountManagerCreated() {
-const Ref<AbstractGameOverlay> hud = makeGameOverlay(core()->scenarioType());
-hud->coreInitializationCb = {this, &CoreInitialization::onGameOverlayComplete};
-core()->registerCtrl(CtrlTypes::GAME_OVERLAY, hud);
-FXUI::getInstance()->addChildAt(hud, 0);
+    const Ref<AbstractGameOverlay> hud = makeGameOverlay(core()->scenarioType());
+    hud->coreInitializationCb = {this, &CoreInitialization::onGameOverlayComplete};
+    core()->registerCtrl(CtrlTypes::GAME_OVERLAY, hud);
+    FXUI::getInstance()->addChildAt(hud, 0);
     // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
     // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
 }

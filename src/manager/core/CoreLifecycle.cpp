@@ -9,16 +9,16 @@
 #include "mobile/GooglePlayCtrl.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/window/Stage.h"
+#include "region/trains/TrainModel.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "system/graphics3D/Graphics3DManager.h"
+#include "system/graphics3D/particles/ParticleManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
-#include "system/graphics3D/particles/ParticleManager.h"
-#include "region/trains/TrainModel.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 
 void Core::startInitialization(const Callback<>& onReady) {
     if (initialization())
@@ -66,8 +66,8 @@ void Core::restartGame(bool isLogout) {
 void Core::tearDownDisplay() {
     Graphics3DManager::getInstance()->tempReleaseListener();
     const Ref<FXUI> ui = FXUI::getInstance();
-if (const auto hud = gameOverlay())
-ui->removeChild(hud);
+    if (const auto hud = gameOverlay())
+        ui->removeChild(hud);
     Utils::removeChildren(Stage::getInstance()->overlay());
     ui->removeClickListener();
     ui->dispose();

@@ -1,17 +1,17 @@
 #include "manager/core/CoreRoutes.h"
 
+#include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
-#include "screens/startflow/IStartFlowCtrl.h"
-#include "system/network/Request.h"
+#include "manager/profile/AccountManager.h"
 #include "region/Region2D.h"
 #include "region/tracks/TrackList.h"
-#include "screens/overlay/SMSData.h"
-#include "enums/vestrel/PaymentAccountTypes.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "region/trains/FXRegion.h"
-#include "manager/profile/AccountManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "system/network/Request.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void onTrackManagerHandle(const Event& event) {
     if (event.type() == EVENT_UPDATE_DEPOT) {
         // TODO(assoc): updateAllTenderings of the competition manager.
     } else if (const auto track = event.getParam().as<TrackList>()) {
-routeTo::notification(SMSData::NOTIFICATION_TRACK_FINISHED, {track->getOrigin(), track->getDestination()});
+        routeTo::notification(SMSData::NOTIFICATION_TRACK_FINISHED, {track->getOrigin(), track->getDestination()});
     }
 }
 
@@ -60,8 +60,8 @@ void onWaggonManagerHandle(const Event& event) {
 
 void onTrainManagerHandle(const Event& event) {
     const GameModel model{event.type()};
-if (const auto map = core()->region2D())
-map->updateTrains();
+    if (const auto map = core()->region2D())
+        map->updateTrains();
     routeTo::vehicles(model);
     routeTo::hud(model);
 }
@@ -80,12 +80,14 @@ void onAchievementCtrlHandle(const Event& event) {
 }
 
 void onUpdateAccounts(const Event& event) {
-const auto accounts = core()->accountManager();
-if (!accounts)
-return;
-const GameModel model{event.type(), Value::record({{"hasPlusAccount", accounts->hasMtxAccount(PaymentAccountTypes::PLUS)},
-{"hasScientistAccount", accounts->hasMtxAccount(PaymentAccountTypes::SCIENTIST)},
-{"remainingMtxAccountTime", accounts->getRemainingMtxAccountTime(PaymentAccountTypes::SCIENTIST)}})};
+    const auto accounts = core()->accountManager();
+    if (!accounts)
+        return;
+    const GameModel model{
+        event.type(), Value::record({{"hasPlusAccount", accounts->hasMtxAccount(PaymentAccountTypes::PLUS)},
+                                     {"hasScientistAccount", accounts->hasMtxAccount(PaymentAccountTypes::SCIENTIST)},
+                                     {"remainingMtxAccountTime",
+                                      accounts->getRemainingMtxAccountTime(PaymentAccountTypes::SCIENTIST)}})};
     if (model.type != EVENT_ACCOUNT_EXPIRED)
         routeTo::eventList(model);
     routeTo::hud(model);
@@ -111,20 +113,20 @@ void onGameManager(const Event& event) {
 }
 
 void onEndgameStarted(const Event&) {
-if (const auto hud = core()->gameOverlay())
-hud->startEndgame();
+    if (const auto hud = core()->gameOverlay())
+        hud->startEndgame();
 }
 
 void onEndgameFinished(const Event&) {
-if (const auto hud = core()->gameOverlay())
-hud->finishEndgame();
+    if (const auto hud = core()->gameOverlay())
+        hud->finishEndgame();
 }
 
 void onEndgameUpdated(const Event& event) {
-if (const auto hud = core()->gameOverlay())
-hud->updateEndgame();
-if (const auto map = core()->region2D(); map && map->getFX())
-map->getFX()->updateEndgame();
+    if (const auto hud = core()->gameOverlay())
+        hud->updateEndgame();
+    if (const auto map = core()->region2D(); map && map->getFX())
+        map->getFX()->updateEndgame();
     routeTo::scenario({event.type()});
 }
 

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-/// Hands the events on `Core`, and the "Infos" of every answer, to the HUD, the open screen and the managers, in a fixed
-/// order, for as long as a game runs. The receivers are in RouteTargets.h.
+/// Hands the events on `Core`, and the "Infos" of every answer, to the HUD, the open screen and the managers, in a
+/// fixed order, for as long as a game runs. The receivers are in RouteTargets.h.
 class CoreRoutes final : public RootObject {
 public:
     void init();

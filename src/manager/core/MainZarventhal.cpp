@@ -7,9 +7,14 @@
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/window/Stage.h"
+#include "region/GameMapController.h"
+#include "region/trains/TrainModel.h"
 #include "screens/base/Popup.h"
+#include "screens/overlay/GameLoadingScreen.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlowNameSelection.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -20,11 +25,6 @@
 #include "system/manager/ZarventhalBitmapFontManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
-#include "region/GameMapController.h"
-#include "manager/sound/ZarventhalSoundSystem.h"
-#include "screens/overlay/GameLoadingScreen.h"
-#include "region/trains/TrainModel.h"
-#include "manager/profile/ProfileManager.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ void MainZarventhal::start() {
     Screen::setMapSwitch({this, &MainZarventhal::showMap});
 
     core()->startFlowCtrl()->createStartFlowBG();
-if (!mLoadingScreen)
-mLoadingScreen = make<GameLoadingScreen>();
-FXUI::getInstance()->addChild(mLoadingScreen);
+    if (!mLoadingScreen)
+        mLoadingScreen = make<GameLoadingScreen>();
+    FXUI::getInstance()->addChild(mLoadingScreen);
 
     const Ref<LibraryManager> libraries = LibraryManager::getInstance();
     if (libraries->getLibrary(MAP_LIBRARY)) {
@@ -77,8 +77,8 @@ void MainZarventhal::onLibsLoaded() {
     core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
     if (const Ref<SitterData> sitting = core()->sitterData()) {
         mUserID = sitting->sitterID();
-if (sitting->isReturnFromSitterMode())
-core()->profileManager()->setUserName(sitting->sitterName());
+        if (sitting->isReturnFromSitterMode())
+            core()->profileManager()->setUserName(sitting->sitterName());
     }
     core()->profileManager()->setUserID(mUserID);
 
@@ -113,9 +113,9 @@ void MainZarventhal::applyClientOptions(const std::string& text) {
 }
 
 void MainZarventhal::onCoreInit() {
-mMap = make<GameMapController>();
-mMap->updateMapOptions();
-TrainModel::load({mMap, &GameMapController::createMap});
+    mMap = make<GameMapController>();
+    mMap->updateMapOptions();
+    TrainModel::load({mMap, &GameMapController::createMap});
     core()->zarventhalSoundSystem()->startGame();
 }
 
@@ -129,7 +129,7 @@ void MainZarventhal::restartGame(bool isLogout) {
     mLoadingScreen = nullptr;
     releaseEventListeners(LibraryManager::getInstance());
     Screen::setMapSwitch({});
-mMap = kill(mMap);
+    mMap = kill(mMap);
 
     const Ref<IStartFlowCtrl> startFlow = core()->startFlowCtrl();
     startFlow->disposeFXUI();
@@ -142,12 +142,12 @@ void MainZarventhal::onHandleActivation(bool active) {
     const Ref<Stage> stage = Stage::getInstance();
     stage->setKeepAwake(active);
     stage->setFrameRate(active ? Stage::DEFAULT_FRAME_RATE : BACKGROUND_FRAME_RATE);
-if (mMap)
-mMap->setActive(active);
+    if (mMap)
+        mMap->setActive(active);
     if (const Ref<Layer2D> ui = core()->startFlowCtrl()->fxUI())
         active ? ui->start() : ui->stop();
-if (core()->initialization())
-active ? core()->zarventhalSoundSystem()->activate() : core()->zarventhalSoundSystem()->deactivate();
+    if (core()->initialization())
+        active ? core()->zarventhalSoundSystem()->activate() : core()->zarventhalSoundSystem()->deactivate();
 }
 
 void MainZarventhal::exit() {
@@ -160,26 +160,26 @@ void MainZarventhal::exit() {
 }
 
 void MainZarventhal::showMap(bool show) {
-if (mMap)
-mMap->showMap(show);
+    if (mMap)
+        mMap->showMap(show);
 }
 
 void MainZarventhal::lockMouse(bool lock) {
-if (mMap)
-mMap->lockMouse(lock);
+    if (mMap)
+        mMap->lockMouse(lock);
 }
 
 bool MainZarventhal::getLockMouse() const {
-return mMap && mMap->getLockMouse();
+    return mMap && mMap->getLockMouse();
 }
 
 void MainZarventhal::updateMapOptions(int) {
-if (mMap)
-mMap->updateMapOptions();
+    if (mMap)
+        mMap->updateMapOptions();
 }
 
 void MainZarventhal::dispose() {
     mLoadingScreen = nullptr;
-mMap = kill(mMap);
+    mMap = kill(mMap);
     IGameMain::dispose();
 }

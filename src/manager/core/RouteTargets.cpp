@@ -1,28 +1,28 @@
 #include "manager/core/RouteTargets.h"
 
 #include "manager/core/Core.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "region/Region2D.h"
 #include "region/layer/EventsLayer.h"
-#include "screens/overlay/SMSWidget.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSWidget.h"
 
 namespace routeTo {
 
 Ref<FXScreen> activeScreen() {
-const auto overlay = core()->gameOverlay();
-return overlay ? overlay->activeScreen() : nullptr;
+    const auto overlay = core()->gameOverlay();
+    return overlay ? overlay->activeScreen() : nullptr;
 }
 
 /// Only a screen of that class gets the model.
 template <class T> void updateActive(const GameModel& model) {
-if (const Ref<T> screen = activeScreen().as<T>())
-screen->updateUI(model);
+    if (const Ref<T> screen = activeScreen().as<T>())
+        screen->updateUI(model);
 }
 
 void hud(const GameModel& model) {
-if (const auto overlay = core()->gameOverlay())
-overlay->updateUI(model);
+    if (const auto overlay = core()->gameOverlay())
+        overlay->updateUI(model);
 }
 
 void eventList(const GameModel&) {
@@ -34,13 +34,13 @@ void rebuildEventList(bool) {
 }
 
 void eventMarkers() {
-if (const auto map = core()->region2D(); map && map->getEventsLayer())
-map->getEventsLayer()->updateEventIndicators();
+    if (const auto map = core()->region2D(); map && map->getEventsLayer())
+        map->getEventsLayer()->updateEventIndicators();
 }
 
 void notification(int type, const ValueList& strings) {
-if (const auto widget = core()->smsWidget())
-widget->addSMS(type, strings);
+    if (const auto widget = core()->smsWidget())
+        widget->addSMS(type, strings);
 }
 
 void chatCorporation(const GameModel&) {
@@ -48,8 +48,8 @@ void chatCorporation(const GameModel&) {
 }
 
 void objectManager(const GameModel& model) {
-if (const auto objects = core()->objectManager())
-objects->handleData(model);
+    if (const auto objects = core()->objectManager())
+        objects->handleData(model);
 }
 
 void messageController(const GameModel&) {

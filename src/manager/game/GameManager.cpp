@@ -11,17 +11,17 @@
 #include "manager/properties/IPropertyManager.h"
 #include "platform/io/LocalStore.h"
 #include "platform/io/Settings.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
 #include "system/basic/Globals.h"
 #include "system/lang/FontHelper.h"
 #include "system/lang/LanguageUtils.h"
 #include "system/lang/LocalisationManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/timer/TimerManager.h"
-#include "region/objects/City.h"
-#include "region/objects/ObjectManager.h"
-#include "screens/overlay/SMSWidget.h"
-#include "screens/overlay/SMSData.h"
 
 #include <limits>
 #include <tuple>
@@ -56,8 +56,8 @@ Capital readCapital(const Value& record) {
 }
 
 Ref<City> cityOnMap(std::string_view id) {
-const auto objects = core()->objectManager();
-return objects ? objects->getCity(id) : nullptr;
+    const auto objects = core()->objectManager();
+    return objects ? objects->getCity(id) : nullptr;
 }
 
 bool ranksBefore(const Capital& a, const Capital& b) {
@@ -150,10 +150,10 @@ void GameManager::getAllCapitals() {
 void GameManager::onCapitals(const DataObject& answer) {
     for (const Value& record : answer.value.items()) {
         const Capital& capital = mCapitals[record["City"].toString()] = readCapital(record);
-if (const Ref<City> city = cityOnMap(capital.city)) {
-city->updateEndgameStartTime(capital.startTime);
-city->checkCapitalState();
-}
+        if (const Ref<City> city = cityOnMap(capital.city)) {
+            city->updateEndgameStartTime(capital.startTime);
+            city->checkCapitalState();
+        }
     }
     rankCapitals();
     core()->dispatchEvent(CoreEvents::EVENT_CAPITALS_UDPATED,
@@ -163,8 +163,8 @@ city->checkCapitalState();
 void GameManager::rankCapitals() {
     mSortedCapitals.clear();
     for (auto& [cityID, capital] : mCapitals) {
-if (const Ref<City> city = cityOnMap(cityID))
-capital.startTime = city->getEndgameStartTime();
+        if (const Ref<City> city = cityOnMap(cityID))
+            capital.startTime = city->getEndgameStartTime();
         capital.isCapital = capital.startTime < 0;
         capital.finishedResources = capital.startTime > 0 ? 0 : static_cast<int>(capital.resourcesDone.size());
         if (!capital.isCapital)
@@ -210,8 +210,8 @@ void GameManager::onServerInfo(const DataObject& answer) {
     if (!core()->objectManager())
         return;
     for (const int good : goodsIds(answer.value["enabledResources"])) {
-if (!core()->objectManager()->producedResources().contains(good))
-        core()->dispatchEvent(CoreEvents::EVENT_FACTORY_ACTIVATED, good);
+        if (!core()->objectManager()->producedResources().contains(good))
+            core()->dispatchEvent(CoreEvents::EVENT_FACTORY_ACTIVATED, good);
     }
 }
 
@@ -260,8 +260,8 @@ void GameManager::setSitters(const ValueList& parameters, const std::string& sit
             return;
         }
         getSitters();
-if (const auto widget = core()->smsWidget())
-widget->addSMS(SMSData::NOTIFICATION_SITTER_ADDED, {sitterName});
+        if (const auto widget = core()->smsWidget())
+            widget->addSMS(SMSData::NOTIFICATION_SITTER_ADDED, {sitterName});
     };
     serverCall("Sitter", "setSitter", parameters, {this, onAnswer});
 }

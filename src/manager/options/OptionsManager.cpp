@@ -7,9 +7,9 @@
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
-#include "region/Region2D.h"
 #include "manager/sound/SoundManager.h"
 #include "manager/train/TrainManager.h"
+#include "region/Region2D.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 
@@ -239,14 +239,14 @@ void OptionsManager::applyOption(int id) {
     case OptionTypes::VISUAL_MAP_BIRDS:
     case OptionTypes::VISUAL_MAP_CLOUDS:
     case OptionTypes::VISUAL_MAP_INDICATORS:
-if (const auto map = core()->region2D())
-map->updateMapOptions(id);
+        if (const auto map = core()->region2D())
+            map->updateMapOptions(id);
         break;
     case OptionTypes::VISUAL_MAP_SMOKE:
-if (const auto trains = core()->trainManager())
-trains->updateMapOptions(id);
-if (const auto objects = core()->objectManager())
-objects->updateMapOptions(id);
+        if (const auto trains = core()->trainManager())
+            trains->updateMapOptions(id);
+        if (const auto objects = core()->objectManager())
+            objects->updateMapOptions(id);
         MainZarventhal::getInstance()->updateMapOptions(id);
         break;
     case OptionTypes::VISUAL_MAP_WATER:
@@ -255,12 +255,12 @@ objects->updateMapOptions(id);
     case OptionTypes::VISUAL_MAP_CITYNAMES:
     case OptionTypes::VISUAL_MAP_FACTORYNAMES:
     case OptionTypes::VISUAL_MAP_BADGES:
-if (const auto objects = core()->objectManager())
-objects->updateMapOptions(id);
+        if (const auto objects = core()->objectManager())
+            objects->updateMapOptions(id);
         break;
     case OptionTypes::SHOW_CHAT:
-if (const auto hud = core()->gameOverlay())
-hud->showChat();
+        if (const auto hud = core()->gameOverlay())
+            hud->showChat();
         break;
     }
 }

@@ -18,6 +18,8 @@ public:
     void dispose() override;
 
 private:
+    using Screen::setProgress;
+
     void onLoadComplete() override;
     void showHint();
     void fade();
