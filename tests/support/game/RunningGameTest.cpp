@@ -1,0 +1,28 @@
+#include "support/game/RunningGameTest.h"
+
+#include "localworld/Steering.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/window/Window.h"
+#include "screens/base/Popup.h"
+#include "support/platform/GpuTest.h"
+
+namespace {
+
+Window& landscapeWindow() {
+    testWindow().gpu().resize(1280, 960);
+    return testWindow();
+}
+
+} // namespace
+
+RunningGameTest::RunningGameTest(drive::Start start) : driver(landscapeWindow(), {.start = start}) {}
+
+std::string RunningGameTest::popupText() {
+    player.waitFrames(3);
+    return Popup::current() ? drive::shownText(*Popup::current()) : "";
+}
+
+int RunningGameTest::callCount(const std::string& name) {
+    driver.settle();
+    return std::ranges::count(driver.world().steering().calls(), name, &localworld::Steering::SeenCall::name);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/DrivenWorld.h"
+#include "drive/Driver.h"
+#include "drive/InterfacePlayer.h"
+
+#include <gtest/gtest.h>
+
+/// The whole game on its local world, for what a journey cannot say. It stands on the map when the test begins.
+class RunningGameTest : public testing::Test {
+protected:
+    explicit RunningGameTest(drive::Start start = drive::Start::VETERAN);
+
+    void tap(std::string_view query) { player.tapAt(player.reach(query)); }
+    /// What the open popup says; empty when none is open.
+    std::string popupText();
+    /// How often that function, such as "Era.getEraInfos", has been called so far.
+    int callCount(const std::string& name);
+
+    drive::Driver driver;
+    drive::InterfacePlayer player{[this] { driver.runFrame(); }};
+};
