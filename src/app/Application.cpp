@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/MainGoogle.h"
 #include "base/Numbers.h"
 #include "base/Teardown.h"
 #include "platform/io/Archive.h"
@@ -44,7 +45,7 @@ Application::~Application() {
 }
 
 void Application::start() {
-    // TODO(launcher): make the launcher, which shows the splash picture and runs the start flow.
+    Singleton<MainGoogle>::instance()->start();
 }
 
 bool Application::runFrame(Stage::Drawing drawing) {

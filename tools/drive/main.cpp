@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LANGUAGE", "en_GB", 1);
     setenv("TZ", "UTC", 1);
     try {
         std::ifstream file;

@@ -21,6 +21,8 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"analyticsAppId", &Settings::analyticsAppId},
     {"analyticsApiKey", &Settings::analyticsApiKey},
     {"probeUrl", &Settings::probeUrl},
+    {"websiteUrl", &Settings::websiteUrl},
+    {"rankingUrl", &Settings::rankingUrl},
     {"termsUrl", &Settings::termsUrl},
     {"privacyUrl", &Settings::privacyUrl},
     {"testServerUrlPrefix", &Settings::testServerUrlPrefix},

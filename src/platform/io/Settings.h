@@ -41,6 +41,8 @@ struct Settings {
 
     /// Asked for its headers, to see whether the network is there.
     std::string probeUrl;
+    std::string websiteUrl;
+    std::string rankingUrl;
     std::string termsUrl;
     std::string privacyUrl;
     /// A world whose address begins with this is a public test server.

@@ -5,6 +5,8 @@
 /// The picture under every start screen and under the game's loading screen.
 class StartFlowBackgroundScreen final : public Screen {
 public:
+    static constexpr const char* PICTURE_SHOWN = "pictureShown";
+
     explicit StartFlowBackgroundScreen(bool showsTrainGuard = true);
 
     /// The one made last; null once it is disposed.

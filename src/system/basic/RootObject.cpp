@@ -1,26 +1,13 @@
 #include "system/basic/RootObject.h"
 
 #include "base/Log.h"
-#include "base/Teardown.h"
+#include "system/basic/ServerCallGate.h"
 #include "system/basic/DelayQueue.h"
 #include "system/lang/Locale.h"
 #include "system/network/ServerInterface.h"
 
 #include <algorithm>
-#include <set>
-
 namespace {
-
-/// The switches that stand between every `serverCall` and the queue.
-struct ServerCallGate final : Object {
-    bool isDeactivated = false;
-    IServerCaller* intercepter = nullptr;
-    std::set<std::string> blackList;
-};
-
-Ref<ServerCallGate> serverCallGate() {
-    return Singleton<ServerCallGate>::instance();
-}
 
 std::string blackListEntry(std::string_view interfaceName, std::string_view functionName) {
     return fmt::format("{}::{}", interfaceName, functionName);
@@ -156,8 +143,8 @@ void RootObject::releaseDelayCall() {
 Ref<Request> RootObject::serverCall(std::string_view interfaceName, std::string_view functionName,
                                     const ValueList& parameters, const ServerCallback& cbSuccess,
                                     const ServerCallback& cbFail, const Value& additionalData, bool showClock) {
-    const Ref<ServerCallGate> gate = serverCallGate();
-    if (gate->isDeactivated || isServerCallOnBlackList(interfaceName, functionName))
+    const Ref<ServerCallGate> gate = ServerCallGate::instance();
+    if (gate->isDeactivated || gate->isInBackground || isServerCallOnBlackList(interfaceName, functionName))
         return nullptr;
     if (gate->intercepter) {
         return gate->intercepter->serverCall(interfaceName, functionName, parameters, cbSuccess, cbFail, additionalData,
@@ -177,25 +164,25 @@ void RootObject::onStdFailed(const DataObject& data) {
 }
 
 void RootObject::setServerCallDeactivated(bool deactivate) {
-    serverCallGate()->isDeactivated = deactivate;
+    ServerCallGate::instance()->isDeactivated = deactivate;
 }
 
 void RootObject::setServerCallIntercepter(IServerCaller* intercepter) {
-    serverCallGate()->intercepter = intercepter;
+    ServerCallGate::instance()->intercepter = intercepter;
 }
 
 bool RootObject::isServerCallOnBlackList(std::string_view interfaceName, std::string_view functionName) {
-    return serverCallGate()->blackList.contains(blackListEntry(interfaceName, functionName));
+    return ServerCallGate::instance()->blackList.contains(blackListEntry(interfaceName, functionName));
 }
 
 void RootObject::addServerCallToBlackList(std::string_view interfaceName, std::string_view functionName) {
-    serverCallGate()->blackList.insert(blackListEntry(interfaceName, functionName));
+    ServerCallGate::instance()->blackList.insert(blackListEntry(interfaceName, functionName));
 }
 
 void RootObject::removeServerCallFromBlackList(std::string_view interfaceName, std::string_view functionName) {
-    serverCallGate()->blackList.erase(blackListEntry(interfaceName, functionName));
+    ServerCallGate::instance()->blackList.erase(blackListEntry(interfaceName, functionName));
 }
 
 void RootObject::clearServerCallBlackList() {
-    serverCallGate()->blackList.clear();
+    ServerCallGate::instance()->blackList.clear();
 }

@@ -16,6 +16,8 @@ public:
 
     /// Never translated. A different text counts as a change, just as typing does.
     void setText(std::string_view text) override;
+    /// Like `text`, but empty while the prompt shows.
+    std::string enteredText() const { return mShowsPrompt ? std::string() : text(); }
     void enableMultiLine(bool enable) override;
     void enableWordWrap(bool enable) override;
     void setSelection(int beginIndex, int endIndex) override;

@@ -1,0 +1,86 @@
+#include "screens/startflow/StartFlow.h"
+
+#include "manager/core/Core.h"
+#include "mobile/DeviceUniqueId.h"
+#include "platform/io/LocalStore.h"
+#include "platform/io/SecureStore.h"
+#include "screens/base/Popup.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/lumerd/Lumerd.h"
+
+namespace StartFlow {
+
+Ref<IStartFlowCtrl> ctrl() {
+    return core()->startFlowCtrl();
+}
+
+Ref<LocalStore> localData() {
+    return LocalStore::open(LocalStore::LOCAL_DATA);
+}
+
+std::string storedLanguage() {
+    return localData()->get(LANGUAGE).toString();
+}
+
+std::string deviceId() {
+    return DeviceUniqueId::getInstance()->deviceUniqueId();
+}
+
+void useStateOf(const std::string& accountKey) {
+    ctrl()->setState(make<StartFlowState>(accountKey));
+}
+
+Ref<StartFlowState> state() {
+    if (!ctrl()->state())
+        useStateOf(ctrl()->userEMail());
+    return ctrl()->state();
+}
+
+void setStep(StartFlowState::Step step) {
+    state()->setStateFor(*Lumerd::getInstance()->getSelectedGameWorld(), step);
+}
+
+void show(const Ref<FXElement>& element) {
+    element->removeFromParent();
+    FXUI::getInstance()->addChild(element);
+}
+
+void clearUI() {
+    // A popup that is only taken off would swallow every later message.
+    RootObject::kill(Popup::current());
+    FXUI::getInstance()->removeChildren();
+}
+
+std::string typedText(const FXElement& screen, std::string_view inputName) {
+    return screen.require<FXDefaultTextInput>(inputName)->enteredText();
+}
+
+void showLobbyFault(int code, const std::string& text, const Callback<>& onClosed) {
+    // The watcher's popup may be open for the same cause, and would keep its own callbacks.
+    RootObject::kill(Popup::current());
+    Popup::showPopupInfo(Lumerd::faultMessage(code, text), {.okCB = onClosed});
+}
+
+void signUpAsGuest(const Ref<FXElement>& screen) {
+    const auto onSignedIn = [screen = screen.get()] {
+        localData()->set(INSTANT_LOGIN, true);
+        closeTutorial(screen, &IStartFlowCtrl::onTutorialClosed);
+    };
+    const auto onRefused = [](int code, const std::string& text) { showLobbyFault(code, text); };
+    const auto onCreated = [=, screen = screen.get()](const std::string& token) {
+        SecureStore::setItem(GUEST_TOKEN, token);
+        useStateOf(StartFlowState::GUEST_KEY);
+        Lumerd::getInstance()->instantLogin(token, deviceId(), {screen, onSignedIn}, {screen, onRefused});
+    };
+    ctrl()->createInstantAccount({screen, onCreated});
+}
+
+void closeTutorial(const Ref<FXElement>& screen, void (IStartFlowCtrl::*onClosed)()) {
+    clearUI();
+    RootObject::kill(screen);
+    // TODO(tutorial): hand the callback to closeTutorial of TutorialCore instead.
+    (*ctrl().*onClosed)();
+}
+
+} // namespace StartFlow

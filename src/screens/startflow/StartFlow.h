@@ -1,0 +1,47 @@
+#pragma once
+
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/StartFlowState.h"
+
+class FXElement;
+class LocalStore;
+
+/// What the start screens share.
+namespace StartFlow {
+
+// Fields of the store "localData".
+inline constexpr const char* LANGUAGE = "language";
+inline constexpr const char* MAIL = "mail";
+inline constexpr const char* INSTANT_LOGIN = "instantLogin";
+// Items of the secure store.
+inline constexpr const char* SAVED_PASSWORD = "savePw";
+inline constexpr const char* GUEST_TOKEN = "instantAuthToken";
+
+Ref<IStartFlowCtrl> ctrl();
+Ref<LocalStore> localData();
+/// Empty before the player has chosen one.
+std::string storedLanguage();
+std::string deviceId();
+
+/// Gives the controller the setup state of that account.
+void useStateOf(const std::string& accountKey);
+/// The controller's setup state, made for the signed-in identity if there is none.
+Ref<StartFlowState> state();
+/// Records the next new-player step of the selected world.
+void setStep(StartFlowState::Step step);
+
+/// Adds an element on top of the UI.
+void show(const Ref<FXElement>& element);
+/// Takes everything off the UI.
+void clearUI();
+/// What the player has typed into that input; never its prompt.
+std::string typedText(const FXElement& screen, std::string_view inputName);
+/// Tells the player why the lobby has refused, or that it cannot be reached.
+void showLobbyFault(int code, const std::string& text, const Callback<>& onClosed = {});
+
+/// Makes a guest account, signs in with it and closes the tutorial, which ends `screen` too.
+void signUpAsGuest(const Ref<FXElement>& screen);
+/// Ends `screen` and the tutorial under it, and goes on with that operation of the controller.
+void closeTutorial(const Ref<FXElement>& screen, void (IStartFlowCtrl::*onClosed)());
+
+} // namespace StartFlow

@@ -1,0 +1,60 @@
+#include "screens/startflow/StartFlowNameSelection.h"
+
+#include "base/Text.h"
+#include "screens/base/Popup.h"
+#include "screens/startflow/StartFlow.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXTextInput.h"
+
+StartFlowNameSelection::StartFlowNameSelection(bool brokenAvatar) : mBrokenAvatar(brokenAvatar) {
+    loadXML("startflow/StartFlowNameSelection.xml");
+}
+
+bool StartFlowNameSelection::hasForbiddenCharacter(std::string_view name) {
+    constexpr std::string_view PATTERN = R"(+*!$?=~%&\.;:(){}"',<>#)";
+    return name.find_first_of(PATTERN) != std::string_view::npos || contains(name, "§");
+}
+
+void StartFlowNameSelection::onLoadComplete() {
+    const auto input = require<FXTextInput>("mInputName");
+    input->setMaxChars(MAX_NAME_CHARS);
+    registerEventListener(input, FXTextInput::RETURN_EVENT, {this, &StartFlowNameSelection::submit});
+    require("mBtOk")->setEnable(false);
+    Screen::onLoadComplete();
+}
+
+void StartFlowNameSelection::onTextInputChange(FXTextInput& input) {
+    require("mBtOk")->setEnable(utf16Length(input.text()) >= MIN_NAME_CHARS);
+}
+
+void StartFlowNameSelection::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtOk"))
+        submit();
+    else
+        Screen::onButtonClick(button);
+}
+
+void StartFlowNameSelection::submit() {
+    const Ref<FXElement> okButton = require("mBtOk");
+    if (!okButton->enabled())
+        return;
+    okButton->setEnable(false);
+    mName = replaceAll(StartFlow::typedText(*this, "mInputName"), "/", "");
+    if (hasForbiddenCharacter(mName))
+        Popup::showPopupInfo("IDS_ERROR_INVALID_CHARACTER", {.okCB = {this, [this] { require("mInputName")->setText(""); }}});
+    else if (mBrokenAvatar)
+        onAccountCreated();
+    else
+        serverCall("Account", "createAccount", {mName}, {this, &StartFlowNameSelection::onAccountCreated});
+}
+
+void StartFlowNameSelection::onAccountCreated() {
+    StartFlow::setStep(StartFlowState::STATE_CITY_SELECTION);
+    StartFlow::ctrl()->loginToGameWorld(true, mName);
+    dispose();
+}
+
+void StartFlowNameSelection::onClose() {
+    Screen::onClose();
+    StartFlow::ctrl()->createStartFlowWorldSelection();
+}

@@ -1,0 +1,185 @@
+#include "screens/startflow/StartFlowRegister.h"
+
+#include "base/Text.h"
+#include "manager/core/NetConnectionCheck.h"
+#include "platform/io/Settings.h"
+#include "screens/base/DirtyHackUI.h"
+#include "screens/startflow/StartFlow.h"
+#include "screens/startflow/StartFlowInstantAccountPopUp.h"
+#include "screens/startflow/StartFlowPreloader.h"
+#include "screens/utils/NavigateToUrlUtil.h"
+#include "system/UI/fxUI/FXCheckBox.h"
+#include "system/UI/fxUI/FXText.h"
+#include "system/UI/fxUI/FXTextInput.h"
+#include "system/lumerd/Lumerd.h"
+#include "utils/Utils.h"
+
+namespace {
+
+constexpr const char* ACCOUNT_COUNTRY = "EN";
+constexpr double MARGIN_WITHOUT_MENU_BUTTON = 32;
+
+} // namespace
+
+StartFlowRegister::StartFlowRegister() {
+    loadXML(isPortrait() ? "startflow/StartFlowRegisterMOB.xml" : "startflow/StartFlowRegister.xml");
+}
+
+void StartFlowRegister::onLoadComplete() {
+    Screen::onLoadComplete();
+    require("mTextErrors")->setVisible(false);
+    require("mTextErrors")->setHeight(0);
+    require("mBtRegister")->setEnable(false);
+    for (const char* input : {"mInpPassword", "mInpPasswordAgain"})
+        require<FXTextInput>(input)->setShowAsPassword(true);
+    require<FXCheckBox>("mChkNewsletter")->setButtonState(true);
+    require("mBtTerms")->setVisible(!Settings::current().termsUrl.empty());
+    require("mBtConditions")->setVisible(!Settings::current().privacyUrl.empty());
+
+    const bool isGuest = StartFlow::ctrl()->instantAccount();
+    require("mBtFacebookLogin")->setEnable(!isGuest);
+    require("mBtGoogleLogin")->setEnable(!isGuest);
+    require("mBtMainMenu")->setEnable(isGuest);
+    require("mBtMainMenu")->setVisible(isGuest);
+    if (!isGuest)
+        require("mGroupContent")->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, MARGIN_WITHOUT_MENU_BUTTON);
+    mPreloader = make<StartFlowPreloader>();
+}
+
+StartFlowRegister::Form StartFlowRegister::form() const {
+    return {StartFlow::typedText(*this, "mInpMail"), StartFlow::typedText(*this, "mInpPassword"),
+            StartFlow::typedText(*this, "mInpPasswordAgain"), require<FXCheckBox>("mChkAGB")->isPressed()};
+}
+
+std::vector<std::string> StartFlowRegister::errorsOf(const Form& form) {
+    std::vector<std::string> errors;
+    if (!Utils::isEmailValid(form.email))
+        errors.emplace_back("IDS_ERROR_EMAIL");
+    if (form.password.empty())
+        errors.emplace_back("IDS_WARNING_PROVIDE_PASSWORD");
+    else if (utf16Length(form.password) < MIN_PASSWORD_LENGTH)
+        errors.emplace_back("IDS_ERROR_CODE_5421");
+    else if (form.password != form.passwordAgain)
+        errors.emplace_back("IDS_WARNING_PASSWORD_DONT_MATCH");
+    if (!form.acceptsTerms)
+        errors.emplace_back("IDS_WARNING_TERMS_AND_CONDITIONS");
+    return errors;
+}
+
+bool StartFlowRegister::validateForm() {
+    std::vector<std::string> errors = errorsOf(form());
+    for (std::string& error : errors)
+        error = translate(error);
+    const bool isValid = errors.empty();
+    const Ref<FXText> text = require<FXText>("mTextErrors");
+    text->setText(join(errors, "\n"));
+    text->setVisible(!isValid);
+    text->setHeight(isValid ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth()));
+    require("mBtRegister")->setEnable(isValid);
+    require("mScrollableArea")->invalidate();
+    return isValid;
+}
+
+void StartFlowRegister::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtRegister")) {
+        submit(button);
+    } else if (button.hasName("mBtSkip")) {
+        skip();
+    } else if (button.hasName("mBtFacebookLogin")) {
+        registerWith(SocialSignIn::Provider::FACEBOOK);
+    } else if (button.hasName("mBtGoogleLogin")) {
+        registerWith(SocialSignIn::Provider::GOOGLE);
+    } else if (button.hasName("mBtTerms")) {
+        NavigateToUrlUtil::navigate(Settings::current().termsUrl);
+    } else if (button.hasName("mBtConditions")) {
+        NavigateToUrlUtil::navigate(Settings::current().privacyUrl);
+    } else if (button.hasName("mBtMainMenu")) {
+        StartFlow::closeTutorial(this, &IStartFlowCtrl::returnToMainMenu);
+        StartFlow::ctrl()->clearNetConnection();
+    } else if (button.hasName(STD_CLOSE_BUTTON_NAME)) {
+        StartFlow::ctrl()->clearNetConnection();
+        Screen::onButtonClick(button);
+    }
+}
+
+void StartFlowRegister::submit(FXButton& button) {
+    if (!button.enabled() || !validateForm())
+        return;
+    StartFlow::ctrl()->netConnection()->init();
+    button.setEnable(false);
+    registerAcc();
+    mPreloader->show();
+}
+
+void StartFlowRegister::registerAcc() {
+    const Form typed = form();
+    StartFlow::useStateOf(typed.email);
+    Lumerd::getInstance()->createAccount(typed.email, typed.password, StartFlow::deviceId(), ACCOUNT_COUNTRY, "", {},
+                                         {this, &StartFlowRegister::onAccCreated}, {this, &StartFlowRegister::onLumerdFail});
+}
+
+void StartFlowRegister::registerWith(SocialSignIn::Provider provider) {
+    const auto onToken = [this, provider](const SocialSignIn::Identity& identity) { registerSocial(provider, identity); };
+    const auto onDeclined = [this, provider] {
+        if (provider == SocialSignIn::Provider::GOOGLE)
+            onClose();
+    };
+    kill(mSocialSignIn);
+    mSocialSignIn = make<SocialSignIn>(Callback<const SocialSignIn::Identity&>(this, onToken), Callback<>(this, onDeclined));
+    mSocialSignIn->start(provider);
+}
+
+void StartFlowRegister::registerSocial(SocialSignIn::Provider provider, const SocialSignIn::Identity& identity) {
+    StartFlow::useStateOf(identity.userId);
+    mPreloader->show();
+    const auto request = provider == SocialSignIn::Provider::GOOGLE ? &Lumerd::registerGoogle : &Lumerd::registerFacebook;
+    (*Lumerd::getInstance().*request)(identity.accessToken, StartFlow::deviceId(), {},
+                                      {this, &StartFlowRegister::onAccCreated}, {this, &StartFlowRegister::onLumerdFail});
+}
+
+void StartFlowRegister::onAccCreated() {
+    mPreloader->hide();
+    if (StartFlow::ctrl()->instantAccount())
+        return StartFlow::closeTutorial(this, &IStartFlowCtrl::onTutorialClosed);
+    if (require<FXCheckBox>("mChkNewsletter")->isPressed())
+        Lumerd::getInstance()->setAccountData(Value::record({{"newsletter", Value::list({Lumerd::NEWSLETTER_CHANNEL})}}));
+    startTutorial();
+}
+
+void StartFlowRegister::onLumerdFail(int code, const std::string& text) {
+    mPreloader->hide();
+    StartFlow::showLobbyFault(code, text);
+}
+
+void StartFlowRegister::skip() {
+    if (StartFlow::ctrl()->instantAccount())
+        return StartFlow::signUpAsGuest(this);
+    StartFlow::ctrl()->setInstantAccount(true);
+    StartFlow::useStateOf(StartFlowState::GUEST_KEY);
+    startTutorial();
+}
+
+void StartFlowRegister::startTutorial() {
+    StartFlow::clearUI();
+    dispose();
+    StartFlow::ctrl()->startTutorial();
+}
+
+void StartFlowRegister::onClose() {
+    dispose();
+    if (isUpgrade())
+        return;
+    const Ref<IStartFlowCtrl> flow = StartFlow::ctrl();
+    if (flow->instantAccount())
+        StartFlow::show(make<StartFlowInstantAccountPopUp>(Callback<>(flow, &IStartFlowCtrl::createStartFlowRegister)));
+    else
+        flow->createStartFlowMenu();
+}
+
+void StartFlowRegister::dispose() {
+    mPreloader = kill(mPreloader);
+    mSocialSignIn = kill(mSocialSignIn);
+    if (const Ref<IStartFlowCtrl> flow = StartFlow::ctrl(); flow && !isClosing())
+        flow->disposeStartFlowRegister();
+    Screen::dispose();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "screens/base/Screen.h"
+#include "screens/startflow/SocialSignIn.h"
+
+class StartFlowPreloader;
+
+/// Creates an account at the lobby, or lets the player go on without one. While the controller's guest flag is set,
+/// the tutorial lies under it. The dialog that upgrades a guest account derives from it.
+class StartFlowRegister : public Screen {
+public:
+    static constexpr int MIN_PASSWORD_LENGTH = 5;
+
+    struct Form {
+        std::string email;
+        std::string password;
+        std::string passwordAgain;
+        bool acceptsTerms = false;
+    };
+
+    StartFlowRegister();
+
+    /// The ids of the texts that say what is wrong.
+    static std::vector<std::string> errorsOf(const Form& form);
+
+    void onCheckboxClick(FXCheckBox&) override { validateForm(); }
+    void onButtonClick(FXButton& button) override;
+    void onTextInputChange(FXTextInput&) override { validateForm(); }
+    void onClose() override;
+    void onBack() override { onClose(); }
+    void dispose() override;
+
+protected:
+    void onLoadComplete() override;
+    /// Sends the request for the form.
+    virtual void registerAcc();
+    virtual void onAccCreated();
+    virtual void onLumerdFail(int code, const std::string& text);
+    /// Shows the errors and enables the button. True when there is none.
+    virtual bool validateForm();
+    /// Whether closing only closes, as a game runs under it.
+    virtual bool isUpgrade() const { return false; }
+    Form form() const;
+
+    Ref<StartFlowPreloader> mPreloader;
+
+private:
+    void submit(FXButton& button);
+    void skip();
+    void startTutorial();
+    void registerWith(SocialSignIn::Provider provider);
+    void registerSocial(SocialSignIn::Provider provider, const SocialSignIn::Identity& identity);
+
+    Ref<SocialSignIn> mSocialSignIn;
+};
