@@ -1,6 +1,5 @@
 #include "mobile/AccelerationManager.h"
 
-
 AccelerationManager::AccelerationManager() {
     if (!SensorService::instance()->hasAccelerometer)
         return;

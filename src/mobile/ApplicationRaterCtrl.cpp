@@ -10,7 +10,8 @@ Ref<ApplicationRaterCtrl> ApplicationRaterCtrl::getInstance() {
 void ApplicationRaterCtrl::init(const std::string& applicationId, const std::string& implementation) {
     const Ref<RatingPromptService> prompt = RatingPromptService::instance();
     prompt->state = RatingPromptService::State::PROMPT;
-    registerEventListener(prompt, RatingPromptService::DIALOG_DISPLAYED, {this, &ApplicationRaterCtrl::onDialogDisplayed});
+    registerEventListener(prompt, RatingPromptService::DIALOG_DISPLAYED,
+                          {this, &ApplicationRaterCtrl::onDialogDisplayed});
     prompt->promptsByItself = false;
     prompt->applicationId = applicationId;
     prompt->implementation = implementation;

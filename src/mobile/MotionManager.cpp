@@ -3,7 +3,8 @@
 #include "utils/Utils.h"
 
 MotionManager::MotionManager() {
-    registerEventListener(SensorService::instance(), SensorService::EULER_UPDATE, {this, &MotionManager::onEulerUpdate});
+    registerEventListener(SensorService::instance(), SensorService::EULER_UPDATE,
+                          {this, &MotionManager::onEulerUpdate});
 }
 
 void MotionManager::onEulerUpdate(Event& event) {

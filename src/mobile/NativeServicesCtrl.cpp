@@ -25,9 +25,11 @@ void NativeServicesCtrl::init() {
     // TODO(shop): InAppBillingCtrl init with config->billingKey and config->inAppBillingServiceTypes.
     if (Utils::isMobile()) {
         const AppConfig::ConversionData& conversion = config->conversionData;
-        ConversionCtrl::getInstance()->init(conversion.adID, conversion.ck, conversion.packageName, conversion.exitingUser);
+        ConversionCtrl::getInstance()->init(conversion.adID, conversion.ck, conversion.packageName,
+                                            conversion.exitingUser);
     }
-    AttributionCtrl::getInstance()->init((isAndroid ? Props::ATTRIBUTION_APP_ID_GOOGLE : Props::ATTRIBUTION_APP_ID_IOS).get());
+    AttributionCtrl::getInstance()->init(
+        (isAndroid ? Props::ATTRIBUTION_APP_ID_GOOGLE : Props::ATTRIBUTION_APP_ID_IOS).get());
     ApplicationRaterCtrl::getInstance()->init((isAndroid ? Props::APP_RATER_GOOGLE : Props::APP_RATER_IOS).get(),
                                               isAndroid ? "Android" : "iOS");
     GooglePlayCtrl::getInstance()->init(config->googlePlayServicesID);

@@ -14,8 +14,10 @@ Weak<StartFlowBackgroundScreen> sCurrentBackground;
 StartFlowBackgroundScreen::StartFlowBackgroundScreen(bool showsTrainGuard) : mShowsTrainGuard(showsTrainGuard) {
     sCurrentBackground = this;
     const std::string& appUrl = StartFlow::ctrl()->appUrl();
-    mBackgroundPicture = appUrl + (isPortrait() ? "images/ImgBackgroundGlobalMOB.atf" : "images/ImgBackgroundGlobal.atf");
-    mLoadingPicture = appUrl + (isPortrait() ? "images/ImgBackgroundLoading00MOB.atf" : "images/ImgBackgroundLoading.atf");
+    mBackgroundPicture =
+        appUrl + (isPortrait() ? "images/ImgBackgroundGlobalMOB.atf" : "images/ImgBackgroundGlobal.atf");
+    mLoadingPicture =
+        appUrl + (isPortrait() ? "images/ImgBackgroundLoading00MOB.atf" : "images/ImgBackgroundLoading.atf");
     loadXML(isPortrait() ? "startflow/StartFlowBackgroundMOB.xml" : "startflow/StartFlowBackground.xml");
 }
 

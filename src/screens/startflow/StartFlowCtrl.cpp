@@ -83,7 +83,8 @@ void StartFlowCtrl::hideSplash() {
 }
 
 void StartFlowCtrl::startRenderHost() {
-    Graphics3DManager::getInstance()->init({this, &StartFlowCtrl::onRenderHostReady}, ContextProfileUtil::contextProfile());
+    Graphics3DManager::getInstance()->init({this, &StartFlowCtrl::onRenderHostReady},
+                                           ContextProfileUtil::contextProfile());
 }
 
 void StartFlowCtrl::onRenderHostReady() {
@@ -164,7 +165,8 @@ void StartFlowCtrl::setApplicationRaterLabels() {
     const Ref<ApplicationRaterCtrl> rater = ApplicationRaterCtrl::getInstance();
     rater->setDialogTitle(translate("IDS_RATE_TITLE"));
     rater->setDialogMessage(translate("IDS_RATE_TEXT"));
-    rater->setLabels(translate("IDS_RATE_BUTTON_RATE"), translate("IDS_RATE_BUTTON_NEVER"), translate("IDS_RATE_BUTTON_LATER"));
+    rater->setLabels(translate("IDS_RATE_BUTTON_RATE"), translate("IDS_RATE_BUTTON_NEVER"),
+                     translate("IDS_RATE_BUTTON_LATER"));
 }
 
 // Tutorial
@@ -291,7 +293,8 @@ void StartFlowCtrl::dispose() {
 Ref<NetConnectionCheck> StartFlowCtrl::netConnection() {
     if (!mNetConnection) {
         mNetConnection = make<NetConnectionCheck>();
-        mNetConnection->addEventListener(NetConnectionCheck::NO_INTERNET_CONNECTION, {this, &StartFlowCtrl::onNoConnection});
+        mNetConnection->addEventListener(NetConnectionCheck::NO_INTERNET_CONNECTION,
+                                         {this, &StartFlowCtrl::onNoConnection});
     }
     return mNetConnection;
 }

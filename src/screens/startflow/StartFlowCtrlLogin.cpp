@@ -109,14 +109,16 @@ void StartFlowCtrl::joinGameWorld() {
         StartFlow::setStep(StartFlowState::STATE_CITY_SELECTION);
         loginToGameWorld(true);
     };
-    Lumerd::getInstance()->createAvatar(Value::record(), {this, onAvatarCreated}, {this, &StartFlowCtrl::onWorldRefused});
+    Lumerd::getInstance()->createAvatar(Value::record(), {this, onAvatarCreated},
+                                        {this, &StartFlowCtrl::onWorldRefused});
 }
 
 void StartFlowCtrl::loginToGameWorld(bool isNewAvatar, const std::string& /*playerName*/) {
     showPreloader();
     StartFlowBackgroundScreen::showTrainGuard(false);
     mIsNewAvatar = isNewAvatar;
-    Lumerd::getInstance()->loginToGameWorld({this, &StartFlowCtrl::onWorldLogin}, {this, &StartFlowCtrl::onWorldLoginFailed});
+    Lumerd::getInstance()->loginToGameWorld({this, &StartFlowCtrl::onWorldLogin},
+                                            {this, &StartFlowCtrl::onWorldLoginFailed});
 }
 
 void StartFlowCtrl::onWorldLoginFailed(int code, const std::string& text) {

@@ -41,7 +41,8 @@ void StartFlowForgotPassword::onButtonClick(FXButton& button) {
     button.setEnable(false);
     const Portal portal = portalOf(StartFlow::storedLanguage());
     Lumerd::getInstance()->sendPasswordResetCode(
-        StartFlow::typedText(*this, "mInpMail"), portal.countryId, portal.portalId, {this, &StartFlowForgotPassword::onSent},
+        StartFlow::typedText(*this, "mInpMail"), portal.countryId, portal.portalId,
+        {this, &StartFlowForgotPassword::onSent},
         {this, [](int code, const std::string& text) { StartFlow::showLobbyFault(code, text); }});
 }
 

@@ -41,7 +41,8 @@ void StartFlowNameSelection::submit() {
     okButton->setEnable(false);
     mName = replaceAll(StartFlow::typedText(*this, "mInputName"), "/", "");
     if (hasForbiddenCharacter(mName))
-        Popup::showPopupInfo("IDS_ERROR_INVALID_CHARACTER", {.okCB = {this, [this] { require("mInputName")->setText(""); }}});
+        Popup::showPopupInfo("IDS_ERROR_INVALID_CHARACTER",
+                             {.okCB = {this, [this] { require("mInputName")->setText(""); }}});
     else if (mBrokenAvatar)
         onAccountCreated();
     else

@@ -115,26 +115,32 @@ void StartFlowRegister::registerAcc() {
     const Form typed = form();
     StartFlow::useStateOf(typed.email);
     Lumerd::getInstance()->createAccount(typed.email, typed.password, StartFlow::deviceId(), ACCOUNT_COUNTRY, "", {},
-                                         {this, &StartFlowRegister::onAccCreated}, {this, &StartFlowRegister::onLumerdFail});
+                                         {this, &StartFlowRegister::onAccCreated},
+                                         {this, &StartFlowRegister::onLumerdFail});
 }
 
 void StartFlowRegister::registerWith(SocialSignIn::Provider provider) {
-    const auto onToken = [this, provider](const SocialSignIn::Identity& identity) { registerSocial(provider, identity); };
+    const auto onToken = [this, provider](const SocialSignIn::Identity& identity) {
+        registerSocial(provider, identity);
+    };
     const auto onDeclined = [this, provider] {
         if (provider == SocialSignIn::Provider::GOOGLE)
             onClose();
     };
     kill(mSocialSignIn);
-    mSocialSignIn = make<SocialSignIn>(Callback<const SocialSignIn::Identity&>(this, onToken), Callback<>(this, onDeclined));
+    mSocialSignIn =
+        make<SocialSignIn>(Callback<const SocialSignIn::Identity&>(this, onToken), Callback<>(this, onDeclined));
     mSocialSignIn->start(provider);
 }
 
 void StartFlowRegister::registerSocial(SocialSignIn::Provider provider, const SocialSignIn::Identity& identity) {
     StartFlow::useStateOf(identity.userId);
     mPreloader->show();
-    const auto request = provider == SocialSignIn::Provider::GOOGLE ? &Lumerd::registerGoogle : &Lumerd::registerFacebook;
+    const auto request =
+        provider == SocialSignIn::Provider::GOOGLE ? &Lumerd::registerGoogle : &Lumerd::registerFacebook;
     (*Lumerd::getInstance().*request)(identity.accessToken, StartFlow::deviceId(), {},
-                                      {this, &StartFlowRegister::onAccCreated}, {this, &StartFlowRegister::onLumerdFail});
+                                      {this, &StartFlowRegister::onAccCreated},
+                                      {this, &StartFlowRegister::onLumerdFail});
 }
 
 void StartFlowRegister::onAccCreated() {
@@ -142,7 +148,8 @@ void StartFlowRegister::onAccCreated() {
     if (StartFlow::ctrl()->instantAccount())
         return StartFlow::closeTutorial(this, &IStartFlowCtrl::onTutorialClosed);
     if (require<FXCheckBox>("mChkNewsletter")->isPressed())
-        Lumerd::getInstance()->setAccountData(Value::record({{"newsletter", Value::list({Lumerd::NEWSLETTER_CHANNEL})}}));
+        Lumerd::getInstance()->setAccountData(
+            Value::record({{"newsletter", Value::list({Lumerd::NEWSLETTER_CHANNEL})}}));
     startTutorial();
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 /// The "country" of the worlds that are open to all.
 constexpr int ALL_COUNTRIES = CountryIds::NUM_COUNTRIES;
-const std::vector<int> IBERIAN_COUNTRIES = {CountryIds::SPAIN, CountryIds::BRAZIL, CountryIds::ARGENTINA, CountryIds::PORTUGAL};
+const std::vector<int> IBERIAN_COUNTRIES = {CountryIds::SPAIN, CountryIds::BRAZIL, CountryIds::ARGENTINA,
+                                            CountryIds::PORTUGAL};
 
 const std::map<std::string, std::vector<int>> COUNTRIES_BY_KEY = {
     {"ii-II", {ALL_COUNTRIES}},

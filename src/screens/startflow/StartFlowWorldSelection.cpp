@@ -158,7 +158,8 @@ void StartFlowWorldSelection::onButtonClick(FXButton& button) {
 
 void StartFlowWorldSelection::openFilter() {
     setVisible(false);
-    mFilterPopup = make<StartFlowWSFilter>(mFilterData, Callback<const std::string&>(this, &StartFlowWorldSelection::onFilter));
+    mFilterPopup =
+        make<StartFlowWSFilter>(mFilterData, Callback<const std::string&>(this, &StartFlowWorldSelection::onFilter));
     mFilterPopup->addEventListener(SCREEN_DISPOSED, {this, [this] { setVisible(true); }});
     StartFlow::show(mFilterPopup);
 }
@@ -185,7 +186,8 @@ void StartFlowWorldSelection::selectGameWorld(const Ref<LumerdGameWorld>& world,
     const Ref<StartFlowState> state = StartFlow::state();
     state->setRecentWorldId(world->getId());
     if (state->getStateFor(*world) == StartFlowState::STATE_UNKOWN) {
-        state->setStateFor(*world, hasAvatar ? StartFlowState::STATE_FINISHED : StartFlowState::STATE_USERNAME_SELECTION);
+        state->setStateFor(*world,
+                           hasAvatar ? StartFlowState::STATE_FINISHED : StartFlowState::STATE_USERNAME_SELECTION);
         if (!hasAvatar)
             return StartFlow::ctrl()->joinGameWorld();
     }

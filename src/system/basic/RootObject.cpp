@@ -1,8 +1,8 @@
 #include "system/basic/RootObject.h"
 
 #include "base/Log.h"
-#include "system/basic/ServerCallGate.h"
 #include "system/basic/DelayQueue.h"
+#include "system/basic/ServerCallGate.h"
 #include "system/lang/Locale.h"
 #include "system/network/ServerInterface.h"
 

@@ -30,7 +30,8 @@ std::string Lumerd::getPlatform() {
 }
 
 void Lumerd::call(Text method, const ValueList& parameters, const Success& ok, const Failure& fail) {
-    XMLRPCServerInterface::getInstance()->call(mRequestURL, std::string("mobile.").append(method), parameters, ok, fail);
+    XMLRPCServerInterface::getInstance()->call(mRequestURL, std::string("mobile.").append(method), parameters, ok,
+                                               fail);
 }
 
 void Lumerd::callAndKeep(Text method, const ValueList& parameters, Keep keep, const Success& ok, const Failure& fail) {
@@ -57,7 +58,8 @@ void Lumerd::instantLogin(Text token, Text deviceId, const Success& ok, const Fa
     signIn("loginInstant", {token, getPlatform(), deviceId}, ok, fail);
 }
 
-void Lumerd::createAccount(Text email, Text password, Text deviceId, Text country, Text gameWorldId, const Value& betaCode, const Success& ok, const Failure& fail) {
+void Lumerd::createAccount(Text email, Text password, Text deviceId, Text country, Text gameWorldId,
+                           const Value& betaCode, const Success& ok, const Failure& fail) {
     signIn("createAccount", {email, password, getPlatform(), deviceId, country, gameWorldId, betaCode}, ok, fail);
 }
 
@@ -65,7 +67,8 @@ void Lumerd::createInstantAccount(Text betaCode, const Success& ok, const Failur
     signIn("createInstantAccount", {betaCode}, ok, fail);
 }
 
-void Lumerd::handleGoogle(Text handler, Text token, Text deviceId, const Value& betaCode, const Success& ok, const Failure& fail) {
+void Lumerd::handleGoogle(Text handler, Text token, Text deviceId, const Value& betaCode, const Success& ok,
+                          const Failure& fail) {
     signIn(handler, {token, getPlatform(), deviceId, betaCode}, ok, fail);
 }
 
@@ -85,7 +88,8 @@ void Lumerd::loginFacebook(Text token, Text deviceId, const Value& betaCode, con
     signIn("loginFacebook", {token, getPlatform(), deviceId, betaCode}, ok, fail);
 }
 
-void Lumerd::registerFacebook(Text token, Text deviceId, const Value& betaCode, const Success& ok, const Failure& fail) {
+void Lumerd::registerFacebook(Text token, Text deviceId, const Value& betaCode, const Success& ok,
+                              const Failure& fail) {
     signIn("registerFacebook", {token, getPlatform(), deviceId, betaCode}, ok, fail);
 }
 
@@ -95,7 +99,8 @@ void Lumerd::upgradeFacebook(Text token, Text deviceId, const Value& betaCode, c
 
 // The account
 
-void Lumerd::upgradeAccount(Text email, Text password, Text deviceId, const Value& betaCode, const Success& ok, const Failure& fail) {
+void Lumerd::upgradeAccount(Text email, Text password, Text deviceId, const Value& betaCode, const Success& ok,
+                            const Failure& fail) {
     call("upgradeAccount", {mSessionId, password, getPlatform(), deviceId, email, betaCode}, ok, fail);
 }
 
@@ -139,8 +144,10 @@ void Lumerd::changeEmail(Text email, Text password, const Success& ok, const Fai
     call("changeEmail", {mSessionId, email, password, mSelectedGameWorld->getId()}, ok, fail);
 }
 
-void Lumerd::sendInvitation(Text avatarId, Text email, Text friendName, Text ownName, Text message, const Success& ok, const Failure& fail) {
-    call("sendInvitation", {mSessionId, avatarId, email, friendName, ownName, message.empty() ? Value() : Value(message)}, ok, fail);
+void Lumerd::sendInvitation(Text avatarId, Text email, Text friendName, Text ownName, Text message, const Success& ok,
+                            const Failure& fail) {
+    call("sendInvitation",
+         {mSessionId, avatarId, email, friendName, ownName, message.empty() ? Value() : Value(message)}, ok, fail);
 }
 
 void Lumerd::setPreferredLanguage(Text language, const Success& ok, const Failure& fail) {
@@ -158,7 +165,8 @@ void Lumerd::getAvailableGameworlds(const Success& ok, const Failure& fail) {
 }
 
 void Lumerd::loginToGameWorld(const Success& ok, const Failure& fail) {
-    callAndKeep("loginToGameWorld", {mSelectedGameWorld->getInstanceId(), mSessionId}, &Lumerd::keepAuthToken, ok, fail);
+    callAndKeep("loginToGameWorld", {mSelectedGameWorld->getInstanceId(), mSessionId}, &Lumerd::keepAuthToken, ok,
+                fail);
 }
 
 void Lumerd::createAvatar(const Value& data, const Success& ok, const Failure& fail, Text name) {
@@ -189,7 +197,8 @@ Lumerd::Worlds Lumerd::getGameWorldsByStatus(const std::vector<std::string>& sta
     return worlds;
 }
 
-Lumerd::Worlds Lumerd::getGameWorldsByCountry(Text country, const std::optional<std::vector<std::string>>& statuses) const {
+Lumerd::Worlds Lumerd::getGameWorldsByCountry(Text country,
+                                              const std::optional<std::vector<std::string>>& statuses) const {
     if (country == "ALL")
         return getAllGameWorlds();
     Worlds worlds = statuses ? getGameWorldsByStatus(*statuses) : getAllGameWorlds();

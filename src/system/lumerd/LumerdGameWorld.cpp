@@ -20,7 +20,8 @@ Value eitherMember(const Value& data, const char* first, const char* second) {
 }
 
 std::optional<std::int64_t> dateTimeMs(const Value& value) {
-    return value.isNumber() && value.toNumber() >= SMALLEST_DATE_TIME_MS ? std::optional(value.toInt64()) : std::nullopt;
+    return value.isNumber() && value.toNumber() >= SMALLEST_DATE_TIME_MS ? std::optional(value.toInt64())
+                                                                         : std::nullopt;
 }
 
 std::int64_t startInSeconds(const Value& data) {

@@ -50,7 +50,8 @@ void StartFlowServerContainer::showWorld() {
     const int players = mWorld->getAvatarCount();
     const int online = mWorld->getPlayerOnline();
     require("mProgressBar.mTextPlayers")
-        ->setText(fmt::format("{} {} ({} {})", Locale::number(players), translate("IDS_PLAYERS"), online, translate("IDS_ONLINE")));
+        ->setText(fmt::format("{} {} ({} {})", Locale::number(players), translate("IDS_PLAYERS"), online,
+                              translate("IDS_ONLINE")));
     require("mProgressBar")->setProgress(players > 0 ? 100.0 * online / players : 0);
 }
 
