@@ -56,6 +56,7 @@ private:
         Ref<Image> image;
     };
 
+    std::vector<Ref<DisplayObject>> parts() const;
     void onShow();
     void onHide();
     void buildChunk();
@@ -72,7 +73,6 @@ private:
     bool mInitialized = false;
 
     Ref<QuadBatch> mWaterBatch;
-    Ref<DisplayContainer> mGround;
     Ref<MeadowMesh> mMeadow;
     Ref<QuadBatch> mTileBatch;
     Ref<QuadBatch> mFlatBatch;

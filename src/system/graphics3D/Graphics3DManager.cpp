@@ -133,6 +133,12 @@ void Graphics3DManager::addExistingLayer2D(const Ref<Layer2D>& layer) {
     enableLayer2D(layer);
 }
 
+void Graphics3DManager::removeLayer2D(const Ref<Layer2D>& layer) {
+    enableLayer2D(layer, false);
+    for (std::vector<Ref<Layer2D>>* layers : {&mLayers2D, &mPreLayers2D, &mPostLayers2D})
+        std::erase(*layers, Ref<Layer2D>(layer));
+}
+
 void Graphics3DManager::clearLayer2DInstances() {
     mLayers2D.clear();
     mPreLayers2D.clear();

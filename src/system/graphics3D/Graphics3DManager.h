@@ -53,6 +53,8 @@ public:
     Ref<Layer2D> addLayer2D(Layer2D::RootFactory createRoot, bool before3D = true, int index = -1);
     /// Draws a layer on top of all others; its size stays the caller's affair.
     void addExistingLayer2D(const Ref<Layer2D>& layer);
+    /// Forgets a layer; disposing it is up to its owner.
+    void removeLayer2D(const Ref<Layer2D>& layer);
     /// Forgets all layers; disposing them is up to their owners.
     void clearLayer2DInstances();
     const std::vector<Ref<Layer2D>>& getLayer2DInstances() const { return mLayers2D; }

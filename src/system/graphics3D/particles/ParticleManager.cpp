@@ -5,6 +5,8 @@
 #include <utility>
 
 Ref<ParticleManager> ParticleManager::getInstance() {
+    if (const Ref<ParticleManager> last = Singleton<ParticleManager>::existing(); last && last->isDisposed())
+        Singleton<ParticleManager>::reset();
     return Singleton<ParticleManager>::instance();
 }
 

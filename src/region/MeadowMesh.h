@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class GpuMesh;
+class GpuTexture;
+class Image;
+class MapData;
+class Tile;
+
+/// The grass of a chunk, as hexagons that meet exactly. They are drawn once each and without blending, which is what
+/// keeps a full screen of ground cheap. A slow tint lays lush and dry stretches over them, so that no pattern repeats.
+class MeadowMesh final : public DisplayObject {
+public:
+    /// `origin` is where the mesh lies on the map.
+    MeadowMesh(const MapData& map, Point origin);
+    ~MeadowMesh() override;
+    void dispose() override;
+
+    /// Only before the first draw. All pictures come from one atlas, and reach a little beyond their hexagon.
+    void add(const Tile& tile, const Image& picture);
+    int numTiles() const { return mTiles; }
+
+    Rect localBounds() const override { return mBounds; }
+    void render(Painter& painter) override;
+
+private:
+    std::array<float, 3> tintAt(const Tile& tile, int corner) const;
+
+    const MapData& mMap;
+    Point mOrigin;
+    Rect mBounds;
+    int mTiles = 0;
+    Ref<GpuTexture> mSheet;
+    std::vector<float> mVertices;
+    std::unique_ptr<GpuMesh> mMesh;
+};
