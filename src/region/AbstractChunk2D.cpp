@@ -180,7 +180,3 @@ void AbstractChunk2D::addRailHighlight(Point position, const Ref<Image>& image) 
     image->setPosition(position.x, position.y);
     mRailHighlight->addChild(image);
 }
-
-void AbstractChunk2D::removeRailHighlight(const Ref<Image>& image) {
-    mRailHighlight->removeChild(image);
-}

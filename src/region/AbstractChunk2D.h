@@ -40,7 +40,6 @@ public:
     /// Only before the chunk is built. One image may serve many props.
     void addProp(Point position, const Ref<Image>& image, int layer);
     void addRailHighlight(Point position, const Ref<Image>& image);
-    void removeRailHighlight(const Ref<Image>& image);
 
 protected:
     /// Called for each track tile while the chunk is built.

@@ -11,7 +11,7 @@
 class AbstractChunk2D;
 class CityIconsLayer;
 class Clouds;
-class DataObject;
+class FXElement;
 class FXRegion;
 class FactoryIconsLayer;
 class Image;
@@ -21,7 +21,6 @@ class MapObject;
 class MapPictures;
 class Object3D;
 class ParticleRenderer;
-class Radar;
 class RailImage;
 class Region2DUI;
 class Texture;
@@ -48,6 +47,10 @@ struct RegionSetup {
 class IScheduleDialog {
 public:
     virtual void citySelect(const Ref<MapObject>& object) = 0;
+    /// The good of the map's filter has changed.
+    virtual void updateScreen() = 0;
+    /// The dialog's "mActionBar", above which the filter panel sits in portrait; null while there is none.
+    virtual Ref<FXElement> actionBar() const = 0;
 
 protected:
     ~IScheduleDialog() = default;
@@ -76,7 +79,7 @@ public:
 
     /// Such as "classic.dat".
     void setMapName(std::string fileName);
-    virtual void onShow() {}
+    virtual void onShow();
     virtual void onHide();
     virtual void updateMapOptions(int /*optionId*/) {}
     /// `STATE_NORMAL` or `STATE_OTHER_USER` of `Region2DProperties`.
@@ -102,12 +105,12 @@ public:
     /// Shows a button on each factory of that good; none for an id below 1.
     virtual void fillIconLayer(int resourceID);
     void clearIconLayer();
-    virtual void showTrackBuyLayer();
-    virtual void hideTrackBuyLayer();
+    virtual void showTrackBuyLayer() { fadeTrackLayers(1); }
+    virtual void hideTrackBuyLayer() { fadeTrackLayers(0); }
     virtual void showCityLayerGoods();
     virtual void hideCityLayerGoods();
-    /// Hides tracks, their markers and trains, and leaves them in place.
-    void hideIconLayer();
+    /// Hides tracks, their markers and trains without remembering it.
+    void hideIconLayer() { fadeTrackLayers(0); }
 
     // The map file. It is empty before `onReady`.
 
@@ -127,6 +130,7 @@ public:
     /// Null when the atlas has no such picture.
     Ref<Texture> getRail(std::string_view name) const;
     Ref<Texture> getCityTex(std::string_view name) const;
+    const Ref<TextureAtlas>& getPropsAtlas() const { return mExtendedPropAtlas; }
     const Ref<TextureAtlas>& getCitiesAtlas() const { return mCitiesAtlas; }
     const Ref<TextureAtlas>& getFactoriesAtlas() const { return mFactoriesAtlas; }
     const Ref<TextureAtlas>& getCloudAtlas() const { return mCloudAtlas; }
@@ -209,7 +213,7 @@ protected:
     virtual Ref<AbstractChunk2D> createChunk(int column, int row);
     /// The base ignores the eras.
     virtual Ref<Texture> getProp(int id) const;
-    /// Adds the smoke renderer and the clouds, for a view that has them.
+    /// For a view that has them. The clouds show after `showClouds`.
     void createSmoke();
     void createClouds();
 
@@ -217,8 +221,10 @@ protected:
     void startFrames();
     /// The share of the way to its target that the camera has left after a frame.
     virtual double cameraLag(double seconds) const;
-    /// Runs once the camera has eased. The base moves the clouds.
+    /// Runs once the view is placed. The base moves the clouds.
     virtual void updateSky(double seconds);
+    /// How the device is held, across and down.
+    virtual Point deviceTilt() const { return {}; }
     /// Runs last. The base updates every map object with 0.
     virtual void updateContent(double seconds);
 
@@ -230,6 +236,10 @@ protected:
     virtual void updatePos();
     /// Runs after the scale has been applied. The base fades the overview picture in below the rails.
     virtual void onScaleChanged();
+    /// Applies the present scale again, with the limits and the position that follow from it.
+    void refreshScale();
+    /// Fades rails and their markers; at 0 the trains go, too.
+    void fadeTrackLayers(double alpha);
     /// For `centerOnObject`.
     virtual void closeScreens(bool /*station*/, bool /*activeScreen*/) {}
     Point stageToMap(double stageX, double stageY) const;
@@ -262,6 +272,13 @@ protected:
     CameraLimits mLimits;
 
 private:
+    struct AtlasSource {
+        Ref<TextureAtlas> AbstractRegion::*atlas;
+        std::string textureFile;
+        std::string descriptionFile;
+    };
+
+    std::vector<AtlasSource> atlasSources() const;
     void requestAtlases();
     void loadFile(const std::string& fileName);
     void loadURLFile(const std::string& fileName);
@@ -269,12 +286,14 @@ private:
     Ref<TextureAtlas> createAtlas(const std::string& textureFile, const std::string& descriptionFile);
     void continueAfterAtlases();
     void initBitmapFonts(const Callback<>& onReady);
-    void loadMinimap(const std::string& fileName, const Callback<const Ref<Texture>&>& onLoaded);
+    /// Holds the texture in the cache until the view is disposed.
+    void loadTexture(const std::string& fileName, const Callback<const Ref<Texture>&>& onLoaded);
     void onMinimapCompleted(const Ref<Texture>& texture);
-    void holdTexture(const std::string& fileName);
     void reportProgress(double percent) const;
     std::string scenarioFolder() const;
 
+    void setShown(bool shown);
+    void distributeProps();
     void addBuilding(const Ref<MapObject>& object);
     /// The chunk that holds the top left corner of a picture centred there; null beyond the grid.
     Ref<AbstractChunk2D> chunkFor(Point centre, double width, double height) const;
@@ -282,7 +301,6 @@ private:
     void onEnterFrame(Event& event);
     void animateZoom(double seconds);
     double scaleAimedAt() const { return mTargetScale == NO_ZOOM ? scaleX() : mTargetScale; }
-    void onStageResize();
     void onObjectSelectedScheduleDialog(Event& event);
 
     /// A file of an atlas: pending, or loaded and waiting for its partner.
@@ -292,10 +310,10 @@ private:
     };
 
     RegionSetup mSetup;
+    bool mShown = true;
     bool mExtendedMode = true;
     std::map<std::string, AtlasFile> mDicFiles;
     int mMaxLoadingCount = 0;
-    bool mAwaitsMapName = false;
     std::vector<std::string> mHeldTextures;
     Ref<TextureAtlas> mExtendedPropAtlas;
     Ref<TextureAtlas> mCitiesAtlas;

@@ -3,8 +3,10 @@
 #include "region/AbstractRegion.h"
 #include "region/QuadTree.h"
 
+class DataObject;
 class EventsLayer;
 class MinimapFilter;
+class Radar;
 class RootObject;
 class Sky;
 
@@ -19,6 +21,7 @@ public:
     void onHide() override;
     void updateMapOptions(int optionId) override;
     void setScale(double scale) override;
+    void click(double stageX, double stageY) override;
     Ref<MapObject> getObjectAt(double stageX, double stageY) const override;
 
     void showTrackBuyLayer() override;
@@ -46,7 +49,6 @@ public:
     bool isStarted() const { return mStarted; }
 
 private:
-    void onCreate() override;
     void onAddedToStage() override;
     void onReady() override;
     void createObjects();
@@ -64,24 +66,22 @@ private:
     void followWatchedPlayer();
 
     double cameraLag(double seconds) const override;
+    Point deviceTilt() const override;
     void updateSky(double seconds) override;
     void updateContent(double seconds) override;
     void updatePos() override;
 
     void onScaleChanged() override;
     void fadeDetails(double detail);
-    void fadeTracks(double detail, double tracks);
-    void fadeBuildings(double detail, double tracks);
-    void fadeOverview(double detail, double tracks);
-    void followTrackFade(double tracks);
+    void fadeOverview(double detail);
+    /// Far out, the panel's switches are off and cannot be used.
+    void showSwitches(bool available);
+    void showDetailLayers(bool show);
     void enterOverview();
     void leaveOverview();
-    void removeDetailLayers();
-    void restoreDetailLayers();
-    void restoreTrackLayers();
-    void openFilter(bool withGoods);
-    void closeFilter();
     void showCityIcons();
+    void openFilter(bool withGoods);
+    void endForcedView();
 
     /// Owns the server calls.
     Ref<RootObject> mCalls;
@@ -91,10 +91,13 @@ private:
     Ref<MinimapFilter> mMinimapFilter;
     std::optional<QuadTree> mMapObjectTree;
     std::vector<Ref<Train>> mTrains;
+    std::vector<Rect> mOpenWater;
     /// Empty while the own network is shown.
     std::string mCurrentVisibleUserID;
     bool mStoredRailSwitcherState = true;
     bool mStoredCitySwitcherState = true;
     bool mMinimapForced = false;
+    bool mInOverview = false;
+    bool mShowsDetails = true;
     bool mStarted = false;
 };

@@ -98,8 +98,8 @@ void FOW::updateColor() {
     const Ref<TrackManager> tracks = core()->trackManager();
     if (!objects || !tracks)
         return;
-    for (const auto& object : objects->getObjects()) {
-        if (tracks->isConnected(object->getID())) {
+    for (const auto& [id, object] : objects->getObjects()) {
+        if (tracks->isConnected(id)) {
             const Point centre = toMask(object->position());
             drawCircle(centre.x, centre.y, SPOT_COLUMNS * TEXTURE_SIZE / mWidth);
         }

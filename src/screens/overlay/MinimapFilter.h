@@ -51,7 +51,13 @@ private:
     int mChosenGood = NO_GOOD;
     bool mTrackSwitchState = false;
     bool mCitySwitchState = false;
+    bool mTrackSwitchAvailable = true;
+    bool mCitySwitchAvailable = true;
+    Ref<FXSwitch> mTrackSwitch;
+    Ref<FXSwitch> mCitySwitch;
     Ref<FilterScreen> mGoodsFilter;
+    /// The goods filter lies on a feature screen that was hidden before.
+    bool mUncoveredHost = false;
     Ref<FXElement> mTabBar;
     Ref<FXScreen> mFeatureScreen;
 };
