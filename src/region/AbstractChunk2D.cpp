@@ -113,7 +113,8 @@ void AbstractChunk2D::buildWater() {
             const int column = mX * NUM_TILES_X + left / Tile::TILE_WIDTH;
             const int row = mY * NUM_TILES_Y + top / Tile::ROW_SPACING;
             const auto isWater = [&](TileOffset offset) {
-                return mView.getTerrainType(column + offset.x, row + offset.y) == Region2DProperties::TERRAIN_TYPE_WATER;
+                return mView.getTerrainType(column + offset.x, row + offset.y) ==
+                       Region2DProperties::TERRAIN_TYPE_WATER;
             };
             // The tips of the row above reach into the picture, too.
             const bool underTip = isWater({-1, -1}) || isWater({0, -1}) || isWater({1, -1});

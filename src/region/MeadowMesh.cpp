@@ -15,7 +15,8 @@
 namespace {
 
 /// Corner n lies between the sides n and n + 1.
-constexpr std::array<Point, Tile::SIDE_COUNT> HEXAGON = {{{-60, 20}, {-60, -20}, {0, -40}, {60, -20}, {60, 20}, {0, 40}}};
+constexpr std::array<Point, Tile::SIDE_COUNT> HEXAGON = {
+    {{-60, 20}, {-60, -20}, {0, -40}, {60, -20}, {60, 20}, {0, 40}}};
 constexpr std::array<uint32_t, 12> HEXAGON_TRIANGLES = {0, 1, 3, 0, 3, 4, 1, 2, 3, 4, 5, 0};
 
 /// What the driest meadow gains in red, green and blue; the lushest loses as much.
@@ -46,7 +47,9 @@ struct MeadowProgram : ShaderProgram {
 double meadowNoise(Point at) {
     const double left = std::floor(at.x);
     const double top = std::floor(at.y);
-    const auto valueAt = [](double x, double y) { return Random(std::uint64_t(std::int64_t(x * 7919 + y))).uniform(-1, 1); };
+    const auto valueAt = [](double x, double y) {
+        return Random(std::uint64_t(std::int64_t(x * 7919 + y))).uniform(-1, 1);
+    };
     const auto ease = [](double share) { return share * share * (3 - 2 * share); };
     const auto along = [&](double y) { return std::lerp(valueAt(left, y), valueAt(left + 1, y), ease(at.x - left)); };
     return std::lerp(along(top), along(top + 1), ease(at.y - top));

@@ -91,8 +91,7 @@ bool isPicked(const MapObject& object, Point tap, int filterResource) {
 
 } // namespace
 
-Region2D::Region2D()
-    : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()), mEventsLayer(make<EventsLayer>()) {
+Region2D::Region2D() : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()), mEventsLayer(make<EventsLayer>()) {
     mCityIconsLayer = make<CityIconsLayer>();
     mCityIconsLayer->setName("CityIconsLayer");
     mFactoryIconsLayer = make<FactoryIconsLayer>();
@@ -327,8 +326,8 @@ void Region2D::switchWatchedPlayerOnMap(const std::string& newWatchedPlayerID) {
 void Region2D::followWatchedPlayer() {
     core()->objectManager()->updateMajorities();
     updateTrains();
-    const auto running =
-        std::ranges::find_if(mTrains, [](const Ref<Train>& train) { return !train->isSleeping() && !train->isWaiting(); });
+    const auto running = std::ranges::find_if(
+        mTrains, [](const Ref<Train>& train) { return !train->isSleeping() && !train->isWaiting(); });
     if (running != mTrains.end())
         setCamTarget(*running);
     else if (const Ref<VCard> card = core()->vcardManager()->getVCard(currentVisibleUser()))

@@ -34,7 +34,7 @@ std::vector<int> goodsOfTheEra() {
 }
 
 void showSwitch(const Ref<FXSwitch>& element, bool on) {
-    if (element && element->isOn() != on)
+    if (element && element->getSwitchState() != on)
         on ? element->switchOn() : element->switchOff();
 }
 
@@ -65,7 +65,8 @@ void MinimapFilter::onLoadComplete() {
     hud->showChat(false);
     MainZarventhal::getInstance()->showMap(true);
     mTabBar = hud->getTabBar();
-    registerEventListener(hud, AbstractGameOverlay::ADDITIONAL_SCREEN_IS_SET, {this, &MinimapFilter::watchFeatureScreen});
+    registerEventListener(hud, AbstractGameOverlay::ADDITIONAL_SCREEN_IS_SET,
+                          {this, &MinimapFilter::watchFeatureScreen});
     watchFeatureScreen();
     showSwitchStates();
     if (!mShowGoodsRow)
@@ -135,11 +136,11 @@ void MinimapFilter::showSubTabBar(bool show) {
 }
 
 bool MinimapFilter::getTrackSwitcherCondition() const {
-    return mTrackSwitch && mTrackSwitch->isOn();
+    return mTrackSwitch && mTrackSwitch->getSwitchState();
 }
 
 bool MinimapFilter::getCitySwitcherCondition() const {
-    return mCitySwitch && mCitySwitch->isOn();
+    return mCitySwitch && mCitySwitch->getSwitchState();
 }
 
 void MinimapFilter::setRailSwitcherState(bool state) {
@@ -182,9 +183,9 @@ void MinimapFilter::onRadioButtonClick(FXRadioButton& radio) {
 void MinimapFilter::onSwitchClick(FXSwitch& element) {
     const Ref<Region2D> region = core()->region2D();
     if (mTrackSwitch == &element)
-        element.isOn() ? region->showTrackBuyLayer() : region->hideTrackBuyLayer();
+        element.getSwitchState() ? region->showTrackBuyLayer() : region->hideTrackBuyLayer();
     else
-        element.isOn() ? region->showCityLayerGoods() : region->hideCityLayerGoods();
+        element.getSwitchState() ? region->showCityLayerGoods() : region->hideCityLayerGoods();
 }
 
 void MinimapFilter::openGoodsFilter() {

@@ -90,7 +90,8 @@ void Airplane::onCreate() {
     if (noise != Noise::NONE)
         playSound(noise == Noise::STEADY);
     if (noise == Noise::BURSTS)
-        mSoundTimer = TimerManager::getInstance()->addRepeatingTimer(BALLOON_SOUND_DELAY, {this, [this] { playSound(false); }});
+        mSoundTimer =
+            TimerManager::getInstance()->addRepeatingTimer(BALLOON_SOUND_DELAY, {this, [this] { playSound(false); }});
 }
 
 void Airplane::dispose() {
@@ -102,8 +103,8 @@ void Airplane::dispose() {
 
 void Airplane::playSound(bool loop) {
     // It starts silent, and gets its volume from the next update.
-    mSoundChannel =
-        core()->soundManager()->playSound(fmt::format("skydeco{:02}", mEra + 1), loop, SoundManager::VOLUME_ENVIRONMENT, 0);
+    mSoundChannel = core()->soundManager()->playSound(fmt::format("skydeco{:02}", mEra + 1), loop,
+                                                      SoundManager::VOLUME_ENVIRONMENT, 0);
 }
 
 SoundTransform Airplane::soundAt(Point offset, double lastPan) {
