@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+class VCard;
+
 /// Amounts by `ResourceTypes` id.
 using ResourceTable = std::map<int, double>;
 
@@ -98,6 +100,8 @@ public:
 protected:
     static int clockSeconds();
     int wholeAmount(int resourceID) const;
+    /// Null while it is not cached.
+    Ref<VCard> ownCard() const;
 
     Value mProfileData;
     int mInitTime = 0;

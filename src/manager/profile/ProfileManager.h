@@ -3,7 +3,6 @@
 #include "manager/profile/AbstractProfileManager.h"
 #include "system/network/DataObject.h"
 
-class VCard;
 struct GameModel;
 
 /// Loads the player's profile, follows the resources that every answer reports, and carries the profile's server

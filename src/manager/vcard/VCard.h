@@ -56,6 +56,7 @@ private:
     void applyDeleted();
     void applyFields(const Value& record);
     void applyAvatar(const Value& avatar);
+    void onItemManagerReady();
     void loadAvatarItems();
 
     std::string mUserName;

@@ -30,7 +30,7 @@ public:
     void dispose() override;
 
 private:
-    void drawCrest();
+    void complete(const Crest& crest);
 
     std::string mName;
     std::string mDescription;

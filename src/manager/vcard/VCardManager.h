@@ -26,4 +26,5 @@ public:
 private:
     Ref<AbstractVCard> createCard(std::string id) const override;
     void onVCardsReady(const DataObject& answer);
+    void setOnline(std::string_view id, bool isOnline);
 };

@@ -22,10 +22,7 @@ public:
     void dispose() override;
 
 private:
-    void load();
     void onLoadComplete() override;
-    void onRequestAndLoadComplete(const DataObject& data) override;
-    void showContent();
     int price() const;
     std::string description() const;
 

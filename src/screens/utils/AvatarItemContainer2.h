@@ -11,7 +11,7 @@ class AvatarItemContainer2 final : public RootObject {
 public:
     /// Carries the item.
     static constexpr const char* SELECT = "itemSelect";
-    static constexpr const char* TEMPLATE = "tUIAvatarItem"; // NOCHECK
+    static constexpr const char* TEMPLATE = "tUIAvatarItem";
 
     AvatarItemContainer2(const Ref<FXElement>& cell, const Ref<ItemManager2>& itemManager, const Ref<Item>& item);
 

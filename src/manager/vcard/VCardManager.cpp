@@ -1,0 +1,91 @@
+#include "manager/vcard/VCardManager.h"
+
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/core/GameModel.h"
+#include "manager/vcard/VCardRequest.h"
+#include "system/network/DataObject.h"
+
+Ref<AbstractVCard> VCardManager::createCard(std::string id) const {
+    return make<VCard>(std::move(id));
+}
+
+Ref<VCard> VCardManager::getVCard(std::string_view id) const {
+    return findCard(id).as<VCard>();
+}
+
+void VCardManager::requestVCard(std::string_view id, const Callback<VCard&>& callback) {
+    addVCardRequest(id, nullptr, {this, [callback](AbstractVCard& card) { callback(static_cast<VCard&>(card)); }});
+    updateVCardData();
+}
+
+void VCardManager::requestVCard(const VCardDescriptor& user) {
+    requestVCards({user}, nullptr);
+}
+
+void VCardManager::requestVCards(const std::vector<VCardDescriptor>& users, const Ref<RootObject>& requestContainer) {
+    for (VCardDescriptor user : users) {
+        if (!isCardID(user.id))
+            continue;
+        if (!user.requestContainer)
+            user.requestContainer = requestContainer;
+        addVCardRequest(user.id, user.requestContainer->registerChild(make<VCardRequest>(user)));
+    }
+    updateVCardData();
+}
+
+void VCardManager::updateVCardsByCorporationID(std::string_view id) {
+    for (const Ref<AbstractVCard>& card : cards()) {
+        if (card.as<VCard>()->getCorporationID() == id)
+            card->invalidate();
+    }
+    updateVCardData();
+}
+
+void VCardManager::updateVCardData() {
+    std::vector<std::string> toLoad;
+    std::vector<std::string> toCheck;
+    for (const Ref<AbstractVCard>& card : cards()) {
+        if (card->isDeleted()) {
+            card->setData({});
+        } else if (!card->isValid()) {
+            if (!card->isLoading())
+                toLoad.push_back(card->getID());
+            card->setLoading(true);
+            toCheck.push_back(card->getID());
+        }
+    }
+    if (!toLoad.empty())
+        serverCall("Profile", "getVCard", ValueList(1, Value::listOf(toLoad)), {this, &VCardManager::onVCardsReady});
+    if (!toCheck.empty())
+        getOnline(toCheck);
+}
+
+void VCardManager::onVCardsReady(const DataObject& answer) {
+    for (const auto& [id, record] : answer.value.members()) {
+        if (const Ref<VCard> card = getVCard(id)) {
+            card->setData(record);
+            core()->dispatchEvent(CoreEvents::EVENT_VCARD_UPDATE, card);
+        }
+    }
+}
+
+void VCardManager::getOnline(const std::vector<std::string>& ids) {
+    if (!core()->chatManager())
+        return;
+    // TODO(chat): ask the chat manager instead while it is logged in and connected.
+    for (const std::string& id : ids)
+        setOnline(id, false);
+}
+
+void VCardManager::handleData(const GameModel& model) {
+    if (model.type != CoreEvents::EVENT_ONLINE_CHECKS)
+        return;
+    for (const auto& [id, isOnline] : model.object["onlineUsers"].members())
+        setOnline(id, isOnline.toBool());
+}
+
+void VCardManager::setOnline(std::string_view id, bool isOnline) {
+    if (const Ref<VCard> card = getVCard(id))
+        card->setOnlineStatus(isOnline ? VCard::USER_STATUS_ONLINE : VCard::USER_STATUS_OFFLINE_3_DAYS);
+}
