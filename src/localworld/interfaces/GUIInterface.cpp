@@ -24,11 +24,6 @@ Value profileRecord(World& world, const Player& player) {
     Value resources = Value::list();
     for (const auto& [resource, amount] : resourcesOf(world, player.id))
         resources.push(Value::record({{"resourceId", resource}, {"amount", amount}, {"limit", -1}}));
-    Value accounts = Value::list();
-    for (const auto& [type, end] : player.premiumUntil) {
-        if (end > world.now())
-            accounts.push(Value::record({{"type", type}, {"endTime", world.secondsTo(end)}}));
-    }
     const Membership* membership = world.find<Membership>(player.id);
     const Time joinedAssociation = membership ? membership->joinedAt : world.now() - DAY;
     const Value profile = Value::record({{"resources", resources},
@@ -36,7 +31,7 @@ Value profileRecord(World& world, const Player& player) {
                                          {"prevLastLogin", -world.secondsTo(player.previousLogin)},
                                          {"lastJoinedCorporation", -world.secondsTo(joinedAssociation)},
                                          {"isChatMod", "0"},
-                                         {"paymentAccounts", accounts},
+                                         {"paymentAccounts", premiumRecords(world, player)},
                                          {"loginBonuses", Value::list()},
                                          {"cityRewards", Value::list()},
                                          {"ownLicences", Value::list()}});

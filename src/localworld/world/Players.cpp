@@ -102,6 +102,20 @@ Value outfitRecord(const Player& player) {
     return items;
 }
 
+Value premiumRecords(World& world, const Player& player) {
+    Value accounts = Value::list();
+    for (const auto& [type, end] : player.premiumUntil) {
+        if (end > world.now())
+            accounts.push(Value::record({{"type", type}, {"endTime", world.secondsTo(end)}}));
+    }
+    return accounts;
+}
+
+void extendPremium(World& world, const Id& playerId, int accountType, Time duration) {
+    Time& end = world.edit<Player>(playerId).premiumUntil[accountType];
+    end = std::max(end, world.now()) + duration;
+}
+
 bool hasPremium(World& world, const Id& playerId, int accountType) {
     const auto& accounts = world.get<Player>(playerId).premiumUntil;
     const auto found = accounts.find(accountType);

@@ -66,6 +66,10 @@ void giveLateStartBonus(World& world, const Id& playerId);
 /// The avatar as the client reads it.
 Value outfitRecord(const Player& player);
 
+/// The running premium accounts as the client reads them.
+Value premiumRecords(World& world, const Player& player);
+/// From its end, or from now when it is not running.
+void extendPremium(World& world, const Id& playerId, int accountType, Time duration);
 bool hasPremium(World& world, const Id& playerId, int accountType);
 bool isNoobProtected(World& world, const Id& playerId);
 /// The place among all players by prestige, from 0.

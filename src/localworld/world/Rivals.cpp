@@ -2,6 +2,7 @@
 
 #include "enums/browsergame/CountryIds.h"
 #include "localworld/world/Associations.h"
+#include "localworld/world/Avatars.h"
 #include "localworld/world/Cities.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Research.h"
@@ -247,16 +248,6 @@ Train estimateRivalTrain(World& world, Train train) {
     train.revenueDay = world.day();
     train.revenueOfDay = perTrip * ((world.now() - world.startedAt()) % DAY) / route.roundTrip;
     return train;
-}
-
-std::map<int, std::string> randomOutfit(Random& random, bool female) {
-    // An item's id is gender, era, type, a spare digit and its number. These are body, hair and shirt.
-    constexpr int ITEM_TYPES[] = {0, 3, 6};
-    constexpr int FREE_ITEMS_PER_TYPE = 3;
-    std::map<int, std::string> outfit;
-    for (const int type : ITEM_TYPES)
-        outfit[type] = fmt::format("{}1{:02}0{:03}", female ? 1 : 2, type, random.between(1, FREE_ITEMS_PER_TYPE));
-    return outfit;
 }
 
 } // namespace localworld

@@ -17,7 +17,4 @@ bool isRivalOnline(const Player& player);
 /// The train where its timetable has it now.
 Train estimateRivalTrain(World& world, Train train);
 
-/// A set of avatar items that every player owns.
-std::map<int, std::string> randomOutfit(Random& random, bool female);
-
 } // namespace localworld

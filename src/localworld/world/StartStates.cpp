@@ -1,4 +1,5 @@
 #include "localworld/world/StartStates.h"
+#include "localworld/world/Avatars.h"
 
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "enums/vestrel/ResourceIDs.h"

@@ -51,8 +51,7 @@ int AbstractProfileManager::wholeAmount(int resourceID) const {
 
 int AbstractProfileManager::getTrains() const {
     const Ref<TrainManager> trains = core()->trainManager();
-    const Ref<BuildingManager> station = core()->effectManager();
-    if (!trains || !station)
+    if (!trains)
         return 0;
     int active = 0;
     int inMuseum = 0;
@@ -60,8 +59,10 @@ int AbstractProfileManager::getTrains() const {
         if (!train->isBonusTrain())
             (train->isInMuseum() ? inMuseum : active) += train->getSlots();
     }
-    return std::min(toInt32(station->getEffect(EffectTypes::MAX_TRAINS)) - active,
-                    toInt32(station->getEffect(EffectTypes::MAX_TRAINS_MUSEUM)) - active - inMuseum);
+    // TODO(station): take these two from getEffect of MAX_TRAINS and MAX_TRAINS_MUSEUM.
+    const int slots = 0;
+    const int limit = 0;
+    return std::min(slots - active, limit - active - inMuseum);
 }
 
 int AbstractProfileManager::getRank() const {

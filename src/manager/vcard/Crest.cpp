@@ -23,8 +23,8 @@ public:
         if (mLoader)
             return;
         const LibraryFileLoader::Handler onSettled{this, &CrestLibrary::onSettled};
-        mLoader =
-            registerChild(make<LibraryFileLoader>(core()->appURL() + "emblem/EmblemBig", onSettled, Value(), onSettled));
+        mLoader = registerChild(
+            make<LibraryFileLoader>(core()->appURL() + "emblem/EmblemBig", onSettled, Value(), onSettled));
     }
 
     void whenReady(const Callback<>& callback) {

@@ -6,14 +6,17 @@
 
 #include <algorithm>
 
-RenderTexture::RenderTexture(int width, int height)
-    : Texture(make<GpuTexture>(std::max(width, 1), std::max(height, 1))) {}
+RenderTexture::RenderTexture(int width, int height, TextureOptions options)
+    : Texture(make<GpuTexture>(std::max(width, 1), std::max(height, 1), options)) {}
 
 void RenderTexture::draw(DisplayObject& object, const Transform2D& outer) {
     if (!storage().handle())
         return;
-    const TargetScope scope(storage());
-    Painter().draw(object, outer);
+    {
+        const TargetScope scope(storage());
+        Painter().draw(object, outer);
+    }
+    storage().updateMipmaps();
     GpuContext::requestRedraw();
 }
 

@@ -8,7 +8,8 @@ class DisplayObject;
 /// A texture that display objects are drawn into, and that keeps what was drawn. Transparent at first.
 class RenderTexture final : public Texture {
 public:
-    RenderTexture(int width, int height);
+    /// With mipmaps, each `draw` rebuilds them.
+    RenderTexture(int width, int height, TextureOptions options = {});
 
     /// Draws at once, with the object's own placement, alpha and blend mode, seen through `outer`.
     void draw(DisplayObject& object, const Transform2D& outer = {});

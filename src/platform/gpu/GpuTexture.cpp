@@ -71,9 +71,15 @@ void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
 
     GpuContext::current().editTexture(mHandle);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-    if (mOptions.mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    updateMipmaps();
     GpuContext::requestRedraw();
+}
+
+void GpuTexture::updateMipmaps() {
+    if (!mHandle || !mOptions.mipmaps)
+        return;
+    GpuContext::current().editTexture(mHandle);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 unsigned GpuTexture::framebuffer() {

@@ -23,6 +23,8 @@ public:
 
     /// Replaces the texels from (x, y) on. The bitmap must fit.
     void upload(const Bitmap& bitmap, int x = 0, int y = 0);
+    /// After drawing into the texture. It does nothing for one without mipmaps.
+    void updateMipmaps();
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

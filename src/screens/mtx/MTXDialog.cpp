@@ -145,8 +145,8 @@ std::string MTXDialog::description() const {
 }
 
 void MTXDialog::onButtonClick(FXButton& button) {
-    const bool paysGold = button.getName() == "mBtMTX";
-    if (!paysGold && button.getName() != "mBtMTXCoupon") {
+    const bool paysGold = button.name() == "mBtMTX";
+    if (!paysGold && button.name() != "mBtMTXCoupon") {
         AbstractMTXDialog::onButtonClick(button);
         return;
     }
