@@ -12,6 +12,9 @@ public:
     static Value getConstData(const IPropertyManager& properties, int id);
     static Value getConstData(int id);
 
-    // TODO(research): isCouplingForEraResearched(era) (getCouplingID), getTransportableEra(id),
-    // isFirstTrainOfAvailableEra(id).
+    static bool isCouplingForEraResearched(int era);
+    /// The latest era whose goods the engine can pull.
+    static int getTransportableEra(int id);
+    /// Its era has come, and it needs no earlier research.
+    static bool isFirstTrainOfAvailableEra(int id);
 };

@@ -70,8 +70,7 @@ public:
 private:
     void applyTrainList(const Value& records, bool isOwn);
     void applyMuseumMoves(const Value& records);
-    void dropTrain(const Ref<Train>& train);
-    void dropAllTrains();
+    static void reloadWaggons();
 
     Trains mTrains;
 };

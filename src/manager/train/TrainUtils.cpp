@@ -4,6 +4,7 @@
 #include "enums/vestrel/UpgradeTypes.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/train/SkinController.h"
 #include "rules/ItemIds.h"
 
 #include <span>
@@ -84,12 +85,16 @@ int TrainUtils::getTrainIdByTechID(int techId) {
     return getTrainIdByTechID(*core()->propertyManager(), techId);
 }
 
-int TrainUtils::getServerSkinID(const ValueList& availableSkins, int trainId) {
-    for (const Value& skin : availableSkins) {
-        if (skin["adjustedPrice"].toInt() == 0 && getTrainIdBySkinID(skin["ID"].toInt()) == trainId)
-            return skin["ID"].toInt();
+int TrainUtils::getServerSkinID(const std::vector<TrainSkin>& availableSkins, int trainId) {
+    for (const TrainSkin& skin : availableSkins) {
+        if (skin.adjustedPrice == 0 && getTrainIdBySkinID(skin.skinID) == trainId)
+            return skin.skinID;
     }
     return trainId;
+}
+
+int TrainUtils::getServerSkinID(int trainId) {
+    return getServerSkinID(core()->skinCtrl()->getAvailableTrainSkins(), trainId);
 }
 
 std::string_view TrainUtils::getAccelerationType(int acceleration) {

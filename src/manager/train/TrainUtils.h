@@ -6,6 +6,7 @@
 #include <string_view>
 
 class IPropertyManager;
+struct TrainSkin;
 
 /// Look-ups on engines: their upgrades, their resale price and how their figures are shown. The tables are the
 /// running game's, unless a store is given, as the tutorial does.
@@ -30,8 +31,8 @@ public:
     static int getTrainIdByTechID(const IPropertyManager& properties, int techId);
     static int getTrainIdByTechID(int techId);
     /// The first free skin of an engine among the released ones, or else the engine's own id.
-    static int getServerSkinID(const ValueList& availableSkins, int trainId);
-    // TODO(skins): getServerSkinID(trainId), on getAvailableTrainSkins of the skin controller.
+    static int getServerSkinID(const std::vector<TrainSkin>& availableSkins, int trainId);
+    static int getServerSkinID(int trainId);
 
     /// The text id of a word for an acceleration.
     static std::string_view getAccelerationType(int acceleration);

@@ -33,7 +33,7 @@ public:
     void dispose() override;
 
 private:
-    void onAddToStage() override;
+    void addLayer(const Ref<FXElement>& layer, const ScaleHandler& setScale);
 
     Ref<FXRailBuyLayer> mRailButtonLayer;
     Ref<FXScheduleLayer> mScheduleLayer;

@@ -42,6 +42,8 @@ public:
     void dispose() override;
 
 private:
+    void addMarker(const Ref<FXElement>& item, Point position);
+
     std::vector<Ref<FXElement>> mSelectors;
     /// By the object's GUID.
     std::map<std::string, std::vector<Ref<FXElement>>> mStationItems;

@@ -107,7 +107,7 @@ public:
     void stopWait();
     void removeTrainIndicatorFromLayer();
 
-    /// Starts the engine's loop when the train is under way, and stops it when it is not.
+    /// Starts the engine's loop if the train shows. It stops when the train hides.
     void updateSoundChannel();
     Ref<SoundChannel> getSoundChannel() const;
     /// Stops the loop that it replaces.
@@ -116,26 +116,27 @@ public:
 private:
     struct Dispatch;
 
-    void onPropertiesChanged();
+    bool requestRecord(const ServerCallback& onFailed);
+    void onRecord(const DataObject& answer);
+    void onRecordFailed(const DataObject& failure);
+    void onGetTrackFail();
     void applySchedule(const Value& record);
     void warnOfCondition();
 
     void setNavigation(const Value& record);
-    void stand(bool isStranded);
+    void stand();
     void followSchedule();
     void reportDeliveries();
     void startLeg();
-    void setTrackList(const std::string& startID, const std::string& targetID, double start, double arrival);
     void pollIn(double seconds);
     void cancelPoll();
-    double progressAfter(double seconds) const;
     void setTrackProgress(double progress);
     void leaveTrack();
-    void show(bool showTrain);
-    void updateWaggons(const std::string& location, int next);
-    bool getShowSmoke() const;
+    void followVisibility();
+    void updateWaggons();
+    void setWaggons(std::vector<int> goods);
 
-    void setWaitMode(const std::string& locID);
+    void setWaitMode();
     void onSold(const Callback<>& callback);
     void beginDispatch(const Dispatch& dispatch);
     void sendDispatch(const Dispatch& dispatch);
@@ -162,7 +163,11 @@ private:
     std::int64_t mRequestTime;
     ScheduleRows mScheduleToCircle;
     GoodAmounts mCurrentWaggons;
-    bool mIsShown = false;
+    /// Who waits for the record that has been asked for.
+    std::vector<Callback<>> mRecordCallbacks;
+    bool mAwaitsRecord = false;
+    /// The clock when the engine sounds are next balanced; none while the train is hidden.
+    std::optional<std::int64_t> mNextSoundCheck;
     bool mShowSmoke = false;
     bool mConditionWarningShown = false;
 };

@@ -1,22 +1,21 @@
 #pragma once
 
 #include "base/Callback.h"
-#include "manager/objectPool/ObjectPool.h"
+#include "region/trains/VehicleFiles.h"
 
+#include <map>
+#include <optional>
+
+class Mesh3D;
 class Object3D;
-class Train3D;
-class Train3DGeometry;
-class Train3DTexture;
 
 /// Asks for the mesh of an engine or a passenger car.
 struct Train3DRequest {
-    /// The keys of the texture, the mesh and the geometry.
-    std::string skinID;
+    /// The key of the mesh.
     std::string trainID;
+    /// The key of the geometry and the textures: the model's name.
     std::string mainID;
-    std::string texPath;
-    std::string norPath;
-    std::string filePath;
+    VehicleFiles files;
     /// The mesh faces backwards.
     bool reversed = false;
     /// Gets the mesh.
@@ -25,25 +24,30 @@ struct Train3DRequest {
     Callback<double> sizeCallback;
 };
 
-/// Loads each engine model and each skin's textures once, and builds a mesh of them for every train that asks.
+/// Loads each model of an engine or passenger car once, and builds a mesh of it for every train that asks.
 class Train3DCtrl final : public Object {
 public:
-    Train3DCtrl();
-
-    /// Answers at once when everything is loaded, else on a later turn.
+    /// Answers at once when the model is loaded, else on a later turn, and never when its file cannot be read.
     void createTrain3D(const Train3DRequest& request);
-    /// Frees the mesh under that key or drops its request, and the geometry too unless another mesh needs it.
+    /// Frees the mesh under that key, or drops its request. The model stays for the next train.
     void removeTrainByID(const std::string& trainID);
 
     void dispose() override;
 
 private:
-    void answerWaitingTrains();
-    bool answer(const Train3DRequest& request);
-    bool isModelNeeded(const std::string& mainID) const;
+    struct Model {
+        Ref<Geometry3D> geometry;
+        std::optional<VehicleTextures> textures;
+        Ref<TextureMaterial> material;
 
-    Ref<ObjectPool<Train3DGeometry, Train3DRequest>> mGeomPool;
-    Ref<ObjectPool<Train3DTexture, Train3DRequest>> mTexturePool;
-    std::map<std::string, Ref<Train3D>> mTrainPool;
+        bool isFinished() const { return geometry && textures; }
+    };
+
+    void loadModel(const std::string& mainID, const VehicleFiles& files);
+    void answerWaitingTrains();
+    void answer(const Train3DRequest& request);
+
+    std::map<std::string, Model> mModels;
+    std::map<std::string, Ref<Mesh3D>> mTrainPool;
     std::vector<Train3DRequest> mWaitingTrains;
 };

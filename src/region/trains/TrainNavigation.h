@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "system/basic/RootObject.h"
+#include "utils/Utils.h"
 
 /// The leg that a train is on, as the server last told it. Times are seconds, and NaN until a record brings them.
 /// Locations are GUIDs: the two stops are empty before the first record, the others the nil GUID for "none".
@@ -23,6 +23,11 @@ public:
     void setOverallTime(double seconds) { mOverallTime = seconds; }
     double speedMPS() const { return mSpeedMPS; }
     double speedKMH() const;
+
+    /// The way covered that long into the leg, in a unit of which only ratios matter.
+    double calcWay(double seconds, double acceleration) const;
+    /// The share of the leg that is done by then, from 0 to 1. A train without speed stays at the start.
+    double progressAfter(double seconds, double acceleration) const;
 
     const std::string& lastStop() const { return mLastStop; }
     void setLastStop(std::string id) { mLastStop = std::move(id); }
@@ -56,11 +61,11 @@ private:
     double mOverallTime = 0;
     std::string mLastStop;
     std::string mNextStop;
-    std::string mNextLocationID = NIL_GUID;
-    std::string mNextVisibleLocationID = NIL_GUID;
-    std::string mNextActionLocationID = NIL_GUID;
-    std::string mPreviousCurrentLocation = NIL_GUID;
-    std::string mPreviousLastStop = NIL_GUID;
+    std::string mNextLocationID = Utils::EMPTY_GUID;
+    std::string mNextVisibleLocationID = Utils::EMPTY_GUID;
+    std::string mNextActionLocationID = Utils::EMPTY_GUID;
+    std::string mPreviousCurrentLocation = Utils::EMPTY_GUID;
+    std::string mPreviousLastStop = Utils::EMPTY_GUID;
     int mPreviousNext = 0;
     int mNext = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "system/UI/fxUI/FXScreen.h"
 
-class MapObject;
-class Train;
 class TrainIndicator;
 
 /// The flags over the stations where trains load, stand idle or are blocked after the museum. It owns the flags; other
@@ -14,8 +12,8 @@ public:
     void addItem(const Ref<TrainIndicator>& item);
     /// Disposes the flag; those above it close up.
     void removeItem(const Ref<TrainIndicator>& item);
-    /// Lays out the stacks again, after a flag changed its size or its place.
-    void updateList();
+    /// Has the stacks laid out again, after a flag changed its size or its place.
+    void updateList() { mNeedsLayout = true; }
 
     /// Keeps the flags at their size and their distance on screen.
     void setScale(double scale);
@@ -24,10 +22,13 @@ public:
     void dispose() override;
 
 private:
+    void layOutFlags();
     void offerToEndWait(const Ref<TrainIndicator>& flag);
     void cancelWait(const Ref<TrainIndicator>& flag, int price);
 
-    double mOldScale = 1;
+    /// Undoes the scale of the overlay.
+    Point mFlagScale{1, 1};
+    bool mNeedsLayout = false;
     /// In order of addition.
     std::vector<Ref<TrainIndicator>> mItems;
 };

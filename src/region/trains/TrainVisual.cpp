@@ -1,0 +1,163 @@
+#include "region/trains/TrainVisual.h"
+
+#include "base/Random.h"
+#include "manager/core/AbstractCore.h"
+#include "region/effects/ParticleRenderer.h"
+#include "region/tracks/TrackPath.h"
+#include "region/trains/PassengerTrainConfiguration.h"
+#include "region/trains/Train3DCtrl.h"
+#include "region/trains/Waggon3D.h"
+#include "region/trains/Waggon3DCtrl.h"
+#include "rules/ItemIds.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+/// The share of the path over which a vehicle's heading is measured.
+constexpr double LOOK_AHEAD = 0.01;
+/// The scene doubles the map's vertical distances.
+constexpr double SCENE_DEPTH_FACTOR = 2;
+
+// In tiles.
+constexpr double END_CLEARANCE = 0.1;
+constexpr double WAGGON_SPACING = 0.5;
+constexpr double VEHICLE_GAP = 0.18;
+constexpr double FIRST_CAR_GAP = 0.15;
+// A model's length divided by these gives the tiles that it claims before and behind its middle.
+constexpr double FRONT_UNITS_PER_TILE = 175;
+constexpr double REAR_UNITS_PER_TILE = 80;
+
+constexpr int LAST_STEAM_ERA = 2;
+constexpr double PUFF_CHANCE = 0.1;
+constexpr double CHIMNEY_AHEAD = 4.5;
+constexpr double CHIMNEY_HEIGHT = 32;
+
+struct TrackPose {
+    Point position;
+    Point ahead;
+};
+
+TrackPose poseOnTrack(const TrackPath& path, double progress) {
+    const Point position = path.getPosOnTrack(progress);
+    return {position, path.getPosOnTrack(progress + LOOK_AHEAD) - position};
+}
+
+void putOnTrack(Object3D& vehicle, const TrackPose& pose) {
+    const double turn = std::atan2(SCENE_DEPTH_FACTOR * pose.ahead.y, pose.ahead.x);
+    vehicle.setRotationY(90 + turn * 180 / std::numbers::pi);
+    vehicle.setPosition(pose.position.x, 0, -SCENE_DEPTH_FACTOR * pose.position.y);
+}
+
+} // namespace
+
+TrainVisual::TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene)
+    : mTrainID(std::move(trainID)), mSkinID(skinID),
+      mModelFolder(fmt::format("{}trains/{}/", registry.appURL(), ItemIds::getEra(skinID) + 1)),
+      mEngineModels(registry.train3DCtrl()), mWaggonModels(registry.waggon3DCtrl()), mScene(scene),
+      mRoot(make<Object3D>()) {}
+
+void TrainVisual::onCreate() {
+    const auto configuration = PassengerTrainConfiguration::getConfigForMainId(mSkinID);
+    if (!configuration) {
+        addVehicle(mTrainID, std::to_string(mSkinID));
+        return;
+    }
+    addVehicle(mTrainID, fmt::format("{}_{}", mSkinID, configuration->firstId));
+    for (int car = 0; car < PassengerTrainConfiguration::CARS; ++car) {
+        addVehicle(fmt::format("{}p{}", mTrainID, car), fmt::format("{}_{}", mSkinID, configuration->suffixes[car]),
+                   configuration->lastReversed && car == PassengerTrainConfiguration::CARS - 1);
+    }
+}
+
+void TrainVisual::addVehicle(const std::string& key, const std::string& model, bool reversed) {
+    const std::size_t index = mVehicles.size();
+    mVehicles.push_back({.key = key, .container = make<Object3D>()});
+    mRoot->addChild(mVehicles.back().container);
+    mEngineModels->createTrain3D({
+        .trainID = key,
+        .mainID = model,
+        .files = VehicleFiles(mModelFolder + model),
+        .reversed = reversed,
+        .cont = mVehicles.back().container,
+        .sizeCallback = {this, [this, index](double length) { mVehicles[index].length = length; }},
+    });
+}
+
+void TrainVisual::dispose() {
+    if (isDisposed())
+        return;
+    for (const Vehicle& vehicle : std::exchange(mVehicles, {}))
+        mEngineModels->removeTrainByID(vehicle.key);
+    setWaggons({});
+    mRoot->dispose();
+    mScene = nullptr;
+    Object::dispose();
+}
+
+void TrainVisual::setWaggons(const std::vector<int>& goods) {
+    if (!std::exchange(mWaggons, {}).empty())
+        mWaggonModels->removeWaggonsByTrainID(mTrainID);
+    for (const int good : goods) {
+        const Ref<Waggon3D> waggon =
+            mWaggonModels->createWaggon3D(fmt::format("{}_{}_{}", mTrainID, good, mWaggons.size()), good);
+        waggon->showLoad(true);
+        waggon->setVisible(false);
+        mRoot->addChild(waggon);
+        mWaggons.push_back(waggon);
+    }
+}
+
+void TrainVisual::place(const TrackPath& path, double progress) {
+    const TrackPose pose = poseOnTrack(path, progress);
+    mPosition = pose.position;
+    mAhead = pose.ahead;
+    const double tiles = progress * path.getLength();
+    if (tiles < END_CLEARANCE || tiles > path.getLength() - END_CLEARANCE) {
+        hide();
+        return;
+    }
+    if (!std::exchange(mIsShown, true))
+        mScene->addChild(mRoot);
+    putOnTrack(*mVehicles.front().container, pose);
+    placeCars(path, progress);
+    placeWaggons(path, progress);
+}
+
+void TrainVisual::hide() {
+    if (std::exchange(mIsShown, false))
+        mRoot->removeFromParent();
+}
+
+void TrainVisual::placeCars(const TrackPath& path, double progress) {
+    const double length = path.getLength();
+    double tiles = progress * length - (FIRST_CAR_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE);
+    for (auto car = mVehicles.begin() + 1; car != mVehicles.end(); ++car) {
+        tiles -= (VEHICLE_GAP + car->length / FRONT_UNITS_PER_TILE) / 2;
+        car->container->setVisible(tiles > 0);
+        if (tiles > 0)
+            putOnTrack(*car->container, poseOnTrack(path, tiles / length));
+        tiles -= car->length / REAR_UNITS_PER_TILE / 2;
+    }
+}
+
+void TrainVisual::placeWaggons(const TrackPath& path, double progress) {
+    const double length = path.getLength();
+    double tiles = progress * length - (VEHICLE_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE);
+    for (const Ref<Waggon3D>& waggon : mWaggons) {
+        waggon->setVisible(tiles > END_CLEARANCE);
+        if (tiles > END_CLEARANCE)
+            putOnTrack(*waggon, poseOnTrack(path, tiles / length));
+        tiles -= WAGGON_SPACING;
+    }
+}
+
+void TrainVisual::puff() const {
+    if (!mIsShown || ItemIds::getEra(mSkinID) > LAST_STEAM_ERA || !Random::shared().chance(PUFF_CHANCE))
+        return;
+    if (const Ref<ParticleRenderer> smoke = ParticleRenderer::smoke())
+        smoke->emit(mPosition + mAhead * CHIMNEY_AHEAD - Point{0, CHIMNEY_HEIGHT});
+}

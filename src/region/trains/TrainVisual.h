@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Numbers.h"
+#include "base/Ref.h"
+
+#include <string>
+#include <vector>
+
+class AbstractCore;
+class Object3D;
+class TrackPath;
+class Train3DCtrl;
+class Waggon3D;
+class Waggon3DCtrl;
+
+/// A train in the 3D scene: the engine, and behind it passenger cars or freight waggons. It knows neither server nor
+/// clock, and is told how far along a track it is. It starts out hidden.
+class TrainVisual final : public Object {
+public:
+    /// Takes its models from the controllers of `registry`, and shows itself in `scene`.
+    TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene);
+    /// Gives the models back.
+    void dispose() override;
+
+    /// One waggon for each good listed, from front to back.
+    void setWaggons(const std::vector<int>& goods);
+
+    /// Puts the engine at that share of the path. The train shows only while it is clear of both ends.
+    void place(const TrackPath& path, double progress);
+    void hide();
+    bool isShown() const { return mIsShown; }
+    /// Of the engine, in map pixels.
+    Point position() const { return mPosition; }
+    /// Now and then lets a puff out of a steam engine; for every frame in which smoke is wanted.
+    void puff() const;
+
+private:
+    /// The engine or a passenger car.
+    struct Vehicle {
+        std::string key;
+        Ref<Object3D> container;
+        /// NaN while the model is loading, which hides all that follows it.
+        double length = NOT_A_NUMBER;
+    };
+
+    void onCreate() override;
+    void addVehicle(const std::string& key, const std::string& model, bool reversed = false);
+    void placeCars(const TrackPath& path, double progress);
+    void placeWaggons(const TrackPath& path, double progress);
+
+    std::string mTrainID;
+    int mSkinID;
+    std::string mModelFolder;
+    Ref<Train3DCtrl> mEngineModels;
+    Ref<Waggon3DCtrl> mWaggonModels;
+    Ref<Object3D> mScene;
+    /// In the scene only while the train shows.
+    Ref<Object3D> mRoot;
+    /// The engine first.
+    std::vector<Vehicle> mVehicles;
+    std::vector<Ref<Waggon3D>> mWaggons;
+    bool mIsShown = false;
+    Point mPosition;
+    /// From the engine to a point a little further on.
+    Point mAhead;
+};
