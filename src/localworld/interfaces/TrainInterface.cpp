@@ -5,6 +5,7 @@
 #include "localworld/world/Schedules.h"
 #include "localworld/world/Station.h"
 #include "localworld/world/Tracks.h"
+#include "localworld/world/TrainMotion.h"
 #include "rules/TrainRules.h"
 
 namespace localworld {
@@ -13,6 +14,7 @@ namespace {
 constexpr int MAX_ENGINE_ORDER = 100;
 constexpr int MAX_SCHEDULE_ROWS = 500;
 constexpr int MAX_STOP_WAGGONS = 1000;
+constexpr Time BLOCK_AFTER_MUSEUM = 600 * SECOND;
 
 Schedule readSchedule(const Parameter& table) {
     const std::vector<Parameter> rows = table.list(MAX_SCHEDULE_ROWS);
@@ -80,6 +82,15 @@ void payForEngines(World& world, const Id& playerId, int type, int amount, const
     pay(world, playerId, ResourceTypes::MONEY, price.upgrades, {BalanceType::TRAINS, BalanceSubTypeTrain::UPGRADES});
 }
 
+void bringOutOfMuseum(World& world, Train& train, const Site& city) {
+    require(train.inMuseum, "the train is not in the museum");
+    require(city.isCity() && connectedSites(world, train.owner).contains(city.id),
+            "the player's tracks do not reach this city");
+    train.inMuseum = false;
+    train.lastStop = city.id;
+    train.blockedUntil = world.now() + BLOCK_AFTER_MUSEUM;
+}
+
 } // namespace
 
 SERVER_FUNCTION(Train, getTrainsOfUser) {
@@ -97,6 +108,48 @@ SERVER_FUNCTION(Train, getTrainInfo) {
 
 SERVER_FUNCTION(Train, setSchedule) {
     return setSchedule(world, ownTrain(world, call.playerId(), call[0].id()), readSchedule(call[1]));
+}
+
+SERVER_FUNCTION(Train, cancelWaitCosts) {
+    return goldPrice(world, call.playerId(), "train_cancel_wait");
+}
+
+/// False, and free of charge, when the train is not loading any more.
+SERVER_FUNCTION(Train, cancelWait) {
+    Train& train = ownTrain(world, call.playerId(), call[0].id());
+    if (!train.isRunning() || train.departure <= std::max(world.now(), train.blockedUntil))
+        return false;
+    pay(world, train.owner, ResourceTypes::PAYMENT, goldPrice(world, train.owner, "train_cancel_wait"));
+    endWait(world, train);
+    return trainRecord(world, train);
+}
+
+SERVER_FUNCTION(Train, sellTrain) {
+    sellTrain(world, call.playerId(), call[0].id());
+    return true;
+}
+
+/// The parameters: the city for the trains that come out, the trains that go in, and those that come out.
+SERVER_FUNCTION(Train, moveToFromMuseum) {
+    const Id& playerId = call.playerId();
+    const int activeBefore = slotUse(world, playerId).active;
+    Value moved = Value::list();
+    for (const Parameter& id : call[1].list()) {
+        Train& train = ownTrain(world, playerId, id.id());
+        halt(train);
+        train.inMuseum = true;
+        moved.push(trainRecord(world, train));
+    }
+    for (const Parameter& id : call[2].list()) {
+        Train& train = ownTrain(world, playerId, id.id());
+        bringOutOfMuseum(world, train, world.geography().site(call[0].id()));
+        moved.push(trainRecord(world, train));
+    }
+    const int active = slotUse(world, playerId).active;
+    require(active <= activeBefore ||
+                active <= effectOf(world, playerId, BuildingTypes::ENGINE_HOUSE, EffectTypes::MAX_TRAINS),
+            "the player has not enough capacity in storage", Refusal::NO_ROOM_FOR_TRAIN);
+    return moved;
 }
 
 /// The parameters: amount, skin id, upgrades, city, and whether gold stands in for the research.

@@ -27,6 +27,22 @@ int researchCost(World& world, int techId) {
     return 0;
 }
 
+bool isOpenToResearch(World& world, const Id& playerId, int techId) {
+    const std::set<int>& done = world.get<Research>(playerId).done;
+    const auto areDone = [&](const Value& ids) {
+        return std::ranges::all_of(ids.items(), [&](const Value& id) { return !id.toInt() || done.contains(id.toInt()); });
+    };
+    const auto holds = [&](const Value& check) {
+        if (check["func"] == "hasTech")
+            return areDone(check["param"]);
+        if (check["func"] == "hasOneOfTheseTechCombinations")
+            return std::ranges::any_of(check["param"].items(), areDone);
+        return check["func"] != "getCurrentEra" || world.era() >= check["return"][">="].toInt();
+    };
+    const Value technology = world.balancing().table("const_techtree")[techId];
+    return technology && !done.contains(techId) && std::ranges::all_of(technology["check"].items(), holds);
+}
+
 bool isPreviousEngineResearched(World& world, const Id& playerId, int techId) {
     const int prerequisite = firstPrerequisite(world.balancing().table("const_techtree")[techId]);
     if (prerequisite == 0)

@@ -18,6 +18,8 @@ struct Research {
 
 /// The points that a technology takes; 0 for one that needs no research.
 int researchCost(World& world, int techId);
+/// It is not done yet, its era has come and its prerequisites are done.
+bool isOpenToResearch(World& world, const Id& playerId, int techId);
 /// Whether the engine that this technology builds on is researched.
 bool isPreviousEngineResearched(World& world, const Id& playerId, int techId);
 /// Takes engine ids and skin ids.

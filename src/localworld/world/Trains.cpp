@@ -1,6 +1,7 @@
 #include "localworld/world/Trains.h"
 
 #include "enums/vestrel/UpgradeTypes.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Rivals.h"
 #include "rules/ItemIds.h"
 #include "rules/TrainRules.h"
@@ -63,6 +64,14 @@ Value describeTrain(World& world, const Train& train) {
 Train& addTrain(World& world, const Id& owner, int type, const Id& city) {
     const Id id = world.newId();
     return world.edit<Train>(id) = {.id = id, .owner = owner, .type = type, .boughtAt = world.now(), .lastStop = city};
+}
+
+void sellTrain(World& world, const Id& playerId, const Id& trainId) {
+    const int price = world.balancing().engine(ownTrain(world, playerId, trainId).type).price;
+    grant(world, playerId, ResourceTypes::MONEY,
+          static_cast<int>(price * world.balancing().constant("train_system_sell_price_percent")),
+          {BalanceType::TRAINS, BalanceSubTypeTrain::TRAINS});
+    world.erase<Train>(trainId);
 }
 
 Train& ownTrain(World& world, const Id& playerId, const Id& trainId) {

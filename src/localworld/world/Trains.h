@@ -93,6 +93,8 @@ struct EngineTuning {
 
 /// A new train, standing in that city. Nothing is checked or paid.
 Train& addTrain(World& world, const Id& owner, int type, const Id& city);
+/// Pays the owner the system's price and removes the train; its waggons go back to the depot.
+void sellTrain(World& world, const Id& playerId, const Id& trainId);
 /// For writing. Refuses the call unless the train is that player's.
 Train& ownTrain(World& world, const Id& playerId, const Id& trainId);
 /// Oldest first.

@@ -1,7 +1,7 @@
 #include "region/trains/FXScheduleLayer.h"
 
 #include "manager/core/Core.h"
-#include "region/layer/OverlayScale.h"
+#include "region/layer/CounterScale.h"
 #include "region/objects/Factory.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/utils/ResourceUtil.h"
@@ -55,7 +55,7 @@ void FXScheduleLayer::addMarker(const Ref<FXElement>& item, Point position) {
     item->setX(position.x);
     item->setY(position.y);
     addChild(item);
-    keepInterfaceSize(*this, *item);
+    counterScale(*item, *this);
 }
 
 void FXScheduleLayer::removeLastStation(const Ref<MapObject>& mo) {
@@ -96,7 +96,7 @@ void FXScheduleLayer::clearSelectors() {
 
 void FXScheduleLayer::setScale(double) {
     for (const Ref<FXElement>& marker : getChildren())
-        keepInterfaceSize(*this, *marker);
+        counterScale(*marker, *this);
 }
 
 void FXScheduleLayer::onButtonClick(FXButton& button) {
