@@ -30,7 +30,8 @@ int researchCost(World& world, int techId) {
 bool isOpenToResearch(World& world, const Id& playerId, int techId) {
     const std::set<int>& done = world.get<Research>(playerId).done;
     const auto areDone = [&](const Value& ids) {
-        return std::ranges::all_of(ids.items(), [&](const Value& id) { return !id.toInt() || done.contains(id.toInt()); });
+        return std::ranges::all_of(ids.items(),
+                                   [&](const Value& id) { return !id.toInt() || done.contains(id.toInt()); });
     };
     const auto holds = [&](const Value& check) {
         if (check["func"] == "hasTech")

@@ -25,16 +25,16 @@ void SkinController::init(const Value&, const Callback<>& callback) {
 
 void SkinController::updateSkins(const Callback<>& callback) {
     serverCall("Skin", "getAllReleasedSkins", {}, {this, [this, callback](const DataObject& answer) {
-        setReleasedSkins(answer.value);
-        callback();
-    }});
+                                                       setReleasedSkins(answer.value);
+                                                       callback();
+                                                   }});
 }
 
 void SkinController::updateAllBoughtSkins(const Callback<>& callback) {
     const ServerCallback onSkins{this, [this, callback](const DataObject& answer) {
-        setUserSkins(answer.value);
-        callback();
-    }};
+                                     setUserSkins(answer.value);
+                                     callback();
+                                 }};
     serverCall("Skin", "getAllBoughtSkins", {core()->profileManager()->getUserID()}, onSkins);
 }
 
@@ -70,7 +70,8 @@ bool SkinController::hasTrainSkin(int skinID) const {
 }
 
 bool SkinController::hasAllTrainSkins() const {
-    return std::ranges::all_of(mAvailableSkinsArray, [this](const TrainSkin& skin) { return hasTrainSkin(skin.skinID); });
+    return std::ranges::all_of(mAvailableSkinsArray,
+                               [this](const TrainSkin& skin) { return hasTrainSkin(skin.skinID); });
 }
 
 std::vector<TrainSkin> SkinController::getSkinsByTrainID(int trainID) const {

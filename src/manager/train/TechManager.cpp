@@ -93,9 +93,9 @@ void TechManager::init(const Value&, const Callback<>& callback) {
 
 void TechManager::updateResearch(const Callback<>& callback) {
     const ServerCallback onResearch{this, [this, callback](const DataObject& answer) {
-        applyResearch(answer.value);
-        callback();
-    }};
+                                        applyResearch(answer.value);
+                                        callback();
+                                    }};
     serverCall("Research", "get", {core()->profileManager()->getUserID()}, onResearch);
 }
 
@@ -111,10 +111,11 @@ void TechManager::applyResearch(const Value& records) {
 
 void TechManager::investPoints(int techID, int points, const Callback<>& callback) {
     serverCall("Research", "research", {techID, points}, {this, [this, techID, points, callback] {
-        mResearchData.at(techID).investPoints(points);
-        // TODO(station): read the laboratory again: updateSingleBuilding(own user id, 6).
-        callback();
-    }});
+                                                              mResearchData.at(techID).investPoints(points);
+                                                              // TODO(station): read the laboratory again:
+                                                              // updateSingleBuilding(own user id, 6).
+                                                              callback();
+                                                          }});
 }
 
 const TechData* TechManager::getTechObject(int techID) const {
@@ -209,9 +210,8 @@ ValueList TechManager::getTrainUpgrades(const std::string& trainID, bool researc
     if (!train)
         return {};
     ValueList rows = getTrainUpgradesByType(train->getType(), researched);
-    std::erase_if(rows, [&](const Value& row) {
-        return train->trainUpgrade()->isInstalled(row["ID"].toInt()) != installed;
-    });
+    std::erase_if(rows,
+                  [&](const Value& row) { return train->trainUpgrade()->isInstalled(row["ID"].toInt()) != installed; });
     return rows;
 }
 

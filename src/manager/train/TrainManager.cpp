@@ -44,14 +44,14 @@ void TrainManager::updateAll(const Callback<>& callback, const std::string& watc
     const std::string userID = replacesList ? watchedUserID : ownID;
     const bool isOwn = userID == ownID;
     const ServerCallback onTrains{this, [this, callback, replacesList, isOwn](const DataObject& answer) {
-        if (replacesList)
-            removeAllTrains();
-        if (!answer.value)
-            return;
-        applyTrainList(answer.value, isOwn);
-        callback();
-        core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
-    }};
+                                      if (replacesList)
+                                          removeAllTrains();
+                                      if (!answer.value)
+                                          return;
+                                      applyTrainList(answer.value, isOwn);
+                                      callback();
+                                      core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
+                                  }};
     serverCall("Train", "getTrainsOfUser", {userID}, onTrains);
 }
 
@@ -104,7 +104,8 @@ bool TrainManager::hasTrain(const std::string& trainID) const {
 }
 
 Ref<Train> TrainManager::getTrain(const std::string& trainID) const {
-    const auto found = std::ranges::find_if(mTrains, [&](const Ref<Train>& train) { return train->getID() == trainID; });
+    const auto found =
+        std::ranges::find_if(mTrains, [&](const Ref<Train>& train) { return train->getID() == trainID; });
     return found == mTrains.end() ? nullptr : *found;
 }
 
@@ -160,10 +161,10 @@ int TrainManager::freeMuseumSlots() const {
 void TrainManager::moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,
                                     const std::vector<std::string>& fromMuseum, const Callback<>& callback) {
     const ServerCallback onMoved{this, [this, callback](const DataObject& answer) {
-        applyMuseumMoves(answer.value);
-        // TODO(quests): solve step 20704.
-        callback();
-    }};
+                                     applyMuseumMoves(answer.value);
+                                     // TODO(quests): solve step 20704.
+                                     callback();
+                                 }};
     serverCall("Train", "moveToFromMuseum", {location, Value::listOf(toMuseum), Value::listOf(fromMuseum)}, onMoved);
 }
 
@@ -183,7 +184,8 @@ void TrainManager::applyMuseumMoves(const Value& records) {
         }
     }
     if (reactivated > 0)
-        showTrainNotice(reactivated == 1 ? SMSData::NOTIFICATION_TRAIN_IN_MUSEUM : SMSData::NOTIFICATION_TRAINS_IN_MUSEUM);
+        showTrainNotice(reactivated == 1 ? SMSData::NOTIFICATION_TRAIN_IN_MUSEUM
+                                         : SMSData::NOTIFICATION_TRAINS_IN_MUSEUM);
 }
 
 bool TrainManager::hasBonusTrain(int era, bool person) const {
@@ -219,9 +221,11 @@ void TrainManager::buyBonusTrain(const std::vector<int>& ids, int cost, const Ca
     const Callback<> removePreloader{hud, &AbstractGameOverlay::removePreloaderFromActiveScreen};
     const bool isBoth = ids.size() > 1;
     const ServerCallback onBought{this, [this, isBoth, cost, removePreloader] {
-        core()->trackPurchase(isBoth ? TrackingEvents::GOLD_BONUSTRAIN_TWO : TrackingEvents::GOLD_BONUSTRAIN_ONE, cost);
-        updateAll(removePreloader);
-    }};
+                                      core()->trackPurchase(isBoth ? TrackingEvents::GOLD_BONUSTRAIN_TWO
+                                                                   : TrackingEvents::GOLD_BONUSTRAIN_ONE,
+                                                            cost);
+                                      updateAll(removePreloader);
+                                  }};
     serverCall("Payment", isBoth ? "buyBothBonusTrain" : "buyBonusTrain", ValueList(ids.begin(), ids.end()), onBought,
                {this, [removePreloader] { removePreloader(); }});
     callback();

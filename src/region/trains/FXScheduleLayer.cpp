@@ -29,7 +29,7 @@ Ref<FXElement> FXScheduleLayer::addSelector(const Ref<FXElement>& item, const Re
     if (!mo)
         return nullptr;
     item->setData(Value::box(ScheduleSelection{mo, resource, amount}));
-    fillMarker(*item, resource, amount, amount < 0, amount > 0);
+    fillMarker(*item, resource, amount, amount<0, amount> 0);
     if (const std::size_t length = std::to_string(amount).size(); length > SHORT_AMOUNT_LENGTH)
         item->require("ImgDisplayAmount")->setWidth(double(length) * CHAR_COEF);
     addMarker(item, mo->getPosition());

@@ -48,7 +48,8 @@ GoodAmounts loadAfter(std::span<const ScheduleRow> served) {
 
 void countPassengersAhead(std::span<const ScheduleRow> ahead, GoodAmounts& load) {
     for (const ScheduleRow& row : ahead) {
-        const auto first = std::ranges::find_if(row.resources, [](const auto& entry) { return movesGoods(entry.second); });
+        const auto first =
+            std::ranges::find_if(row.resources, [](const auto& entry) { return movesGoods(entry.second); });
         if (first != row.resources.end())
             load[first->first] = first->second.unload;
     }

@@ -19,7 +19,7 @@ constexpr double WAGGON_GLOSS = 23;
 constexpr int SLOTS_PER_KIND = 2;
 constexpr std::array<std::string_view, 5> WAGGON_KINDS = {"open", "long", "rolls", "tank", "bales"};
 /// The name of each slot's geometry in its file.
-constexpr std::array<std::string_view, WAGGON_KINDS.size() * SLOTS_PER_KIND> WAGGON_PARTS = {
+constexpr std::array<std::string_view, WAGGON_KINDS.size()* SLOTS_PER_KIND> WAGGON_PARTS = {
     "open_body_geom", "open_res_geom",  "longstuff__geom", "longstuff0_geom", "rolls_body_geom",
     "rolls_res_geom", "tank_body_geom", "tank_res_geom",   "bales_body_geom", "bales_res_geom"};
 

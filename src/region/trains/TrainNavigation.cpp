@@ -5,8 +5,10 @@
 #include <algorithm>
 
 void TrainNavigation::updateNavigation(const Value& record) {
-    for (const auto& [key, field] : {std::pair{"ArrivalTime", &mArrivalTime}, {"StartTime", &mStartTime},
-                                     {"AccelerationTime", &mAccelerationTime}, {"Speed", &mSpeedMPS}}) {
+    for (const auto& [key, field] : {std::pair{"ArrivalTime", &mArrivalTime},
+                                     {"StartTime", &mStartTime},
+                                     {"AccelerationTime", &mAccelerationTime},
+                                     {"Speed", &mSpeedMPS}}) {
         if (record.has(key))
             *field = record[key].toNumber();
     }

@@ -69,9 +69,9 @@ void Train::updateCancelCosts(const Callback<int>& callback) {
 
 void Train::cancelWait(const Callback<>& callback) {
     serverCall("Train", "cancelWait", {mID}, {this, [this, callback] {
-        updateData();
-        callback();
-    }});
+                                                  updateData();
+                                                  callback();
+                                              }});
 }
 
 void Train::sellTrain(const Callback<>& callback) {
@@ -143,7 +143,8 @@ ScheduleRows Train::routeTo(const std::string& endID) const {
     }
     ScheduleRows route = hasWaggonsLoaded() ? getScheduleTillEmptyWaggons() : ScheduleRows();
     const bool unloadsFirst = !route.empty();
-    const std::vector<std::string> path = pathfinder->findPath(unloadsFirst ? route.back().targetPosition : from, endID);
+    const std::vector<std::string> path =
+        pathfinder->findPath(unloadsFirst ? route.back().targetPosition : from, endID);
     for (std::size_t step = unloadsFirst ? 1 : 0; step < path.size(); ++step)
         route.push_back({.targetPosition = path[step], .nextTarget = int(route.size()) + 1});
     if (!route.empty())

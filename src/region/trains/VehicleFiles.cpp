@@ -70,8 +70,9 @@ void loadVehicleTextures(const std::string& diffuseUrl, const std::string& norma
             onLoaded({});
             return;
         }
-        loadVehicleTexture("NORMAL", normalsUrl,
-                           {onLoaded.owner(), [=](const Ref<GpuTexture>& normals) { onLoaded({diffuse, normals}); }});
+        loadVehicleTexture("NORMAL", normalsUrl, {onLoaded.owner(), [=](const Ref<GpuTexture>& normals) {
+                                                      onLoaded({diffuse, normals});
+                                                  }});
     };
     loadVehicleTexture("TEXTURE", diffuseUrl, {onLoaded.owner(), loadNormals});
 }

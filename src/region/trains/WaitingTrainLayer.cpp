@@ -77,7 +77,7 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
     FXScreen::onButtonClick(button);
 }
 
-void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>& flag) {
+void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>&) {
     // TODO(hud): the confirmation.
 }
 

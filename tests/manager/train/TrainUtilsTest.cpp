@@ -1,5 +1,7 @@
 #include "manager/train/TrainUtils.h"
 
+#include "manager/train/SkinController.h"
+
 #include "manager/properties/PropertyManagerDefault.h"
 #include "manager/train/ItemIDUtil.h"
 
@@ -24,8 +26,7 @@ TEST(TrainUtils, FindsRowsUpgradesAndResalePrices) {
 }
 
 TEST(TrainUtils, TheServerSkinIsTheFirstFreeOneOfTheEngine) {
-    const ValueList skins = {Value::record({{"ID", 110101}}), Value::record({{"ID", 110201}, {"adjustedPrice", "30"}}),
-                             Value::record({{"ID", "110203"}, {"adjustedPrice", 0.5}})};
+    const std::vector<TrainSkin> skins = {{110101, 0}, {110201, 30}, {110203, 0}};
     EXPECT_EQ(TrainUtils::getServerSkinID(skins, 110100), 110101);
     EXPECT_EQ(TrainUtils::getServerSkinID(skins, 110200), 110203);
     EXPECT_EQ(TrainUtils::getServerSkinID(skins, 110300), 110300);
