@@ -29,6 +29,10 @@ public:
     void dispose() override;
 
 private:
+    /// The scale of the interface when the layer was first used: the buttons are laid out for it.
+    double uiScale();
+
+    std::optional<double> mUIScale;
     bool mVisibleIcons = true;
     std::vector<Ref<CityButton>> mCityButtons;
 };

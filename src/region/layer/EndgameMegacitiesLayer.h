@@ -12,8 +12,6 @@ class EndgameWaitingDisplayContainer;
 /// that opens its delivery board.
 class EndgameMegacitiesLayer final : public FXScreen {
 public:
-    EndgameMegacitiesLayer();
-
     /// Adds the city's countdown while it is `stillWaiting`, else its button; each only once.
     void addCityResourceDisplay(const Ref<City>& city, bool stillWaiting = false);
     void removeWaitingDisplay(const std::string& cityID);

@@ -2,10 +2,8 @@
 
 #include "platform/display/DisplayContainer.h"
 
-#include <map>
 #include <optional>
 
-class MinigameSearchMapSprite;
 class Texture;
 class TextureAtlas;
 
@@ -23,6 +21,7 @@ public:
 
 private:
     void loadAtlas();
+    void onTexture(const Ref<Texture>& texture);
     void createAtlas();
     void updateEvents();
     void addSign(std::string_view picture, Point position);
@@ -32,6 +31,8 @@ private:
     void addPresents();
 
     Ref<Texture> mEventsAtlasTex;
+    /// Under which the texture cache holds it.
+    std::string mTextureFile;
     std::optional<std::string> mEventsAtlasXML;
     Ref<TextureAtlas> mAtlas;
 };

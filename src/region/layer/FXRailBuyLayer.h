@@ -6,8 +6,6 @@
 /// purchase of that route.
 class FXRailBuyLayer final : public FXScreen {
 public:
-    FXRailBuyLayer();
-
     /// Makes a buy marker at a map position. The data is a record of "origin" and "destination".
     Ref<FXElement> addRailButton(double x, double y, const Value& data);
     /// Takes a marker off the layer, without disposing it.
@@ -21,12 +19,7 @@ public:
     void dispose() override;
 
 private:
-    struct RailButton {
-        Ref<FXElement> marker;
-        Rect bounds;
-    };
-
     static inline int sMarkerCount = 0;
 
-    std::vector<RailButton> mRailButtons;
+    std::vector<Ref<FXElement>> mRailButtons;
 };

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "region/objects/StaticObject.h"
-
-#include <map>
+#include "screens/utils/WaitTimeData.h"
 
 class CityPassengerData;
 class DeliveryData;
 class EndgameMegacitiesLayer;
 class TimerObject;
-class WaitTimeData;
 struct GameModel;
 
 /// A town of the map, and all that the client knows about it: rank, goods, passengers, and its rise to a megacity.
@@ -61,7 +59,7 @@ public:
     /// In the order of the endgame board, passengers last.
     std::vector<Ref<DeliveryData>> getDeliveriesForEndgame() const;
     const Ref<CityPassengerData>& passengerData() const { return mPassengerData; }
-    const Ref<WaitTimeData>& waitTimeData() const { return mWaitTimeData; }
+    const std::optional<WaitTimeData>& waitTimeData() const { return mWaitTimeData; }
     /// Seconds to the next consumption.
     int getConsumeInterval() const;
     /// A train of the player unloads here. The cargo is a record of tons by good.
@@ -93,6 +91,7 @@ private:
     void createImage();
     void updateDeliveries(const Value& details);
     void updateDelivery(const Value& row);
+    void updatePassengers(const Value& storages);
     void updateTenderingMarker();
     Ref<EndgameMegacitiesLayer> endgameLayer() const;
 
@@ -104,7 +103,7 @@ private:
     std::vector<Ref<DeliveryData>> mDeliveries;
     std::vector<int> mRequiredResources;
     Ref<CityPassengerData> mPassengerData;
-    Ref<WaitTimeData> mWaitTimeData;
+    std::optional<WaitTimeData> mWaitTimeData;
     int mConsumeInterval = -1;
     std::int64_t mLastConsumeUpdateTime = 0;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "region/objects/StaticObject.h"
+#include "screens/utils/WaitTimeData.h"
 #include "utils/Utils.h"
 
 #include <set>
 
 class ChainingData;
 class TimerObject;
-class WaitTimeData;
 
 /// An industry of the map. Its type is the good that it makes; until the world produces that good it is a village.
 class Factory final : public StaticObject {
@@ -58,7 +58,7 @@ public:
 
     // From the last details; 0 before the first.
 
-    const Ref<WaitTimeData>& waitTimeData() const { return mWaitTimeData; }
+    const std::optional<WaitTimeData>& waitTimeData() const { return mWaitTimeData; }
     int getWaitingTime() const;
     /// Seconds until the next calculation.
     int getNextUpdateTime() const;
@@ -78,7 +78,9 @@ private:
     void setSmokeData() override;
 
     void buildLook();
-    std::string chooseLook();
+    int firstEra() const;
+    /// Whether its good is produced and its era has come.
+    bool isWorking() const;
     /// 0, 1 or 2, by the level.
     int sizeStep() const;
     void showEmblemOf(const std::string& corpID);
@@ -91,7 +93,7 @@ private:
     int mSmokeLevel = 0;
     std::set<int> mNeededResources;
     std::set<int> mProducedResources;
-    Ref<WaitTimeData> mWaitTimeData;
+    std::optional<WaitTimeData> mWaitTimeData;
     Ref<ChainingData> mChainingData;
     Ref<TimerObject> mUpdateTimer;
 

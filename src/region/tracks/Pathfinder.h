@@ -32,7 +32,7 @@ private:
 
     struct Edge {
         int to;
-        int cost;
+        std::uint32_t cost;
         int state = 0;
     };
 

@@ -34,7 +34,7 @@ public:
 
 private:
     void onTick();
-    void updateMarker(double progress);
+    void updateMarker(double progress, int secondsLeft);
 
     Setup mSetup;
     std::int64_t mStart;

@@ -48,6 +48,7 @@ private:
     void onFinished();
     void onCancelled();
     void onBuilt();
+    void becomeOwned();
     void reportCityQuest() const;
     void showBuyMarker();
     void removeBuyMarker();

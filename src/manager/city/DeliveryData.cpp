@@ -1,0 +1,84 @@
+#include "manager/city/DeliveryData.h"
+
+#include "base/Numbers.h"
+#include "enums/vestrel/ResourceIDs.h"
+#include "manager/city/ChainingData.h"
+#include "manager/core/Core.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "region/tracks/TrackManager.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
+#include "system/lang/Locale.h"
+
+DeliveryData::DeliveryData(const Value& data, const Ref<ChainingData>& chainingData, const std::string& cityID) {
+    update(data, chainingData, cityID);
+}
+
+void DeliveryData::update(const Value& data, const Ref<ChainingData>& chainingData, const std::string& cityID) {
+    mResourceID = data["ResourceId"].toInt();
+    if (!cityID.empty())
+        mCityID = cityID;
+    mPriceData = priceParts(data["Price"].toNumber(), chainingData);
+    mAmount = data["Amount"].toInt();
+    mLimit = data["Limit"].toInt();
+    mTrend = data["Trend"].toDouble();
+    updatePriority(data["priority"].toInt());
+    if (data["DeliveredByPlayer"].toDouble() != 0)
+        mDeliveredByPlayer = true;
+}
+
+/// A row without a price has NaN as its base, which makes the full price 0.
+DeliveryData::PriceData DeliveryData::priceParts(double basePrice, const Ref<ChainingData>& chainingData) const {
+    PriceData parts{.price = basePrice};
+    if (chainingData)
+        parts.chaining = chainingData->getPriceBonus(mResourceID);
+    // TODO(licences): parts.licence is getBonus of getLicenceForResource.
+    // TODO(workers): parts.personality is basePrice * getPersonalityEffectByType(WARES_BONUS, good) / 100, unless -1.
+    // TODO(events): parts.cityTendering is basePrice * (amount - 1) of a DELIVERY_MONEY_BONUS for mCityID.
+    return parts;
+}
+
+void DeliveryData::updatePriority(int priority) {
+    const bool wasOpen = mPriority != PRIORITY_UNSET && !isFinished();
+    mPriority = priority;
+    if (!wasOpen || !isFinished() || mCityID.empty())
+        return;
+    const auto city = core()->objectManager()->getCity(mCityID);
+    if (city && city->isMetropolis() && core()->trackManager()->isConnected(mCityID) && core()->smsWidget())
+        core()->smsWidget()->addSMS(SMSData::NOTIFICATION_ENDGAME_WARE,
+                                    {Locale::resource(mResourceID), city->getName(), mCityID});
+}
+
+bool DeliveryData::inProgess() const {
+    return mPriority == PRIORITY_REQUIRED || mResourceID == ResourceIDs::PASSENGERS;
+}
+
+int DeliveryData::trend() const {
+    return toInt32(mTrend);
+}
+
+int DeliveryData::price() const {
+    const auto& [base, chaining, licence, personality, cityTendering] = mPriceData;
+    return toInt32(base + chaining + licence + personality + cityTendering);
+}
+
+int DeliveryData::priceBase() const {
+    return toInt32(mPriceData.price);
+}
+
+int DeliveryData::priceChaining() const {
+    return toInt32(mPriceData.chaining);
+}
+
+int DeliveryData::priceLicence() const {
+    return toInt32(mPriceData.licence);
+}
+
+int DeliveryData::pricePersonality() const {
+    return toInt32(mPriceData.personality);
+}
+
+int DeliveryData::priceCityTendering() const {
+    return toInt32(mPriceData.cityTendering);
+}

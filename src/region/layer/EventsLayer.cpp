@@ -1,0 +1,109 @@
+#include "region/layer/EventsLayer.h"
+
+#include "base/Log.h"
+#include "manager/core/Core.h"
+#include "platform/display/FrameAnimation.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/io/FileLoader.h"
+#include "region/layer/EventAnimation.h"
+#include "region/objects/City.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "region/tracks/TrackList.h"
+#include "region/tracks/TrackManager.h"
+#include "system/UI/fxUI/TextureCache.h"
+
+namespace {
+
+constexpr const char* ATLAS_URL = "UI/shared/assets/LibraryEvents.atf";
+constexpr const char* ATLAS_XML_URL = "UI/shared/assets/LibraryEventsAtlas.xml";
+
+} // namespace
+
+void EventsLayer::updateEventIndicators() {
+    if (mAtlas)
+        updateEvents();
+    else
+        loadAtlas();
+}
+
+void EventsLayer::loadAtlas() {
+    const auto onDescription = [this](const std::string& xml) {
+        mEventsAtlasXML = xml;
+        createAtlas();
+    };
+    FileLoader::load(core()->appURL() + ATLAS_XML_URL, {this, onDescription});
+    TextureCache::request(core()->appURL() + ATLAS_URL, {this, &EventsLayer::onTexture}, false);
+}
+
+void EventsLayer::onTexture(const Ref<Texture>& texture) {
+    if (mEventsAtlasTex)
+        return;
+    mEventsAtlasTex = texture;
+    mTextureFile = core()->appURL() + ATLAS_URL;
+    TextureCache::confirmTexture(mTextureFile);
+    createAtlas();
+}
+
+void EventsLayer::createAtlas() {
+    if (mAtlas || !mEventsAtlasTex || !mEventsAtlasXML)
+        return;
+    mAtlas = TextureAtlas::parse(mEventsAtlasTex, *std::exchange(mEventsAtlasXML, std::nullopt));
+    if (mAtlas)
+        updateEvents();
+    else
+        logError("{} is damaged", ATLAS_XML_URL);
+}
+
+void EventsLayer::updateEvents() {
+    removeAllEvents();
+    // TODO(events): a sign for each running event of the event manager, and the presents of a search game.
+}
+
+void EventsLayer::addSign(std::string_view picture, Point position) {
+    const auto sign = make<EventAnimation>(mAtlas->getTexture(picture));
+    sign->setPosition(position.x, position.y);
+    addChild(sign);
+    sign->playAnimation();
+}
+
+void EventsLayer::addMaintenance(const std::string& origin, const std::string& destination) {
+    const auto tracks = core()->trackManager();
+    if (const auto track = tracks ? tracks->getConnection(origin, destination) : nullptr)
+        addSign("IcoEventMaintenance-96", track->getPosOnTrack(0.5));
+}
+
+void EventsLayer::addFactorySigns(std::string_view picture, int resource) {
+    for (const auto& [id, factory] : core()->objectManager()->getFactories()) {
+        if (factory->isConnected() && factory->isProducedResource(resource))
+            addSign(picture, factory->position());
+    }
+}
+
+void EventsLayer::addStorm(const std::string& cityID) {
+    const auto city = core()->objectManager()->getCity(cityID);
+    if (!city)
+        return;
+    const auto storm = make<FrameAnimation>(mAtlas->getTextures("Storm/AniStorm"));
+    storm->setPosition(city->position().x - storm->width() / 2, city->position().y - storm->height());
+    storm->setTouchable(false);
+    addChild(storm);
+    Animator::shared().add(storm);
+}
+
+void EventsLayer::removeAllEvents() {
+    disposeChildren();
+}
+
+bool EventsLayer::touch(double, double) {
+    // TODO(events): report a tapped present to the search game.
+    return false;
+}
+
+void EventsLayer::dispose() {
+    if (std::exchange(mEventsAtlasTex, nullptr))
+        TextureCache::disposeTexture(mTextureFile);
+    mAtlas = nullptr;
+    DisplayContainer::dispose();
+}

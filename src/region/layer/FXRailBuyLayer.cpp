@@ -1,0 +1,68 @@
+#include "region/layer/FXRailBuyLayer.h"
+
+#include "base/Text.h"
+#include "manager/core/Core.h"
+#include "region/layer/CounterScale.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/route/BuyRail.h"
+#include "system/UI/fxUI/FXButton.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double SIDEWAYS_SLACK = 1.02;
+
+bool isInView(const Rect& bounds, const Rect& view) {
+    const double width = std::max(view.right(), bounds.right()) - std::min(view.x, bounds.x);
+    const double height = std::max(view.bottom(), bounds.bottom()) - std::min(view.y, bounds.y);
+    return width < (bounds.width + view.width) * SIDEWAYS_SLACK && height < bounds.height + view.height;
+}
+
+} // namespace
+
+Ref<FXElement> FXRailBuyLayer::addRailButton(double x, double y, const Value& data) {
+    const auto marker = createElement("tUITracksBuildGroup");
+    marker->setName(marker->name() + std::to_string(++sMarkerCount));
+    marker->setX(x);
+    marker->setY(y);
+    marker->setData(data);
+    addChild(marker);
+    counterScale(*marker, *this);
+    mRailButtons.push_back(marker);
+    return marker;
+}
+
+void FXRailBuyLayer::removeItem(const Ref<FXElement>& item) {
+    std::erase(mRailButtons, item);
+    if (getChildIndex(item) >= 0)
+        removeChild(item);
+}
+
+void FXRailBuyLayer::setScale(double) {
+    for (const auto& marker : getChildren())
+        counterScale(*marker, *this);
+}
+
+void FXRailBuyLayer::check(const Rect& area) {
+    const auto hud = core()->gameOverlay();
+    const bool isWatching = hud && hud->isWoPMode();
+    for (const auto& marker : mRailButtons) {
+        // The marker's button is centred on its place.
+        const double radius = marker->width() * marker->scaleX() / 2;
+        marker->setVisible(!isWatching && isInView(Rect{marker->x(), marker->y()}.inflated(radius, radius), area));
+    }
+}
+
+void FXRailBuyLayer::onButtonClick(FXButton& button) {
+    const Value route = button.parent()->data() ? button.parent()->data() : button.data();
+    if (!route)
+        return;
+    core()->gameOverlay()->addScreen(make<BuyRail>(route["origin"].toString(), route["destination"].toString(),
+                                                   contains(button.name(), "tUITracksUnderContruction")));
+}
+
+void FXRailBuyLayer::dispose() {
+    mRailButtons.clear();
+    FXScreen::dispose();
+}

@@ -1,0 +1,114 @@
+#include "region/tracks/TrackManager.h"
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/game/GameManager.h"
+#include "region/effects/FOW.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "region/tracks/TrackList.h"
+#include "system/network/ServerInterface.h"
+
+#include <stdexcept>
+
+namespace {
+
+void redrawFog() {
+    if (const auto fog = core()->fow())
+        fog->invalidate();
+}
+
+} // namespace
+
+std::string TrackManager::getKey(std::string_view origin, std::string_view destination) {
+    return std::string(origin).append(destination);
+}
+
+int TrackManager::era() const {
+    return core()->gameManager()->getEra();
+}
+
+void TrackManager::addConnection(const std::string& origin, const std::string& destination, const MapData& map) {
+    const std::string key = getKey(origin, destination);
+    if (mConnections.contains(key))
+        throw std::runtime_error("Bad connection entry");
+    const auto objects = core()->objectManager();
+    auto path =
+        TrackPath::trace(map, objects->getObject(origin)->getIndex(), objects->getObject(destination)->getIndex());
+    mConnections[key] = make<TrackList>(*this, origin, destination, std::move(path));
+}
+
+Ref<TrackList> TrackManager::getConnection(std::string_view origin, std::string_view destination) const {
+    const auto found = mConnections.find(getKey(origin, destination));
+    if (found != mConnections.end())
+        return found->second;
+    logDebug("Bad connection");
+    return {};
+}
+
+void TrackManager::init(const Request& request, const Callback<>& callback) {
+    const auto onTracks = [this, isFirst = request.init, callback](const DataObject& answer) {
+        applyTracks(answer.value);
+        // TODO(competitions): if isFirst and there is none, registerAndInit the TenderingManager.
+        (void)isFirst;
+        callback();
+    };
+    ServerInterface::getInstance()->call("Rail", "getForUser", {request.userID}, {this, onTracks});
+}
+
+void TrackManager::applyTracks(const Value& records) {
+    resetTracks();
+    for (const auto& [key, connection] : mConnections)
+        connection->reset();
+    for (const Value& record : records.items())
+        applyRecord(record);
+    core()->dispatchEvent(CoreEvents::EVENT_UPDATE_DEPOT);
+    updateBuyMarkers();
+    core()->objectManager()->resetConnections();
+}
+
+void TrackManager::applyRecord(const Value& record) {
+    const auto connection = getConnection(record["FromId"].toString(), record["ToId"].toString());
+    if (!connection)
+        return;
+    const double start = record["ConstructionStart"].toInt();
+    const int duration = record["ConstructionDuration"].toInt();
+    if (start + duration < 0 || duration <= 0) {
+        connection->setState(TrackList::STATE_OWNED, true);
+    } else {
+        connection->setState(TrackList::STATE_BUILDING, true);
+        connection->startBuildAnimation(duration * MS_PER_SECOND, -start / duration);
+    }
+}
+
+void TrackManager::addConnectLocation(const std::string& locationID) {
+    if (const auto factory = core()->objectManager()->getFactory(locationID))
+        mConnectedResources.insert(factory->getType());
+    mConnectedLocations.insert(locationID);
+    redrawFog();
+}
+
+void TrackManager::updateBuyMarkers() {
+    for (const auto& [key, connection] : mConnections) {
+        if (connection->getState() == TrackList::STATE_OWNED || connection->isBuilding() ||
+            !isConnected(connection->getOrigin()))
+            continue;
+        if (const auto inverse = connection->getInverse(); !inverse || !inverse->isBuilding())
+            connection->setState(TrackList::STATE_BUYABLE, true);
+    }
+}
+
+void TrackManager::resetTracks() {
+    mConnectedLocations.clear();
+    mConnectedResources.clear();
+    redrawFog();
+}
+
+void TrackManager::dispose() {
+    killArray(mConnections);
+    mConnectedLocations.clear();
+    mConnectedResources.clear();
+    TrackTiles::dispose();
+}
