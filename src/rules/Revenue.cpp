@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+#include <cmath>
+
 int GoodsPrice::total() const {
     return toInt32(base + chaining + licence + personality + cityTendering);
 }
@@ -25,4 +27,8 @@ PassengerFare passengerFare(double price, double utilisation, bool destinationFu
     fare.tendering = rounded(fare.total() * (bonuses.competitionFactor - 1));
     fare.licence = toInt32(bonuses.licence);
     return fare;
+}
+
+int chainingBonus(double meanPrice, double share, double base, double divisor) {
+    return toInt32(roundHalfUp(meanPrice * (std::pow(base, -share) / divisor)));
 }

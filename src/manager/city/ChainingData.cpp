@@ -3,8 +3,7 @@
 #include "base/Numbers.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
-
-#include <cmath>
+#include "rules/Revenue.h"
 
 namespace {
 
@@ -51,11 +50,10 @@ int ChainingData::getPriceBonus(int id) const {
         return 0;
     const auto properties = core()->propertyManager();
     const double share = double(mIncoming.at(id)) / double(getOutgoingTons());
-    const double factor = std::pow(properties->getConstProperty("chain_base").toDouble(), -share) /
-                          properties->getConstProperty("chain_divisor").toDouble();
     const Value good = properties->getProperty("const_resources")[id - 1];
     const double meanPrice = (good["baseprice"].toInt() + good["minimumPrice"].toInt()) / 2.0;
-    return toInt32(roundHalfUp(meanPrice * factor));
+    return chainingBonus(meanPrice, share, properties->getConstProperty("chain_base").toDouble(),
+                         properties->getConstProperty("chain_divisor").toDouble());
 }
 
 void ChainingData::setChainingTime(double finalTime, double finalTimeWithoutChaining) {

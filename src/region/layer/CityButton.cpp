@@ -81,13 +81,13 @@ void CityButton::buildMarks() {
     const std::vector<int> goods = neededGoods(true);
     const int count = int(goods.size());
     const int size = toInt32(MARK_SIZE / mUIScale);
-    const int right = count > MARKS_PER_ROW ? toInt32((size + MARK_GAP / mUIScale) * count / 4)
-                                            : (size + MARK_GAP) * count / 2;
+    const int right =
+        count > MARKS_PER_ROW ? toInt32((size + MARK_GAP / mUIScale) * count / 4) : (size + MARK_GAP) * count / 2;
     for (int index = 0; index < count; ++index) {
         const bool isUpper = index >= MARKS_PER_ROW;
         const int column = isUpper ? index - MARKS_PER_ROW : index;
-        addMark(goods[index], {double(right - (column + 1) * (size + MARK_GAP)), -size * (isUpper ? UPPER_ROW_HEIGHT : 1)},
-                size);
+        addMark(goods[index],
+                {double(right - (column + 1) * (size + MARK_GAP)), -size * (isUpper ? UPPER_ROW_HEIGHT : 1)}, size);
         updateRing(mMarks.back(), count);
     }
 }

@@ -27,7 +27,8 @@ Ref<FXElement> slotOf(const FXElement& board, int number) {
 
 } // namespace
 
-EndgameMegaCityResourceContainer::EndgameMegaCityResourceContainer(FXScreen& layer, FXElement& mapButton, Ref<City> city)
+EndgameMegaCityResourceContainer::EndgameMegaCityResourceContainer(FXScreen& layer, FXElement& mapButton,
+                                                                   Ref<City> city)
     : mCity(std::move(city)), mMapButton(&mapButton), mBgCont(layer.createElement("tUIContainerEndgame")) {
     mBgCont->setX(mCity->position().x);
     mBgCont->setY(mCity->position().y);
@@ -93,7 +94,8 @@ void EndgameMegaCityResourceContainer::followConsumption() {
         return restartDataTimer();
     kill(mConsumptionCountdown);
     mConsumptionCountdown = make<CountDown>(seconds, mBgCont->require("mCounterCity.mLabel"));
-    mConsumptionCountdown->addEventListener(CountDown::FINISHED_EVENT, {this, &EndgameMegaCityResourceContainer::onConsumption});
+    mConsumptionCountdown->addEventListener(CountDown::FINISHED_EVENT,
+                                            {this, &EndgameMegaCityResourceContainer::onConsumption});
     mFirstUpdateRetry = true;
 }
 
@@ -111,7 +113,8 @@ void EndgameMegaCityResourceContainer::restartIndustryCountdown() {
     kill(mIndustryCountdown);
     mIndustryCountdown =
         make<CountDown>(core()->gameManager()->getFactoryUpdateTime(), mBgCont->require("mCounterFactory.mLabel"));
-    mIndustryCountdown->addEventListener(CountDown::FINISHED_EVENT, {this, &EndgameMegaCityResourceContainer::restartIndustryCountdown});
+    mIndustryCountdown->addEventListener(CountDown::FINISHED_EVENT,
+                                         {this, &EndgameMegaCityResourceContainer::restartIndustryCountdown});
 }
 
 void EndgameMegaCityResourceContainer::refreshData(bool instantUpdate) {

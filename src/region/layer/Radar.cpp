@@ -57,5 +57,6 @@ void Radar::updateFrame(double scale) {
 }
 
 void Radar::framePos(double x, double y) {
-    mFrame->setPosition(-x * RADAR_SCALE_X / mScale, std::min<double>(-y * RADAR_SCALE_Y / mScale, HEIGHT - mFrameHeight));
+    mFrame->setPosition(-x * RADAR_SCALE_X / mScale,
+                        std::min<double>(-y * RADAR_SCALE_Y / mScale, HEIGHT - mFrameHeight));
 }

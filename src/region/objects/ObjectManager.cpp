@@ -94,7 +94,8 @@ void ObjectManager::updateMajorities() {
 
 void ObjectManager::getMajorityInvestment(const std::vector<std::string>& factoryIDs) {
     if (!factoryIDs.empty())
-        serverCall("Location", "getInvestMajorities", {Value::listOf(factoryIDs)}, {this, &ObjectManager::onMajorities});
+        serverCall("Location", "getInvestMajorities", {Value::listOf(factoryIDs)},
+                   {this, &ObjectManager::onMajorities});
 }
 
 void ObjectManager::onMajorities(const DataObject& answer) {

@@ -7,9 +7,9 @@
 namespace {
 
 /// The track types in the order of their pictures' numbers: three straight ones, then six curves.
-constexpr std::array PICTURED_TRACK_TYPES{
-    Tile::trackType(0, 3), Tile::trackType(1, 4), Tile::trackType(2, 5), Tile::trackType(0, 4), Tile::trackType(2, 4),
-    Tile::trackType(0, 2), Tile::trackType(1, 3), Tile::trackType(3, 5), Tile::trackType(1, 5)};
+constexpr std::array PICTURED_TRACK_TYPES{Tile::trackType(0, 3), Tile::trackType(1, 4), Tile::trackType(2, 5),
+                                          Tile::trackType(0, 4), Tile::trackType(2, 4), Tile::trackType(0, 2),
+                                          Tile::trackType(1, 3), Tile::trackType(3, 5), Tile::trackType(1, 5)};
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/SitterRights.h"
-#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -39,8 +38,8 @@ void showPlace(FXElement& row, const std::string& id) {
     const bool isCity = core()->objectManager()->getCities().contains(id);
     row.require("mImgPlace")->setImage(isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()));
     row.require("mTextPlace")->setText(place->getName());
-    row.require("mTextWhere")->setText(isCity ? Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()})
-                                              : place->getShortName());
+    row.require("mTextWhere")
+        ->setText(isCity ? Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}) : place->getShortName());
 }
 
 void showPriceMark(FXElement& mark, bool shown, const std::string& text) {
@@ -82,9 +81,10 @@ void BuyRail::onPrice(const DataObject& answer) {
 
 void BuyRail::showFreeTracks() const {
     const int free = freeTracks();
-    require("mTextHint")->setText(free == 0   ? translate("IDS_HINT_NEW_TRACKS_0")
-                                  : free == 1 ? translate("IDS_HINT_NEW_TRACKS_1")
-                                              : translate("IDS_HINT_NEW_TRACKS", {Locale::number(free)}));
+    require("mTextHint")
+        ->setText(free == 0   ? translate("IDS_HINT_NEW_TRACKS_0")
+                  : free == 1 ? translate("IDS_HINT_NEW_TRACKS_1")
+                              : translate("IDS_HINT_NEW_TRACKS", {Locale::number(free)}));
 }
 
 void BuyRail::updateUI(const GameModel& model) {
@@ -118,8 +118,7 @@ void BuyRail::showObstacle() {
 }
 
 void BuyRail::showPriceMarks() const {
-    const auto workers = core()->personalityManager();
-    const double discount = workers ? workers->getPersonalityEffectByType(PersonalityTypes::CHEAPER_RAILS) : -1;
+    const int discount = -1; // TODO(workers): getPersonalityEffectByType(PersonalityTypes::CHEAPER_RAILS)
     showPriceMark(*require("mBtBuyRoute.mDiscount"), discount > -1, Locale::number(discount) + "%");
     const int coupons = core()->profileManager()->getCouponRail();
     showPriceMark(*require("mBtBuyRoute.mCoupon"), coupons > 0, Locale::number(coupons));
