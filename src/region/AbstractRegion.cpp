@@ -180,6 +180,10 @@ int AbstractRegion::getTrackType(int column, int row) const {
     return map().getTrackType(column, row);
 }
 
+MapPictures& AbstractRegion::pictures() const {
+    return *mPictures;
+}
+
 Ref<Texture> AbstractRegion::getRail(std::string_view name) const {
     return mPictures->getTexture(name);
 }

@@ -6,6 +6,7 @@ std::span<const Suite> allSuites() {
     static constexpr Suite SUITES[] = {
         {"sprites", measureSprites},
         {"ui", measureUi},
+        {"map", measureMap},
     };
     return SUITES;
 }

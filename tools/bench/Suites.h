@@ -18,6 +18,7 @@ std::span<const Suite> allSuites();
 
 /// The yardstick of every run: six blended, textured quads that fill the window.
 void measureFloor(Window& window);
+void measureMap(Window& window);
 void measureSprites(Window& window);
 void measureUi(Window& window);
 

@@ -6,6 +6,7 @@ CommandTable allCommands() {
     CommandTable commands;
     addElementCommands(commands);
     addInputCommands(commands);
+    addMapCommands(commands);
     addRunCommands(commands);
     addWorldCommands(commands);
     return commands;

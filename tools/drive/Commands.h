@@ -18,6 +18,7 @@ CommandTable allCommands();
 
 void addElementCommands(CommandTable& commands);
 void addInputCommands(CommandTable& commands);
+void addMapCommands(CommandTable& commands);
 void addRunCommands(CommandTable& commands);
 void addWorldCommands(CommandTable& commands);
 

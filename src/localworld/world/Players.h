@@ -21,7 +21,8 @@ struct Player {
     int country = 0;
     /// The ids of the avatar's items, by item type.
     std::map<int, std::string> outfit;
-    std::string clientOptions;
+    /// Every account starts with the map's woods, fields and villages switched on.
+    std::string clientOptions = R"({"MOB_87":1})";
     Time joinedAt = 0;
     Time lastLogin = 0;
     Time previousLogin = 0;

@@ -1,0 +1,104 @@
+#include "drive/Commands.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/Region2D.h"
+#include "region/layer/FXRailBuyLayer.h"
+#include "region/objects/City.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "region/trains/FXRegion.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace drive {
+namespace {
+
+/// A place on the map, and the marker that stands there if it is one.
+struct MapTarget {
+    Point position;
+    Ref<FXElement> marker = {};
+};
+
+Ref<Region2D> shownMap() {
+    const Ref<Region2D> map = core()->region2D();
+    if (!map || !map->isStarted())
+        throw std::runtime_error("there is no map");
+    return map;
+}
+
+Point homePosition() {
+    return shownMap()->getMapObject(core()->profileManager()->getLocationID())->position();
+}
+
+std::vector<MapTarget> targetsOfKind(const std::string& kind) {
+    std::vector<MapTarget> targets;
+    if (kind == "city") {
+        for (const auto& [id, city] : core()->objectManager()->getCities())
+            targets.push_back({city->position()});
+    } else if (kind == "factory") {
+        for (const auto& [id, factory] : core()->objectManager()->getFactories())
+            targets.push_back({factory->position()});
+    } else if (kind == "track") {
+        for (const Ref<FXElement>& marker : shownMap()->getFX()->getRailButtonLayer()->getChildren())
+            targets.push_back({{marker->x(), marker->y()}, marker});
+    } else {
+        throw std::runtime_error("expected city, factory or track");
+    }
+    return targets;
+}
+
+/// Reads "KIND N" and brings that target to the middle of the view.
+MapTarget showTarget(Driver& driver, Arguments& arguments) {
+    const Point home = homePosition();
+    std::vector<MapTarget> targets = targetsOfKind(arguments.word());
+    const int number = arguments.integer();
+    if (number < 1 || number > std::ssize(targets))
+        throw std::runtime_error(fmt::format("there are {}", targets.size()));
+    std::ranges::stable_sort(targets, {}, [&](const MapTarget& target) { return distance(target.position, home); });
+    const MapTarget& target = targets[size_t(number - 1)];
+    shownMap()->setCamTarget(nullptr);
+    shownMap()->setPos(target.position, true);
+    // Long enough that a tap does not count as the second of a double tap.
+    driver.wait(AbstractRegion::DOUBLE_TAP_DELAY);
+    return target;
+}
+
+void tapMapCommand(Driver& driver, Arguments& arguments) {
+    const MapTarget target = showTarget(driver, arguments);
+    const Ref<FXUI> ui = FXUI::getInstance();
+    const Point middle = shownMap()->localToGlobal(target.position);
+    // Flags and other markers may stand on the spot itself.
+    const double reach = 24 * shownMap()->scaleX();
+    for (const Point offset : {Point{}, Point{0, -reach}, Point{0, reach}, Point{-2 * reach, 0}, Point{2 * reach, 0}}) {
+        const Point point = middle + offset;
+        Ref<FXElement> hit = ui->searchClickElement(*ui, point.x, point.y);
+        if (hit == ui)
+            hit = nullptr;
+        if (target.marker ? hit && target.marker->isDescendant(hit) : !hit)
+            return driver.tapAt(point);
+    }
+    throw std::runtime_error("it is hidden or covered");
+}
+
+void expectWithin(Arguments& arguments, double value) {
+    const double lowest = arguments.number();
+    const double highest = arguments.number();
+    if (value < lowest || value > highest)
+        throw std::runtime_error(fmt::format("it is {}", value));
+}
+
+} // namespace
+
+void addMapCommands(CommandTable& commands) {
+    commands["tap-map"] = tapMapCommand;
+    commands["show-map"] = showTarget;
+    commands["expect-scale"] = [](Driver&, Arguments& arguments) { expectWithin(arguments, shownMap()->scaleX()); };
+    commands["expect-home"] = [](Driver&, Arguments& arguments) {
+        expectWithin(arguments, distance(shownMap()->getPos(), homePosition()));
+    };
+}
+
+} // namespace drive
