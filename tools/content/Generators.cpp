@@ -4,6 +4,7 @@
 #include "content/files/PlainFiles.h"
 #include "content/flags/Flags.h"
 #include "content/fonts/BitmapFonts.h"
+#include "content/identity/Identity.h"
 #include "content/maps/Maps.h"
 #include "content/pictures/Pictures.h"
 #include "content/sounds/Sounds.h"
@@ -26,6 +27,8 @@ struct Generator {
 constexpr Generator GENERATORS[] = {
     {"world", planWorldArt},
     {"maps", planMaps}, {"sounds", planSounds},
+    {"identity", planAvatars},
+    {"identity", planCrests},
     {"flags", planFlags},
     {"pictures", planPictures},
     {"fonts", planBitmapFonts},
