@@ -17,7 +17,8 @@ protected:
 
 TEST_F(FleetTest, GoldEndsAWaitOnlyOnce) {
     const auto trains = trainsOf(world, playerId);
-    const auto loading = std::ranges::find_if(trains, [&](const Train* train) { return train->departure > world.now(); });
+    const auto loading =
+        std::ranges::find_if(trains, [&](const Train* train) { return train->departure > world.now(); });
     ASSERT_NE(loading, trains.end());
     const Id id = (*loading)->id;
     const int left = gold() - call("Train.cancelWaitCosts").toInt();

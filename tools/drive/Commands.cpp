@@ -8,6 +8,7 @@ CommandTable allCommands() {
     addInputCommands(commands);
     addMapCommands(commands);
     addRunCommands(commands);
+    addTrainCommands(commands);
     addWorldCommands(commands);
     return commands;
 }

@@ -20,6 +20,7 @@ void addElementCommands(CommandTable& commands);
 void addInputCommands(CommandTable& commands);
 void addMapCommands(CommandTable& commands);
 void addRunCommands(CommandTable& commands);
+void addTrainCommands(CommandTable& commands);
 void addWorldCommands(CommandTable& commands);
 
 } // namespace drive

@@ -99,6 +99,8 @@ public:
 
     /// One frame; not called in the museum.
     void update(double delta) override;
+    /// Null in the museum.
+    const Ref<TrainVisual>& visual() const { return mVisual; }
     void create3DTrain();
     void remove3DTrain();
     void updateShowSmoke() override;

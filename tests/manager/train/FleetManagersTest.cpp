@@ -1,3 +1,4 @@
+#include "base/Json.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
@@ -11,15 +12,13 @@
 #include "manager/train/waggonData.h"
 #include "support/game/SignedInTest.h"
 
-#include "base/Json.h"
-
 class FleetManagersTest : public SignedInTest {
 protected:
     void SetUp() override {
         SignedInTest::SetUp();
         core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
         core()->profileManager()->setUserID(userId);
-        core()->registerCtrl(CtrlTypes::GAME_MANAGER, make<GameManager>());
+        start(CtrlTypes::GAME_MANAGER);
     }
 
     void answer(const std::string& call, std::string_view json) { world->steering().answer(call, *parseJson(json)); }
@@ -91,7 +90,7 @@ TEST_F(FleetManagersTest, ResearchOpensTheTreeStepByStep) {
     EXPECT_TRUE(tech->isTechnologyResearched(110100));
     EXPECT_TRUE(tech->isAllowedForResearch(110200));
     EXPECT_FALSE(tech->isAllowedForResearch(110400)) << "half of each combination";
-    EXPECT_FALSE(tech->isAllowedForResearch(120100)) << "a later era";
+    EXPECT_FALSE(tech->isAllowedForResearch(160100)) << "a later era";
     EXPECT_TRUE(tech->isPreviousTrainResearched(110300)) << "its upgrades are not researched, but their engine is";
     EXPECT_FALSE(tech->isPreviousTrainResearched(115100));
     EXPECT_FALSE(tech->areNextTrainsResearchable(110100));

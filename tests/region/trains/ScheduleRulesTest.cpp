@@ -12,8 +12,8 @@ constexpr int PEOPLE = ResourceIDs::PASSENGERS;
 
 /// Delivers grain to B, and then shuttles timber from C over D to E.
 const ScheduleRows FREIGHT = {
-    {"A", {}, 1}, {"B", {{GRAIN, {0, 4}}}, 2}, {"C", {{TIMBER, {5, 0}}}, 3}, {"D", {}, 4}, {"E", {{TIMBER, {0, 5}}}, 5},
-    {"D", {}, 2},
+    {"A", {}, 1}, {"B", {{GRAIN, {0, 4}}}, 2},  {"C", {{TIMBER, {5, 0}}}, 3},
+    {"D", {}, 4}, {"E", {{TIMBER, {0, 5}}}, 5}, {"D", {}, 2},
 };
 
 ScheduleRows freightRows(int from, int to) {
@@ -44,7 +44,8 @@ TEST(ScheduleRules, InItsLoopATrainCarriesWhatItHasLoadedSoFar) {
     EXPECT_TRUE(split.toCircle.empty());
     EXPECT_EQ(split.load, (GoodAmounts{{TIMBER, 5}}));
     EXPECT_EQ(waggonsInLoop(split.loop, outward), (std::vector{TIMBER, TIMBER, TIMBER}));
-    EXPECT_EQ(emptyingRouteInLoop(split.loop, outward, split.load, false), (ScheduleRows{{"E", {{TIMBER, {0, 5}}}, 1}}));
+    EXPECT_EQ(emptyingRouteInLoop(split.loop, outward, split.load, false),
+              (ScheduleRows{{"E", {{TIMBER, {0, 5}}}, 1}}));
 
     const SchedulePlace homeward{"D", 2};
     EXPECT_EQ(splitSchedule(FREIGHT, homeward, false).load, (GoodAmounts{{TIMBER, 0}}));

@@ -1,0 +1,176 @@
+#include "region/trains/Train.h"
+
+#include "enums/vestrel/ResourceIDs.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/train/TrainManager.h"
+#include "platform/scene/Object3D.h"
+#include "region/Region2D.h"
+#include "region/tracks/Pathfinder.h"
+#include "region/tracks/TrackList.h"
+#include "region/tracks/TrackManager.h"
+#include "region/trains/FXRegion.h"
+#include "region/trains/TrainIndicator.h"
+#include "region/trains/TrainVisual.h"
+#include "region/trains/WaitingTrainLayer.h"
+#include "support/game/RunningGameTest.h"
+
+namespace {
+
+constexpr const char* TEST_TRAIN_ID = "11111111-2222-3333-4444-555555555555";
+
+} // namespace
+
+/// A train that only the test tells about, on the one track of a newcomer: from the home town to a factory and back.
+class TrainTest : public RunningGameTest {
+protected:
+    TrainTest() : RunningGameTest(drive::Start::NEWCOMER) { core()->trainManager()->addTrain(train); }
+
+    /// It loads three coal and a grain at the factory, and unloads them at home. Times are relative seconds.
+    Value record(bool toHome, double start, double arrival) const {
+        const ScheduleRows loop = {{factory, {{ResourceIDs::COAL, {3, 0}}, {ResourceIDs::CEREAL, {1, 0}}}, 1},
+                                   {home, {{ResourceIDs::COAL, {0, 3}}, {ResourceIDs::CEREAL, {0, 1}}}, 0}};
+        return Value::record({{"Schedule", writeScheduleRows(loop)},
+                              {"Next", toHome ? 1 : 0},
+                              {"LastStop", toHome ? factory : home},
+                              {"NextStop", toHome ? home : factory},
+                              {"StartTime", start},
+                              {"ArrivalTime", arrival},
+                              {"Speed", 12.5},
+                              {"AccelerationTime", 0},
+                              {"Reliability", 100},
+                              {"BlockedTill", 0}});
+    }
+
+    void answerNextPoll(const Value& record) { driver.world().steering().answer("Train.getTrainInfo", record); }
+
+    static TrainIndicator::Mode flag() {
+        const auto flags = core()->region2D()->getFX()->getWaitingTrainLayer()->getChildren();
+        return flags.empty() ? TrainIndicator::NO_INDICATOR : flags.back().as<TrainIndicator>()->indicatorType();
+    }
+
+    /// The engine and the waggons that show.
+    static std::vector<Ref<Object3D>> vehicles() {
+        const auto& trains = core()->region2D()->getTrainContainer()->children();
+        std::vector<Ref<Object3D>> shown = trains.empty() ? std::vector<Ref<Object3D>>() : trains.front()->children();
+        std::erase_if(shown, [](const Ref<Object3D>& vehicle) { return !vehicle->visible(); });
+        return shown;
+    }
+
+    void listen(const char* type, ValueList& parameters) {
+        train->addEventListener(type, Listener::unowned([&](Event& event) { parameters.push_back(event.getParam()); }));
+    }
+
+    std::string home = core()->profileManager()->getLocationID();
+    std::string factory = core()->pathfinder()->getConnections(home, true).at(0);
+    Ref<Train> train = make<Train>(TEST_TRAIN_ID, 110100);
+};
+
+TEST_F(TrainTest, ItWaitsLeavesLoadedAndDeliversEachGoodOnce) {
+    ValueList departures, deliveries;
+    listen(Train::EVENT_STOP_WAITING, departures);
+    listen(Train::EVENT_DELIVER, deliveries);
+
+    train->setData(record(true, 5, 25));
+    answerNextPoll(record(true, 0, 20));
+    driver.wait(4000);
+    EXPECT_EQ(flag(), TrainIndicator::LOADING_INDICATOR);
+    EXPECT_TRUE(vehicles().empty());
+
+    driver.wait(15000);
+    EXPECT_EQ(flag(), TrainIndicator::NO_INDICATOR);
+    EXPECT_EQ(departures.size(), 1);
+    EXPECT_EQ(train->calcSpeed(), 45);
+    ASSERT_EQ(vehicles().size(), 4) << "the engine, two waggons of coal and one of grain";
+    const Point expected = core()->trackManager()->getConnection(factory, home)->getPosOnTrack(0.7);
+    EXPECT_LT(distance({vehicles()[0]->x(), -vehicles()[0]->z() / 2}, expected), 5);
+
+    answerNextPoll(record(false, -2, 18));
+    driver.wait(9000);
+    EXPECT_EQ(deliveries,
+              (ValueList{Value::record({{ResourceIDs::COAL, 3}}), Value::record({{ResourceIDs::CEREAL, 1}})}));
+    EXPECT_EQ(vehicles().size(), 1);
+    EXPECT_EQ(callCount("Train.getTrainInfo"), 2);
+}
+
+TEST_F(TrainTest, ALateRecordAndAFailedPollAreFollowedUp) {
+    train->setData(record(true, -21, -1));
+    driver.world().steering().fault(localworld::Steering::Fault::EXCEPTION, 1);
+    answerNextPoll(record(false, -5, 15));
+    driver.wait(5000);
+    EXPECT_FALSE(train->isIdle());
+    EXPECT_TRUE(train->visual()->isShown());
+}
+
+TEST_F(TrainTest, AMuseumBlockEndsOnceAndForAll) {
+    driver.wait(20000);
+    Value standing = record(false, 0, 0).set("Schedule", nullptr).set("NextStop", Utils::EMPTY_GUID);
+    train->setData(standing.clone().set("BlockedTill", 3));
+    answerNextPoll(standing);
+    driver.wait(2000);
+    EXPECT_EQ(flag(), TrainIndicator::MUSEUM_INDICATOR);
+    driver.wait(2000);
+    EXPECT_EQ(flag(), TrainIndicator::IDLE_INDICATOR);
+    EXPECT_LE(train->getRemainingMuseumTime(), 0);
+    EXPECT_EQ(callCount("Train.getTrainInfo"), 1);
+}
+
+TEST_F(TrainTest, ItAsksAgainWhenItsBoostEnds) {
+    train->setData(record(true, -1, 500).set("Boni", Value::list({0, 10})));
+    driver.wait(5000);
+    EXPECT_TRUE(train->boost()->hasSpeedBoost());
+    EXPECT_FALSE(train->mechanic()->hasMechanic());
+    driver.wait(5500);
+    EXPECT_EQ(callCount("Train.getTrainInfo"), 1);
+}
+
+TEST_F(TrainTest, SendingGivesUpOnAServerThatNeverAgrees) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        answerNextPoll(record(false, -5, 500));
+        driver.world().steering().answer("Train.setSchedule", 2);
+    }
+    train->sendToLocation(home, Callback<>::unowned([] { ADD_FAILURE(); }));
+    driver.wait(30000);
+    EXPECT_EQ(callCount("Train.setSchedule"), 10);
+}
+
+using VeteranFleetTest = RunningGameTest;
+
+TEST_F(VeteranFleetTest, EveryTrainCanBeParkedAtHome) {
+    const std::string home = core()->profileManager()->getLocationID();
+    const TrainManager::Trains trains = core()->trainManager()->getTrains();
+    int sent = 0;
+    for (const Ref<Train>& train : trains)
+        train->sendToLocation(home, Callback<>::unowned([&] { ++sent; }));
+    driver.wait(5000);
+    EXPECT_EQ(sent, std::ssize(trains));
+
+    driver.skip(3600);
+    driver.wait(5000);
+    for (const Ref<Train>& train : trains) {
+        EXPECT_TRUE(train->isParked() && train->isIdle());
+        EXPECT_EQ(train->trainNavigation()->lastStop(), home);
+    }
+}
+
+TEST_F(VeteranFleetTest, ATrainGoesThroughTheMuseumAndIsSold) {
+    const Ref<TrainManager> fleet = core()->trainManager();
+    const std::string home = core()->profileManager()->getLocationID();
+    const Ref<Train> train = fleet->passengerTrains().front();
+    const std::string id = train->getID();
+    fleet->moveToFromMuseum(home, {id}, {});
+    driver.wait(100);
+    EXPECT_FALSE(train->visual());
+    EXPECT_TRUE(train->trainProperties()->nameWithPosition().ends_with(" (1/1)"));
+
+    fleet->moveToFromMuseum(home, {}, {id});
+    driver.wait(100);
+    EXPECT_NEAR(train->getRemainingMuseumTime(), Train::CONST_MUSEUM_TIME, 1);
+
+    const int before = fleet->trainsLength();
+    train->sellTrain();
+    driver.wait(3000);
+    EXPECT_TRUE(train->isDisposed());
+    EXPECT_EQ(fleet->trainsLength(), before - 1);
+}

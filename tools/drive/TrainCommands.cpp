@@ -1,0 +1,66 @@
+#include "drive/Commands.h"
+#include "manager/core/Core.h"
+#include "manager/train/TrainManager.h"
+#include "region/Region2D.h"
+#include "region/trains/Train.h"
+#include "region/trains/TrainVisual.h"
+
+#include <algorithm>
+
+namespace drive {
+namespace {
+
+constexpr double TRAIN_WAIT_LIMIT_MS = 10 * 60 * 1000;
+/// A loading train counts as such while this much of its wait is left, so that a script has time to act.
+constexpr double LOADING_SECONDS_LEFT = 10;
+
+using TrainTest = bool (*)(const Train&);
+
+bool isRunningTrain(const Train& train) {
+    return train.visual() && train.visual()->isShown();
+}
+
+TrainTest trainTestOf(const std::string& state) {
+    static const std::map<std::string, TrainTest> TESTS = {
+        {"loading",
+         [](const Train& train) {
+             return !train.isPassengerTrain() && train.trainNavigation()->waitTime() > LOADING_SECONDS_LEFT;
+         }},
+        {"running", isRunningTrain},
+        {"loaded", [](const Train& train) { return isRunningTrain(train) && train.hasWaggonsLoaded(); }},
+        {"empty", [](const Train& train) { return isRunningTrain(train) && !train.hasWaggonsLoaded(); }},
+        {"passenger", [](const Train& train) { return isRunningTrain(train) && train.isPassengerTrain(); }},
+    };
+    if (!TESTS.contains(state))
+        throw std::runtime_error("expected loading, running, loaded, empty or passenger");
+    return TESTS.at(state);
+}
+
+} // namespace
+
+void addTrainCommands(CommandTable& commands) {
+    const auto followed = std::make_shared<std::string>();
+    commands["follow-train"] = [followed](Driver& driver, Arguments& arguments) {
+        const TrainTest passes = trainTestOf(arguments.word());
+        const TrainManager::Trains& trains = core()->trainManager()->getTrains();
+        const auto find = [&] {
+            return std::ranges::find_if(trains, [&](const Ref<Train>& train) { return passes(*train); });
+        };
+        if (!driver.waitUntil([&] { return find() != trains.end(); }, TRAIN_WAIT_LIMIT_MS))
+            throw std::runtime_error("there is no such train");
+        const Ref<Train> train = *find();
+        *followed = train->getID();
+        core()->region2D()->setPos(train->getPosition(), true);
+        core()->region2D()->setCamTarget(train);
+    };
+    commands["until-train"] = [followed](Driver& driver, Arguments& arguments) {
+        const TrainTest passes = trainTestOf(arguments.word());
+        const Ref<Train> train = core()->trainManager()->getTrain(*followed);
+        if (!train)
+            throw std::runtime_error("no train is followed");
+        if (!driver.waitUntil([&] { return passes(*train); }, TRAIN_WAIT_LIMIT_MS))
+            throw std::runtime_error("the train did not get there");
+    };
+}
+
+} // namespace drive
