@@ -56,4 +56,14 @@ SERVER_FUNCTION(GUI, get) {
     return profileRecord(world, call.player());
 }
 
+// These two bonuses come from advertising campaigns, of which the local world runs none.
+
+SERVER_FUNCTION(GUI, getRegistrationBonus) {
+    return Value::list();
+}
+
+SERVER_FUNCTION(GUI, getExtraActionBonus) {
+    return Value::list();
+}
+
 } // namespace localworld
