@@ -1,8 +1,270 @@
 #include "base/Text.h"
 #include "localworld/game/Call.h"
+#include "enums/vestrel/CorporationRelationships.h"
 #include "localworld/world/Associations.h"
+#include "localworld/world/Balancing.h"
+#include "localworld/world/Geography.h"
+#include "localworld/world/Ledger.h"
 
 namespace localworld {
+namespace {
+
+constexpr int MAX_ASSOCIATION_NAME = 40;
+constexpr int MAX_ASSOCIATION_DESCRIPTION = 1000;
+constexpr int MAX_CREST_VALUE = 0xFFFFFF;
+
+/// Stored under its id.
+struct Invitation {
+    Id playerId;
+    Id associationId;
+
+    STORED(Invitation, playerId, associationId)
+};
+
+/// An association's choice of friend or rival, stored under `relationKey`.
+struct Relation {
+    Id from;
+    Id to;
+    int type = 0;
+    Time since = 0;
+
+    STORED(Relation, from, to, type, since)
+};
+
+std::string relationKey(const Id& associationId, int type) {
+    return associationId + "/" + std::to_string(type);
+}
+
+const Association& namedAssociation(World& world, const Parameter& id) {
+    const Association* association = world.find<Association>(id.id());
+    require(association, "there is no such association", Refusal::BAD_PARAMETER);
+    return *association;
+}
+
+Value associationRecord(World& world, const Association& association) {
+    Value members = Value::list();
+    for (const auto& [playerId, membership] : world.all<Membership>()) {
+        if (membership.associationId != association.id)
+            continue;
+        const auto donation = association.donations.find(playerId);
+        const bool hasDonated = donation != association.donations.end();
+        members.push(Value::record({{"user_id", playerId},
+                                    {"title", membership.title},
+                                    {"prestigeToday", amountOf(world, playerId, ResourceTypes::PRESTIGE)},
+                                    {"hasInvested", hasDonated ? "1" : "0"},
+                                    {"investmentTime", hasDonated ? world.secondsTo(donation->second) : 0}}));
+    }
+    return toStored(association.crest)
+        .set("ID", association.id)
+        .set("name", association.name)
+        .set("description", association.description)
+        .set("country", association.country)
+        .set("homeTown", idOrNil(association.homeTown))
+        .set("foundationDate", world.secondsTo(association.foundedAt))
+        .set("level", association.level)
+        .set("prestige", associationPrestige(world, association.id))
+        .set("member", members);
+}
+
+/// Takes the ten parameters of "found" and "change".
+void readCharter(World& world, const Call& call, Association& association) {
+    const std::string name = trim(call[0].text(1, MAX_ASSOCIATION_NAME));
+    require(!name.empty(), "the name is blank", Refusal::BAD_PARAMETER);
+    for (const auto& [id, other] : world.all<Association>())
+        require(id == association.id || toLowerAscii(other.name) != toLowerAscii(name), "the name is taken");
+    const Site& homeTown = world.geography().site(call[8].id());
+    require(homeTown.isCity(), "the home town is not a city", Refusal::BAD_PARAMETER);
+
+    const auto number = [&](int position) { return call[position].integer(0, MAX_CREST_VALUE); };
+    association.name = name;
+    association.description = call[1].text(0, MAX_ASSOCIATION_DESCRIPTION);
+    association.crest = {number(2), number(3), number(4), number(5), number(6), number(7)};
+    association.homeTown = homeTown.id;
+    association.country = number(9);
+}
+
+void requireUnattached(World& world, const Id& playerId) {
+    require(world.get<Membership>(playerId).associationId.empty(), "the player has an association already");
+}
+
+void admit(World& world, const Id& playerId, const Association& association, int title) {
+    const int room = headquartersOf(world, association)["members"].toInt();
+    require(std::ssize(membersOf(world, association.id)) < room, "the association is full");
+    world.edit<Membership>(playerId) = {association.id, title, world.now()};
+}
+
+void release(World& world, const Id& playerId) {
+    world.edit<Association>(world.get<Membership>(playerId).associationId).donations.erase(playerId);
+    world.erase<Membership>(playerId);
+}
+
+/// A member or an applicant of the caller's association with a lower title than the caller.
+Membership& subordinate(World& world, const Call& call) {
+    const Association& association = ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY);
+    Membership& membership = world.edit<Membership>(call.playerAt(0).id);
+    require(membership.associationId == association.id &&
+                membership.title > world.get<Membership>(call.playerId()).title,
+            "that player does not answer to the caller", Refusal::FORBIDDEN);
+    return membership;
+}
+
+/// Uses it up, and gives the association that sent it.
+Id takeInvitation(World& world, const Call& call) {
+    const Invitation invitation = world.get<Invitation>(call[0].id());
+    require(invitation.playerId == call.playerId(), "there is no such invitation");
+    world.erase<Invitation>(call[0].id());
+    return invitation.associationId;
+}
+
+/// The caller's choice of that type, which is fixed for a day once it is made.
+std::string changeableRelation(World& world, const Call& call, int type) {
+    const std::string key = relationKey(ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY).id, type);
+    const Relation* relation = world.find<Relation>(key);
+    require(!relation || relation->since + DAY <= world.now(), "the relation is less than a day old");
+    return key;
+}
+
+} // namespace
+
+ON_EVENT(ProfileWanted, addAssociation) {
+    if (const Association* association = world.find<Association>(world.get<Membership>(event.player.id).associationId))
+        event.profile.set("corporation", associationRecord(world, *association));
+}
+
+SERVER_FUNCTION(Corporation, get) {
+    return associationRecord(world, namedAssociation(world, call[0]));
+}
+
+SERVER_FUNCTION(Corporation, found) {
+    requireUnattached(world, call.playerId());
+    const Id id = world.newId();
+    Association& association = world.edit<Association>(id) = {.id = id, .foundedAt = world.now()};
+    readCharter(world, call, association);
+    admit(world, call.playerId(), association, CorporationTitles::LEADER);
+    return id;
+}
+
+SERVER_FUNCTION(Corporation, change) {
+    readCharter(world, call, ownAssociation(world, call.playerId(), CorporationTitles::LEADER));
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, join) {
+    requireUnattached(world, call.playerId());
+    admit(world, call.playerId(), namedAssociation(world, call[0]), CorporationTitles::APPLICANT);
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, addPlayer) {
+    const Association& association = ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY);
+    const Membership& applicant = world.get<Membership>(call.playerAt(1).id);
+    require(association.id == call[0].id() && applicant.associationId == association.id &&
+                applicant.title == CorporationTitles::APPLICANT,
+            "that player has not applied");
+    admit(world, call[1].id(), association, call[2].integer(CorporationTitles::MEMBER, CorporationTitles::APPLICANT));
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, leave) {
+    const Membership membership = world.get<Membership>(call.playerId());
+    require(!membership.associationId.empty(), "the player has no association");
+    release(world, call.playerId());
+    if (membership.title == CorporationTitles::LEADER) {
+        for (const auto& [playerId, other] : world.all<Membership>())
+            require(other.associationId != membership.associationId, "a leader leaves last");
+        world.erase<Association>(membership.associationId);
+    }
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, kick) {
+    subordinate(world, call);
+    release(world, call[0].id());
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, setTitle) {
+    Membership& membership = subordinate(world, call);
+    Membership& caller = world.edit<Membership>(call.playerId());
+    const int title = call[1].integer(caller.title, CorporationTitles::MEMBER);
+    if (membership.title == CorporationTitles::APPLICANT)
+        admit(world, call[0].id(), world.get<Association>(caller.associationId), title);
+    membership.title = title;
+    if (title == CorporationTitles::LEADER)
+        caller.title = CorporationTitles::DEPUTY;
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, invite) {
+    const Id associationId = ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY).id;
+    const Id invited = call.playerAt(0).id;
+    const Id id = world.newId();
+    world.edit<Invitation>(id) = {invited, associationId};
+    world.raise(InvitationSent{call.playerId(), invited, associationId, id});
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, accept) {
+    requireUnattached(world, call.playerId());
+    const Association* association = world.find<Association>(takeInvitation(world, call));
+    require(association, "the association has closed");
+    admit(world, call.playerId(), *association, CorporationTitles::MEMBER);
+    return associationRecord(world, *association);
+}
+
+SERVER_FUNCTION(Corporation, decline) {
+    takeInvitation(world, call);
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, invest) {
+    Association& association = ownAssociation(world, call.playerId());
+    const Value headquarters = headquartersOf(world, association);
+    const int donorsNeeded = headquarters["extension"].toInt();
+    require(donorsNeeded > 0, "the headquarters are complete");
+    require(association.donations.emplace(call.playerId(), world.now()).second, "the player has donated already");
+    if (!useCoupon(world, call.playerId(), ResourceTypes::COUPON_CORPORATION_DONATION))
+        pay(world, call.playerId(), ResourceTypes::MONEY, headquarters["money"].toInt());
+    if (std::ssize(association.donations) >= donorsNeeded) {
+        ++association.level;
+        association.donations.clear();
+    }
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, getRelationships) {
+    const Id id = namedAssociation(world, call[0]).id;
+    Value own = Value::list();
+    Value friends = Value::list();
+    Value rivals = Value::list();
+    for (const auto& [key, relation] : world.all<Relation>()) {
+        const Value entry = Value::record({{"type", relation.type},
+                                           {"corporation_id", relation.from},
+                                           {"related_corporation", relation.to},
+                                           {"startTime", world.secondsTo(relation.since)}});
+        if (relation.from == id)
+            own.push(entry);
+        else if (relation.to == id)
+            (relation.type == CorporationRelationships::Friend ? friends : rivals).push(entry);
+    }
+    return Value::record({{"relations", own}, {"friendByOthers", friends}, {"rivalByOthers", rivals}});
+}
+
+SERVER_FUNCTION(Corporation, setRelationship) {
+    const int type = call[1].integer(CorporationRelationships::Friend, CorporationRelationships::Rival);
+    const Id own = world.get<Membership>(call.playerId()).associationId;
+    const Id other = namedAssociation(world, call[0]).id;
+    require(other != own, "an association cannot choose itself", Refusal::BAD_PARAMETER);
+    const std::string key = changeableRelation(world, call, type);
+    world.edit<Relation>(key) = {own, other, type, world.now()};
+    return true;
+}
+
+SERVER_FUNCTION(Corporation, deleteRelationship) {
+    const int type = call[0].integer(CorporationRelationships::Friend, CorporationRelationships::Rival);
+    world.erase<Relation>(changeableRelation(world, call, type));
+    return true;
+}
 
 SERVER_FUNCTION(Corporation, getVCard) {
     Value cards = Value::list();

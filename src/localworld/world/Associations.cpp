@@ -1,8 +1,20 @@
 #include "localworld/world/Associations.h"
 
+#include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Refusal.h"
 
 namespace localworld {
+
+Association& ownAssociation(World& world, const Id& playerId, int title) {
+    const Membership& membership = world.get<Membership>(playerId);
+    require(membership.title <= title, "the player's title does not allow that", Refusal::FORBIDDEN);
+    return world.edit<Association>(membership.associationId);
+}
+
+Value headquartersOf(World& world, const Association& association) {
+    return world.balancing().table("const_hq")[association.level];
+}
 
 const Association* associationOf(World& world, const Id& playerId) {
     const Membership& membership = world.get<Membership>(playerId);

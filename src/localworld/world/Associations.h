@@ -26,7 +26,12 @@ struct Association {
     Time foundedAt = 0;
     /// Of the headquarters, from 0.
     int level = 0;
-    STORED(Association, id, name, description, crest, country, homeTown, foundedAt, level)
+    /// When each member donated at this level.
+    std::map<Id, Time> donations;
+    /// Worker slots bought for gold.
+    int paidSlots = 0;
+
+    STORED(Association, id, name, description, crest, country, homeTown, foundedAt, level, donations, paidSlots)
 };
 
 /// A player's place in an association, stored under the player's id.
@@ -38,6 +43,18 @@ struct Membership {
     STORED(Membership, associationId, title, joinedAt)
 };
 
+/// For the mail to deliver; accepting or declining names the invitation's id.
+struct InvitationSent {
+    const Id& from;
+    const Id& to;
+    const Id& associationId;
+    const Id& invitationId;
+};
+
+/// For writing. Refuses the call unless the player has at least that title.
+Association& ownAssociation(World& world, const Id& playerId, int title = CorporationTitles::MEMBER);
+/// The association's row of "const_hq".
+Value headquartersOf(World& world, const Association& association);
 /// Null for a player who has none, or has only applied.
 const Association* associationOf(World& world, const Id& playerId);
 /// Without applicants.
