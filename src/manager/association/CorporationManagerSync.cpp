@@ -85,10 +85,10 @@ void CorporationManager::withMember(const std::string& userID, const Callback<>&
 
 void CorporationManager::setVCardTitle(const std::string& userID, int title) {
     const std::string corporationID = title == CorporationTitles::NOT ? Utils::EMPTY_GUID : getID();
-    const auto onCard = [=](const Ref<VCard>& card) {
-        card->setCorporationTitle(title);
+    const auto onCard = [=](VCard& card) {
+        card.setCorporationTitle(title);
         if (title != CorporationTitles::APPLICANT)
-            card->setCorporationId(corporationID);
+            card.setCorporationId(corporationID);
     };
     core()->vcardManager()->requestVCard(userID, {this, onCard});
 }

@@ -11,6 +11,7 @@
 #include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 
 #include <algorithm>

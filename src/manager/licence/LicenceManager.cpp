@@ -10,6 +10,7 @@
 #include "manager/properties/IPropertyManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
+#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
