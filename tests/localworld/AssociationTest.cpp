@@ -34,7 +34,8 @@ TEST_F(Bidding, ADeputyCannotReachAboveHisTitle) {
     Id leader;
     Id member;
     for (const Value& entry : call("Corporation.get", {associationId})["member"].items())
-        (entry["title"] == CorporationTitles::LEADER ? leader : member) = entry["title"] == CorporationTitles::DEPUTY ? member : entry["user_id"].toString();
+        (entry["title"] == CorporationTitles::LEADER ? leader : member) =
+            entry["title"] == CorporationTitles::DEPUTY ? member : entry["user_id"].toString();
 
     EXPECT_EQ(refusal("Corporation.kick", {leader}), Refusal::FORBIDDEN);
     EXPECT_EQ(refusal("Corporation.setTitle", {member, CorporationTitles::LEADER}), Refusal::BAD_PARAMETER);
@@ -49,7 +50,8 @@ TEST_F(Bidding, TheHighestBidHiresAWorkerForADay) {
     call("Personality.offer", {auction["ID"], auction["leadingCorp"]["amount"].toInt() + 1});
     skip(auction["endTime"].toInt() * SECOND);
     const auto isHired = [&] {
-        return std::ranges::count(workersOf(world, associationOf(world, playerId)->id), auction["personality_id"].toInt(), &Worker::id) > 0;
+        return std::ranges::count(workersOf(world, associationOf(world, playerId)->id),
+                                  auction["personality_id"].toInt(), &Worker::id) > 0;
     };
     call("GUI.get");
     EXPECT_TRUE(isHired());
@@ -61,7 +63,9 @@ TEST_F(Bidding, TheHighestBidHiresAWorkerForADay) {
 TEST_F(Bidding, ALicenceGoesToAHighBidAndALowOneIsRefunded) {
     for (const int factor : {2, 1}) {
         const Value auctions = call("Licence.getAuctions");
-        const auto single = [](const Value& auction) { return auction["LicenceCount"] == 1 && auction["EndTime"].toInt() > 900; };
+        const auto single = [](const Value& auction) {
+            return auction["LicenceCount"] == 1 && auction["EndTime"].toInt() > 900;
+        };
         const ValueList upcoming = auctions.items();
         const Value auction = *std::ranges::find_if(upcoming, single);
         const int good = auction["ResourceType"].toInt();

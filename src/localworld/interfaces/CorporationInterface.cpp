@@ -1,6 +1,6 @@
 #include "base/Text.h"
-#include "localworld/game/Call.h"
 #include "enums/vestrel/CorporationRelationships.h"
+#include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Geography.h"

@@ -90,7 +90,8 @@ LicenceAuction licenceAuction(World& world, int number) {
     for (int bidder = 0; bidder < RIVAL_BIDDERS && !rivals.empty(); ++bidder) {
         const Id& rival = random.pick(rivals);
         const int bid = auction.minimum / 10 * random.between(10, 18);
-        const Time placedAt = auction.opensAt + static_cast<Time>(random.next() * static_cast<double>(auction.endsAt - auction.opensAt));
+        const Time placedAt =
+            auction.opensAt + static_cast<Time>(random.next() * static_cast<double>(auction.endsAt - auction.opensAt));
         if (placedAt <= world.now())
             auction.offers[rival] = {bid, placedAt};
     }
@@ -111,7 +112,8 @@ Value licenceAuctionRecord(World& world, const LicenceAuction& auction, const Id
     Value offers = Value::record();
     for (const auto& [bidder, offer] : auction.offers) {
         const bool isKnown = bidder == playerId || auction.endsAt <= world.now();
-        offers.set(bidder, Value::record({{"Bid", isKnown ? offer.bid : 0}, {"LastBidChange", -world.secondsTo(offer.placedAt)}}));
+        offers.set(bidder, Value::record({{"Bid", isKnown ? offer.bid : 0},
+                                          {"LastBidChange", -world.secondsTo(offer.placedAt)}}));
     }
     return Value::record({{"AuctionId", auction.id},
                           {"ResourceType", auction.good},
@@ -167,7 +169,8 @@ ON_ALARM(closeLicenceAuction) {
 SERVER_FUNCTION(Licence, getAuctions) {
     Value auctions = Value::list();
     for (int ahead = 0; ahead < LISTED_LICENCE_AUCTIONS; ++ahead)
-        auctions.push(licenceAuctionRecord(world, licenceAuction(world, currentLicenceAuction(world) + ahead), call.playerId()));
+        auctions.push(
+            licenceAuctionRecord(world, licenceAuction(world, currentLicenceAuction(world) + ahead), call.playerId()));
     return auctions;
 }
 
@@ -201,7 +204,8 @@ SERVER_FUNCTION(Licence, fakeLicence) {
         pay(world, call.playerId(), ResourceTypes::COUPON_LICENCE, 1);
     } else {
         requireLicenceSlot(world, call.playerId(), good);
-        price = static_cast<int>(minimumBid(world, good, world.era()) * world.balancing().constant("licence_fake_modifier"));
+        price = static_cast<int>(minimumBid(world, good, world.era()) *
+                                 world.balancing().constant("licence_fake_modifier"));
         pay(world, call.playerId(), ResourceTypes::MONEY, price, {BalanceType::LICENCES});
         pay(world, call.playerId(), ResourceTypes::PAYMENT, goldPrice(world, call.playerId(), "licence_fake"));
     }
@@ -212,7 +216,8 @@ SERVER_FUNCTION(Licence, fakeLicence) {
 SERVER_FUNCTION(Licence, delete) {
     const int good = call[0].integer(1, ResourceIDs::PASSENGERS);
     require(hasLicence(world, call.playerId(), good), "the player has no such licence");
-    std::erase_if(world.edit<HeldLicences>(call.playerId()).licences, [&](const Licence& licence) { return licence.good == good; });
+    std::erase_if(world.edit<HeldLicences>(call.playerId()).licences,
+                  [&](const Licence& licence) { return licence.good == good; });
     return true;
 }
 

@@ -74,8 +74,8 @@ SERVER_FUNCTION(Personality, offer) {
 SERVER_FUNCTION(Personality, dismissPersonality) {
     const Id associationId = ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY).id;
     const int workerId = call[0].integer(1, 0xFFFF);
-    const auto dismissed =
-        std::erase_if(world.edit<Workforce>(associationId).workers, [&](const Worker& worker) { return worker.id == workerId; });
+    const auto dismissed = std::erase_if(world.edit<Workforce>(associationId).workers,
+                                         [&](const Worker& worker) { return worker.id == workerId; });
     require(dismissed > 0, "the association has no such worker");
     return true;
 }

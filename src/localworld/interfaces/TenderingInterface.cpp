@@ -73,8 +73,8 @@ void callRace(World& world, const Player& player) {
     Random random = world.random();
     Race race{.id = world.newId(), .city = player.homeTown};
     race.good = random.pick(world.get<City>(race.city).required);
-    while (leagueRow(world, race.league + 1) &&
-           leagueRow(world, race.league + 1)["pointsBorder"].toInt() <= amountOf(world, player.id, ResourceTypes::PRESTIGE))
+    while (leagueRow(world, race.league + 1) && leagueRow(world, race.league + 1)["pointsBorder"].toInt() <=
+                                                    amountOf(world, player.id, ResourceTypes::PRESTIGE))
         ++race.league;
     const Time duration = leagueRow(world, race.league)["duration"].toInt() * SECOND;
     race.startsAt = world.nextBeat(RACE_INTERVAL) + RACE_INTERVAL / 2;
@@ -103,12 +103,14 @@ std::map<int, int> rewardsOfRace(World& world, const Race& race) {
 Value raceRecord(World& world, const Race& race, const Id& playerId) {
     const int required = leagueRow(world, race.league)["amount"].toInt();
     const Time until = std::clamp(world.now(), race.startsAt, race.endsAt);
-    Value participants = Value::record({{playerId, Value::record({{"Amount", 0}, {"Accepted", false}, {"Completed", false}})}});
+    Value participants =
+        Value::record({{playerId, Value::record({{"Amount", 0}, {"Accepted", false}, {"Completed", false}})}});
     Id winner;
     for (const auto& [id, racer] : race.racers) {
         const bool isComplete = racer.finishedAt > 0 && racer.finishedAt <= until;
         const int place = placeInRace(world, race, isComplete ? racer.finishedAt : until + 1);
-        const auto amount = racer.isRival ? required * (until - race.startsAt) / (racer.finishedAt - race.startsAt) : racer.amount;
+        const auto amount =
+            racer.isRival ? required * (until - race.startsAt) / (racer.finishedAt - race.startsAt) : racer.amount;
         participants.set(id, Value::record({{"Amount", amount},
                                             {"Place", place},
                                             {"Accepted", true},
@@ -209,7 +211,8 @@ ON_ALARM(decideContest) {
     Id winner;
     int best = 0;
     for (const auto& [cityId, supplies] : world.get<Contest>(key).supplies) {
-        const int score = std::ranges::min_element(supplies, {}, [](const auto& good) { return good.second.total; })->second.total;
+        const int score =
+            std::ranges::min_element(supplies, {}, [](const auto& good) { return good.second.total; })->second.total;
         if (score > best) {
             best = score;
             winner = cityId;
@@ -228,9 +231,11 @@ ON_EVENT(Delivered, countForCompetitions) {
     const Delivery& delivery = event.delivery;
     const Id& place = delivery.destination.id;
     for (const auto& [id, race] : world.all<Race>()) {
-        if (race.good != delivery.good || world.now() < race.startsAt || world.now() >= race.endsAt || race.city != place)
+        if (race.good != delivery.good || world.now() < race.startsAt || world.now() >= race.endsAt ||
+            race.city != place)
             continue;
-        if (const auto racer = race.racers.find(delivery.playerId); racer != race.racers.end() && racer->second.finishedAt == 0)
+        if (const auto racer = race.racers.find(delivery.playerId);
+            racer != race.racers.end() && racer->second.finishedAt == 0)
             countForRace(world, world.edit<Race>(id), delivery);
     }
     for (const auto& [id, contest] : world.all<Contest>()) {

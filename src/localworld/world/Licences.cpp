@@ -25,8 +25,9 @@ void grantLicence(World& world, const Id& playerId, int good, int price) {
 }
 
 bool hasLicence(World& world, const Id& playerId, int good) {
-    return std::ranges::any_of(world.get<HeldLicences>(playerId).licences,
-                               [&](const Licence& licence) { return licence.good == good && licence.endsAt > world.now(); });
+    return std::ranges::any_of(world.get<HeldLicences>(playerId).licences, [&](const Licence& licence) {
+        return licence.good == good && licence.endsAt > world.now();
+    });
 }
 
 ON_EVENT(BonusesWanted, addLicenceBonus) {
@@ -38,9 +39,10 @@ ON_EVENT(Delivered, countLicenceRevenue) {
     const Delivery& delivery = event.delivery;
     if (!hasLicence(world, delivery.playerId, delivery.good))
         return;
-    const auto running = std::ranges::find_if(world.edit<HeldLicences>(delivery.playerId).licences, [&](const Licence& licence) {
-        return licence.good == delivery.good && licence.endsAt > world.now();
-    });
+    const auto running =
+        std::ranges::find_if(world.edit<HeldLicences>(delivery.playerId).licences, [&](const Licence& licence) {
+            return licence.good == delivery.good && licence.endsAt > world.now();
+        });
     running->revenue += delivery.tons * bonusOfLicence(world, delivery.good);
 }
 

@@ -29,7 +29,8 @@ void CorporationData::setCorporationList(const Value& members) {
 }
 
 Ref<MemberData> CorporationData::getMember(std::string_view userId) const {
-    const auto found = std::ranges::find_if(mCorporationMembers, [&](const auto& member) { return member->getID() == userId; });
+    const auto found =
+        std::ranges::find_if(mCorporationMembers, [&](const auto& member) { return member->getID() == userId; });
     return found == mCorporationMembers.end() ? nullptr : *found;
 }
 

@@ -38,8 +38,8 @@ std::string CorporationManager::getID() const {
 int CorporationManager::getTitle(std::string_view userID) const {
     if (!mCorporationData)
         return NO_TITLE;
-    const Ref<MemberData> member =
-        mCorporationData->getMember(userID == Utils::EMPTY_GUID ? core()->profileManager()->getUserID() : std::string(userID));
+    const Ref<MemberData> member = mCorporationData->getMember(
+        userID == Utils::EMPTY_GUID ? core()->profileManager()->getUserID() : std::string(userID));
     return member ? member->getTitle() : NO_TITLE;
 }
 

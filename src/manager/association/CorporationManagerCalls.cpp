@@ -47,15 +47,17 @@ void CorporationManager::callForAssociation(std::string_view function, const Val
     if (!hasCorporation())
         return;
     serverCall(SERVER_INTERFACE_CORP, function, parameters, {this, [this, onSuccess](const DataObject& answer) {
-                   if (hasCorporation())
-                       onSuccess(answer);
-               }});
+                                                                 if (hasCorporation())
+                                                                     onSuccess(answer);
+                                                             }});
 }
 
 // The record
 
 void CorporationManager::foundCorporation(const CorporationCharter& charter, const Callback<>& cb) {
-    const auto onFounded = [=, this](const DataObject& answer) { onFoundCorporationSuccess(charter, answer.value, cb); };
+    const auto onFounded = [=, this](const DataObject& answer) {
+        onFoundCorporationSuccess(charter, answer.value, cb);
+    };
     serverCall(SERVER_INTERFACE_CORP, "found", charterRecord(charter).items(), {this, onFounded});
 }
 
@@ -181,8 +183,7 @@ void CorporationManager::removePlayer(const std::string& userID, const Callback<
     callForAssociation("kick", {userID}, {this, onRemoved});
 }
 
-void CorporationManager::changeUserTitle(const std::string& userID, int title,
-                                         const Callback<const std::string&>& cb) {
+void CorporationManager::changeUserTitle(const std::string& userID, int title, const Callback<const std::string&>& cb) {
     const auto apply = [=, this] {
         onChangeUserTitleSuccess(userID, title);
         cb(userID);

@@ -38,7 +38,8 @@ void CorporationManager::announce(std::string_view action, const std::string& us
         recipients.push_back(userID);
     chat->sendInfoObject(
         recipients,
-        Value::record({{"text", "UPDATE_CORPORATION"}, {"action", action}, {"user_id", userID}, {"user_title", title}}));
+        Value::record(
+            {{"text", "UPDATE_CORPORATION"}, {"action", action}, {"user_id", userID}, {"user_title", title}}));
 }
 
 void CorporationManager::updateData(const GameModel& model) {

@@ -13,8 +13,8 @@ public:
     /// From an association as the server describes it.
     explicit EmblemData(const Value& answer)
         : mBackground(answer["background"].toInt()), mPattern(answer["pattern"].toInt()),
-          mIcon(answer["emblem"].toInt()),
-          mColors{answer["color1"].toInt(), answer["color2"].toInt(), answer["color3"].toInt()} {}
+          mIcon(answer["emblem"].toInt()), mColors{answer["color1"].toInt(), answer["color2"].toInt(),
+                                                   answer["color3"].toInt()} {}
 
     int getBackground() const { return mBackground; }
     void setBackground(int background) { mBackground = background; }

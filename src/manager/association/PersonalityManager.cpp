@@ -51,9 +51,9 @@ int PersonalityManager::personalityDuration() {
 
 void PersonalityManager::updatePersonalityManager(const Callback<>& cb) {
     serverCall(WORKER_INTERFACE, "getPersonalitiesInformation", {}, {this, [=, this](const DataObject& answer) {
-                   applyInformation(answer.value);
-                   cb();
-               }});
+                                                                         applyInformation(answer.value);
+                                                                         cb();
+                                                                     }});
 }
 
 void PersonalityManager::applyInformation(const Value& information) {
@@ -109,8 +109,9 @@ void PersonalityManager::onPersonalityTimedOut(Event& event) {
 void PersonalityManager::deletePersonality(int personalityID) {
     const auto onDismissed = [=, this] {
         removePersonality(personalityID);
-        core()->corporationManager()->sendToMembers(Value::record(
-            {{"text", CoreEvents::EVENT_UPDATE_PERSONALITIES}, {"action", "delete"}, {"personalityID", personalityID}}));
+        core()->corporationManager()->sendToMembers(Value::record({{"text", CoreEvents::EVENT_UPDATE_PERSONALITIES},
+                                                                   {"action", "delete"},
+                                                                   {"personalityID", personalityID}}));
         core()->dispatchEvent(CoreEvents::EVENT_PERSONALITY_DELETED);
     };
     serverCall(WORKER_INTERFACE, "dismissPersonality", {personalityID}, {this, onDismissed});
@@ -132,7 +133,8 @@ int PersonalityManager::getPersonalityEffectByType(int type, int resourceType) c
 // Auctions
 
 Ref<PersonalityDataAuction> PersonalityManager::getAuction(std::string_view auctionID) const {
-    const auto found = std::ranges::find_if(mAuctions, [&](const auto& auction) { return auction->getID() == auctionID; });
+    const auto found =
+        std::ranges::find_if(mAuctions, [&](const auto& auction) { return auction->getID() == auctionID; });
     return found == mAuctions.end() ? nullptr : *found;
 }
 
@@ -146,12 +148,13 @@ Ref<PersonalityDataAuction> PersonalityManager::getNextPersonalityAuction() cons
 }
 
 void PersonalityManager::updateAuction(const std::string& auctionID, const AuctionCallback& cb) {
-    serverCall(WORKER_INTERFACE, "getAuction", {auctionID}, {this, [=, this](const DataObject& answer) {
-                   if (const Ref<PersonalityDataAuction> auction = getAuction(answer.value["ID"].toString())) {
-                       auction->update(answer.value);
-                       cb(auction);
-                   }
-               }});
+    serverCall(WORKER_INTERFACE, "getAuction", {auctionID},
+               {this, [=, this](const DataObject& answer) {
+                    if (const Ref<PersonalityDataAuction> auction = getAuction(answer.value["ID"].toString())) {
+                        auction->update(answer.value);
+                        cb(auction);
+                    }
+                }});
 }
 
 void PersonalityManager::updateActiveAuction(const AuctionCallback& cb) {
@@ -223,7 +226,8 @@ void PersonalityManager::applyBid(const Value& bid) {
         return;
     if (bid["leader"]) {
         updateAuction(auctionID, {this, [auctionID] {
-                                      core()->dispatchEvent(CoreEvents::EVENT_PERSONALITY_AUCTION_LEADERCHANGE, auctionID);
+                                      core()->dispatchEvent(CoreEvents::EVENT_PERSONALITY_AUCTION_LEADERCHANGE,
+                                                            auctionID);
                                   }});
     } else {
         auction->addOwnBid(bid["userID"].toString(), bid["amount"].toInt());

@@ -8,10 +8,10 @@
 
 TenderingData::TenderingData(const Value& data) : mData(data) {
     const int start = getStartTime();
-    mStatus = start > TIME_ANNOUNCMENT           ? STATUS_INACTIVE
-              : start > 0                        ? STATUS_ANNOUNCEMENT
+    mStatus = start > TIME_ANNOUNCMENT          ? STATUS_INACTIVE
+              : start > 0                       ? STATUS_ANNOUNCEMENT
               : 1.0 * start + getDuration() > 0 ? STATUS_ACTIVE
-                                                 : STATUS_FINISHED;
+                                                : STATUS_FINISHED;
     armStatusTimer(start);
 }
 
@@ -29,7 +29,9 @@ void TenderingData::update(const Value& data) {
 void TenderingData::armStatusTimer(double secondsToStart) {
     if (mStatus == STATUS_FINISHED)
         return;
-    const int afterStart = mStatus == STATUS_INACTIVE ? -TIME_ANNOUNCMENT : mStatus == STATUS_ACTIVE ? getDuration() : 0;
+    const int afterStart = mStatus == STATUS_INACTIVE ? -TIME_ANNOUNCMENT
+                           : mStatus == STATUS_ACTIVE ? getDuration()
+                                                      : 0;
     delayCall(timerDelayOf(secondsToStart + afterStart), {this, &TenderingData::advanceStatus});
 }
 

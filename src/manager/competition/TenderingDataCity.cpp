@@ -16,7 +16,8 @@ std::string TenderingDataCityReward::getTooltip(int place) const {
                                      "IDS_TT_CITY_COMPETITION_BONUS_STORAGE_LEVEL", "IDS_TT_CITY_COMPETITION_LEVEL_UP"};
     if (mType < 0 || mType >= std::ssize(TEXTS))
         return {};
-    return Locale::translate(TEXTS[mType], {Locale::number(TenderingManager::getCityTenderingRewards(mType, place), 2)});
+    return Locale::translate(TEXTS[mType],
+                             {Locale::number(TenderingManager::getCityTenderingRewards(mType, place), 2)});
 }
 
 std::string TenderingDataCityReward::getIcon(int place) const {

@@ -37,7 +37,8 @@ std::string TenderingDataNormalReward::getRewardText() const {
     const RewardLook* look = rewardLookOf(mType);
     if (!look)
         return {};
-    const std::string detail = mType == ResourceTypes::LICENCE ? Locale::resource(mResourceID) : Locale::number(mAmount);
+    const std::string detail =
+        mType == ResourceTypes::LICENCE ? Locale::resource(mResourceID) : Locale::number(mAmount);
     return look->textId ? Locale::translate(look->textId, {detail}) : detail;
 }
 

@@ -8,10 +8,10 @@
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
-#include "screens/welcome/StartScreenManager.h"
 #include "manager/train/TrainManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
+#include "screens/welcome/StartScreenManager.h"
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
@@ -81,20 +81,22 @@ template <class Record> bool TenderingManager::merge(std::vector<Ref<Record>>& r
 }
 
 void TenderingManager::updateAllTenderings(const Callback<>& cb) {
-    serverCall(TENDERING_INTERFACE, "getForUser", {}, {this, [=, this](const DataObject& answer) {
-                   merge(mTenderingsNormal, answer.value["Tenderings"]);
-                   merge(mTenderingsCity, answer.value["CityTenderings"]);
-                   core()->dispatchEvent(CoreEvents::EVENT_TENDERING_UPDATE_ALL);
-                   cb();
-               }});
+    serverCall(TENDERING_INTERFACE, "getForUser", {},
+               {this, [=, this](const DataObject& answer) {
+                    merge(mTenderingsNormal, answer.value["Tenderings"]);
+                    merge(mTenderingsCity, answer.value["CityTenderings"]);
+                    core()->dispatchEvent(CoreEvents::EVENT_TENDERING_UPDATE_ALL);
+                    cb();
+                }});
 }
 
 void TenderingManager::updateCityTenderings(const Callback<>& cb) {
-    serverCall(TENDERING_INTERFACE, "getUserCityTenderings", {}, {this, [=, this](const DataObject& answer) {
-                   if (merge(mTenderingsCity, answer.value))
-                       core()->dispatchEvent(CoreEvents::EVENT_TENDERING_UPDATE_ALL);
-                   cb();
-               }});
+    serverCall(TENDERING_INTERFACE, "getUserCityTenderings", {},
+               {this, [=, this](const DataObject& answer) {
+                    if (merge(mTenderingsCity, answer.value))
+                        core()->dispatchEvent(CoreEvents::EVENT_TENDERING_UPDATE_ALL);
+                    cb();
+                }});
 }
 
 void TenderingManager::updateTenderingByID(const std::string& id, const Callback<>& cb) {
@@ -132,8 +134,9 @@ void TenderingManager::follow(const Ref<TenderingData>& record) {
     if (record->getStatus() == TenderingData::STATUS_FINISHED)
         return;
     const auto passOn = [&](const char* recordEvent, const char* coreEvent) {
-        registerEventListener(record, recordEvent,
-                              {this, [coreEvent](Event& event) { core()->dispatchEvent(coreEvent, event.getParam()); }});
+        registerEventListener(record, recordEvent, {this, [coreEvent](Event& event) {
+                                                        core()->dispatchEvent(coreEvent, event.getParam());
+                                                    }});
     };
     passOn(TenderingData::EVENT_ANNOUNCEMENT_START, CoreEvents::EVENT_TENDERING_ANNOUNCEMENT_START);
     passOn(TenderingData::EVENT_START, CoreEvents::EVENT_TENDERING_START);
@@ -196,7 +199,8 @@ Ref<TenderingData> TenderingManager::getNextTenderingForCity(const std::string& 
     const auto consider = [&](const Ref<TenderingData>& record) {
         const bool isCurrent = record->getStatus() == TenderingData::STATUS_ANNOUNCEMENT ||
                                record->getStatus() == TenderingData::STATUS_ACTIVE;
-        if (isCurrent && record->isOpenInCity(cityID) && (!next || record->getRemainingTime() < next->getRemainingTime()))
+        if (isCurrent && record->isOpenInCity(cityID) &&
+            (!next || record->getRemainingTime() < next->getRemainingTime()))
             next = record;
     };
     std::ranges::for_each(mTenderingsNormal, consider);

@@ -69,12 +69,14 @@ void LicenceManager::setAuctions(const Value& entries) {
 }
 
 void LicenceManager::updateAuction(const std::string& auctionID, const Callback<const std::string&>& cb) {
-    serverCall(LICENCE_INTERFACE, "getSingleAuction", {auctionID}, {this, [=, this](const DataObject& answer) {
-                   if (const Ref<LicenceDataAuction> auction = findAuction(auctionID); auction && answer.value["AuctionId"]) {
-                       auction->updateAuction(answer.value);
-                       cb(auctionID);
-                   }
-               }});
+    serverCall(LICENCE_INTERFACE, "getSingleAuction", {auctionID},
+               {this, [=, this](const DataObject& answer) {
+                    if (const Ref<LicenceDataAuction> auction = findAuction(auctionID);
+                        auction && answer.value["AuctionId"]) {
+                        auction->updateAuction(answer.value);
+                        cb(auctionID);
+                    }
+                }});
 }
 
 void LicenceManager::bidOnLicence(const std::string& auctionID, int amount, const Callback<const std::string&>& cb) {
@@ -171,9 +173,9 @@ Ref<LicenceDataOwn> LicenceManager::getDefaultLicenceOwn(int resourceType, int d
 
 void LicenceManager::updateUserLicences() {
     serverCall(LICENCE_INTERFACE, "getLicences", {}, {this, [this](const DataObject& answer) {
-                   setUserLicences(answer.value);
-                   core()->dispatchEvent(CoreEvents::EVENT_LICENCES_OWN_UPDATE);
-               }});
+                                                          setUserLicences(answer.value);
+                                                          core()->dispatchEvent(CoreEvents::EVENT_LICENCES_OWN_UPDATE);
+                                                      }});
 }
 
 void LicenceManager::setUserLicences(const Value& licencesByGood) {
@@ -229,12 +231,13 @@ void LicenceManager::reportNewLicence(int resourceType, const Callback<>& cb) {
 }
 
 void LicenceManager::deleteLicence(int resourceType, const Callback<>& cb) {
-    serverCall(LICENCE_INTERFACE, "delete", {resourceType}, {this, [=, this] {
-                   while (const Ref<LicenceDataOwn> licence = getLicenceForResource(resourceType))
-                       removeUserLicence(licence);
-                   cb();
-                   core()->dispatchEvent(CoreEvents::EVENT_LICENCE_OWN_DELETED);
-               }});
+    serverCall(LICENCE_INTERFACE, "delete", {resourceType},
+               {this, [=, this] {
+                    while (const Ref<LicenceDataOwn> licence = getLicenceForResource(resourceType))
+                        removeUserLicence(licence);
+                    cb();
+                    core()->dispatchEvent(CoreEvents::EVENT_LICENCE_OWN_DELETED);
+                }});
 }
 
 std::vector<Ref<LicenceDataOwn>> LicenceManager::getUserLicenses() const {

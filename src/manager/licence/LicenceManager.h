@@ -43,7 +43,9 @@ public:
     int getAmountLicences(bool countFreeLicences = false) const;
     /// Free slots; can be below 0.
     int getRemainingLicences() const;
-    bool hasLicenceForResource(int resourceType) const { return static_cast<bool>(getLicenceForResource(resourceType)); }
+    bool hasLicenceForResource(int resourceType) const {
+        return static_cast<bool>(getLicenceForResource(resourceType));
+    }
     Ref<LicenceDataOwn> getLicenceForResource(int resourceType) const;
 
     /// The offer to buy a licence outright.

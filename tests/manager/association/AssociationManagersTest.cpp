@@ -39,7 +39,8 @@ protected:
         core()->registerCtrl(CtrlTypes::GAME_MANAGER, make<GameManager>());
 
         Value profile;
-        core()->serverCall("GUI", "get", {}, ServerCallback::unowned([&](const DataObject& answer) { profile = answer.value; }));
+        core()->serverCall("GUI", "get", {},
+                           ServerCallback::unowned([&](const DataObject& answer) { profile = answer.value; }));
         pass();
         record = profile["corporation"];
     }
@@ -67,7 +68,8 @@ TEST_F(AssociationManagers, DonationsRaiseTheLevelAndAKickEndsTheMembership) {
     record.set("level", 0);
     const auto association = startAssociation();
     const std::vector<std::string> others = association->getMembers(false);
-    listenTo({EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT_LEVEL_UP, EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK});
+    listenTo({EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT_LEVEL_UP, EVENT_CORPORATION_LEAVE,
+              EVENT_CORPORATION_KICK});
 
     for (int donor = 0; donor < 3; ++donor)
         receive("CentralInvest", others[donor]);
@@ -79,8 +81,9 @@ TEST_F(AssociationManagers, DonationsRaiseTheLevelAndAKickEndsTheMembership) {
     receive("kick", userId);
     receive("CentralInvest", others[0]);
     EXPECT_EQ(association->getTitle(), CorporationManager::NO_TITLE);
-    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT,
-                                          EVENT_CORPORATION_INVESTMENT_LEVEL_UP, EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre(EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT,
+                            EVENT_CORPORATION_INVESTMENT_LEVEL_UP, EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK));
     pass(1000);
 }
 
@@ -147,7 +150,8 @@ TEST_F(AssociationManagers, CompetitionsAdvanceByThemselvesAndRankTheirParticipa
     const auto contest = competitions->getTenderingCity("c");
     EXPECT_EQ(race->getOwnPosition(), 1) << "amounts are capped, so the server's places decide";
     EXPECT_EQ(race->getType(), 69);
-    EXPECT_THAT((std::vector{contest->getPosition("x"), contest->getPosition("y"), contest->getPosition("z")}), ElementsAre(2, 0, 1));
+    EXPECT_THAT((std::vector{contest->getPosition("x"), contest->getPosition("y"), contest->getPosition("z")}),
+                ElementsAre(2, 0, 1));
     EXPECT_EQ(contest->getLowestResourceByCity("z")->resourceID, 2);
     EXPECT_TRUE(competitions->getNextTenderingForCity("x") == contest);
 
@@ -156,7 +160,8 @@ TEST_F(AssociationManagers, CompetitionsAdvanceByThemselvesAndRankTheirParticipa
     EXPECT_TRUE(competitions->getNextTenderingForCity("x") == race);
     pass(3'600'000);
     pass(600'000);
-    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_TENDERING_ANNOUNCEMENT_START, EVENT_TENDERING_START, EVENT_TENDERING_FINISH));
+    EXPECT_THAT(takeEvents(),
+                ElementsAre(EVENT_TENDERING_ANNOUNCEMENT_START, EVENT_TENDERING_START, EVENT_TENDERING_FINISH));
     EXPECT_EQ(TenderingManager::getRewardForPlace(33, 3), 19);
     EXPECT_EQ(TenderingManager::getRewardForPlace(20000, 40), 2000);
 }

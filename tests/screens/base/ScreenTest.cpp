@@ -150,7 +150,8 @@ TEST_F(Screens, AStepperRepeatsWithinItsBoundsAndWaitsForTypingToEnd) {
     const auto screen = show(make<PlainScreen>("shared/GalleryInputsMOB.xml"));
     const Ref<FXElement> group = screen->createElement("tUISliderStepper");
     screen->addChild(group);
-    const auto stepper = screen->registerChild(make<ValueControl>(group, 0, 12000, 5000, 0, ValueControl::TYPE_CURRENCY));
+    const auto stepper =
+        screen->registerChild(make<ValueControl>(group, 0, 12000, 5000, 0, ValueControl::TYPE_CURRENCY));
     waitMs(50);
     const auto centre = [&](const char* name) { return group->require(name)->getAbsoluteBounds().center(); };
 
@@ -174,14 +175,19 @@ TEST_F(Screens, AMenuOpensItsSubmenuGoesBackAndReportsOneChoice) {
     const auto item = [](const char* label) { return Value::record({{"label", label}}); };
     const auto menu = make<FilterScreen>();
     menu->setItems({item("By name").set("children", Value::list({item("Rising"), item("Falling")})),
-                    item("By speed").set("extraIcon", "Icons/IcoSpeed-64").set("id", 7), item("Closed").set("disableItem", true)});
+                    item("By speed").set("extraIcon", "Icons/IcoSpeed-64").set("id", 7),
+                    item("Closed").set("disableItem", true)});
     menu->setDefaultItem(0, 1);
     Reports chosen;
     for (const char* type : {FilterScreen::ITEM_IS_CHOSEN, FilterScreen::SUBMENU_IS_OPEN})
-        menu->addEventListener(type, Listener::unowned([&](Event& event) { chosen.push_back(event.type() + event.getParam()["id"].toString()); }));
+        menu->addEventListener(type, Listener::unowned([&](Event& event) {
+                                   chosen.push_back(event.type() + event.getParam()["id"].toString());
+                               }));
     show(menu);
     inspect("filter-menu");
-    const auto rowCentre = [](int row) { return element<FXListBox>("mLbResults")->getRow(row)->getAbsoluteBounds().center(); };
+    const auto rowCentre = [](int row) {
+        return element<FXListBox>("mLbResults")->getRow(row)->getAbsoluteBounds().center();
+    };
 
     tap(rowCentre(0));
     EXPECT_EQ(element<FXListBox>("mLbResults")->getNumRows(), 2);
@@ -202,8 +208,10 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
     } server;
     RootObject::setServerCallIntercepter(&server);
     int page = -1;
-    const auto search = show(make<SearchPopup>(SearchOptions{
-        .serverInterface = "Account", .changeCB = Callback<int>::unowned([&](int chosen) { page = chosen; }), .lockedIDs = {"me"}}));
+    const auto search =
+        show(make<SearchPopup>(SearchOptions{.serverInterface = "Account",
+                                             .changeCB = Callback<int>::unowned([&](int chosen) { page = chosen; }),
+                                             .lockedIDs = {"me"}}));
     play("mInputSearch");
     Stage::getInstance()->typeText("12");
     const auto player = [](const char* id, const char* name) { return Value::record({{"ID", id}, {"name", name}}); };
