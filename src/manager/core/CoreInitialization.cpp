@@ -1,9 +1,12 @@
 #include "manager/core/CoreInitialization.h"
 
 #include "manager/analytics/SwrveEventTracker.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/NetConnectionCheck.h"
 #include "manager/game/GameManager.h"
+#include "manager/licence/LicenceManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ItemManager2.h"
@@ -105,16 +108,19 @@ void CoreInitialization::onPropertyManagerCreated() {
 }
 
 void CoreInitialization::onProfileManagerCreated() {
-    // TODO(assoc): register CORPORATION_MANAGER with the profile's "corporation"; the next line is its callback.
-    onCorporationManagerCreated();
+    const Value profile = core()->profileManager()->profileData();
+    core()->registerAndInit(CtrlTypes::CORPORATION_MANAGER, make<CorporationManager>(), profile["corporation"],
+                            Callback<>(this, &CoreInitialization::onCorporationManagerCreated));
     // TODO(comm): register CHAT_MANAGER and init it with a record of the profile's "userID".
-    // TODO(assoc): register LICENCE_MANAGER and init it with the profile's "ownLicences".
+    core()->registerAndInit(CtrlTypes::LICENCE_MANAGER, make<LicenceManager>(), profile["ownLicences"]);
 }
 
 void CoreInitialization::onCorporationManagerCreated() {
     core()->registerAndInit(CtrlTypes::ACCOUNT_MANAGER, make<AccountManager>(), core()->profileManager()->profileData(),
                             Callback<>(this, &CoreInitialization::onAccountManagerCreated));
-    // TODO(assoc): register PERSONALITY_MANAGER, and init it unless the player's title is 3 or -1.
+    core()->registerCtrl(CtrlTypes::PERSONALITY_MANAGER, make<PersonalityManager>());
+    if (core()->corporationManager()->isMember())
+        core()->personalityManager()->init();
     // TODO(comm): core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
     // TODO(comm): core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
 }

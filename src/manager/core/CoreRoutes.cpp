@@ -1,6 +1,7 @@
 #include "manager/core/CoreRoutes.h"
 
 #include "enums/vestrel/PaymentAccountTypes.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
@@ -48,7 +49,8 @@ void onTenderingManagerHandle(const Event& event) {
 
 void onTrackManagerHandle(const Event& event) {
     if (event.type() == EVENT_UPDATE_DEPOT) {
-        // TODO(assoc): updateAllTenderings of the competition manager.
+        if (const auto competitions = core()->tenderingManager())
+            competitions->updateAllTenderings();
     } else if (const auto track = event.getParam().as<TrackList>()) {
         routeTo::notification(SMSData::NOTIFICATION_TRACK_FINISHED, {track->getOrigin(), track->getDestination()});
     }

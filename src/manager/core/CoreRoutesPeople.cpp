@@ -1,11 +1,18 @@
 #include "manager/core/CoreRoutes.h"
 
 #include "base/GUIDUtil.h"
+#include "enums/vestrel/CorporationTitles.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/association/MemberData.h"
+#include "manager/association/PersonalityDataAuction.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
+#include "manager/licence/LicenceManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
+#include "manager/vcard/VCardManagerCorporation.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/SMSData.h"
@@ -25,8 +32,8 @@ Value pick(const Value& payload, std::initializer_list<const char*> names) {
 
 /// Empty for a player without one.
 std::string ownAssociationID() {
-    // TODO(assoc): ask the association manager.
-    return {};
+    const auto association = core()->corporationManager();
+    return association && association->hasCorporation() ? association->getID() : std::string();
 }
 
 void checkChaining() {
@@ -41,7 +48,7 @@ void onCorporationHandle(const Event& event) {
         return;
     }
     if (model.type == EVENT_CORPORATION_FOUND || model.type == EVENT_CORPORATION_JOIN) {
-        // TODO(assoc): reloadVCard(ownAssociationID()) of the association cards.
+        core()->vcardCorporationManager()->reloadVCard(ownAssociationID());
         routeTo::messageController(model);
         checkChaining();
     } else if (model.type == EVENT_CORPORATION_KICK) {
@@ -56,14 +63,20 @@ void onCorporationLeft(const Event& event) {
     const GameModel model{event.type(), event.getParam()};
     routeTo::messageController(model);
     routeTo::objectManager(model);
-    // TODO(assoc): handleCorporation(model) of the worker manager.
+    if (const auto workers = core()->personalityManager())
+        workers->handleCorporation(model);
     routeTo::chatCorporation(model);
     // TODO(association): FreeAgent takes the place of an active Association.
 }
 
 void onVCardUpdate(const Event& event) {
     const GameModel model{event.type(), Value::record({{"vcard", event.getParam()}})};
-    // TODO(assoc): handleData(model) of the member whose card it is.
+    if (const Ref<VCard> card = event.getParam().as<VCard>(); card && !ownAssociationID().empty()) {
+        for (const Ref<MemberData>& member : core()->corporationManager()->getMemberRecords()) {
+            if (member->getID() == card->getID())
+                member->handleData(model);
+        }
+    }
     routeTo::profile(model);
 }
 
@@ -84,6 +97,14 @@ void announcePresence(const std::string& type, const Value& info) {
     }
 }
 
+void applyMemberAnnouncement(const Value& info) {
+    Value change = pick(info, {"action", "startTown"});
+    change.set("userID", info["userID"] ? info["userID"] : Value(NIL_GUID))
+        .set("userTitle", info["user_title"].toInt());
+    if (const auto association = core()->corporationManager())
+        association->updateData({EVENT_UPDATE_CORPORATION, change});
+}
+
 void onCommManagerHandle(const Event& event) {
     const std::string& type = event.type();
     const Value& info = event.getParam();
@@ -96,7 +117,7 @@ void onCommManagerHandle(const Event& event) {
         cards->reloadVCard(info["userID"].toString());
         routeTo::messenger({type, pick(info, {"userID"})});
     } else if (type == EVENT_UPDATE_CORPORATION) {
-        // TODO(assoc): updateData with "action", "userID" (else NIL_GUID), "userTitle" ("user_title") and "startTown".
+        applyMemberAnnouncement(info);
     } else if (type == EVENT_MAIL_UPDATE || type == EVENT_DELETE_THREAD) {
         routeTo::messageController({type, pick(info, {"data", "type", "userID"})});
     } else if (type == EVENT_UPDATE_SUPPORT_THREADS) {
@@ -106,7 +127,8 @@ void onCommManagerHandle(const Event& event) {
     } else if (type == EVENT_UPDATE_PERSONALITIES) {
         routeTo::personalityManager({type, info});
     } else if (type == EVENT_UPDATE_LICENCE) {
-        // TODO(assoc): handleData of the licence manager, with pick(info, {"auctionID", "userID"}).
+        if (const auto licences = core()->licenceManager())
+            licences->handleData({type, pick(info, {"auctionID", "userID"})});
     } else if (type == SITTER_REQUEST) {
         // TODO(comm): send SITTER_ANSWER to the info's "userID".
     }
@@ -153,6 +175,39 @@ void onFriendManagerHandle(const Event& event) {
     routeTo::messenger(model);
 }
 
+void onVCardLoadedPersonalityLoss(const VCardCorporation& winner, const std::string& auctionID) {
+    if (const auto auction = core()->personalityManager()->getAuction(auctionID))
+        routeTo::notification(SMSData::SMS_PERSONALITY_LOST, {winner.getCorporationName(), auction->getName()});
+}
+
+void announceAuctionResult(const PersonalityDataAuction& auction) {
+    const std::string& leader = auction.getLeader().getID();
+    if (!namesAssociation(leader))
+        return;
+    if (leader == ownAssociationID()) {
+        routeTo::notification(SMSData::SMS_PERSONALITY_WON, {auction.getName()});
+        return;
+    }
+    const auto onCard = [id = auction.getID()](VCardCorporation& card) { onVCardLoadedPersonalityLoss(card, id); };
+    core()->vcardCorporationManager()->requestVCard(leader, {core()->personalityManager().get(), onCard});
+}
+
+void onWorkerAuction(const Event& event) {
+    const auto auction = event.getParam().as<PersonalityDataAuction>();
+    const auto association = core()->corporationManager();
+    if (!auction || (association && association->getTitle() == CorporationTitles::APPLICANT))
+        return;
+    if (event.type() == EVENT_AUCTION_START) {
+        routeTo::association({event.type()});
+        routeTo::notification(SMSData::SMS_PERSONALITY_NEW, {auction->getName()});
+        return;
+    }
+    const GameModel model{event.type(), Value::record({{"data", auction}})};
+    routeTo::association(model);
+    routeTo::factoryDetails(model);
+    announceAuctionResult(*auction);
+}
+
 void onPersonalityHandle(const Event& event) {
     const GameModel model{event.type()};
     if (model.type == EVENT_UPDATE_ALL_PERSONALITIES || model.type == EVENT_PERSONALITY_DELETED)
@@ -181,7 +236,7 @@ void CoreRoutes::routePeople() {
     route(onFriendManagerHandle,
           {EVENT_USER_ADDED_TO_IGNORE_LIST, EVENT_USER_REMOVED_FROM_IGNORE_LIST, EVENT_FRIEND_ADDED,
            EVENT_FRIEND_REMOVED, EVENT_OBSERVED_ADDED, EVENT_OBSERVED_REMOVED});
-    // TODO(assoc): EVENT_AUCTION_START and EVENT_AUCTION_FINISHED, with their notifications.
+    route(onWorkerAuction, {EVENT_AUCTION_START, EVENT_AUCTION_FINISHED});
     route(onPersonalityHandle, {EVENT_UPDATE_ALL_PERSONALITIES, EVENT_PERSONALITY_DELETED, EVENT_PERSONALITY_TIMED_OUT,
                                 EVENT_PERSONALITY_AUCTION_OFFER, EVENT_PERSONALITY_AUCTION_LEADERCHANGE});
 }

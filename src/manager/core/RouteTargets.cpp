@@ -1,5 +1,6 @@
 #include "manager/core/RouteTargets.h"
 
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "region/Region2D.h"
 #include "region/layer/EventsLayer.h"
@@ -60,8 +61,9 @@ void chatController(const GameModel&) {
     // TODO(comm): handleData.
 }
 
-void personalityManager(const GameModel&) {
-    // TODO(assoc): handleData.
+void personalityManager(const GameModel& model) {
+    if (const auto workers = core()->personalityManager())
+        workers->handleData(model);
 }
 
 void achievements(const GameModel&) {
