@@ -4,6 +4,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/window/Window.h"
 #include "screens/base/Popup.h"
+#include "support/TestPaths.h"
 #include "support/platform/GpuTest.h"
 
 namespace {
@@ -25,4 +26,9 @@ std::string RunningGameTest::popupText() {
 int RunningGameTest::callCount(const std::string& name) {
     driver.settle();
     return std::ranges::count(driver.world().steering().calls(), name, &localworld::Steering::SeenCall::name);
+}
+
+void RunningGameTest::saveShot(const std::string& name) {
+    std::filesystem::create_directories(buildFolder() + "/shots");
+    EXPECT_TRUE(driver.screenshot().savePng(buildFolder() + "/shots/" + name + ".png"));
 }

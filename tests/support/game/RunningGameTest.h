@@ -16,6 +16,8 @@ protected:
     std::string popupText();
     /// How often that function, such as "Era.getEraInfos", has been called so far.
     int callCount(const std::string& name);
+    /// Draws a frame into shots/NAME.png of the build folder.
+    void saveShot(const std::string& name);
 
     drive::Driver driver;
     drive::InterfacePlayer player{[this] { driver.runFrame(); }};

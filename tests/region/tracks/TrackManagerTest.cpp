@@ -1,0 +1,79 @@
+#include "region/tracks/TrackManager.h"
+
+#include "base/Numbers.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/Region2D.h"
+#include "region/effects/FOW.h"
+#include "region/layer/FXRailBuyLayer.h"
+#include "region/objects/ObjectManager.h"
+#include "region/objects/StaticObject.h"
+#include "region/tracks/Pathfinder.h"
+#include "region/tracks/TrackList.h"
+#include "region/tracks/TrainScheduleUtils.h"
+#include "region/trains/FXRegion.h"
+#include "support/game/RunningGameTest.h"
+
+namespace {
+
+class TrackManagerTest : public RunningGameTest {
+protected:
+    TrackManagerTest() : RunningGameTest(drive::Start::NEWCOMER) {}
+
+    /// A track from the home town that can be bought.
+    Ref<TrackList> offeredTrack() const {
+        for (const std::string& neighbour : core()->pathfinder()->getConnections(home)) {
+            if (const auto track = tracks->getConnection(home, neighbour); track->getMarker())
+                return track;
+        }
+        return {};
+    }
+
+    void reload() {
+        tracks->init({core()->profileManager()->getUserID()});
+        driver.wait(1500);
+    }
+
+    static int markerCount() { return core()->region2D()->getFX()->getRailButtonLayer()->getNumChildren(); }
+
+    const Ref<TrackManager> tracks = core()->trackManager();
+    const std::string home = core()->profileManager()->getLocationID();
+};
+
+} // namespace
+
+TEST_F(TrackManagerTest, AFinishedTrackConnectsItsEndAtOnce) {
+    const auto track = offeredTrack();
+    const auto end = core()->objectManager()->getObject(track->getDestination());
+    const int markers = markerCount();
+    track->buy();
+    driver.wait(1000);
+    EXPECT_FALSE(end->isConnected());
+    EXPECT_EQ(TrainScheduleUtils::findWay(home, end->getID()), 0);
+
+    reload();
+    EXPECT_TRUE(track->isBuilding());
+    EXPECT_EQ(markerCount(), markers) << "one construction marker in place of the buy marker";
+
+    driver.skip(SECONDS_PER_MINUTE);
+    driver.wait(200);
+    EXPECT_TRUE(end->isConnected());
+    EXPECT_TRUE(tracks->isResourceConnected(end->getType()));
+    EXPECT_TRUE(core()->fow()->isInFog(end->position().x, end->position().y));
+    EXPECT_EQ(TrainScheduleUtils::findWay(end->getID(), home), track->getLength() + 2);
+}
+
+TEST_F(TrackManagerTest, EachLoadStartsFromAnEmptyNetwork) {
+    const std::string first = core()->pathfinder()->getConnections(home, true).front();
+    const int markers = markerCount();
+    driver.world().steering().answer("Rail.getForUser", Value::list({Value::record({{"FromId", "x"}, {"ToId", "y"}})}));
+    reload();
+    EXPECT_FALSE(core()->objectManager()->getObject(first)->isConnected());
+    EXPECT_TRUE(core()->pathfinder()->findPath(home, first).empty());
+    EXPECT_EQ(markerCount(), 0);
+
+    reload();
+    EXPECT_TRUE(tracks->isConnected(first));
+    EXPECT_EQ(markerCount(), markers);
+}
