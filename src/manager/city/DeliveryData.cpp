@@ -1,9 +1,12 @@
 #include "manager/city/DeliveryData.h"
 
 #include "base/Numbers.h"
+#include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/city/ChainingData.h"
 #include "manager/core/Core.h"
+#include "manager/licence/LicenceManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackManager.h"
@@ -33,8 +36,14 @@ DeliveryData::PriceData DeliveryData::priceParts(double basePrice, const Ref<Cha
     PriceData parts{.price = basePrice};
     if (chainingData)
         parts.chaining = chainingData->getPriceBonus(mResourceID);
-    // TODO(licences): parts.licence is getBonus of getLicenceForResource.
-    // TODO(workers): parts.personality is basePrice * getPersonalityEffectByType(WARES_BONUS, good) / 100, unless -1.
+    const auto licences = core()->licenceManager();
+    if (const auto licence = licences ? licences->getLicenceForResource(mResourceID) : nullptr)
+        parts.licence = licence->getBonus();
+    if (const auto workers = core()->personalityManager()) {
+        const int percent = workers->getPersonalityEffectByType(PersonalityTypes::WARES_BONUS, mResourceID);
+        if (percent != PersonalityManager::NO_EFFECT)
+            parts.personality = basePrice * percent / 100;
+    }
     // TODO(events): parts.cityTendering is basePrice * (amount - 1) of a DELIVERY_MONEY_BONUS for mCityID.
     return parts;
 }

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "enums/vestrel/CorporationTitles.h"
+#include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -126,10 +127,12 @@ std::vector<Ref<Factory>> ObjectManager::getFactoriesByResourceId(int resourceId
 }
 
 void ObjectManager::checkChaining() {
-    // TODO(association): on the own map, take the association and the title from the association manager.
-    const auto card = cardOfShownPlayer();
-    if (card && card->getCorporationID() != Utils::EMPTY_GUID &&
-        card->getCorporationTitle() != CorporationTitles::APPLICANT)
+    const auto map = core()->region2D();
+    const auto card = map && map->state() == Region2DProperties::STATE_OTHER_USER ? cardOfShownPlayer() : nullptr;
+    const auto own = core()->corporationManager();
+    const std::string association = card ? card->getCorporationID() : own->getID();
+    const int title = card ? card->getCorporationTitle() : own->getTitle();
+    if (association != Utils::EMPTY_GUID && title != CorporationTitles::APPLICANT)
         callChaining(true);
 }
 

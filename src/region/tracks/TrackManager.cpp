@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
@@ -51,8 +52,8 @@ Ref<TrackList> TrackManager::getConnection(std::string_view origin, std::string_
 void TrackManager::init(const Request& request, const Callback<>& callback) {
     const auto onTracks = [this, isFirst = request.init, callback](const DataObject& answer) {
         applyTracks(answer.value);
-        // TODO(competitions): if isFirst and there is none, registerAndInit the TenderingManager.
-        (void)isFirst;
+        if (isFirst && !core()->tenderingManager())
+            core()->registerAndInit(CtrlTypes::TENDERING_MANAGER, make<TenderingManager>());
         callback();
     };
     ServerInterface::getInstance()->call("Rail", "getForUser", {request.userID}, {this, onTracks});

@@ -4,6 +4,7 @@
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/SitterRights.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -118,8 +119,9 @@ void BuyRail::showObstacle() {
 }
 
 void BuyRail::showPriceMarks() const {
-    const int discount = -1; // TODO(workers): getPersonalityEffectByType(PersonalityTypes::CHEAPER_RAILS)
-    showPriceMark(*require("mBtBuyRoute.mDiscount"), discount > -1, Locale::number(discount) + "%");
+    const int discount = core()->personalityManager()->getPersonalityEffectByType(PersonalityTypes::CHEAPER_RAILS);
+    showPriceMark(*require("mBtBuyRoute.mDiscount"), discount != PersonalityManager::NO_EFFECT,
+                  Locale::number(discount) + "%");
     const int coupons = core()->profileManager()->getCouponRail();
     showPriceMark(*require("mBtBuyRoute.mCoupon"), coupons > 0, Locale::number(coupons));
 }

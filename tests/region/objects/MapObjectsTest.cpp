@@ -49,8 +49,13 @@ protected:
 } // namespace
 
 TEST(CityImage, GrowsEveryFourLevels) {
-    for (const auto& [level, name] : std::map<int, std::string>{
-             {0, "city01"}, {2, "city02"}, {4, "city02"}, {5, "city03"}, {44, "city12"}, {45, "city13"}, {80, "city13"}})
+    for (const auto& [level, name] : std::map<int, std::string>{{0, "city01"},
+                                                                {2, "city02"},
+                                                                {4, "city02"},
+                                                                {5, "city03"},
+                                                                {44, "city12"},
+                                                                {45, "city13"},
+                                                                {80, "city13"}})
         EXPECT_EQ(City::imageNameForLevel(level), name) << level;
 }
 
