@@ -17,6 +17,8 @@ inline constexpr const char* INSTANT_LOGIN = "instantLogin";
 inline constexpr const char* SAVED_PASSWORD = "savePw";
 inline constexpr const char* GUEST_TOKEN = "instantAuthToken";
 
+inline constexpr const char* MAP_LIBRARY = "shared/LibraryMap.xml";
+
 Ref<IStartFlowCtrl> ctrl();
 Ref<LocalStore> localData();
 /// Empty before the player has chosen one.

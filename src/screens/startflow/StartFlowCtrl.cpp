@@ -16,6 +16,7 @@
 #include "screens/startflow/StartFlowLanguageSelection.h"
 #include "screens/startflow/StartFlowMenu.h"
 #include "screens/startflow/StartFlowPreloader.h"
+#include "screens/startflow/StartFlowRegionCtrl.h"
 #include "screens/startflow/StartFlowRegister.h"
 #include "screens/startflow/StartFlowSignIn.h"
 #include "screens/startflow/StartFlowWorldSelection.h"
@@ -37,7 +38,6 @@ namespace {
 
 const std::vector<std::string> BOOT_LIBRARIES = {"shared/LibraryTrains.xml", "shared/LibraryAvatarFemale.xml",
                                                  "shared/LibraryAvatarMale.xml"};
-constexpr const char* MAP_LIBRARY = "shared/LibraryMap.xml";
 
 /// The start screens stand alone in the window, so in landscape they are shown larger than the game's side panels.
 constexpr int START_DESIGN_WIDTH = 1440;
@@ -144,6 +144,8 @@ std::string StartFlowCtrl::chooseLanguage(const std::string& wanted, const std::
 }
 
 void StartFlowCtrl::changeLang(const std::string& language) {
+    // A critical error leads here, also from the start map.
+    StartFlowRegionCtrl::close();
     const std::string chosen = chooseLanguage(language, preferredLanguages());
     FontHelper::helpFonts(chosen);
     LocalisationManager::getInstance()->loadLanguage(chosen, mAppUrl, false, {this, &StartFlowCtrl::onLanguageLoaded});
@@ -172,7 +174,7 @@ void StartFlowCtrl::setApplicationRaterLabels() {
 // Tutorial
 
 void StartFlowCtrl::startTutorial() {
-    LibraryManager::getInstance()->loadLibrary(MAP_LIBRARY);
+    LibraryManager::getInstance()->loadLibrary(StartFlow::MAP_LIBRARY);
     // TODO(tutorial): start TutorialCore with the app URL and this controller. What follows is what it does at its end.
     if (!mInstantAccount)
         return onTutorialClosed();
@@ -193,7 +195,7 @@ void StartFlowCtrl::returnToMainMenu() {
 void StartFlowCtrl::resumeAfterTutorial(void (StartFlowCtrl::*openScreen)()) {
     // TODO(tutorial): dispose TutorialCore.
     std::vector<std::string> libraries = BOOT_LIBRARIES;
-    libraries.emplace_back(MAP_LIBRARY);
+    libraries.emplace_back(StartFlow::MAP_LIBRARY);
     const auto onLoaded = [this, openScreen] {
         Layer2DUI::getInstance()->enableDynamicDisplay(true, START_DESIGN_WIDTH, START_DESIGN_HEIGHT);
         renewPreloader();

@@ -8,7 +8,9 @@
 #include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "screens/startflow/StartFlowCtrl.h"
+#include "screens/startflow/StartFlowCreateAvatar.h"
 #include "screens/startflow/StartFlowNameSelection.h"
+#include "screens/startflow/StartFlowRegionCtrl.h"
 #include "system/basic/Globals.h"
 #include "system/lumerd/Lumerd.h"
 
@@ -195,7 +197,7 @@ void StartFlowCtrl::onServerInfo(const DataObject& answer) {
     case StartFlowState::STATE_CITY_SELECTION:
         return openStartMap();
     case StartFlowState::STATE_AVATAR_CREATION:
-        return; // TODO(start): avatar creation.
+        return StartFlow::show(make<StartFlowCreateAvatar>());
     default:
         return loadGame();
     }
@@ -204,7 +206,7 @@ void StartFlowCtrl::onServerInfo(const DataObject& answer) {
 void StartFlowCtrl::openStartMap() {
     disposeBG();
     disposePreloader();
-    // TODO(start): start map.
+    StartFlowRegionCtrl::getInstance()->init();
 }
 
 void StartFlowCtrl::loadGame() {
