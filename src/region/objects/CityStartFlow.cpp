@@ -27,3 +27,7 @@ void CityStartFlow::init(const Value& data) {
     const std::string picture = fmt::format("city{:02}", getLevelForImage(mLevel));
     setBuildingImage(picture, mView->getCityTex(picture), *mContainer);
 }
+
+Ref<AbstractRegion> CityStartFlow::region() const {
+    return mView.lock();
+}

@@ -17,7 +17,7 @@ public:
     int depots() const { return mDepots; }
 
 private:
-    Ref<AbstractRegion> region() const override { return mView.lock(); }
+    Ref<AbstractRegion> region() const override;
 
     Weak<AbstractRegion> mView;
     int mDepots = 0;
