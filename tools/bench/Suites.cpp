@@ -6,6 +6,7 @@ std::span<const Suite> allSuites() {
     static constexpr Suite SUITES[] = {
         {"sprites", measureSprites},
         {"ui", measureUi},
+        {"start", measureStart},
         {"map", measureMap},
     };
     return SUITES;

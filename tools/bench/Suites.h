@@ -21,5 +21,6 @@ void measureFloor(Window& window);
 void measureMap(Window& window);
 void measureSprites(Window& window);
 void measureUi(Window& window);
+void measureStart(Window& window);
 
 } // namespace bench

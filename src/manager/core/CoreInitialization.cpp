@@ -33,6 +33,7 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
+#include "screens/startflow/StartFlowCreateAvatar.h"
 #include "utils/timer/TimerManager.h"
 
 namespace {
@@ -85,7 +86,8 @@ void CoreInitialization::startPlayerServices() {
     VCardCorporation::initVCard();
     core()->registerCtrl(CtrlTypes::VCARD_CORPORATION_MANAGER, make<VCardManagerCorporation>());
     core()->registerCtrl(CtrlTypes::VCARD_MANAGER, make<VCardManager>());
-    // TODO(start): profile->setAvatarCreation, which adds StartFlowCreateAvatar(done) to the UI.
+    profile->setAvatarCreation(
+        {this, [](const Callback<>& done) { FXUI::getInstance()->addChild(make<StartFlowCreateAvatar>(done)); }});
     profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
     core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());

@@ -22,7 +22,10 @@ std::string Lumerd::faultMessage(int code, const std::string& text) {
     const std::string textId = "IDS_ERROR_CODE_" + std::to_string(code);
     if (Locale::exists(textId))
         return Locale::translate(textId);
-    return text;
+    constexpr int TRANSPORT_ERRORS = 100;
+    constexpr int FIRST = XMLRPCServerInterface::TRANSPORT_ERROR_BASE;
+    const bool isUnreachable = code >= FIRST && code < FIRST + TRANSPORT_ERRORS;
+    return isUnreachable ? Locale::translate("IDS_ERROR_NO_CONNECTION_TEXT") : text;
 }
 
 std::string Lumerd::getPlatform() {
