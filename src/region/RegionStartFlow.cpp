@@ -25,7 +25,8 @@ constexpr double START_FAR_SHARE = 0.78;
 
 RegionStartFlow::RegionStartFlow(const std::string& appUrl, const std::string& scenarioType,
                                  const Ref<EventDispatcher>& controller)
-    : AbstractRegion({.appURL = appUrl, .scenarioType = scenarioType, .loadsFactoriesAndClouds = false, .reportsProgress = false}),
+    : AbstractRegion(
+          {.appURL = appUrl, .scenarioType = scenarioType, .loadsFactoriesAndClouds = false, .reportsProgress = false}),
       mController(controller), mLabels(make<CityIconsLayerStartFlow>()) {}
 
 void RegionStartFlow::onReady() {

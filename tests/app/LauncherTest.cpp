@@ -4,7 +4,6 @@
 #include "support/game/RunningGameTest.h"
 #include "system/lumerd/Lumerd.h"
 
-
 #include <fstream>
 
 namespace {

@@ -21,7 +21,7 @@ TEST(NativeServicesTest, AsksForARatingOnlyWhenAllowedAndOnceAWeek) {
     const auto rater = ApplicationRaterCtrl::getInstance();
     const auto prompt = RatingPromptService::instance();
     const auto promptsAfter = [&](int days) {
-        clock.advance(days * DAY_MS);
+        clock.frameAfter(days * DAY_MS);
         rater->checkMetConditions();
         return prompt->lastDisplayed == wallNowMs();
     };

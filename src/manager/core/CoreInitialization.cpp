@@ -28,12 +28,12 @@
 #include "region/tracks/Pathfinder.h"
 #include "screens/overlay/GameOverlays.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/startflow/StartFlowCreateAvatar.h"
 #include "screens/welcome/ExtraActionCtrl.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
-#include "screens/startflow/StartFlowCreateAvatar.h"
 #include "utils/timer/TimerManager.h"
 
 namespace {

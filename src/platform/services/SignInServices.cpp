@@ -1,5 +1,6 @@
 #include "platform/services/SignInServices.h"
 
+#include "base/GUIDUtil.h"
 #include "base/Teardown.h"
 #include "base/sha1.h"
 #include "platform/io/SecureStore.h"
@@ -21,8 +22,7 @@ std::string SignInService::accessToken() const {
 }
 
 std::string SignInService::userId() const {
-    constexpr size_t ID_DIGITS = 16;
-    return mProvider + "-" + sha1(accessToken()).substr(0, ID_DIGITS);
+    return mProvider + "-" + GUIDUtil::fromBytes(sha1(accessToken()));
 }
 
 void SignInService::reportLater(const char* type, Value report) {

@@ -18,7 +18,8 @@ CityIconsLayerStartFlow::CityIconsLayerStartFlow()
 }
 
 void CityIconsLayerStartFlow::addCityButton(Point position, const std::string& name) {
-    const Ref<TextField> text = mTemplate->createLabel(name, mTemplate->textSize() * START_LABEL_OVERSAMPLING, START_LABEL_COLOR);
+    const Ref<TextField> text =
+        mTemplate->createLabel(name, mTemplate->textSize() * START_LABEL_OVERSAMPLING, START_LABEL_COLOR);
     text->setPivot(text->width() / 2, 0);
     const auto label = make<DisplayContainer>();
     label->setX(std::trunc(position.x));

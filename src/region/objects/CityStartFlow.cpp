@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-CityStartFlow::CityStartFlow(const Ref<AbstractRegion>& view, const CityMapData& record, const std::string& townNamePackage)
+CityStartFlow::CityStartFlow(const Ref<AbstractRegion>& view, const CityMapData& record,
+                             const std::string& townNamePackage)
     : StaticObject(record.cityID, record.tileIndexX, record.tileIndexY, -1), mView(view) {
     mObjectType = ObjectTypes::CITY;
     mName = translate(fmt::format("IDS_CITY_NAME_{:03}_{}", record.lastCityNameId, townNamePackage));

@@ -48,6 +48,7 @@ void StartFlowCitySelection::onCitiesReady(Event& event) {
     }
     if (mCities.empty())
         return;
+    std::ranges::stable_sort(mCities, {}, [](const City& city) { return city->getName(); });
     mAverageDepots = static_cast<int>(depots / std::ssize(mCities));
     mRecommended = *std::ranges::min_element(mCities, {}, [](const City& city) { return city->depots(); });
     fillWhenReady();

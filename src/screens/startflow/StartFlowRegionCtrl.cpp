@@ -28,7 +28,8 @@ void StartFlowRegionCtrl::onTablesReady() {
     const Ref<LibraryManager> libraries = LibraryManager::getInstance();
     if (libraries->getLibrary(StartFlow::MAP_LIBRARY))
         return onLibraryLoaded();
-    registerEventListener(libraries, LibraryManager::LAST_LIBRARY_LOADED, {this, &StartFlowRegionCtrl::onLibraryLoaded});
+    registerEventListener(libraries, LibraryManager::LAST_LIBRARY_LOADED,
+                          {this, &StartFlowRegionCtrl::onLibraryLoaded});
     libraries->loadLibrary(StartFlow::MAP_LIBRARY);
 }
 

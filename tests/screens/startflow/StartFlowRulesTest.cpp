@@ -15,8 +15,10 @@ TEST(StartFlowRules, Languages) {
     EXPECT_EQ(StartFlowCtrl::chooseLanguage("", {"fr-CA", "en-GB"}), "de-DE");
     for (const auto& [device, preselected] : {std::pair("en-US", "en-GB"), {"pt-BR", "pt-PT"}, {"zh-CN", "en-GB"}})
         EXPECT_EQ(StartFlowLanguageSelection::preselection(device), preselected);
-    for (const auto& [locale, expected] :
-         {std::pair("de-DE", "de portal-de"), {"en-US", "gb portal-gb"}, {"cs-CZ", "cs portal-gb"}, {"", "com portal-gb"}}) {
+    for (const auto& [locale, expected] : {std::pair("de-DE", "de portal-de"),
+                                           {"en-US", "gb portal-gb"},
+                                           {"cs-CZ", "cs portal-gb"},
+                                           {"", "com portal-gb"}}) {
         const auto portal = StartFlowForgotPassword::portalOf(locale);
         EXPECT_EQ(portal.countryId + " " + portal.portalId, expected);
     }
@@ -35,7 +37,8 @@ TEST(StartFlowRules, TheLobbysMapNameIsAPlainFileName) {
 TEST(StartFlowRules, Forms) {
     using Errors = std::vector<std::string>;
     EXPECT_EQ(StartFlowRegister::errorsOf({"a@b.org", "12345", "12345", true}), Errors());
-    EXPECT_EQ(StartFlowRegister::errorsOf({"a@b.org", "12345", "1234", true}), Errors{"IDS_WARNING_PASSWORD_DONT_MATCH"});
+    EXPECT_EQ(StartFlowRegister::errorsOf({"a@b.org", "12345", "1234", true}),
+              Errors{"IDS_WARNING_PASSWORD_DONT_MATCH"});
     EXPECT_EQ(StartFlowRegister::errorsOf({"a", "", "x", false}),
               (Errors{"IDS_ERROR_EMAIL", "IDS_WARNING_PROVIDE_PASSWORD", "IDS_WARNING_TERMS_AND_CONDITIONS"}));
 
@@ -46,8 +49,8 @@ TEST(StartFlowRules, Forms) {
 }
 
 TEST(StartFlowRules, Cities) {
-    const std::tuple<int, int, bool> crowding[] = {{41, 20, true}, {30, 20, false}, {111, 100, false},
-                                                   {126, 100, true}, {11, 0, true}, {0, 0, false}};
+    const std::tuple<int, int, bool> crowding[] = {{41, 20, true},   {30, 20, false}, {111, 100, false},
+                                                   {126, 100, true}, {11, 0, true},   {0, 0, false}};
     for (const auto& [depots, average, crowded] : crowding)
         EXPECT_EQ(StartFlowCitySelection::isCrowded(depots, average), crowded) << depots;
     for (const auto& [level, picture] : {std::pair(1, 1), {4, 2}, {5, 3}, {44, 12}, {45, 13}, {60, 13}})
