@@ -1,5 +1,7 @@
 #include "screens/base/AbstractTab.h"
 
+#include "manager/core/Core.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/base/Preloader.h"
 #include "system/UI/fxUI/FXUI.h"
 
@@ -34,9 +36,10 @@ void AbstractTab::onShow() {
 
 void AbstractTab::addPreloader() {
     removePreloader();
-    // TODO(hud): take the HUD's spinner: mPreloader = core()->gameOverlay()->preloader().
-    if (!mPreloader)
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (!hud)
         return;
+    mPreloader = hud->preloader();
     FXUI::getInstance()->addChild(mPreloader);
     mPreloader->playAnimation();
 }

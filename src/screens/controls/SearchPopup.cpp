@@ -1,5 +1,7 @@
 #include "screens/controls/SearchPopup.h"
 
+#include "manager/core/Core.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -36,7 +38,11 @@ void SearchPopup::onLoadComplete() {
 void SearchPopup::setBusy(bool busy) {
     if (busy == std::exchange(mIsBusy, busy))
         return;
-    // TODO(hud): addPreloaderToActiveScreen when busy, else removePreloaderFromActiveScreen.
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (hud && busy)
+        hud->addPreloaderToActiveScreen();
+    else if (hud)
+        hud->removePreloaderFromActiveScreen();
 }
 
 void SearchPopup::onTextInputChange(FXTextInput& input) {

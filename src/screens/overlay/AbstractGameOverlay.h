@@ -5,6 +5,7 @@
 #include "screens/overlay/ScreenClass.h"
 
 class Chat;
+class City;
 class EventList;
 class FilterScreen;
 class HudIndicators;
@@ -29,6 +30,8 @@ public:
     static constexpr const char* ADDITIONAL_SCREEN_IS_SET = "additionalScreenIsSet";
     static constexpr int TOP_GROUP_MONEY = 0;
     static constexpr int TOP_GROUP_RESEARCH = 1;
+    static constexpr int OWN_STATION = 0;
+    static constexpr int FOREIGN_STATION = 1;
 
     /// Called once, when the HUD has loaded.
     Callback<> coreInitializationCb;
@@ -37,7 +40,7 @@ public:
 
     // Feature screens.
 
-    /// Closes every closeable screen and the active one, and makes `screen` the active one at once.
+    /// Closes every closeable screen and the active one, and makes `screen` the active one at once. Null does nothing.
     virtual void addScreen(const Ref<FXScreen>& screen, bool fullscreen = false);
     /// Leaves no feature screen or dialog over the map.
     void killActiveScreen();
@@ -46,6 +49,8 @@ public:
     void setActiveScreen(const Ref<FXScreen>& screen);
     /// Opens the screen of a button such as "mBtGold", without marking the button.
     void fakeButtonClick(std::string_view buttonName);
+    /// True, after telling the player so, when that button is closed to a sitter.
+    bool refusesSitter(std::string_view buttonName) const;
     /// Works out again whether tab bar and chat show.
     virtual void updateScreens();
     void disposeScreenForSmartphone();
@@ -56,7 +61,7 @@ public:
     void openJackpotWinOther(int amount, const std::string& userID);
     void openJackpotLimit(int amount);
 
-    // The station and the research tree. A status of 0 is the player's own station, 1 another's.
+    // The station and the research tree.
 
     void showStationScreen(const std::string& userID, int userStatus, int openScreen = -1);
     void hideStationScreen(bool setMapBtnAsSelected = false);
@@ -149,29 +154,43 @@ protected:
 private:
     friend class HudWatchMode;
 
-    void initGame();
     void disposeActiveScreen();
-    void onScreenLoaded(Event& event);
+    void onScreenLoaded();
     void onScreenClosed(Event& event);
+    void onAnyScreenClosed();
+    void showPreloaderOn(const Ref<FXElement>& host);
+
+    /// Null for a name that opens nothing.
     ScreenButton* findScreenButton(std::string_view name);
+    /// A button of the HUD's own bars, and never a namesake in a screen that it hosts.
+    Ref<FXButton> barButton(std::string_view name) const;
+    static void markButton(FXButton& button, bool marked);
     void openScreenOf(ScreenButton& entry);
     void onFeatureButton(FXButton& button);
-    void hideMoreMenu();
-    void openProfile(const std::string& userID);
 
-    void onCenterButton(FXButton& button);
-    void onCityChosen(Event& event);
-
-    void insertUnderHud(const Ref<FXScreen>& view);
-    void openTechtree(int era);
-    void onViewDisposed(Event& event);
-    /// In the tab bar in portrait, in the toolbar in landscape.
-    Ref<FXRadioButton> viewRadio(std::string_view name) const;
-    void selectViewRadio(std::string_view name);
-
+    // AbstractGameOverlayBars.cpp
+    void arrangeButtons();
+    void showMoreMenu(bool show);
     void slideTabBar(double delta);
     void slideStatusBar(double delta);
+
+    // AbstractGameOverlayViews.cpp
+    void showMapView();
+    void insertUnderHud(const Ref<FXScreen>& view);
+    void openView(Ref<FXScreen>& slot, const Ref<FXScreen>& view);
+    void closeView(Ref<FXScreen>& slot);
+    void onViewDisposed(Event& event);
+    void afterViewClosed(bool selectMap);
+    void selectViewRadio(std::string_view name);
+
+    // AbstractGameOverlayGame.cpp: all that needs the managers of a running game.
+    void initGame();
+    void updateProfile(const Value& figures);
     void onLanguageChanged();
+    bool onGameButton(FXButton& button);
+    void onCenterButton();
+    void showCityList(const std::vector<Ref<City>>& cities);
+    void onCityChosen(Event& event);
 
     Ref<FXScreen> mActiveScreen;
     Ref<FXScreen> mStation;
@@ -179,10 +198,13 @@ private:
     Ref<Preloader> mPreloader;
     Ref<FXElement> mStatusBar;
     Ref<FXElement> mToolbar;
+    Ref<FXElement> mMoreMenu;
+    Ref<FXElement> mMapButtons;
     Ref<Chat> mChat;
     Ref<EventList> mEvents;
     Ref<QuestBubbleCtrl> mQuestBtnCtrl;
     Ref<FilterScreen> mCityFilter;
+    std::optional<std::int64_t> mLastCenterTap;
 
     Ref<HudStatus> mStatus;
     Ref<HudIndicators> mIndicators;

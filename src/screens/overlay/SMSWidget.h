@@ -39,12 +39,12 @@ private:
     struct Entry {
         State state = STATE_ADD_SMS;
         int type = NO_TYPE;
-        ValueList stringData;
-        std::string locationID;
+        ValueList stringData = {};
+        std::string locationID = {};
         int iconData = -1;
-        std::string userID;
-        std::string text;
-        std::string color;
+        std::string userID = {};
+        std::string text = {};
+        std::string color = {};
     };
 
     void add(Entry entry);
@@ -53,7 +53,6 @@ private:
     bool admit(Entry& entry);
     bool admitMessage(Entry& entry);
     void show(const Entry& entry);
-    void showAvatar(const std::string& userID);
     void paint(const std::string& color);
     void finish();
 

@@ -1,0 +1,281 @@
+#include "base/Clock.h"
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/core/MainZarventhal.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/Region2D.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/base/Popup.h"
+#include "screens/controls/FilterScreen.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
+#include "screens/overlay/HudIndicators.h"
+#include "screens/overlay/HudNotices.h"
+#include "screens/overlay/HudStatus.h"
+#include "screens/overlay/HudStatusBar.h"
+#include "screens/overlay/HudTicker.h"
+#include "screens/overlay/HudWatchMode.h"
+#include "screens/utils/SitterRightsHelper.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CENTER_LONG_CLICK_MS = 750;
+constexpr int CITY_ITEM_TYPE = 4;
+
+Ref<MapObject> homeTown() {
+    return core()->objectManager()->getObject(core()->profileManager()->getLocationID());
+}
+
+/// Gives the labels their text ids again, which are translated as they are laid out.
+void relabel(FXElement& element) {
+    element.invalidate();
+    element.update();
+}
+
+} // namespace
+
+void AbstractGameOverlay::initGame() {
+    // TODO(goals): mEvents = make<EventList>(), as a child of "mCounter".
+    // TODO(comm): mChat = make<Chat>(require("mChatSmall"), require("mChatExtended"));
+    mIndicators = registerChild(make<HudIndicators>(std::vector{mTabBar, mToolbar, mMoreMenu}));
+    mStatus = registerChild(
+        make<HudStatus>(mStatusBar, mStatusPages, Callback<>(this, &AbstractGameOverlay::updateResearchIndicator)));
+    mNotices = registerChild(make<HudNotices>(*this));
+    mWatchMode = registerChild(make<HudWatchMode>(*this));
+    mTicker = make<HudTicker>(require("mTicker"));
+
+    const Ref<ProfileManager> profile = core()->profileManager();
+    mStatus->updateAccounts();
+    updateProfile(Value::record({{"position", profile->getRank() - 1},
+                                 {"prestige", profile->getPrestige()},
+                                 {"money", profile->getMoney()},
+                                 {"mtx", profile->getMTX()}}));
+    mStatus->updateEra();
+    updateAchievementInidicator();
+
+    for (const char* name : {"mBtMessenger", "mBtOptions", "mBtSupport", "mBtGold"})
+        SitterRightsHelper::prepareForSitterMode(barButton(name));
+    mWatchMode->switchWoPMode(false);
+    const Ref<FXElement> center = mMapButtons->require("mBtCenter");
+    center->setLongClickEnabled(true);
+    center->setLongClickTime(CENTER_LONG_CLICK_MS);
+    // TODO(goals): mQuestBtnCtrl = make<QuestBubbleCtrl>(require("mQuests"));
+}
+
+// Updates
+
+void AbstractGameOverlay::updateUI(const GameModel& model) {
+    using namespace CoreEvents;
+    if (!mStatus)
+        return;
+    const auto is = [&model](auto... types) { return ((model.type == types) || ...); };
+
+    if (is(GameModel::UPDATE_PROFILE_DATA)) {
+        updateProfile(model.object);
+    } else if (is(GameModel::UPDATE_MESSAGE_TAB_BAR)) {
+        mIndicators->showUnread("mBtMessenger", model.object["messageCount"].toInt() > 0);
+    } else if (is(GameModel::UPDATE_SUPPORT_MESSAGE_TAB_BAR)) {
+        mIndicators->showUnread("mBtSupport", model.object["messageCount"].toInt() > 0);
+    } else if (is(GameModel::UPDATE_USERNAME)) {
+        mStatus->setPlayerName(model.object.toString());
+    } else if (is(GLOBAL_TRAIN_UPDATE)) {
+        updateVehiclesIndicator();
+    } else if (is(PLAYER_START_LOCATION)) {
+        // TODO(comm): when mChat is not activated yet: activate it, then showChat().
+    } else if (is(EVENT_CORPORATION_KICK)) {
+        Popup::showPopup("IDS_MESSAGE_TEXT_CORP_REMOVED");
+    } else if (is(EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED)) {
+        mStatus->updateAccounts();
+        // TODO(details): updateUI(model) of an open research tree.
+    } else if (is(EVENT_UPDATE_SCIENTIST)) {
+        if (model.object["groupVisible"])
+            switchTopBarGroup(TOP_GROUP_RESEARCH);
+    } else if (is(EVENT_UPDATE_ERA)) {
+        mStatus->updateEra();
+    } else if (is(CHANGE_LANGUAGE)) {
+        onLanguageChanged();
+    } else if (is(UPDATE_EFFECTMANAGER)) {
+        mStatus->updateMoneyBar();
+        updateStationIndicator();
+    } else if (is(BUILDING_FINISHED)) {
+        mStatus->updateMoneyBar();
+    } else if (is(BUILDING_FOR_HARVESTED, BUILDING_READY_FOR_HARVEST, UPDATE_LOTTO)) {
+        updateStationIndicator();
+    } else if (is(EVENT_TENDERING_START)) {
+        updateTenderingIndicator(false);
+    } else if (is(EVENT_TENDERING_UPDATE_ALL, EVENT_TENDERING_FINISH, EVENT_TENDERING_ACCCEPT)) {
+        mIndicators->updateTenderings();
+    } else if (is(EVENT_LICENCE_AUCTIONS_UPDATE, EVENT_LICENCE_AUCTION_STARTED, EVENT_LICENCE_AUCTION_RESULT)) {
+        updateLicencesIndicator();
+    } else if (is(EVENT_ACHIEVEMENTS_UPDATE)) {
+        updateAchievementInidicator();
+    }
+    // TODO(search game): MINIGAME_SEARCH_FIND* opens MinigameSearchItemFound, MINIGAME_SEARCH_ENDED the congratulation.
+}
+
+void AbstractGameOverlay::updateProfile(const Value& figures) {
+    updateVehiclesIndicator();
+    updateResearchIndicator();
+    if (mAppLoaded)
+        mTicker->show(figures["maintenance"].toString());
+    mStatus->updateFigures(figures);
+    mNotices->checkInviteFriends(figures["prestige"].toInt());
+    mNotices->checkFreeEngineSlot();
+    updateMoreIndicator();
+}
+
+void AbstractGameOverlay::onLanguageChanged() {
+    killActiveScreen();
+    relabel(*this);
+    mStatus->updateAccountTexts();
+    mStatus->updateEra();
+    updateScreens();
+}
+
+void AbstractGameOverlay::updateLicencesIndicator() {
+    if (mIndicators)
+        mIndicators->updateLicences();
+}
+
+void AbstractGameOverlay::updateAchievementInidicator() {
+    if (mIndicators)
+        mIndicators->updateAchievements();
+}
+
+void AbstractGameOverlay::updateStationIndicator() {
+    if (mIndicators)
+        mIndicators->updateStation();
+}
+
+void AbstractGameOverlay::updateVehiclesIndicator() {
+    if (mIndicators)
+        mIndicators->updateVehicles();
+}
+
+void AbstractGameOverlay::updateResearchIndicator() {
+    if (mIndicators)
+        mIndicators->updateResearch();
+}
+
+void AbstractGameOverlay::updateMoreIndicator() {
+    if (mIndicators)
+        mIndicators->updateMore();
+}
+
+void AbstractGameOverlay::updateTenderingIndicator(bool hideIndicator) {
+    if (mIndicators)
+        mIndicators->setTenderingsHidden(hideIndicator);
+}
+
+void AbstractGameOverlay::startEndgame() {
+    if (mNotices)
+        mNotices->startEndgame();
+}
+
+void AbstractGameOverlay::finishEndgame() {
+    if (mNotices)
+        mNotices->finishEndgame();
+}
+
+void AbstractGameOverlay::updateEndgame() {
+    if (mStatus)
+        mStatus->updateEndgame();
+}
+
+// Screens
+
+void AbstractGameOverlay::disposeScreenForSmartphone() {
+    if (!mActiveScreen)
+        return;
+    killActiveScreen();
+    if (const Ref<Region2D> map = core()->region2D())
+        map->setVisible(true);
+    showEvents(true);
+}
+
+void AbstractGameOverlay::addTrainBuyScreen(bool next) {
+    if (const Ref<FXScreen> screen = FeatureScreens::trainBuy(next))
+        FXUI::getInstance()->addChild(screen);
+}
+
+void AbstractGameOverlay::openJackpotWinSelf(int /*amount*/) {
+    // TODO(station): addScreen(make<LotteryJackpotWin>(amount));
+}
+
+void AbstractGameOverlay::openJackpotWinOther(int /*amount*/, const std::string& /*userID*/) {
+    // TODO(station): FXUI::getInstance()->addChild(make<LotteryJackpotOther>(amount, userID));
+}
+
+void AbstractGameOverlay::openJackpotLimit(int /*amount*/) {
+    // TODO(station): addScreen(make<LotteryJackpotLimit>(amount));
+}
+
+void AbstractGameOverlay::watchOtherPlayer(const std::string& userID, bool openStation) {
+    mWatchMode->watch(userID, openStation);
+}
+
+bool AbstractGameOverlay::isWoPMode() const {
+    return mWatchMode && mWatchMode->isOn();
+}
+
+// Buttons
+
+bool AbstractGameOverlay::onGameButton(FXButton& button) {
+    if (!mWatchMode)
+        return false;
+    // TODO(goals): "mBtTutorial", "mBtTutorialBubble" and "mBtOverview" go to mQuestBtnCtrl->onButtonClick.
+    if (button.hasName("mBtZoomIn"))
+        core()->region2D()->zoomIn();
+    else if (button.hasName("mBtZoomOut"))
+        core()->region2D()->zoomOut();
+    else if (button.hasName("mBtCenter"))
+        onCenterButton();
+    else if (button.hasName("mBtAvatar"))
+        addScreen(FeatureScreens::profile(core()->profileManager()->getUserID()));
+    else
+        return mWatchMode->handleButton(button);
+    return true;
+}
+
+void AbstractGameOverlay::onButtonClickLong(FXButton& button) {
+    if (button.hasName("mBtCenter"))
+        core()->region2D()->zoomAndGoToObject(1, homeTown());
+}
+
+void AbstractGameOverlay::onCenterButton() {
+    // TODO(goals): solveStepQuest of the step 20302.
+    MainZarventhal::getInstance()->lockMouse();
+    const std::vector<Ref<City>> cities = core()->objectManager()->getConnectedCities();
+    const std::optional<std::int64_t> previousTap = std::exchange(mLastCenterTap, nowMs());
+    if (cities.size() > 1)
+        showCityList(cities);
+    else if (previousTap && nowMs() - *previousTap < Region2D::DOUBLE_TAP_DELAY)
+        core()->region2D()->zoomAndGoToObject(1, homeTown());
+    else
+        core()->region2D()->centerOnObject(homeTown());
+}
+
+void AbstractGameOverlay::showCityList(const std::vector<Ref<City>>& cities) {
+    ValueList items;
+    for (const Ref<City>& city : cities)
+        items.push_back(Value::record({{"label", city->getName()},
+                                       {"type", CITY_ITEM_TYPE},
+                                       {"ID", city->getID()},
+                                       {"extraIcon", "Icons/IcoCity-64"}}));
+    std::ranges::stable_sort(items, {}, [](const Value& item) { return item["label"].toString(); });
+    kill(mCityFilter);
+    mCityFilter = make<FilterScreen>();
+    mCityFilter->setItems(items);
+    registerEventListener(mCityFilter, FilterScreen::ITEM_IS_CHOSEN, {this, &AbstractGameOverlay::onCityChosen});
+    FXUI::getInstance()->addChild(mCityFilter);
+}
+
+void AbstractGameOverlay::onCityChosen(Event& event) {
+    core()->region2D()->centerOnObject(core()->objectManager()->getObject(event.getParam()["ID"].toString()));
+    mCityFilter = kill(mCityFilter);
+}

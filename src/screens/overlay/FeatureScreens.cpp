@@ -1,0 +1,99 @@
+#include "screens/overlay/FeatureScreens.h"
+
+#include <algorithm>
+
+namespace FeatureScreens {
+
+std::vector<ScreenButton> buttons() {
+    return {
+        {"mBtTrainList"},    // TODO(fleet): {"mBtTrainList", screenClass<Vehicles>}
+        {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else Association
+        {"mBtLicences"},     // TODO(licences): screenClass<Licences>
+        {"mBtCompetitions"}, // TODO(competitions): screenClass<Competitions>
+        {"mBtAchievements"}, // TODO(achievements): screenClass<Achievements>
+        {"mBtMessenger"},    // TODO(messenger): screenClass<Messenger>
+        {"mBtOptions"},      // TODO(options): screenClass<Options>
+        {"mBtSupport"},      // TODO(support): screenClass<Support>
+        {"mBtMoney"},        // TODO(finances): screenClass<Finances>
+        {"mBtGold"},         // TODO(shop): screenClass<MTX>
+        {"mBtPrestige"},     // TODO(prestige): screenClass<Prestige>
+        {"mBtRank"},         // TODO(rankings): screenClass<Rankings>
+        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else Scenario
+    };
+}
+
+bool isAvailable(std::string_view buttonName) {
+    const std::vector<std::string_view> missing = {
+        "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
+        "mBtResearch",                        // TODO(details): remove this line.
+        "mBtWatchTrains",                     // TODO(fleet): remove this line.
+    };
+    return std::ranges::find(missing, buttonName) == missing.end();
+}
+
+Ref<FXScreen> station(const std::string& /*userID*/, int /*userStatus*/, int /*openScreen*/) {
+    // TODO(station): StationListView on ContextProfileUtil::IPHONE4 or with VISUAL_STATION off, else Station.
+    return {};
+}
+
+Ref<FXScreen> techtree(int /*era*/) {
+    return {}; // TODO(details): make<Techtree>(era)
+}
+
+Ref<FXScreen> trainBuy(bool /*next*/) {
+    return {}; // TODO(details): make<TrainBuy>(next)
+}
+
+Ref<FXScreen> vehicles() {
+    return {}; // TODO(fleet): make<Vehicles>()
+}
+
+Ref<FXScreen> profile(const std::string& /*userID*/) {
+    return {}; // TODO(profile screen): make<Profile>(userID)
+}
+
+Ref<FXScreen> city(const std::string& /*cityID*/) {
+    return {}; // TODO(city): CityDetail of that city
+}
+
+Ref<FXScreen> factory(const std::string& /*factoryID*/) {
+    return {}; // TODO(city): FactoryDetails of that factory
+}
+
+Ref<FXScreen> licences() {
+    return {}; // TODO(licences): make<Licences>()
+}
+
+Ref<FXScreen> achievements() {
+    return {}; // TODO(achievements): make<Achievements>()
+}
+
+Ref<FXScreen> association(int /*tab*/) {
+    return {}; // TODO(association): make<Association>(tab)
+}
+
+Ref<FXScreen> associationMembers(const std::string& /*associationID*/) {
+    return {}; // TODO(association): make<AssociationMembersDialog>(associationID)
+}
+
+Ref<FXScreen> conversation(const std::string& /*userID*/) {
+    return {}; // TODO(messenger): Messenger on tab 0, with that player's conversation chosen
+}
+
+Ref<FXScreen> eras(bool /*showNextEra*/) {
+    return {}; // TODO(scenario): make<Scenario>(2, showNextEra)
+}
+
+Ref<FXScreen> inviteFriends() {
+    return {}; // TODO(options): make<Options>(5)
+}
+
+Ref<FXScreen> searchPrizes() {
+    return {}; // TODO(search game): make<MinigameSearchRedeemPrize>()
+}
+
+Ref<FXScreen> endgameWarning(const std::string& /*event*/) {
+    return {}; // TODO(scenario): make<WarningEndgame>(event)
+}
+
+} // namespace FeatureScreens

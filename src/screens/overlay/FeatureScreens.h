@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/overlay/ScreenClass.h"
+
+/// The one place where the HUD, its notices and the notifications name the screens of the features. Each function
+/// makes a screen without showing it, and gives null for one that the game does not have.
+namespace FeatureScreens {
+
+/// What the buttons of the status bar, the tab bar and its menu open.
+std::vector<ScreenButton> buttons();
+/// Whether the screen behind a button of the bars that is not one of `buttons` exists.
+bool isAvailable(std::string_view buttonName);
+
+Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen);
+Ref<FXScreen> techtree(int era);
+Ref<FXScreen> trainBuy(bool next);
+Ref<FXScreen> vehicles();
+Ref<FXScreen> profile(const std::string& userID);
+Ref<FXScreen> city(const std::string& cityID);
+Ref<FXScreen> factory(const std::string& factoryID);
+Ref<FXScreen> licences();
+Ref<FXScreen> achievements();
+Ref<FXScreen> association(int tab);
+Ref<FXScreen> associationMembers(const std::string& associationID);
+Ref<FXScreen> conversation(const std::string& userID);
+Ref<FXScreen> eras(bool showNextEra);
+Ref<FXScreen> inviteFriends();
+Ref<FXScreen> searchPrizes();
+Ref<FXScreen> endgameWarning(const std::string& event);
+
+} // namespace FeatureScreens

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+/// What the HUD reads of the station's buildings. Each is empty until the buildings have been loaded.
+namespace HudEffects {
+
+/// `type` is one of `EffectTypes`.
+std::optional<double> total(int type);
+/// The seconds from one research point to the next, without a premium account.
+std::optional<double> researchInterval();
+
+} // namespace HudEffects

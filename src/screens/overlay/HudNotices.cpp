@@ -1,0 +1,67 @@
+#include "screens/overlay/HudNotices.h"
+
+#include "enums/vestrel/EffectTypes.h"
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "platform/io/LocalStore.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
+#include "screens/overlay/HudEffects.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
+
+namespace {
+
+constexpr const char* ENDGAME_WARNING_KEY = "endGameWarning";
+
+bool hasFreeEngineSlot() {
+    return HudEffects::total(EffectTypes::MAX_TRAINS) > core()->profileManager()->getTotalTrains();
+}
+
+} // namespace
+
+HudNotices::HudNotices(AbstractGameOverlay& hud) : mHud(&hud) {}
+
+void HudNotices::checkInviteFriends(int prestige) {
+    const bool reached =
+        std::exchange(mPreviousPrestige, prestige) < INVITE_FRIENDS_PRESTIGE && prestige >= INVITE_FRIENDS_PRESTIGE;
+    if (!reached || mShowedInviteFriends || mHud->isWoPMode() ||
+        core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN))
+        return;
+    mShowedInviteFriends = true;
+    //INVITE
+}
+
+void HudNotices::checkFreeEngineSlot() {
+    if (!hasFreeEngineSlot() || std::exchange(mFreeEngineAdviceTimerShown, true))
+        return;
+    // A player who has filled the slot in time needs no such advice again.
+    delayCall(FREE_SLOT_ADVICE_DELAY, {this, [this] {
+        if (!hasFreeEngineSlot())
+            return;
+        core()->smsWidget()->addSMS(SMSData::NOTIFICATION_FREE_ENGINE_SLOT);
+        mFreeEngineAdviceTimerShown = false;
+    }});
+}
+
+void HudNotices::startEndgame() {
+    const Ref<LocalStore> store = LocalStore::open(LocalStore::LOCAL_DATA);
+    if (store->get(ENDGAME_WARNING_KEY) == Value(CoreEvents::EVENT_ENDGAME_STARTED))
+        return;
+    store->set(ENDGAME_WARNING_KEY, CoreEvents::EVENT_ENDGAME_STARTED);
+    showEndgameWarning(CoreEvents::EVENT_ENDGAME_STARTED);
+}
+
+void HudNotices::finishEndgame() {
+    if (std::exchange(mShowedGameOverWarning, true))
+        return;
+    showEndgameWarning(CoreEvents::EVENT_ENDGAME_FINISHED);
+    // TODO(goals): updateGameCenterExclusives of the achievement controller.
+}
+
+void HudNotices::showEndgameWarning(const std::string& event) {
+    if (const Ref<FXScreen> warning = FeatureScreens::endgameWarning(event))
+        mHud->addChild(warning);
+}

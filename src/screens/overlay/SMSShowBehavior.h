@@ -1,0 +1,36 @@
+#pragma once
+
+class FXElement;
+
+/// How the toast of `SMSWidget` slides in, rests and slides out. `timeToShow` is false once it is to leave.
+class ISMSShowBehavior {
+public:
+    /// Where the toast starts and ends, off the screen.
+    virtual int getOffset(const FXElement& screen) const = 0;
+    virtual double getNewY(bool timeToShow, int offset, double curY) const = 0;
+    /// False once the toast has left.
+    virtual bool haveNewY(bool timeToShow, int offset, double curY) const = 0;
+
+protected:
+    ~ISMSShowBehavior() = default;
+};
+
+/// Down from the top, to just below the HUD's status bar.
+class SMSShowBehaviorTop final : public ISMSShowBehavior {
+public:
+    static const ISMSShowBehavior* getInstance();
+
+    int getOffset(const FXElement& screen) const override;
+    double getNewY(bool timeToShow, int offset, double curY) const override;
+    bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY >= offset; }
+};
+
+/// Up from the bottom, to just above the HUD's tab bar.
+class SMSShowBehaviorBottom final : public ISMSShowBehavior {
+public:
+    static const ISMSShowBehavior* getInstance();
+
+    int getOffset(const FXElement& screen) const override;
+    double getNewY(bool timeToShow, int offset, double curY) const override;
+    bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY < offset; }
+};

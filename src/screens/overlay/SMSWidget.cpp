@@ -1,0 +1,196 @@
+#include "screens/overlay/SMSWidget.h"
+
+#include "manager/core/Core.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
+#include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardManager.h"
+#include "region/Region2D.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/HudAvatar.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSShowBehavior.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "utils/timer/TimerManager.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isFactoryNews(int type) {
+    return type >= SMSData::NOTIFICATION_FACTORY_LEVEL_UP && type <= SMSData::NOTIFICATION_MAJORITY_WON_RIVAL;
+}
+
+/// Most of the types that only confirm what the player has just done.
+bool isSilentNotification(int type) {
+    const auto within = [type](int first, int last) { return type >= first && type <= last; };
+    return within(SMSData::NOTIFICATION_PLUS_ACCOUNT_BOUGHT, SMSData::NOTIFICATION_SCHEDULES) ||
+           within(SMSData::NOTIFICATION_LICENCE_RETURN, SMSData::NOTIFICATION_COMPETITION_SIGNUP) ||
+           within(SMSData::NOTIFICATION_ENGINE_BOUGHT, SMSData::NOTIFICATION_IGNORELIST) ||
+           type == SMSData::NOTIFICATION_ASSOCIATION_INVITATION_RECEIVED;
+}
+
+void playNotificationSound(int type) {
+    if (type == SMSData::NOTIFICATION_ACHIEVEMENT_COMPLETED)
+        core()->zarventhalSoundSystem()->playFX("notify_achievement");
+    else if (!isSilentNotification(type))
+        core()->zarventhalSoundSystem()->playFX("sms");
+}
+
+} // namespace
+
+SMSWidget::SMSWidget() {
+    loadXML(Screen::sharedLayout("GameOverlayNotification"));
+}
+
+void SMSWidget::init(const Value&, const Callback<>&) {
+    mHidden = true;
+    setVisible(false);
+}
+
+void SMSWidget::addSMS(int type, const ValueList& stringData, const std::string& locationID, int iconData) {
+    add({.type = type, .stringData = stringData, .locationID = locationID, .iconData = iconData});
+}
+
+void SMSWidget::addSMSWithAvatar(int type, const std::string& userID, const ValueList& stringData) {
+    add({.state = STATE_ADD_SMS_WITH_AVATAR, .type = type, .stringData = stringData, .userID = userID});
+}
+
+void SMSWidget::addIndividualSMS(const std::string& text, const std::string& color, const std::string& locationID,
+                                 int) {
+    add({.state = STATE_ADD_INDIVIDUAL_SMS, .locationID = locationID, .text = text, .color = color});
+}
+
+void SMSWidget::add(Entry entry) {
+    if (!mHidden) {
+        if (!isDuplicate(entry.type))
+            mPendingData.push_back(std::move(entry));
+    } else if (admit(entry)) {
+        show(entry);
+    }
+}
+
+bool SMSWidget::isDuplicate(int type) const {
+    return std::ranges::count(SMSData::SMS_SAME_TIME_TYPES, type) > 0 &&
+           (type == mSmsID || std::ranges::count(mPendingData, type, &Entry::type) > 0);
+}
+
+bool SMSWidget::admit(Entry& entry) {
+    if (entry.type == NO_TYPE)
+        return true;
+    if (const int gate = SMSData::smsGate(entry.type);
+        gate != SMSData::NO_GATE && core()->optionsManager()->getOption(gate).toInt() == 0)
+        return false;
+    if (isFactoryNews(entry.type)) {
+        entry.locationID = Value(entry.stringData)[1].toString();
+        const Ref<Factory> factory = core()->objectManager()->getFactory(entry.locationID);
+        return !factory || factory->isConnected();
+    }
+    return entry.type != SMSData::SMS_MESSAGE || admitMessage(entry);
+}
+
+bool SMSWidget::admitMessage(Entry& entry) {
+    const std::string sender = Value(entry.stringData)[0].toString();
+    // TODO(comm): false when isUserIgnored(sender) of the friend manager.
+    if (const Ref<VCard> card = core()->vcardManager()->getVCard(sender); card && card->isDataLoaded()) {
+        entry.stringData = {card->getUserName(), sender};
+        return true;
+    }
+    core()->vcardManager()->requestVCard(sender, {this, [this, sender](VCard& card) {
+        if (card.isDataLoaded())
+            addSMS(SMSData::SMS_MESSAGE, {sender});
+    }});
+    return false;
+}
+
+void SMSWidget::show(const Entry& entry) {
+    const Ref<FXElement> line = searchElementByName("mTextNotification");
+    if (!line)
+        return;
+    mSmsID = entry.type;
+    mStringData = entry.stringData;
+    mLocationID = entry.locationID;
+
+    const bool fromTop = Screen::isPortrait();
+    mShowBehavior = fromTop ? SMSShowBehaviorTop::getInstance() : SMSShowBehaviorBottom::getInstance();
+    require("mNotificationDefault")->setValign(fromTop ? "top" : "bottom");
+    setY(mShowBehavior->getOffset(*this));
+    kill(mTimer);
+    mTimer = TimerManager::getInstance()->addTimer(HIDE_SMS_DELAY, {this, [this] { mTimeToShow = false; }});
+
+    const bool isTyped = entry.type != NO_TYPE;
+    const bool hasAvatar = entry.state == STATE_ADD_SMS_WITH_AVATAR;
+    line->setLiteralText(isTyped ? translate(SMSData::smsText(entry.type), entry.stringData) : entry.text);
+    const Ref<FXElement> icon = require("mIcoTopic");
+    icon->setImage(SMSData::smsIcon(isTyped ? entry.type : SMSData::NOTIFICATION_OPTIONS_CHANGED, entry.iconData));
+    icon->setVisible(!hasAvatar);
+    require("mIcoAvatar")->setVisible(hasAvatar);
+    if (hasAvatar)
+        showCardAvatar(require<FXImage>("mIcoAvatar"), core()->vcardManager()->getVCard(entry.userID));
+    require("mIcoCenter")->setVisible(!mLocationID.empty());
+    paint(isTyped ? SMSData::smsColor(entry.type) : entry.color);
+
+    setVisible(true);
+    if (!parent())
+        FXUI::getInstance()->addChild(this);
+    playNotificationSound(entry.type);
+    mTimeToShow = true;
+    mHidden = false;
+}
+
+void SMSWidget::paint(const std::string& color) {
+    for (const std::string name : {SMSData::SMS_SCREEN_DEFAULT, SMSData::SMS_SCREEN_RED, SMSData::SMS_SCREEN_ORANGE,
+                                   SMSData::SMS_SCREEN_GREEN})
+        require("mImgNotification" + name)->setVisible(name == color);
+    for (const char* name : {"mIcoTopic", "mIcoCenter", "mTextNotification"})
+        require(name)->setColor(color == SMSData::SMS_SCREEN_DEFAULT ? 0x000000 : 0xFFFFFF);
+}
+
+void SMSWidget::update(double delta) {
+    if (!mHidden) {
+        const int offset = mShowBehavior->getOffset(*this);
+        if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
+            setY(mShowBehavior->getNewY(mTimeToShow, offset, y()));
+        else
+            finish();
+    }
+    FXScreen::update(delta);
+}
+
+void SMSWidget::finish() {
+    removeFromParent();
+    mHidden = true;
+    mSmsID = NO_TYPE;
+    mStringData.clear();
+    // One that its gate drops must not hold up those behind it.
+    while (mHidden && !mPendingData.empty()) {
+        Entry next = std::move(mPendingData.front());
+        mPendingData.pop_front();
+        add(std::move(next));
+    }
+}
+
+void SMSWidget::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
+    if (const Ref<Region2D> map = core()->region2D(); map && !mLocationID.empty())
+        map->centerOnObject(core()->objectManager()->getObject(mLocationID), false, true);
+    FXScreen::onDescendantMouseUp(element, pointer);
+}
+
+void SMSWidget::onElementClick(FXElement&) {
+    if (mSmsID == NO_TYPE || core()->gameOverlay()->isWoPMode())
+        return;
+    if (const SMSData::LinkAction action = SMSData::smsLinkAction(mSmsID))
+        action(mSmsID, ValueList(mStringData));
+}
+
+void SMSWidget::dispose() {
+    mHidden = true;
+    mPendingData.clear();
+    mStringData.clear();
+    mTimer = kill(mTimer);
+    if (isValid())
+        FXScreen::dispose();
+}
