@@ -1,6 +1,5 @@
 #include "screens/overlay/HudWatchMode.h"
 
-#include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -19,7 +18,7 @@
 namespace {
 
 /// With fewer, there is nobody to step to but the player being watched.
-constexpr int MEMBERS_TO_STEP_THROUGH = 3;
+[[maybe_unused]] constexpr int MEMBERS_TO_STEP_THROUGH = 3;
 
 } // namespace
 
@@ -91,19 +90,12 @@ void HudWatchMode::restoreOwnView() {
             return mHud->onRadioButtonClick(*radio);
 }
 
-std::string HudWatchMode::otherMember(bool next) const {
-    return core()->corporationManager()->getOtherMemberID(mWatchedPlayerID, next);
+std::string HudWatchMode::otherMember(bool) const {
+    return {};
 }
 
 void HudWatchMode::handleSwitchPlayerButtons() {
-    const Ref<CorporationManager> association = core()->corporationManager();
-    const bool allowed = association && association->isMember() &&
-                         association->getMemberCount(false) >= MEMBERS_TO_STEP_THROUGH &&
-                         association->isNotApplicantCorporationMember(mWatchedPlayerID);
-    for (const bool next : {false, true})
-        bar("mSwitchPlayerBar")
-            ->require(next ? "mBtNext" : "mBtPrevious")
-            ->setVisible(allowed && association->isNotApplicantCorporationMember(otherMember(next)));
+    // TODO(hud): the steps between members.
 }
 
 bool HudWatchMode::handleButton(const FXButton& button) {
