@@ -1,8 +1,8 @@
 #include "screens/base/AbstractTab.h"
 
 #include "manager/core/Core.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/base/Preloader.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXUI.h"
 
 AbstractTab::AbstractTab(const Ref<Screen>& screenContainer, std::string screenFile, std::string marker)

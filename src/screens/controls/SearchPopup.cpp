@@ -1,9 +1,9 @@
 #include "screens/controls/SearchPopup.h"
 
-#include "manager/core/Core.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "manager/core/Core.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXTextInput.h"
 #include "utils/Utils.h"

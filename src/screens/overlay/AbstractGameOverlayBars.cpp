@@ -137,7 +137,8 @@ void AbstractGameOverlay::showCenterPositionButton(bool show) {
     if (!mMapButtons)
         return;
     mMapButtons->require("mBtCenter")->setVisible(show && !isWoPMode());
-    // TODO(goals): with the quest controller's version: "mQuests" and "mBtTutorial" show when !isWoPMode() && (show || bubbleVisible).
+    // TODO(goals): with the quest controller's version: "mQuests" and "mBtTutorial" show when !isWoPMode() && (show ||
+    // bubbleVisible).
 }
 
 bool AbstractGameOverlay::isCenterButtonVisible() const {

@@ -7,7 +7,8 @@ namespace FeatureScreens {
 std::vector<ScreenButton> buttons() {
     return {
         {"mBtTrainList"},    // TODO(fleet): {"mBtTrainList", screenClass<Vehicles>}
-        {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else Association
+        {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else
+                             // Association
         {"mBtLicences"},     // TODO(licences): screenClass<Licences>
         {"mBtCompetitions"}, // TODO(competitions): screenClass<Competitions>
         {"mBtAchievements"}, // TODO(achievements): screenClass<Achievements>
@@ -18,7 +19,8 @@ std::vector<ScreenButton> buttons() {
         {"mBtGold"},         // TODO(shop): screenClass<MTX>
         {"mBtPrestige"},     // TODO(prestige): screenClass<Prestige>
         {"mBtRank"},         // TODO(rankings): screenClass<Rankings>
-        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else Scenario
+        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
+                    // Scenario
     };
 }
 

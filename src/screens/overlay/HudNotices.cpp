@@ -31,7 +31,7 @@ void HudNotices::checkInviteFriends(int prestige) {
         core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN))
         return;
     mShowedInviteFriends = true;
-    //INVITE
+    // INVITE
 }
 
 void HudNotices::checkFreeEngineSlot() {
@@ -39,11 +39,11 @@ void HudNotices::checkFreeEngineSlot() {
         return;
     // A player who has filled the slot in time needs no such advice again.
     delayCall(FREE_SLOT_ADVICE_DELAY, {this, [this] {
-        if (!hasFreeEngineSlot())
-            return;
-        core()->smsWidget()->addSMS(SMSData::NOTIFICATION_FREE_ENGINE_SLOT);
-        mFreeEngineAdviceTimerShown = false;
-    }});
+                                           if (!hasFreeEngineSlot())
+                                               return;
+                                           core()->smsWidget()->addSMS(SMSData::NOTIFICATION_FREE_ENGINE_SLOT);
+                                           mFreeEngineAdviceTimerShown = false;
+                                       }});
 }
 
 void HudNotices::startEndgame() {

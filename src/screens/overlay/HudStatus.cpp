@@ -99,9 +99,9 @@ void HudStatus::updateNextResearchTimer(int seconds) {
         kill(mResearchCD);
         mResearchCD = make<CountDown>(seconds, page->require("mTextNextPoint"));
         registerEventListener(mResearchCD, CountDown::FINISHED_EVENT, {this, [this] {
-            mResearchCD = kill(mResearchCD);
-            mOnResearchPoint();
-        }});
+                                                                           mResearchCD = kill(mResearchCD);
+                                                                           mOnResearchPoint();
+                                                                       }});
     }
     if (const std::optional<double> interval = HudEffects::researchInterval(); interval > 0) {
         const double speed = hasPremiumResearch() ? PREMIUM_RESEARCH_SPEED : 1;

@@ -1,5 +1,6 @@
 #include "screens/overlay/HudWatchMode.h"
 
+#include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -18,7 +19,7 @@
 namespace {
 
 /// With fewer, there is nobody to step to but the player being watched.
-[[maybe_unused]] constexpr int MEMBERS_TO_STEP_THROUGH = 3;
+constexpr int MEMBERS_TO_STEP_THROUGH = 3;
 
 } // namespace
 
@@ -75,9 +76,9 @@ void HudWatchMode::showWatchedPlayer() {
     };
     show(nullptr);
     core()->vcardManager()->requestVCard(mWatchedPlayerID, {this, [this, show](VCard& card) {
-        if (card.getID() == mWatchedPlayerID)
-            show(&card);
-    }});
+                                                                if (card.getID() == mWatchedPlayerID)
+                                                                    show(&card);
+                                                            }});
 }
 
 void HudWatchMode::restoreOwnView() {
@@ -90,12 +91,19 @@ void HudWatchMode::restoreOwnView() {
             return mHud->onRadioButtonClick(*radio);
 }
 
-std::string HudWatchMode::otherMember(bool) const {
-    return {};
+std::string HudWatchMode::otherMember(bool next) const {
+    return core()->corporationManager()->getOtherMemberID(mWatchedPlayerID, next);
 }
 
 void HudWatchMode::handleSwitchPlayerButtons() {
-    // TODO(hud): the steps between members.
+    const Ref<CorporationManager> association = core()->corporationManager();
+    const bool allowed = association && association->isMember() &&
+                         association->getMemberCount(false) >= MEMBERS_TO_STEP_THROUGH &&
+                         association->isNotApplicantCorporationMember(mWatchedPlayerID);
+    for (const bool next : {false, true})
+        bar("mSwitchPlayerBar")
+            ->require(next ? "mBtNext" : "mBtPrevious")
+            ->setVisible(allowed && association->isNotApplicantCorporationMember(otherMember(next)));
 }
 
 bool HudWatchMode::handleButton(const FXButton& button) {
@@ -133,10 +141,12 @@ void HudWatchMode::showStation() {
 
 void HudWatchMode::showMap() {
     mHud->showMapView();
-    core()->vcardManager()->requestVCard(mWatchedPlayerID, {this, [this](VCard& card) {
-        if (card.getID() == mWatchedPlayerID)
-            core()->region2D()->centerOnObject(core()->objectManager()->getCity(card.getHomeTownID()));
-    }});
+    core()->vcardManager()->requestVCard(mWatchedPlayerID,
+                                         {this, [this](VCard& card) {
+                                              if (card.getID() == mWatchedPlayerID)
+                                                  core()->region2D()->centerOnObject(
+                                                      core()->objectManager()->getCity(card.getHomeTownID()));
+                                          }});
     markTab("mBtWatchMap");
 }
 

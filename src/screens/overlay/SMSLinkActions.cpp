@@ -93,7 +93,8 @@ void openAnyAssociationScreen(int, const ValueList& parameters) {
 }
 
 void openConversationScreen(int, const ValueList& parameters) {
-    if (const std::string id = idAt(parameters, 1); !id.empty() && !core()->gameOverlay()->refusesSitter("mBtMessenger"))
+    if (const std::string id = idAt(parameters, 1);
+        !id.empty() && !core()->gameOverlay()->refusesSitter("mBtMessenger"))
         open(FeatureScreens::conversation(id));
 }
 

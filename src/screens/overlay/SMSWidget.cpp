@@ -100,9 +100,9 @@ bool SMSWidget::admitMessage(Entry& entry) {
         return true;
     }
     core()->vcardManager()->requestVCard(sender, {this, [this, sender](VCard& card) {
-        if (card.isDataLoaded())
-            addSMS(SMSData::SMS_MESSAGE, {sender});
-    }});
+                                                      if (card.isDataLoaded())
+                                                          addSMS(SMSData::SMS_MESSAGE, {sender});
+                                                  }});
     return false;
 }
 
@@ -142,8 +142,8 @@ void SMSWidget::show(const Entry& entry) {
 }
 
 void SMSWidget::paint(const std::string& color) {
-    for (const std::string name : {SMSData::SMS_SCREEN_DEFAULT, SMSData::SMS_SCREEN_RED, SMSData::SMS_SCREEN_ORANGE,
-                                   SMSData::SMS_SCREEN_GREEN})
+    for (const std::string name :
+         {SMSData::SMS_SCREEN_DEFAULT, SMSData::SMS_SCREEN_RED, SMSData::SMS_SCREEN_ORANGE, SMSData::SMS_SCREEN_GREEN})
         require("mImgNotification" + name)->setVisible(name == color);
     for (const char* name : {"mIcoTopic", "mIcoCenter", "mTextNotification"})
         require(name)->setColor(color == SMSData::SMS_SCREEN_DEFAULT ? 0x000000 : 0xFFFFFF);
