@@ -36,8 +36,8 @@ TEST(StartFlowRules, TheLobbysMapNameIsAPlainFileName) {
 
 TEST(StartFlowRules, Forms) {
     using Errors = std::vector<std::string>;
-    EXPECT_EQ(StartFlowRegister::errorsOf({"a@b.org", "12345", "12345", true}), Errors());
-    EXPECT_EQ(StartFlowRegister::errorsOf({"a@b.org", "12345", "1234", true}),
+    EXPECT_EQ(StartFlowRegister::errorsOf({"ada@example.org", "12345", "12345", true}), Errors());
+    EXPECT_EQ(StartFlowRegister::errorsOf({"ada@example.org", "12345", "1234", true}),
               Errors{"IDS_WARNING_PASSWORD_DONT_MATCH"});
     EXPECT_EQ(StartFlowRegister::errorsOf({"a", "", "x", false}),
               (Errors{"IDS_ERROR_EMAIL", "IDS_WARNING_PROVIDE_PASSWORD", "IDS_WARNING_TERMS_AND_CONDITIONS"}));
