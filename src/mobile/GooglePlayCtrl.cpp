@@ -2,8 +2,10 @@
 
 #include "base/Log.h"
 #include "base/Teardown.h"
+#include "manager/core/Core.h"
 #include "platform/io/LocalStore.h"
 #include "platform/services/GameServices.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 
 Ref<GooglePlayCtrl> GooglePlayCtrl::getInstance() {
     return Singleton<GooglePlayCtrl>::instance();
@@ -66,12 +68,13 @@ Value GooglePlayCtrl::getGameserviceAchievementByID(const std::string& id) const
 void GooglePlayCtrl::showAchievementsUI() {
     if (!mIsStarted)
         return;
-    // TODO(hud): addPreloaderToUI.
+    core()->gameOverlay()->addPreloaderToUI();
     signIn({GameServices::instance(), &GameServices::showAchievements});
 }
 
 void GooglePlayCtrl::removePreloader() {
-    // TODO(hud): removePreloaderFromActiveScreen, when there is a HUD.
+    if (const Ref<AbstractGameOverlay> hud = core()->gameOverlay())
+        hud->removePreloaderFromActiveScreen();
 }
 
 void GooglePlayCtrl::unlockAchievement(const std::string& id) {
@@ -84,6 +87,11 @@ void GooglePlayCtrl::revealAchievement(const std::string& id) {
         GameServices::instance()->reveal(id);
 }
 
-void GooglePlayCtrl::revealNextAchievement(const std::string& /*id*/) {
-    // TODO(goals): once that achievement is done, reveal the first hidden one of its type and load them anew.
+void GooglePlayCtrl::revealNextAchievement(const std::vector<std::string>& series) {
+    for (const std::string& id : series) {
+        if (getGameserviceAchievementByID(id)["state"] == Value(GameServices::HIDDEN)) {
+            revealAchievement(id);
+            return GameServices::instance()->loadAchievements();
+        }
+    }
 }

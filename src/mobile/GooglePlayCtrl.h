@@ -21,8 +21,8 @@ public:
     void showAchievementsUI();
     void unlockAchievement(const std::string& id);
     void revealAchievement(const std::string& id);
-    /// Once that achievement is reached, reveals the first hidden one of its series.
-    void revealNextAchievement(const std::string& id);
+    /// For an achievement that is done: reveals the first hidden one of `series`, the sorted ids of its type.
+    void revealNextAchievement(const std::vector<std::string>& series);
 
     const Value& googlePlayer() const { return mPlayer; }
     /// Records of "id" and "state".

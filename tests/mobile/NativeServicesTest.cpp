@@ -56,7 +56,8 @@ TEST(NativeServicesTest, ASecondGoogleLoginSignsOut) {
 
 TEST(NativeServicesTest, GameServicesCallBackOnceTheAchievementsAreThere) {
     GameServices::instance()->isSupported = true;
-    GameServices::instance()->achievements["7"] = GameServices::HIDDEN;
+    GameServices::instance()->achievements = {
+        {"6", GameServices::UNLOCKED}, {"7", GameServices::HIDDEN}, {"8", GameServices::HIDDEN}};
     NativeServicesCtrl().init();
     const auto play = GooglePlayCtrl::getInstance();
     Value seen;
@@ -64,6 +65,11 @@ TEST(NativeServicesTest, GameServicesCallBackOnceTheAchievementsAreThere) {
     EventLoop::instance()->settle();
     EXPECT_EQ(seen["state"], Value(GameServices::HIDDEN));
     EXPECT_TRUE(LocalStore::open(LocalStore::LOCAL_DATA)->get(GooglePlayCtrl::SHARED_OBJECT_SAVE));
+
+    play->revealNextAchievement({"6", "7", "8"});
+    EventLoop::instance()->settle();
+    EXPECT_EQ(play->getGameserviceAchievementByID("7")["state"], Value(GameServices::REVEALED));
+    EXPECT_EQ(play->getGameserviceAchievementByID("8")["state"], Value(GameServices::HIDDEN));
 }
 
 } // namespace

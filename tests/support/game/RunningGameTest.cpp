@@ -9,14 +9,15 @@
 
 namespace {
 
-Window& landscapeWindow() {
-    testWindow().gpu().resize(1280, 960);
+Window& gameWindow(bool portrait) {
+    testWindow().gpu().resize(portrait ? 640 : 1280, 960);
     return testWindow();
 }
 
 } // namespace
 
-RunningGameTest::RunningGameTest(drive::Start start) : driver(landscapeWindow(), {.start = start}) {}
+RunningGameTest::RunningGameTest(drive::Start start, bool portrait)
+    : driver(gameWindow(portrait), {.start = start, .portrait = portrait}) {}
 
 std::string RunningGameTest::popupText() {
     player.waitFrames(3);
