@@ -4,6 +4,17 @@
 
 class FXScreen;
 
+enum class EraAnnouncement {
+    NO_ERA,
+    /// The era has come near its end since the last login.
+    NEXT_ERA,
+    /// A new era has begun since then.
+    CURRENT_ERA,
+};
+
+/// For an era that has run `runningSince` seconds and is `percent` over.
+EraAnnouncement eraAnnouncementFor(double percent, int runningSince, int secondsSinceLastLogin, bool isEndgame);
+
 /// Greets the player with what is new, one screen after the other: bonuses, the era, passengers, the city
 /// competition and the advisor's messages. It is made at the first game start and outlives restarts.
 class StartScreenManager final : public RootObject {
@@ -19,5 +30,25 @@ public:
     void checkOrvikMessages();
 
 private:
+    enum class StartScreen { BONUS, ERA, NEW_FEATURE, COMPETITION_WARNING };
+
+    void onCreate() override { init(); }
+    void show(StartScreen kind, const Ref<FXScreen>& screen);
+    // Each of these tells whether it had something to do.
+    bool showBonus();
+    bool showEra();
+    bool showPassengerIntroduction();
+    bool showCompetitionWarning();
+
+    void onScreenDisposed(StartScreen kind);
+    void finishWelcome();
+    void onOrvikMessage(Event& event);
+    void onEraChanged();
+
+    EraAnnouncement mEraAnnouncement = EraAnnouncement::NO_ERA;
     bool mWelcomeIsActive = false;
+    bool mUnreadOrvikMails = false;
+    bool mInitAfterSitterMode = false;
+    bool mShowPassengerIntroduction = false;
+    Weak<FXScreen> mActiveScreen;
 };
