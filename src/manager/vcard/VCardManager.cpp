@@ -1,5 +1,6 @@
 #include "manager/vcard/VCardManager.h"
 
+#include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -71,11 +72,13 @@ void VCardManager::onVCardsReady(const DataObject& answer) {
 }
 
 void VCardManager::getOnline(const std::vector<std::string>& ids) {
-    if (!core()->chatManager())
-        return;
-    // TODO(chat): ask the chat manager instead while it is logged in and connected.
-    for (const std::string& id : ids)
-        setOnline(id, false);
+    const Ref<ChatManager> chat = core()->chatManager();
+    if (chat && chat->isOnline()) {
+        chat->getOnline(ids);
+    } else if (chat) {
+        for (const std::string& id : ids)
+            setOnline(id, false);
+    }
 }
 
 void VCardManager::handleData(const GameModel& model) {

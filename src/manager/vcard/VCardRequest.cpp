@@ -1,6 +1,7 @@
 #include "manager/vcard/VCardRequest.h"
 
 #include "enums/vestrel/ResourceTypes.h"
+#include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManagerCorporation.h"
@@ -24,7 +25,7 @@ constexpr int MAX_STARS = 99;
 void VCardRequest::handle(AbstractVCard& card) {
     mCard = &dynamic_cast<VCard&>(card);
     registerEventListener(mCard, VCard::EVENT_ONLINE_STATUS, {this, &VCardRequest::onOnlineStatus});
-    registerEventListener(core(), "_kvMessageConnectionError", {this, &VCardRequest::onConnectionError});
+    registerEventListener(core(), MessageIOEvent::CONNECTION_ERROR, {this, &VCardRequest::onConnectionError});
     if (hasRow()) {
         fillRow();
         requestCorporation();

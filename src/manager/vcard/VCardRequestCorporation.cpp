@@ -1,5 +1,7 @@
 #include "manager/vcard/VCardRequestCorporation.h"
 
+#include "manager/association/CorporationManager.h"
+#include "manager/association/HQData.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardCorporation.h"
 #include "screens/utils/IconUtils.h"
@@ -22,7 +24,7 @@ bool VCardRequestCorporation::fillExtraFields(const VCardCorporation& card) {
 }
 
 void VCardRequestCorporation::fillRow(const VCardCorporation& card) {
-    const bool isOwn = false; // TODO(association): compare with the id of the player's association.
+    const bool isOwn = card.getID() == core()->corporationManager()->getID();
     setVisible("mImgContainerOwn", isOwn);
     setVisible(find("mImgContainer") ? "mImgContainer" : "mImgContainerStandard", !isOwn);
     showTexture(find("mImgCrest"), card.getLayer2DEmblem());
@@ -72,7 +74,7 @@ void VCardRequestCorporation::showFlagAndMembers(const VCardCorporation& card) {
         setImage("mImgFlags", IconUtils::getIconName(country, IconUtils::GROUP_COUNTRY_FLAG));
     }
     if (vcardObject().getShowMemberCount()) {
-        const int limit = 0; // TODO(association): the members that the headquarters of that level allow.
+        const int limit = CorporationManager::getHqData(card.getCorporationLevel()).getMembers();
         setText("mTextMembers",
                 translate("IDS_MEMBERS_X_OF_Y_SHORT", {Locale::number(card.getCorporationMembersCount()), limit}));
         setX("mTextMembers", country == 0 ? -BADGE_WIDTH : 0);

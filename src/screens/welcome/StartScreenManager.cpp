@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Numbers.h"
 #include "base/Teardown.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
@@ -30,7 +31,9 @@ bool isPassengerIntroductionDue() {
 }
 
 bool isCompetitionWarningDue() {
-    // TODO(competition): only while there is a city competition.
+    const Ref<TenderingManager> competitions = core()->tenderingManager();
+    if (!competitions || competitions->getTenderingsCity().empty())
+        return false;
     const Value shownAt = core()->optionsManager()->getOption(OptionTypes::SHOW_SCREEN_CTIY_COMPETITION_ANNOUNCEMENT);
     return shownAt.toInt(-1) == -1 || wallNowMs() / MS_PER_SECOND - shownAt.toInt64() > COMPETITION_WARNING_INTERVAL;
 }
@@ -85,7 +88,7 @@ bool StartScreenManager::showBonus() {
     }
     if (!core()->optionsManager()->getOption(OptionTypes::HAS_ADD_CODE_BONUS, true).toInt())
         return false;
-    const auto showIfAny = [this](const Value& bonus) {
+    const auto showIfAny = [](const Value&) {
         // TODO(hud): if (bonus) show(StartScreen::BONUS, make<WarningConvertBonus>(bonus));
     };
     profile->getRegistrationBonus({this, showIfAny});
@@ -137,12 +140,12 @@ void StartScreenManager::finishWelcome() {
     mWelcomeIsActive = false;
 }
 
-void StartScreenManager::onOrvikMessage(Event& event) {
-    // TODO(comm)
+void StartScreenManager::onOrvikMessage(Event&) {
+    // TODO(hud): show the message in an IGM.
 }
 
 void StartScreenManager::checkOrvikMessages() {
-    // TODO(comm)
+    // TODO(hud): show the unread messages in IGMs.
 }
 
 void StartScreenManager::onEraChanged() {

@@ -29,7 +29,8 @@ TEST_F(ProfileTest, StartsWithTheRecordBeforeTheResources) {
     answer("GUI.getInitial", R"({"resources": [{"resourceId": 0, "amount": 12.7}], "isChatMod": "1",
                                  "lastJoinedCorporation": 400, "loginBonuses": {"a": [1], "b": [2]}})");
     int moneyWhenReady = -1;
-    profile()->init({}, Callback<>::unowned([&] { moneyWhenReady = profile()->isChatMod() ? profile()->getMoney() : 1; }));
+    profile()->init({},
+                    Callback<>::unowned([&] { moneyWhenReady = profile()->isChatMod() ? profile()->getMoney() : 1; }));
     pass();
     EXPECT_EQ(moneyWhenReady, 0);
     EXPECT_EQ(profile()->getMoney(), 12);
@@ -74,7 +75,7 @@ TEST_F(ProfileTest, MergesResourcesAndDerivesLevels) {
     EXPECT_FALSE(profile()->hasMoneyChanged(Value::record({{0, 500}})));
     EXPECT_TRUE(profile()->hasMoneyChanged(Value::record()));
 
-    for (const auto [prestige, level, lottery] :
+    for (const auto& [prestige, level, lottery] :
          {std::array{0, 1, 1}, {599, 2, 1}, {600, 3, 1}, {1000, 4, 2}, {99999, 25, 5}, {100000, 26, 5}}) {
         mergeResources("{\"2\": " + std::to_string(prestige) + "}");
         EXPECT_EQ(cards()->getVCard(userId)->getPrestige(), prestige);
@@ -85,6 +86,7 @@ TEST_F(ProfileTest, MergesResourcesAndDerivesLevels) {
 }
 
 TEST_F(ProfileTest, RemembersThatThereIsNoRegistrationBonus) {
+    core()->optionsManager()->setBoolOption(OptionTypes::LANGUAGE, "en-GB");
     Value bonus = "not called";
     profile()->getRegistrationBonus(Callback<const Value&>::unowned([&](const Value& found) { bonus = found; }));
     pass();

@@ -32,9 +32,8 @@ TEST_F(CardPicturesTest, EveryItemHasALayerAndAnUnknownOneIsLeftOut) {
         EXPECT_TRUE(AvatarWidget2::layerOf(*Item::fromServerItemData(row))) << row;
 
     const auto avatar = make<AvatarWidget2>();
-    avatar->setItems({{Item::TYPE_BODY, item("2100002")},
-                      {Item::TYPE_HAIR, item("2103999")},
-                      {Item::TYPE_SHIRTS, item("2106002")}});
+    avatar->setItems(
+        {{Item::TYPE_BODY, item("2100002")}, {Item::TYPE_HAIR, item("2103999")}, {Item::TYPE_SHIRTS, item("2106002")}});
     const Bitmap pixels = pixelsOf(avatar->texture());
     EXPECT_TRUE(isColor(pixels.pixel(175, 100).rgb(), 0x99643F)) << "forehead";
     EXPECT_TRUE(isColor(pixels.pixel(175, 247).rgb(), 0x99643F)) << "neck";
@@ -43,9 +42,12 @@ TEST_F(CardPicturesTest, EveryItemHasALayerAndAnUnknownOneIsLeftOut) {
 }
 
 TEST_F(CardPicturesTest, ACrestIsTintedAndItsPatternStaysInside) {
-    const Bitmap pixels =
-        pixelsOf(CrestPainter::draw({.background = 2, .pattern = 1, .icon = 24, .iconColor = 0x0000FF,
-                                     .patternColor = 0x00FF00, .backgroundColor = 0xFF0000}));
+    const Bitmap pixels = pixelsOf(CrestPainter::draw({.background = 2,
+                                                       .pattern = 1,
+                                                       .icon = 24,
+                                                       .iconColor = 0x0000FF,
+                                                       .patternColor = 0x00FF00,
+                                                       .backgroundColor = 0xFF0000}));
     EXPECT_TRUE(isColor(pixels.pixel(50, 100).rgb(), 0xFF0000));
     EXPECT_TRUE(isColor(pixels.pixel(78, 100).rgb(), 0x00FF00));
     EXPECT_TRUE(isColor(pixels.pixel(64, 68).rgb(), 0x0000FF));

@@ -47,7 +47,7 @@ TEST_F(CardsTest, APageCostsOneCallUntilItsCardsGoStale) {
     EXPECT_NE(ada->getCountry(), 0);
     EXPECT_EQ(ada->getCorporationTitle(), CorporationTitles::NOT);
     EXPECT_EQ(ada->getLastActivityTime(), -360);
-    for (const auto [online, status] : {std::pair{false, 2}, {true, 1}, {false, 3}}) {
+    for (const auto& [online, status] : {std::pair{false, 2}, {true, 1}, {false, 3}}) {
         reportOnline("b", online);
         EXPECT_EQ(cards()->getVCard("b")->getUserStatus(), status);
     }

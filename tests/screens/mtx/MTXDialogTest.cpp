@@ -1,0 +1,73 @@
+#include "screens/mtx/MTXDialog.h"
+#include "base/Log.h"
+#include "drive/Lint.h"
+#include "manager/core/Core.h"
+#include "manager/profile/AccountManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/base/Popup.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+class MTXDialogTest : public RunningGameTest {
+protected:
+    using Prices = std::vector<int>;
+
+    Ref<FXElement> open(int action, const MTXData& data = {}, bool coupon = false) {
+        MTXDialog::showMTXPopup(action, Callback<int>::unowned([this](int price) { paid.push_back(price); }),
+                                Callback<>::unowned([this] { paid.push_back(-1); }), data, coupon);
+        player.waitFor("MTXDialog.mTextInfo");
+        return dialog();
+    }
+
+    static Ref<FXElement> dialog() { return FXUI::getInstance()->getChildByName("MTXDialog"); }
+    static int gold() { return core()->profileManager()->getMTX(); }
+
+    Prices paid;
+};
+
+TEST_F(MTXDialogTest, RunsTheActionOnlyWhenItIsConfirmedAndAffordable) {
+    open(MtxActions::TRAIN_BOOST, {.mtx = gold()});
+    open(MtxActions::LOTTERY);
+    tap("mBtMTX");
+    EXPECT_EQ(std::exchange(paid, {}), Prices{gold()}) << "the second caller is dropped";
+
+    open(MtxActions::LOTTERY);
+    tap("MTXDialog.mBtClose");
+    open(MtxActions::TRAIN_BOOST, {.mtx = gold() + 1});
+    tap("mBtMTX");
+    EXPECT_TRUE(popupText().find("enough gold") != std::string::npos);
+    tap("Popup.mBtConfirm");
+    EXPECT_EQ(paid, Prices());
+    EXPECT_FALSE(dialog());
+
+    open(MtxActions::TRAIN_BOOST, {.mtx = gold() + 1}, true);
+    tap("mBtMTXCoupon");
+    EXPECT_EQ(std::exchange(paid, {}), Prices{0});
+
+    MTXDialog::showMTXPopup(MtxActions::LOTTERY, Callback<int>::unowned([] { throw std::runtime_error("broken"); }),
+                            Callback<>::unowned([this] { paid.push_back(-1); }));
+    player.waitFor("mBtMTX");
+    tap("mBtMTX");
+    EXPECT_EQ(paid, Prices{-1});
+    EXPECT_EQ(Log::takeErrors().size(), 1u);
+    EXPECT_FALSE(dialog());
+}
+
+TEST_F(MTXDialogTest, EveryActionHasItsPriceAndATextThatFits) {
+    constexpr int CALLER = 7;
+    const std::pair<int, int> prices[] = {{1, 40},      {2, CALLER},  {3, 20},       {4, 25},      {5, 25},
+                                          {6, 3},       {8, CALLER},  {9, CALLER},   {11, CALLER}, {12, CALLER},
+                                          {13, CALLER}, {15, CALLER}, {16, 50},      {17, CALLER}, {19, 70},
+                                          {20, 75},     {99, CALLER}, {100, CALLER}, {300, CALLER}};
+    for (const auto& [action, price] : prices) {
+        const Ref<FXElement> shown = open(action, {.mtx = CALLER, .costs = 1234567, .name = "Red", .trainName = "Fox"});
+        EXPECT_EQ(shown->require("mBtMTX.mValue")->text(), std::to_string(price)) << action;
+        EXPECT_EQ(shown->require("mTextInfo")->text().find('%'), std::string::npos) << action;
+        EXPECT_EQ(drive::lintInterface(), std::vector<std::string>()) << action;
+        tap("MTXDialog.mBtClose");
+    }
+}
+
+} // namespace
