@@ -151,8 +151,11 @@ void Train::warnOfCondition() {
 
 void Train::selectOnMap() {
     core()->region2D()->setCamTarget(this);
-    if (isWatchingOtherPlayer())
-        return;
+    if (!isWatchingOtherPlayer())
+        openDetails();
+}
+
+void Train::openDetails() {
     // TODO(details): open TrainDetails on tab 0, unless the active screen shows this train already.
 }
 

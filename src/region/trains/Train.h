@@ -44,6 +44,7 @@ public:
     /// Has every view of the train refresh.
     void fireDataEvent();
     void selectOnMap() override;
+    void openDetails();
 
     const Ref<TrainProperties>& trainProperties() const { return mTrainProperties; }
     const Ref<TrainUpgrades>& trainUpgrade() const { return mTrainUpgrades; }

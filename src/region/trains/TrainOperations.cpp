@@ -1,4 +1,6 @@
 #include "base/Log.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/TrainNotices.h"
@@ -80,7 +82,9 @@ void Train::sellTrain(const Callback<>& callback) {
 
 void Train::onSold(const Callback<>& callback) {
     showTrainNotice(SMSData::NOTIFICATION_ENGINE_SOLD);
-    // TODO(chat): send {"text": "UPDATE_CHAINING"} to the other members of the player's association.
+    const Ref<CorporationManager> association = core()->corporationManager();
+    if (const Ref<ChatManager> chat = core()->chatManager(); chat && association->hasCorporation())
+        chat->sendInfoObject(association->getMembers(false, false), Value::record({{"text", "UPDATE_CHAINING"}}));
     const Ref<TrainManager> manager = core()->trainManager();
     manager->removeTrain(this);
     manager->updateAll();

@@ -68,11 +68,10 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
     if (core()->gameOverlay()->isWoPMode())
         return;
     if (const Ref<TrainIndicator> flag = button.parent().as<TrainIndicator>()) {
-        if (flag->indicatorType() == TrainIndicator::LOADING_INDICATOR) {
+        if (flag->indicatorType() == TrainIndicator::LOADING_INDICATOR)
             offerToEndWait(flag);
-        } else {
-            // TODO(details): open TrainDetails of the flag's train on tab 0.
-        }
+        else
+            flag->getTrain()->openDetails();
     }
     FXScreen::onButtonClick(button);
 }
