@@ -12,17 +12,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-/// The share of the path over which a vehicle's heading is measured.
-constexpr double LOOK_AHEAD = 0.01;
 /// The scene doubles the map's vertical distances.
 constexpr double SCENE_DEPTH_FACTOR = 2;
 
 // In tiles.
+constexpr double LOOK_AHEAD = 0.05;
 constexpr double END_CLEARANCE = 0.1;
 constexpr double WAGGON_SPACING = 0.5;
 constexpr double VEHICLE_GAP = 0.18;
@@ -30,6 +30,9 @@ constexpr double FIRST_CAR_GAP = 0.15;
 // A model's length divided by these gives the tiles that it claims before and behind its middle.
 constexpr double FRONT_UNITS_PER_TILE = 175;
 constexpr double REAR_UNITS_PER_TILE = 80;
+// These fit the distances above to the models, so that the buffers meet.
+constexpr double WAGGON_MEASURE = 0.9;
+constexpr double CAR_MEASURE = 0.83;
 
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
@@ -41,9 +44,20 @@ struct TrackPose {
     Point ahead;
 };
 
+/// A path runs from the middle of its first tile to the middle of its last. Taking one over its length for a tile
+/// would push the waggons into each other on a short one.
+double shareOfTile(const TrackPath& path) {
+    return 1.0 / std::max(path.getLength() - 1, 1);
+}
+
+bool isClearOfEnds(const TrackPath& path, double progress) {
+    const double tiles = progress * path.getLength();
+    return tiles >= END_CLEARANCE && tiles <= path.getLength() - END_CLEARANCE;
+}
+
 TrackPose poseOnTrack(const TrackPath& path, double progress) {
     const Point position = path.getPosOnTrack(progress);
-    return {position, path.getPosOnTrack(progress + LOOK_AHEAD) - position};
+    return {position, path.getPosOnTrack(progress + LOOK_AHEAD * shareOfTile(path)) - position};
 }
 
 void putOnTrack(Object3D& vehicle, const TrackPose& pose) {
@@ -115,8 +129,7 @@ void TrainVisual::place(const TrackPath& path, double progress) {
     const TrackPose pose = poseOnTrack(path, progress);
     mPosition = pose.position;
     mAhead = pose.ahead;
-    const double tiles = progress * path.getLength();
-    if (tiles < END_CLEARANCE || tiles > path.getLength() - END_CLEARANCE) {
+    if (!isClearOfEnds(path, progress)) {
         hide();
         return;
     }
@@ -133,25 +146,25 @@ void TrainVisual::hide() {
 }
 
 void TrainVisual::placeCars(const TrackPath& path, double progress) {
-    const double length = path.getLength();
-    double tiles = progress * length - (FIRST_CAR_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE);
+    const double tile = shareOfTile(path) * CAR_MEASURE;
+    progress -= (FIRST_CAR_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE) * tile;
     for (auto car = mVehicles.begin() + 1; car != mVehicles.end(); ++car) {
-        tiles -= (VEHICLE_GAP + car->length / FRONT_UNITS_PER_TILE) / 2;
-        car->container->setVisible(tiles > 0);
-        if (tiles > 0)
-            putOnTrack(*car->container, poseOnTrack(path, tiles / length));
-        tiles -= car->length / REAR_UNITS_PER_TILE / 2;
+        progress -= (VEHICLE_GAP + car->length / FRONT_UNITS_PER_TILE) / 2 * tile;
+        car->container->setVisible(progress > 0);
+        if (progress > 0)
+            putOnTrack(*car->container, poseOnTrack(path, progress));
+        progress -= car->length / REAR_UNITS_PER_TILE / 2 * tile;
     }
 }
 
 void TrainVisual::placeWaggons(const TrackPath& path, double progress) {
-    const double length = path.getLength();
-    double tiles = progress * length - (VEHICLE_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE);
+    const double tile = shareOfTile(path) * WAGGON_MEASURE;
+    progress -= (VEHICLE_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE) * tile;
     for (const Ref<Waggon3D>& waggon : mWaggons) {
-        waggon->setVisible(tiles > END_CLEARANCE);
-        if (tiles > END_CLEARANCE)
-            putOnTrack(*waggon, poseOnTrack(path, tiles / length));
-        tiles -= WAGGON_SPACING;
+        waggon->setVisible(isClearOfEnds(path, progress));
+        if (waggon->visible())
+            putOnTrack(*waggon, poseOnTrack(path, progress));
+        progress -= WAGGON_SPACING * tile;
     }
 }
 

@@ -25,7 +25,10 @@ constexpr const char* TEST_TRAIN_ID = "11111111-2222-3333-4444-555555555555";
 /// A train that only the test tells about, on the one track of a newcomer: from the home town to a factory and back.
 class TrainTest : public RunningGameTest {
 protected:
-    TrainTest() : RunningGameTest(drive::Start::NEWCOMER) { core()->trainManager()->addTrain(train); }
+    TrainTest() : RunningGameTest(drive::Start::NEWCOMER) {
+        core()->trainManager()->addTrain(train);
+        core()->region2D()->updateTrains();
+    }
 
     /// It loads three coal and a grain at the factory, and unloads them at home. Times are relative seconds.
     Value record(bool toHome, double start, double arrival) const {
