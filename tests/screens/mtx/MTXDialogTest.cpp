@@ -2,11 +2,12 @@
 #include "base/Log.h"
 #include "drive/Lint.h"
 #include "manager/core/Core.h"
-#include "manager/profile/AccountManager.h"
+#include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/network/DataObject.h"
 
 namespace {
 
@@ -53,6 +54,25 @@ TEST_F(MTXDialogTest, RunsTheActionOnlyWhenItIsConfirmedAndAffordable) {
     EXPECT_EQ(paid, Prices{-1});
     EXPECT_EQ(Log::takeErrors().size(), 1u);
     EXPECT_FALSE(dialog());
+}
+
+TEST_F(MTXDialogTest, ASitterSpendsNoGold) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) { sitting = make<SitterData>(answer.value[0]); };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+    ASSERT_EQ(core()->profileManager()->getUserID(), sitting->userID());
+
+    open(MtxActions::TRAIN_BOOST, {.mtx = 0});
+    tap("mBtMTXCoupon");
+    EXPECT_NE(popupText(), "");
+    tap("Popup.mBtConfirm");
+    EXPECT_TRUE(dialog());
+    EXPECT_EQ(paid, Prices());
 }
 
 TEST_F(MTXDialogTest, EveryActionHasItsPriceAndATextThatFits) {
