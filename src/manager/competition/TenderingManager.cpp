@@ -47,7 +47,7 @@ double TenderingManager::getCityTenderingRewards(int type, int place) {
 void TenderingManager::init(const Value&, const Callback<>& onReady) {
     updateAllTenderings({this, [onReady] {
                              onReady();
-                             // TODO(profile): StartScreenManager::getInstance()->showWelcomeScreen();
+                             StartScreenManager::getInstance()->showWelcomeScreen();
                          }});
     kill(mUpdateTimer);
     mUpdateTimer =

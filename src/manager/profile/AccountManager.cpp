@@ -1,6 +1,7 @@
 #include "manager/profile/AccountManager.h"
 
 #include "base/Numbers.h"
+#include "base/PendingCallback.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
@@ -44,7 +45,7 @@ void AccountManager::init(const Value& data, const Callback<>& onReady) {
 }
 
 void AccountManager::updateAccounts(const Callback<>& onUpdated) {
-    const auto store = [this, onUpdated](const DataObject& answer) {
+    const auto store = [this, onUpdated = PendingCallback(onUpdated)](const DataObject& answer) {
         storeAccounts(answer.value);
         onUpdated();
     };
@@ -75,7 +76,7 @@ void AccountManager::onAccountExpired(Event& event) {
 }
 
 void AccountManager::buyAccount(int accountID, const Callback<>& onBought) {
-    const auto book = [this, accountID, onBought] {
+    const auto book = [this, accountID, onBought = PendingCallback(onBought)] {
         const int duration = getAccountDuration(accountID);
         if (accountID == PaymentAccountTypes::PLUS)
             extend(PaymentAccountTypes::PLUS, duration);
@@ -93,13 +94,15 @@ void AccountManager::extend(int type, int seconds) {
 }
 
 void AccountManager::buyEraPackage(const Callback<bool>& callback) {
-    serverCall("Payment", "buyEraPackage", {},
-               {this, [callback](const DataObject& answer) { callback(answer.value.toBool()); }});
+    serverCall("Payment", "buyEraPackage", {}, {this, [callback = PendingCallback(callback)](const DataObject& answer) {
+                                                    callback(answer.value.toBool());
+                                                }});
 }
 
 void AccountManager::isAllowedEraPackage(int era, const Callback<bool>& callback) {
-    serverCall("Payment", "isAllowedEraPackage", {era},
-               {this, [callback](const DataObject& answer) { callback(answer.value.toBool()); }});
+    serverCall(
+        "Payment", "isAllowedEraPackage", {era},
+        {this, [callback = PendingCallback(callback)](const DataObject& answer) { callback(answer.value.toBool()); }});
 }
 
 Ref<AccountData> AccountManager::find(int type) const {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/PendingCallback.h"
 #include "enums/vestrel/BuildingTypes.h"
 #include "manager/analytics/IEventTracker.h"
 #include "manager/analytics/TrackingEvents.h"
@@ -108,7 +109,7 @@ void ProfileManager::storeResources() {
 }
 
 void ProfileManager::update(const Callback<>& onUpdated) {
-    const auto apply = [this, onUpdated](const DataObject& answer) {
+    const auto apply = [this, onUpdated = PendingCallback(onUpdated)](const DataObject& answer) {
         mProfileData = answer.value;
         storeResources();
         dispatchEvent(UPDATE_EVENT);
@@ -213,7 +214,7 @@ void ProfileManager::getEfficiency(const ServerCallback& callback) {
 }
 
 void ProfileManager::getRegistrationBonus(const Callback<const Value&>& callback) {
-    const auto onAnswer = [callback](const DataObject& answer) {
+    const auto onAnswer = [callback = PendingCallback(callback)](const DataObject& answer) {
         if (answer.value && !answer.value.isList()) {
             callback(answer.value);
             return;
@@ -244,7 +245,7 @@ void ProfileManager::setInviteBonus(const ValueList& params) {
 }
 
 void ProfileManager::usePayment(std::string_view function, const ValueList& params, const Callback<>& onUsed) {
-    serverCall("Payment", function, params, {this, [onUsed] { onUsed(); }});
+    serverCall("Payment", function, params, {this, [onUsed = PendingCallback(onUsed)] { onUsed(); }});
 }
 
 void ProfileManager::useRegistrationBonus(const ValueList& params, const Callback<>& onUsed) {

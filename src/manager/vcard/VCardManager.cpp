@@ -1,5 +1,6 @@
 #include "manager/vcard/VCardManager.h"
 
+#include "base/PendingCallback.h"
 #include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
@@ -16,7 +17,9 @@ Ref<VCard> VCardManager::getVCard(std::string_view id) const {
 }
 
 void VCardManager::requestVCard(std::string_view id, const Callback<VCard&>& callback) {
-    addVCardRequest(id, nullptr, {this, [callback](AbstractVCard& card) { callback(static_cast<VCard&>(card)); }});
+    addVCardRequest(id, nullptr, {this, [callback = PendingCallback(callback)](AbstractVCard& card) {
+                                      callback(static_cast<VCard&>(card));
+                                  }});
     updateVCardData();
 }
 

@@ -1,5 +1,6 @@
 #include "manager/vcard/VCardManagerCorporation.h"
 
+#include "base/PendingCallback.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardRequestCorporation.h"
@@ -16,7 +17,9 @@ Ref<VCardCorporation> VCardManagerCorporation::getVCard(std::string_view id) con
 }
 
 void VCardManagerCorporation::requestVCard(std::string_view id, const Callback<VCardCorporation&>& callback) {
-    const auto serve = [callback](AbstractVCard& card) { callback(static_cast<VCardCorporation&>(card)); };
+    const auto serve = [callback = PendingCallback(callback)](AbstractVCard& card) {
+        callback(static_cast<VCardCorporation&>(card));
+    };
     addVCardRequest(id, nullptr, {this, serve});
     updateVCardData();
 }
