@@ -4,6 +4,7 @@
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
 #include "region/effects/FOW.h"
 #include "region/layer/FXRailBuyLayer.h"
@@ -13,6 +14,7 @@
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrainScheduleUtils.h"
 #include "region/trains/FXRegion.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 
 namespace {
@@ -76,4 +78,26 @@ TEST_F(TrackManagerTest, EachLoadStartsFromAnEmptyNetwork) {
     reload();
     EXPECT_TRUE(tracks->isConnected(first));
     EXPECT_EQ(markerCount(), markers);
+}
+
+TEST_F(TrackManagerTest, AnotherPlayersNetworkShowsWithoutMarkersUntilTheWayBack) {
+    const int markers = markerCount();
+    const auto ownNeighbours = core()->pathfinder()->getConnections(home, true);
+    std::string rival;
+    const auto caller = make<RootObject>();
+    caller->serverCall("Account", "getByName", {"a"},
+                       {caller, [&](const DataObject& found) { rival = found.value[0]["ID"].toString(); }});
+    driver.settle();
+
+    core()->gameOverlay()->watchOtherPlayer(rival, false);
+    driver.wait(3000);
+    saveShot("tracks-of-a-rival");
+    EXPECT_EQ(markerCount(), 0);
+    EXPECT_TRUE(tracks->isConnected(core()->vcardManager()->getVCard(rival)->getHomeTownID()));
+    EXPECT_NE(core()->pathfinder()->getConnections(home, true), ownNeighbours);
+
+    tap("WAYBACK");
+    driver.wait(3000);
+    EXPECT_EQ(markerCount(), markers);
+    EXPECT_EQ(core()->pathfinder()->getConnections(home, true), ownNeighbours);
 }
