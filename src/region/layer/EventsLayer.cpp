@@ -1,6 +1,7 @@
 #include "region/layer/EventsLayer.h"
 
 #include "base/Log.h"
+#include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
 #include "platform/display/FrameAnimation.h"
 #include "platform/display/Texture.h"
@@ -14,6 +15,8 @@
 #include "region/tracks/TrackManager.h"
 #include "system/UI/fxUI/TextureCache.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* ATLAS_URL = "UI/shared/assets/LibraryEvents.atf";
@@ -22,6 +25,13 @@ constexpr const char* ATLAS_XML_URL = "UI/shared/assets/LibraryEventsAtlas.xml";
 } // namespace
 
 void EventsLayer::updateEventIndicators() {
+    // TODO(events): pass the running events of getEvents, and the remainingObjects of getActiveMinigames (findObject).
+    showEvents({}, {});
+}
+
+void EventsLayer::showEvents(std::vector<MapEvent> events, std::vector<MapPresent> presents) {
+    mEvents = std::move(events);
+    mPresents = std::move(presents);
     if (mAtlas)
         updateEvents();
     else
@@ -58,7 +68,20 @@ void EventsLayer::createAtlas() {
 
 void EventsLayer::updateEvents() {
     removeAllEvents();
-    // TODO(events): a sign for each running event of the event manager, and the presents of a search game.
+    for (const MapEvent& event : mEvents) {
+        if (event.type == EventType::MAINTENANCE)
+            addMaintenance(event.firstLocation, event.secondLocation);
+        else if (event.type == EventType::STRIKE)
+            addFactorySigns("IcoEventStrike-96", event.resource);
+        else if (event.type == EventType::OVERTIME)
+            addFactorySigns("IcoEventOvertime-96", event.resource);
+        else if (event.type == EventType::STORM)
+            addStorm(event.firstLocation);
+    }
+    if (std::ranges::count(mEvents, EventType::MINIGAME_SEARCH, &MapEvent::type) > 0) {
+        for (const MapPresent& present : mPresents)
+            addChild(make<MinigameSearchMapSprite>(present));
+    }
 }
 
 void EventsLayer::addSign(std::string_view picture, Point position) {
@@ -96,9 +119,11 @@ void EventsLayer::removeAllEvents() {
     disposeChildren();
 }
 
-bool EventsLayer::touch(double, double) {
-    // TODO(events): report a tapped present to the search game.
-    return false;
+bool EventsLayer::touch(double x, double y) {
+    const auto present = hitTest({x, y}).as<MinigameSearchMapSprite>();
+    if (present)
+        present->reportFind();
+    return bool(present);
 }
 
 void EventsLayer::dispose() {

@@ -1,18 +1,30 @@
 #pragma once
 
 #include "platform/display/DisplayContainer.h"
+#include "region/layer/MinigameSearchMapSprite.h"
 
 #include <optional>
 
 class Texture;
 class TextureAtlas;
 
+/// A running world event, as far as the map shows it.
+struct MapEvent {
+    /// One of `EventType`.
+    int type = 0;
+    std::string firstLocation = {};
+    std::string secondLocation = {};
+    int resource = 0;
+};
+
 /// Marks the running world events on the map: signs over tracks and factories, storms over cities, and the presents of
 /// a search game. It lies inside the map view.
 class EventsLayer final : public DisplayContainer {
 public:
-    /// Draws all signs anew. The first call loads their atlas.
+    /// Draws all signs anew, from the game's running events.
     void updateEventIndicators();
+    /// The first call loads the atlas of the signs. The presents show only during a search event.
+    void showEvents(std::vector<MapEvent> events, std::vector<MapPresent> presents);
     void removeAllEvents();
     /// A tap at a map position. True when it hit a present.
     bool touch(double x, double y);
@@ -28,8 +40,9 @@ private:
     void addMaintenance(const std::string& origin, const std::string& destination);
     void addFactorySigns(std::string_view picture, int resource);
     void addStorm(const std::string& cityID);
-    void addPresents();
 
+    std::vector<MapEvent> mEvents;
+    std::vector<MapPresent> mPresents;
     Ref<Texture> mEventsAtlasTex;
     /// Under which the texture cache holds it.
     std::string mTextureFile;

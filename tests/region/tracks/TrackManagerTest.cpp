@@ -96,7 +96,7 @@ TEST_F(TrackManagerTest, AnotherPlayersNetworkShowsWithoutMarkersUntilTheWayBack
     EXPECT_TRUE(tracks->isConnected(core()->vcardManager()->getVCard(rival)->getHomeTownID()));
     EXPECT_NE(core()->pathfinder()->getConnections(home, true), ownNeighbours);
 
-    tap("WAYBACK");
+    tap("mBtLeave");
     driver.wait(3000);
     EXPECT_EQ(markerCount(), markers);
     EXPECT_EQ(core()->pathfinder()->getConnections(home, true), ownNeighbours);

@@ -1,0 +1,48 @@
+#include "region/layer/EventsLayer.h"
+
+#include "enums/vestrel/EventType.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/Region2D.h"
+#include "region/objects/ObjectManager.h"
+#include "region/objects/StaticObject.h"
+#include "region/tracks/Pathfinder.h"
+#include "support/game/RunningGameTest.h"
+
+namespace {
+
+class EventsLayerTest : public RunningGameTest {
+protected:
+    EventsLayerTest() : RunningGameTest(drive::Start::NEWCOMER) {}
+};
+
+} // namespace
+
+TEST_F(EventsLayerTest, MarksWhatItCanPlaceAndReportsATappedPresent) {
+    const auto map = core()->region2D();
+    const auto layer = map->getEventsLayer();
+    const std::string home = core()->profileManager()->getLocationID();
+    const auto supplier = core()->objectManager()->getObject(core()->pathfinder()->getConnections(home, true).front());
+    const Point hidingPlace = map->getPos() + Point{300, -200};
+    int finds = 0;
+    layer->showEvents({{EventType::MAINTENANCE, home, supplier->getID()},
+                       {EventType::MAINTENANCE, home, home},
+                       {EventType::STORM, home},
+                       {EventType::STORM, supplier->getID()},
+                       {.type = EventType::STRIKE, .resource = supplier->getType()},
+                       {.type = EventType::OVERTIME, .resource = supplier->getType() + 1},
+                       {EventType::MINIGAME_SEARCH},
+                       {EventType::MINIGAME_SEARCH}},
+                      {{hidingPlace, true, Callback<>::unowned([&] { ++finds; })}});
+    driver.wait(100);
+    saveShot("event-signs");
+    EXPECT_EQ(layer->numChildren(), 4) << "one each of maintenance, storm, strike and present";
+
+    driver.wait(3700);
+    EXPECT_DOUBLE_EQ(layer->getChildAt(2)->y(), supplier->position().y) << "a sign rests in its place between hops";
+    driver.tapAt(map->localToGlobal(hidingPlace));
+    EXPECT_EQ(finds, 1);
+
+    layer->showEvents({}, {});
+    EXPECT_EQ(layer->numChildren(), 0);
+}
