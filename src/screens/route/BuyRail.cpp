@@ -29,7 +29,7 @@ namespace {
 
 /// How many more tracks the maintenance hall allows.
 int freeTracks() {
-    // TODO(station): the limit is core()->effectManager()->getEffect(EffectTypes::MAX_RAILS).
+    // TODO(station): the limit is effectManager()->getEffect(EffectTypes::MAX_RAILS); show mTracksHint in the layout.
     const int limit = INT_MAX;
     return std::max(0, limit - core()->profileManager()->getRails());
 }

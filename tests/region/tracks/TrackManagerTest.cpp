@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
@@ -100,4 +101,13 @@ TEST_F(TrackManagerTest, AnotherPlayersNetworkShowsWithoutMarkersUntilTheWayBack
     driver.wait(3000);
     EXPECT_EQ(markerCount(), markers);
     EXPECT_EQ(core()->pathfinder()->getConnections(home, true), ownNeighbours);
+}
+
+TEST_F(TrackManagerTest, ARailCouponTakesThePlaceOfTheGold) {
+    tap(offeredTrack()->getMarker()->name() + ".mBtBuyTrack");
+    player.waitFor("mBtInstant");
+    const Value coupons = Value::record({{ResourceTypes::COUPON_RAIL, 2}});
+    core()->profileManager()->updateProfile({GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", coupons}})});
+    tap("mBtInstant");
+    EXPECT_NO_THROW(player.waitFor("mBtMTXCoupon"));
 }
