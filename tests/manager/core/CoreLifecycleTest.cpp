@@ -1,0 +1,179 @@
+#include "manager/core/Core.h"
+
+#include "base/Json.h"
+#include "drive/EnterWorld.h"
+#include "enums/vestrel/SitterRights.h"
+#include "localworld/Steering.h"
+#include "manager/core/ServerExceptions.h"
+#include "manager/game/GameManager.h"
+#include "manager/game/SitterData.h"
+#include "manager/profile/ProfileManager.h"
+#include "platform/gpu/GpuTexture.h"
+#include "screens/base/Popup.h"
+#include "support/game/RunningGameTest.h"
+#include "system/network/Request.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class CoreLifecycleTest : public RunningGameTest {
+protected:
+    localworld::Steering& steering() { return driver.world().steering(); }
+
+    void waitForMap() {
+        driver.wait(100);
+        drive::enterWorld(driver);
+    }
+
+    void startSitting() {
+        Ref<SitterData> sitting;
+        core()->gameManager()->getSitters(
+            ServerCallback::unowned([&](const DataObject& answer) { sitting = make<SitterData>(answer.value[0]); }));
+        driver.settle();
+        sitting->setUserName("Owner");
+        sitting->setSitterName("Veteran");
+        core()->gameManager()->callStartSitterMode(sitting);
+        waitForMap();
+    }
+
+    void refuseNext(const std::string& call, const char* type, int number) {
+        steering().answer(call, Value::record({{"type", type}, {"file", ""}, {"message", "no"}, {"line", 1}, {"number", number}}));
+    }
+
+    void failACall(const char* type, int number) {
+        refuseNext("Sitter.getSitter", type, number);
+        core()->gameManager()->getSitters();
+        driver.wait(1100);
+    }
+
+    static bool callsGoOut() { return static_cast<bool>(core()->serverCall("Era", "getEraInfos")); }
+
+    /// Objects and textures, once the start has died down.
+    std::pair<int, int> census() {
+        driver.wait(1000);
+        driver.runFrame(Stage::Drawing::ALWAYS);
+        driver.settle();
+        Object::collect();
+        return {Object::liveCount(), GpuTexture::residentCount()};
+    }
+};
+
+TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
+    const std::string ownID = core()->profileManager()->getUserID();
+    const auto goRound = [&] {
+        startSitting();
+        ASSERT_NE(core()->profileManager()->getUserID(), ownID);
+        EXPECT_TRUE(core()->hasSitterRights(SitterRights::BUILD_RAILROADS));
+        core()->gameManager()->callStopSitterMode();
+        waitForMap();
+        ASSERT_TRUE(core()->isReturnFromSitterMode());
+        ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
+
+        startSitting();
+        core()->restartGame(true);
+        waitForMap();
+        ASSERT_FALSE(core()->sitterData());
+        ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
+    };
+    goRound();
+    const auto [objects, textures] = census();
+    const int listeners = RootObject::overallEventListenerCount();
+    for (int round = 1; round < 5; ++round)
+        ASSERT_NO_FATAL_FAILURE(goRound());
+
+    // The trains have moved on meanwhile, and the loading screen draws lots.
+    const auto [objectsAfter, texturesAfter] = census();
+    EXPECT_NEAR(objectsAfter, objects, objects / 100);
+    EXPECT_LE(texturesAfter, textures + 2);
+    EXPECT_EQ(RootObject::overallEventListenerCount(), listeners);
+}
+
+TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
+    for (const int promptAnswers : {0, 1, 3}) {
+        core()->restartGame();
+        const size_t before = steering().calls().size();
+        driver.waitUntil([&] { return steering().calls().size() >= before + promptAnswers; }, 5000);
+        steering().fault(localworld::Steering::Fault::DELAY, 40 + promptAnswers);
+        waitForMap();
+        EXPECT_TRUE(core()->initialization());
+        EXPECT_EQ(popupText(), "");
+    }
+}
+
+TEST_F(CoreLifecycleTest, AFatalErrorReplacesAnOpenDialogAndLeadsBackIn) {
+    failACall(ServerExceptions::RESOURCE, 0);
+    EXPECT_THAT(popupText(), HasSubstr("cannot afford"));
+    tap("Popup.mBtConfirm");
+
+    Popup::showPopup("IDS_OK");
+    failACall(ServerExceptions::GAME, 21);
+    EXPECT_THAT(popupText(), HasSubstr("session has ended"));
+    EXPECT_FALSE(callsGoOut());
+
+    driver.pressKey(KeyCode::BACK);
+    Stage::getInstance()->setActive(false);
+    Stage::getInstance()->setActive(true);
+    driver.wait(1000);
+    EXPECT_THAT(popupText(), HasSubstr("session has ended"));
+    EXPECT_FALSE(callsGoOut());
+
+    tap("Popup.mBtCancel");
+    waitForMap();
+    EXPECT_TRUE(callsGoOut());
+}
+
+TEST_F(CoreLifecycleTest, MissingServerValuesAreFatal) {
+    refuseNext("ServerInfo.getInfo", ServerExceptions::GAME, 6);
+    core()->restartGame();
+    player.waitFor("Popup.mBtCancel");
+    driver.wait(5000);
+    tap("Popup.mBtCancel");
+    waitForMap();
+}
+
+TEST_F(CoreLifecycleTest, ASitterWhoseOwnerIsBackReturnsToTheOwnAccount) {
+    startSitting();
+    failACall(ServerExceptions::SITTER, 3);
+    EXPECT_THAT(popupText(), HasSubstr("Owner is playing again"));
+    tap("Popup.mBtConfirm");
+    waitForMap();
+    EXPECT_EQ(callCount("Sitter.logoutAsUser"), 1);
+    EXPECT_EQ(core()->profileManager()->getUserName(), "Veteran");
+}
+
+TEST_F(CoreLifecycleTest, NoCallGoesOutInTheBackground) {
+    Stage::getInstance()->setActive(false);
+    EXPECT_FALSE(callsGoOut());
+    EXPECT_LT(Stage::getInstance()->frameRate(), 1);
+    Stage::getInstance()->setActive(true);
+    EXPECT_TRUE(callsGoOut());
+}
+
+TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame) {
+    const auto send = [&](const Value& infos) {
+        steering().answerRaw("Sitter.getSitter",
+                             toJson(Value::record({{"Errorcode", 0}, {"Body", Value::list()}, {"Infos", infos}})));
+        core()->gameManager()->getSitters();
+        driver.wait(1100);
+    };
+    const std::string city = core()->profileManager()->getLocationID();
+    send(Value::record({{"Resources", "{"}, {"LeadingCapital", city + ",12"}}));
+    EXPECT_FALSE(core()->gameManager()->isEndgame()) << "unreadable resources spoil the whole";
+
+    send(Value::record({{"Resources", R"({"0": 1234})"}}));
+    EXPECT_EQ(core()->profileManager()->getMoney(), 1234);
+    driver.wait(2000);
+    EXPECT_THAT(drive::shownText(*drive::findShown("mBtMoney")), HasSubstr("1,234"));
+
+    for (const char* wares : {",12", ",13"})
+        send(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + wares}}));
+    EXPECT_TRUE(core()->gameManager()->isEndgame());
+    EXPECT_EQ(callCount("Endgame.getAllCapitals"), 1);
+    send(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + ",49"}}));
+    EXPECT_TRUE(core()->gameManager()->isGameOver());
+}
+
+} // namespace
