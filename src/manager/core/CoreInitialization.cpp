@@ -107,6 +107,8 @@ void CoreInitialization::startPlayerServices() {
 void CoreInitialization::onPropertyManagerCreated() {
     core()->objectManager()->init();
     core()->fow()->init();
+    mHasServerValues = true;
+    showHudWhenReady();
 }
 
 void CoreInitialization::onProfileManagerCreated() {
@@ -128,12 +130,18 @@ void CoreInitialization::onCorporationManagerCreated() {
 }
 
 void CoreInitialization::onAccountManagerCreated() {
+    showHudWhenReady();
+    // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
+    // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
+}
+
+void CoreInitialization::showHudWhenReady() {
+    if (!mHasServerValues || !core()->accountManager())
+        return;
     const Ref<AbstractGameOverlay> hud = makeGameOverlay(core()->scenarioType());
     hud->coreInitializationCb = {this, &CoreInitialization::onGameOverlayComplete};
     core()->registerCtrl(CtrlTypes::GAME_OVERLAY, hud);
     FXUI::getInstance()->addChildAt(hud, 0);
-    // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
-    // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
 }
 
 void CoreInitialization::onGameOverlayComplete() {

@@ -20,8 +20,11 @@ private:
     void onProfileManagerCreated();
     void onCorporationManagerCreated();
     void onAccountManagerCreated();
+    /// The HUD and the map after it name the world and its towns, so they wait for the server values too.
+    void showHudWhenReady();
     void onGameOverlayComplete();
     void onEventManagerInitialized();
 
     Callback<> mOnReady;
+    bool mHasServerValues = false;
 };

@@ -4,6 +4,7 @@
 #include "drive/EnterWorld.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/core/ServerExceptions.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
@@ -46,24 +47,25 @@ protected:
     void failACall(const char* type, int number) {
         refuseNext("Sitter.getSitter", type, number);
         core()->gameManager()->getSitters();
-        driver.wait(1100);
+        driver.settle();
     }
 
     static bool callsGoOut() { return static_cast<bool>(core()->serverCall("Era", "getEraInfos")); }
 
-    /// Objects and textures, once the start has died down.
-    std::pair<int, int> census() {
-        driver.wait(1000);
+    /// Objects, textures and listeners, once nothing moves any more.
+    std::tuple<int, int, int> census() {
+        driver.wait(2000);
         driver.runFrame(Stage::Drawing::ALWAYS);
         driver.settle();
         Object::collect();
-        return {Object::liveCount(), GpuTexture::residentCount()};
+        return {Object::liveCount(), GpuTexture::residentCount(), RootObject::overallEventListenerCount()};
     }
 };
 
 TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
     const std::string ownID = core()->profileManager()->getUserID();
-    const auto goRound = [&] {
+    std::vector<std::tuple<int, int, int>> inTheMenu;
+    for (int round = 0; round < 5; ++round) {
         startSitting();
         ASSERT_NE(core()->profileManager()->getUserID(), ownID);
         EXPECT_TRUE(core()->hasSitterRights(SitterRights::BUILD_RAILROADS));
@@ -74,21 +76,14 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
 
         startSitting();
         core()->restartGame(true);
+        player.waitFor("mBtSignIn");
+        inTheMenu.push_back(census());
+        EXPECT_FALSE(core()->hasEventListener(CoreEvents::EVENT_UPDATE_ERA)) << "a route would run twice";
         waitForMap();
         ASSERT_FALSE(core()->sitterData());
         ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
-    };
-    goRound();
-    const auto [objects, textures] = census();
-    const int listeners = RootObject::overallEventListenerCount();
-    for (int round = 1; round < 5; ++round)
-        ASSERT_NO_FATAL_FAILURE(goRound());
-
-    // The trains have moved on meanwhile, and the loading screen draws lots.
-    const auto [objectsAfter, texturesAfter] = census();
-    EXPECT_NEAR(objectsAfter, objects, objects / 100);
-    EXPECT_LE(texturesAfter, textures + 2);
-    EXPECT_EQ(RootObject::overallEventListenerCount(), listeners);
+    }
+    EXPECT_THAT(inTheMenu, testing::Each(inTheMenu.front()));
 }
 
 TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
@@ -157,7 +152,7 @@ TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame)
         steering().answerRaw("Sitter.getSitter",
                              toJson(Value::record({{"Errorcode", 0}, {"Body", Value::list()}, {"Infos", infos}})));
         core()->gameManager()->getSitters();
-        driver.wait(1100);
+        driver.settle();
     };
     const std::string city = core()->profileManager()->getLocationID();
     send(Value::record({{"Resources", "{"}, {"LeadingCapital", city + ",12"}}));
@@ -165,7 +160,6 @@ TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame)
 
     send(Value::record({{"Resources", R"({"0": 1234})"}}));
     EXPECT_EQ(core()->profileManager()->getMoney(), 1234);
-    driver.wait(2000);
     EXPECT_THAT(drive::shownText(*drive::findShown("mBtMoney")), HasSubstr("1,234"));
 
     for (const char* wares : {",12", ",13"})
