@@ -42,10 +42,12 @@ constexpr std::string_view FATAL_TYPES[] = {ServerExceptions::RESOURCE, ServerEx
                                             ServerExceptions::INTERNAL, ServerExceptions::SITTER,
                                             ServerExceptions::SUPPORT,  ServerExceptions::UNKNOWN_FUNCTION};
 constexpr int SILENT_CODES[] = {6, 103};
+/// The message can be a whole error page, which would push the buttons off the screen.
+constexpr int MAX_FIELD_LENGTH = 300;
 
 std::string technicalText(const Value& error) {
     const auto field = [&](const char* name) {
-        return error[name].isAbsent() ? "undefined" : escapeMarkup(error[name].toString());
+        return error[name].isAbsent() ? "undefined" : utf16Substring(error[name].toString(), 0, MAX_FIELD_LENGTH);
     };
     return fmt::format("message: {}\nnumber:  {}\ntype: {}\n", field("message"), field("number"), field("type"));
 }
@@ -94,8 +96,8 @@ void CoreErrors::onCriticalError(const Event& event) {
         break;
     }
     case Kind::OWNER_IS_BACK:
-        showFatal(translate(verdict.textId, {escapeMarkup(core()->sitterData()->userName())}),
-                  "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});
+        showFatal(translate(verdict.textId, {core()->sitterData()->userName()}), "IDS_BUTTON_FINISH_SITTING",
+                  {this, &CoreErrors::finishSitting});
         break;
     case Kind::EXIT:
         MainZarventhal::getInstance()->exit();

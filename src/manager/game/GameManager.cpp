@@ -256,7 +256,7 @@ void GameManager::getSitters(const ServerCallback& callback) {
 void GameManager::setSitters(const ValueList& parameters, const std::string& sitterName) {
     const auto onAnswer = [this, sitterName](const DataObject& answer) {
         if (!answer.value.looseEquals(true)) {
-            Popup::showPopup(translate("IDS_MESSAGE_TEXT_SITTING_NOT_POSSIBLE", {escapeMarkup(sitterName)}));
+            Popup::showPopup(translate("IDS_MESSAGE_TEXT_SITTING_NOT_POSSIBLE", {sitterName}));
             return;
         }
         getSitters();

@@ -11,7 +11,9 @@
 #include "manager/profile/ProfileManager.h"
 #include "platform/gpu/GpuTexture.h"
 #include "screens/base/Popup.h"
+#include "screens/utils/SitterRightsHelper.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/network/Request.h"
 
 #include <gmock/gmock.h>
@@ -41,7 +43,8 @@ protected:
     }
 
     void refuseNext(const std::string& call, const char* type, int number) {
-        steering().answer(call, Value::record({{"type", type}, {"file", ""}, {"message", "no"}, {"line", 1}, {"number", number}}));
+        steering().answer(
+            call, Value::record({{"type", type}, {"file", ""}, {"message", "no"}, {"line", 1}, {"number", number}}));
     }
 
     void failACall(const char* type, int number) {
@@ -137,6 +140,27 @@ TEST_F(CoreLifecycleTest, ASitterWhoseOwnerIsBackReturnsToTheOwnAccount) {
     waitForMap();
     EXPECT_EQ(callCount("Sitter.logoutAsUser"), 1);
     EXPECT_EQ(core()->profileManager()->getUserName(), "Veteran");
+}
+
+TEST_F(CoreLifecycleTest, ButtonsAreClosedToASitterByTheRights) {
+    const auto isClosed = [](int actionType, int right) {
+        const auto button = FXUI::getInstance()->createElement("tUIDefaultButton");
+        SitterRightsHelper::prepareForSitterMode(button, actionType, right);
+        const bool usedUp = SitterRightsHelper::handleButtonClick(*button);
+        button->dispose();
+        return usedUp;
+    };
+    constexpr int NEEDS_RIGHT = SitterRightsHelperData::ACTION_USER_NOT_ALLOWED;
+    constexpr int NEVER = SitterRightsHelperData::ACTION_NEVER_ALLOWED;
+    EXPECT_FALSE(isClosed(NEVER, -1));
+
+    startSitting();
+    EXPECT_FALSE(isClosed(NEEDS_RIGHT, SitterRights::BUILD_RAILROADS));
+    EXPECT_TRUE(isClosed(NEEDS_RIGHT, SitterRights::INVEST_IN_CORPORATION));
+    EXPECT_TRUE(isClosed(NEEDS_RIGHT, -1));
+    EXPECT_THAT(popupText(), HasSubstr("has not allowed"));
+    EXPECT_TRUE(isClosed(NEVER, SitterRights::BUILD_RAILROADS));
+    EXPECT_THAT(popupText(), HasSubstr("Only the owner"));
 }
 
 TEST_F(CoreLifecycleTest, NoCallGoesOutInTheBackground) {
