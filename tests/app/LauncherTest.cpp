@@ -1,8 +1,14 @@
 #include "base/Log.h"
+#include "drive/EnterWorld.h"
+#include "manager/core/Core.h"
 #include "platform/io/SecureStore.h"
+#include "platform/io/Settings.h"
 #include "screens/startflow/StartFlow.h"
 #include "support/game/RunningGameTest.h"
+#include "support/platform/LoopbackPeer.h"
 #include "system/lumerd/Lumerd.h"
+
+#include <gmock/gmock.h>
 
 #include <fstream>
 
@@ -30,6 +36,14 @@ TEST_F(LauncherTest, ComingBackToTheFrontLiftsOnlyTheBackgroundsBlock) {
     caller->dispose();
 }
 
+TEST_F(LauncherTest, HandsOverAgainAfterALogout) {
+    core()->restartGame(true);
+    player.waitFor("mBtSignIn");
+    EXPECT_FALSE(core()->profileManager());
+    drive::enterWorld(driver);
+    EXPECT_TRUE(core()->initialization());
+}
+
 class FirstLaunchTest : public RunningGameTest {
 protected:
     FirstLaunchTest() : RunningGameTest(drive::Start::FRESH) {}
@@ -55,6 +69,20 @@ protected:
 
     std::vector<std::string> secrets;
 };
+
+TEST_F(FirstLaunchTest, SaysWhenTheNetworkIsAwayAndGoesOnOnceItIsBack) {
+    LoopbackPeer nobody;
+    nobody.stopListening();
+    const std::string probeUrl = std::exchange(Settings::current().probeUrl, nobody.url());
+    press({"mBtOk", "mBtSignIn"});
+    EXPECT_THAT(popupText(), testing::HasSubstr("cannot reach"));
+
+    Settings::current().probeUrl = probeUrl;
+    press({"mBtConfirm"});
+    driver.skip(11);
+    EXPECT_EQ(popupText(), "");
+    press({"mBtGoogleLogin", "mLbResume"});
+}
 
 TEST_F(FirstLaunchTest, NoPasswordOrTokenReachesTheLogOrAPlainStore) {
     const std::string password = secrets.emplace_back("tender-whistle");

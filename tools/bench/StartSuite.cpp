@@ -2,8 +2,11 @@
 #include "bench/Suites.h"
 #include "drive/Driver.h"
 #include "drive/InterfacePlayer.h"
+#include "manager/core/Core.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/window/Window.h"
+
+#include <sys/resource.h>
 
 namespace bench {
 namespace {
@@ -19,18 +22,53 @@ void drawUntilShown(drive::Driver& driver, Window& window, std::string_view elem
     window.gpu().finish();
 }
 
-} // namespace
-
 /// A later launch, once the language is chosen. The time includes the end of the run before it.
-void measureStart(Window& window) {
+double menuMs(Window& window) {
     drive::Driver driver(window, {});
     drive::InterfacePlayer player([&] { driver.runFrame(); });
     player.waitFor("mBtOk");
     player.tapAt(player.reach("mBtOk"));
-    report("menu_ms", medianMs(LAUNCHES, [&] {
-               driver.relaunch();
-               drawUntilShown(driver, window, "mBtSignIn");
-           }));
+    return medianMs(LAUNCHES, [&] {
+        driver.relaunch();
+        drawUntilShown(driver, window, "mBtSignIn");
+    });
+}
+
+/// From the tap on the veteran's world to the first picture of the map. Fades run on the virtual clock.
+double enterWorldMs(Window& window) {
+    drive::Driver driver(window, {.start = drive::Start::VETERAN});
+    drive::InterfacePlayer player([&] { driver.runFrame(); });
+    std::vector<double> samples;
+    for (int launch = 0; launch < LAUNCHES; ++launch) {
+        core()->restartGame(true);
+        for (const char* button : {"mBtSignIn", "mBtnSignUp"}) {
+            player.waitFor(button);
+            player.tapAt(player.reach(button));
+        }
+        player.waitFor("mLbResume");
+        const Point world = player.reach("mLbResume");
+        samples.push_back(timeMs([&] {
+            player.tapAt(world);
+            driver.waitUntil([] { return core()->region2D() && !drive::findShown("GameLoadingScreen"); },
+                             LAUNCH_LIMIT_MS);
+            drawUntilShown(driver, window, "mBtMoney");
+        }));
+    }
+    return percentile(samples, 0.5);
+}
+
+double peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+} // namespace
+
+void measureStart(Window& window) {
+    report("menu_ms", menuMs(window));
+    report("enter_world_ms", enterWorldMs(window));
+    report("peak_rss_mb", peakMemoryMb());
 }
 
 } // namespace bench

@@ -228,10 +228,15 @@ void StartFlowCtrl::createStartFlowWorldSelection() {
 }
 
 void StartFlowCtrl::createStartFlowBG() {
-    disposeBG();
+    replace(mBackground, nullptr);
     replace(mBackground, make<StartFlowBackgroundScreen>());
     // The splash shows the same picture, so it stays until this one is there.
     mBackground->addEventListener(StartFlowBackgroundScreen::PICTURE_SHOWN, {this, &StartFlowCtrl::hideSplash});
+}
+
+void StartFlowCtrl::disposeBG() {
+    replace(mBackground, nullptr);
+    hideSplash();
 }
 
 void StartFlowCtrl::createStartFlowSignIn() {

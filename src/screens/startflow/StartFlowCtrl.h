@@ -47,7 +47,7 @@ public:
     void createStartFlowSignIn() override;
     void createStartFlowRegister() override;
     void disposePreloader() override;
-    void disposeBG() override { replace(mBackground, nullptr); }
+    void disposeBG() override;
     void disposeStartFlowSign() override;
     void disposeStartFlowRegister() override;
     void disposeScreens() override;

@@ -211,5 +211,7 @@ void StartFlowCtrl::openStartMap() {
 
 void StartFlowCtrl::loadGame() {
     mGameLoaded = true;
+    // The UI is torn down now; without the splash, the window would be black until the game has its background.
+    showSplash();
     mLoadGame();
 }
