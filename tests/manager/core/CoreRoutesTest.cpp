@@ -13,7 +13,8 @@ namespace {
 using CoreRoutesTest = RunningGameTest;
 
 TEST_F(CoreRoutesTest, OnlyAnothersInvestmentForOrAgainstTheOwnAssociationIsAnnounced) {
-    const auto& [factoryID, factory] = *core()->objectManager()->getFactories().begin();
+    const auto& [factoryID, factory] = *std::ranges::find_if(
+        core()->objectManager()->getFactories(), [](const auto& entry) { return entry.second->isConnected(); });
     const std::string own = core()->corporationManager()->getID();
     const std::string self = core()->profileManager()->getUserID();
     const auto isAnnounced = [&](const std::string& investor, const std::string& winner, const std::string& loser) {
