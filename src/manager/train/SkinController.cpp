@@ -24,18 +24,19 @@ void SkinController::init(const Value&, const Callback<>& callback) {
 }
 
 void SkinController::updateSkins(const Callback<>& callback) {
-    serverCall("Skin", "getAllReleasedSkins", {}, {this, [this, callback](const DataObject& answer) {
-                                                       setReleasedSkins(answer.value);
-                                                       callback();
-                                                   }});
+    const auto onAnswer = [this, callback](const DataObject& answer) {
+        setReleasedSkins(answer.value);
+        callback();
+    };
+    serverCall("Skin", "getAllReleasedSkins", {}, {this, onAnswer});
 }
 
 void SkinController::updateAllBoughtSkins(const Callback<>& callback) {
-    const ServerCallback onSkins{this, [this, callback](const DataObject& answer) {
-                                     setUserSkins(answer.value);
-                                     callback();
-                                 }};
-    serverCall("Skin", "getAllBoughtSkins", {core()->profileManager()->getUserID()}, onSkins);
+    const auto onSkins = [this, callback](const DataObject& answer) {
+        setUserSkins(answer.value);
+        callback();
+    };
+    serverCall("Skin", "getAllBoughtSkins", {core()->profileManager()->getUserID()}, {this, onSkins});
 }
 
 void SkinController::setReleasedSkins(const Value& skins) {

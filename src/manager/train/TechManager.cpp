@@ -92,11 +92,11 @@ void TechManager::init(const Value&, const Callback<>& callback) {
 }
 
 void TechManager::updateResearch(const Callback<>& callback) {
-    const ServerCallback onResearch{this, [this, callback](const DataObject& answer) {
-                                        applyResearch(answer.value);
-                                        callback();
-                                    }};
-    serverCall("Research", "get", {core()->profileManager()->getUserID()}, onResearch);
+    const auto onResearch = [this, callback](const DataObject& answer) {
+        applyResearch(answer.value);
+        callback();
+    };
+    serverCall("Research", "get", {core()->profileManager()->getUserID()}, {this, onResearch});
 }
 
 void TechManager::applyResearch(const Value& records) {
@@ -110,12 +110,12 @@ void TechManager::applyResearch(const Value& records) {
 }
 
 void TechManager::investPoints(int techID, int points, const Callback<>& callback) {
-    serverCall("Research", "research", {techID, points}, {this, [this, techID, points, callback] {
-                                                              mResearchData.at(techID).investPoints(points);
-                                                              // TODO(station): read the laboratory again:
-                                                              // updateSingleBuilding(own user id, 6).
-                                                              callback();
-                                                          }});
+    const auto onAnswer = [this, techID, points, callback] {
+        mResearchData.at(techID).investPoints(points);
+        // TODO(station): read the laboratory again: updateSingleBuilding(own user id, 6).
+        callback();
+    };
+    serverCall("Research", "research", {techID, points}, {this, onAnswer});
 }
 
 const TechData* TechManager::getTechObject(int techID) const {

@@ -43,16 +43,16 @@ void TrainManager::updateAll(const Callback<>& callback, const std::string& watc
     const bool replacesList = !watchedUserID.empty();
     const std::string userID = replacesList ? watchedUserID : ownID;
     const bool isOwn = userID == ownID;
-    const ServerCallback onTrains{this, [this, callback, replacesList, isOwn](const DataObject& answer) {
-                                      if (replacesList)
-                                          removeAllTrains();
-                                      if (!answer.value)
-                                          return;
-                                      applyTrainList(answer.value, isOwn);
-                                      callback();
-                                      core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
-                                  }};
-    serverCall("Train", "getTrainsOfUser", {userID}, onTrains);
+    const auto onTrains = [this, callback, replacesList, isOwn](const DataObject& answer) {
+        if (replacesList)
+            removeAllTrains();
+        if (!answer.value)
+            return;
+        applyTrainList(answer.value, isOwn);
+        callback();
+        core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
+    };
+    serverCall("Train", "getTrainsOfUser", {userID}, {this, onTrains});
 }
 
 void TrainManager::applyTrainList(const Value& records, bool isOwn) {
@@ -160,12 +160,13 @@ int TrainManager::freeMuseumSlots() const {
 
 void TrainManager::moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,
                                     const std::vector<std::string>& fromMuseum, const Callback<>& callback) {
-    const ServerCallback onMoved{this, [this, callback](const DataObject& answer) {
-                                     applyMuseumMoves(answer.value);
-                                     // TODO(quests): solve step 20704.
-                                     callback();
-                                 }};
-    serverCall("Train", "moveToFromMuseum", {location, Value::listOf(toMuseum), Value::listOf(fromMuseum)}, onMoved);
+    const auto onMoved = [this, callback](const DataObject& answer) {
+        applyMuseumMoves(answer.value);
+        // TODO(quests): solve step 20704.
+        callback();
+    };
+    serverCall("Train", "moveToFromMuseum", {location, Value::listOf(toMuseum), Value::listOf(fromMuseum)},
+               {this, onMoved});
 }
 
 void TrainManager::applyMuseumMoves(const Value& records) {
@@ -220,14 +221,12 @@ void TrainManager::buyBonusTrain(const std::vector<int>& ids, int cost, const Ca
     hud->addPreloaderToActiveScreen();
     const Callback<> removePreloader{hud, &AbstractGameOverlay::removePreloaderFromActiveScreen};
     const bool isBoth = ids.size() > 1;
-    const ServerCallback onBought{this, [this, isBoth, cost, removePreloader] {
-                                      core()->trackPurchase(isBoth ? TrackingEvents::GOLD_BONUSTRAIN_TWO
-                                                                   : TrackingEvents::GOLD_BONUSTRAIN_ONE,
-                                                            cost);
-                                      updateAll(removePreloader);
-                                  }};
-    serverCall("Payment", isBoth ? "buyBothBonusTrain" : "buyBonusTrain", ValueList(ids.begin(), ids.end()), onBought,
-               {this, [removePreloader] { removePreloader(); }});
+    const auto onBought = [this, isBoth, cost, removePreloader] {
+        core()->trackPurchase(isBoth ? TrackingEvents::GOLD_BONUSTRAIN_TWO : TrackingEvents::GOLD_BONUSTRAIN_ONE, cost);
+        updateAll(removePreloader);
+    };
+    serverCall("Payment", isBoth ? "buyBothBonusTrain" : "buyBonusTrain", ValueList(ids.begin(), ids.end()),
+               {this, onBought}, {this, [removePreloader] { removePreloader(); }});
     callback();
 }
 

@@ -37,11 +37,12 @@ void WaggonManager::init(const Value&, const Callback<>& callback) {
 }
 
 void WaggonManager::reloadWaggonData(const Callback<>& callback) {
-    serverCall("Waggon", "getWaggons", {}, {this, [this, callback](const DataObject& answer) {
-                                                applyStock(answer.value);
-                                                callback();
-                                                core()->dispatchEvent(CoreEvents::EVENT_WAGGONS_SET);
-                                            }});
+    const auto onAnswer = [this, callback](const DataObject& answer) {
+        applyStock(answer.value);
+        callback();
+        core()->dispatchEvent(CoreEvents::EVENT_WAGGONS_SET);
+    };
+    serverCall("Waggon", "getWaggons", {}, {this, onAnswer});
 }
 
 void WaggonManager::applyStock(const Value& holders) {
@@ -71,39 +72,37 @@ void WaggonManager::applyStock(const Value& holders) {
 
 void WaggonManager::buyWaggon(int waggonType, int amount, const Callback<>& callback) {
     const Order order{waggonType, amount};
-    serverCall("Waggon", "buyWaggons", {Value::list({orderRecord(order)})},
-               {this, [this, order, callback] {
-                    addToStock({order});
-                    core()->dispatchEvent(CoreEvents::EVENT_WAGGON_BOUGHT, tradeRecord(order.type, order.amount));
-                    showTrainNotice(order.amount == 1 ? SMSData::NOTIFICATION_WAGGON_BOUGHT
-                                                      : SMSData::NOTIFICATION_WAGGONS_BOUGHT);
-                    callback();
-                }});
+    const auto onAnswer = [this, order, callback] {
+        addToStock({order});
+        core()->dispatchEvent(CoreEvents::EVENT_WAGGON_BOUGHT, tradeRecord(order.type, order.amount));
+        showTrainNotice(order.amount == 1 ? SMSData::NOTIFICATION_WAGGON_BOUGHT : SMSData::NOTIFICATION_WAGGONS_BOUGHT);
+        callback();
+    };
+    serverCall("Waggon", "buyWaggons", {Value::list({orderRecord(order)})}, {this, onAnswer});
 }
 
 void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback) {
     Value orders = Value::list();
     for (const Order& order : waggons)
         orders.push(orderRecord(order));
-    serverCall("Waggon", "buyWaggons", {orders}, {this, [this, waggons, callback] {
-                                                      addToStock(waggons);
-                                                      core()->dispatchEvent(CoreEvents::EVENT_WAGGON_BOUGHT,
-                                                                            Value::record());
-                                                      showTrainNotice(SMSData::NOTIFICATION_WAGGONS_BOUGHT);
-                                                      callback();
-                                                  }});
+    const auto onAnswer = [this, waggons, callback] {
+        addToStock(waggons);
+        core()->dispatchEvent(CoreEvents::EVENT_WAGGON_BOUGHT, Value::record());
+        showTrainNotice(SMSData::NOTIFICATION_WAGGONS_BOUGHT);
+        callback();
+    };
+    serverCall("Waggon", "buyWaggons", {orders}, {this, onAnswer});
 }
 
 void WaggonManager::sellWaggon(int waggonType, int amount, const Callback<>& callback) {
-    serverCall("Waggon", "sellWaggons", {waggonType, amount},
-               {this, [this, waggonType, amount, callback] {
-                    if (const Ref<waggonData> stock = stockOf(waggonType))
-                        stock->removeWaggons(amount);
-                    core()->dispatchEvent(CoreEvents::EVENT_WAGGON_SOLD, tradeRecord(waggonType, amount));
-                    showTrainNotice(amount == 1 ? SMSData::NOTIFICATION_WAGGON_SOLD
-                                                : SMSData::NOTIFICATION_WAGGONS_SOLD);
-                    callback();
-                }});
+    const auto onAnswer = [this, waggonType, amount, callback] {
+        if (const Ref<waggonData> stock = stockOf(waggonType))
+            stock->removeWaggons(amount);
+        core()->dispatchEvent(CoreEvents::EVENT_WAGGON_SOLD, tradeRecord(waggonType, amount));
+        showTrainNotice(amount == 1 ? SMSData::NOTIFICATION_WAGGON_SOLD : SMSData::NOTIFICATION_WAGGONS_SOLD);
+        callback();
+    };
+    serverCall("Waggon", "sellWaggons", {waggonType, amount}, {this, onAnswer});
 }
 
 int WaggonManager::getWaggonAmount(int waggonType) const {

@@ -70,10 +70,11 @@ void Train::updateCancelCosts(const Callback<int>& callback) {
 }
 
 void Train::cancelWait(const Callback<>& callback) {
-    serverCall("Train", "cancelWait", {mID}, {this, [this, callback] {
-                                                  updateData();
-                                                  callback();
-                                              }});
+    const auto onAnswer = [this, callback] {
+        updateData();
+        callback();
+    };
+    serverCall("Train", "cancelWait", {mID}, {this, onAnswer});
 }
 
 void Train::sellTrain(const Callback<>& callback) {

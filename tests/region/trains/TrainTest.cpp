@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/Steering.h"
+#include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
@@ -14,6 +15,7 @@
 #include "region/trains/TrainIndicator.h"
 #include "region/trains/TrainVisual.h"
 #include "region/trains/WaitingTrainLayer.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 
 namespace {
@@ -97,6 +99,17 @@ TEST_F(TrainTest, ItWaitsLeavesLoadedAndDeliversEachGoodOnce) {
     EXPECT_EQ(callCount("Train.getTrainInfo"), 2);
 }
 
+TEST_F(TrainTest, WaggonsKeepTheirDistanceAlongTheTrack) {
+    constexpr double WAGGON_LENGTH = 51;
+    train->setData(record(true, -13, 7));
+    for (int step = 0; step < 6; ++step) {
+        driver.wait(1000);
+        const std::vector<Ref<Object3D>> shown = vehicles();
+        ASSERT_EQ(shown.size(), 4);
+        EXPECT_NEAR(distance({shown[1]->x(), shown[1]->z()}, {shown[2]->x(), shown[2]->z()}), WAGGON_LENGTH + 4, 7);
+    }
+}
+
 TEST_F(TrainTest, ALateRecordAndAFailedPollAreFollowedUp) {
     train->setData(record(true, -21, -1));
     driver.world().steering().fault(localworld::Steering::Fault::EXCEPTION, 1);
@@ -176,4 +189,19 @@ TEST_F(VeteranFleetTest, ATrainGoesThroughTheMuseumAndIsSold) {
     driver.wait(3000);
     EXPECT_TRUE(train->isDisposed());
     EXPECT_EQ(fleet->trainsLength(), before - 1);
+}
+
+TEST_F(VeteranFleetTest, WatchingAnotherPlayerSwapsTheFleetBothWays) {
+    const Ref<TrainManager> fleet = core()->trainManager();
+    const std::string own = fleet->getTrains().front()->getID();
+    const int ownCount = fleet->trainsLength();
+    core()->gameOverlay()->watchOtherPlayer(core()->corporationManager()->getMembers(false).front(), false);
+    driver.wait(5000);
+    EXPECT_FALSE(fleet->hasTrain(own));
+    EXPECT_GT(fleet->trainsLength(), 0);
+
+    core()->gameOverlay()->watchOtherPlayer(core()->profileManager()->getUserID(), false);
+    driver.wait(5000);
+    EXPECT_TRUE(fleet->hasTrain(own));
+    EXPECT_EQ(fleet->trainsLength(), ownCount);
 }
