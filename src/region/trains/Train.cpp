@@ -20,6 +20,8 @@ namespace {
 constexpr int FIRST_BONUS_TRAIN = 300000;
 /// Below this the player is warned, and again after it has been above.
 constexpr int POOR_CONDITION = 30;
+/// Seconds. A request is dropped without a word while the game is in the background.
+constexpr double POLL_WHEN_UNANSWERED = 3;
 
 bool isWatchingOtherPlayer() {
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
@@ -99,6 +101,7 @@ void Train::updateData(const Callback<>& callback) {
 }
 
 void Train::updateTrack() {
+    pollIn(POLL_WHEN_UNANSWERED);
     requestRecord({this, &Train::onGetTrackFail});
 }
 
@@ -113,6 +116,7 @@ bool Train::requestRecord(const ServerCallback& onFailed) {
 void Train::onRecord(const DataObject& answer) {
     mAwaitsRecord = false;
     const std::vector<Callback<>> callbacks = std::exchange(mRecordCallbacks, {});
+    cancelPoll();
     setWaggons({});
     setData(answer.value);
     for (const Callback<>& callback : callbacks)

@@ -45,6 +45,7 @@ void Train::setNavigation(const Value& record) {
     const bool isStranded = !core()->objectManager()->getObject(leg.nextStop()) || mTrainProperties->reliability() <= 0;
     if (getRemainingMuseumTime() > 0) {
         setWaitMode();
+        pollIn(getRemainingMuseumTime() + POLL_AFTER_DEPARTURE);
         fireDataEvent();
     } else if (record["Schedule"].isNone() || leg.lastStop() == leg.nextStop() || isStranded) {
         if (isStranded)

@@ -77,7 +77,8 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
 }
 
 void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>&) {
-    // TODO(hud): showConfirmationExpansion for TRAIN_CANCEL_WAIT with the train and its wait; confirming is `cancelWait`.
+    // TODO(hud): showConfirmationExpansion for TRAIN_CANCEL_WAIT with the train and its wait; confirming is
+    // `cancelWait`.
 }
 
 void WaitingTrainLayer::cancelWait(const Ref<TrainIndicator>& flag, int price) {

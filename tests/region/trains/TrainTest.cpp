@@ -119,6 +119,16 @@ TEST_F(TrainTest, ALateRecordAndAFailedPollAreFollowedUp) {
     EXPECT_TRUE(train->visual()->isShown());
 }
 
+TEST_F(TrainTest, AnArrivalWhileCallsAreBlockedIsFollowedUpLater) {
+    train->setData(record(true, -19, 1));
+    RootObject::setServerCallDeactivated(true);
+    driver.wait(10000);
+    RootObject::setServerCallDeactivated(false);
+    answerNextPoll(record(false, -5, 15));
+    driver.wait(4000);
+    EXPECT_TRUE(train->visual()->isShown());
+}
+
 TEST_F(TrainTest, AMuseumBlockEndsOnceAndForAll) {
     driver.wait(20000);
     Value standing = record(false, 0, 0).set("Schedule", nullptr).set("NextStop", Utils::EMPTY_GUID);
