@@ -39,7 +39,7 @@ void attachChunkPart(DisplayContainer& layer, const Ref<DisplayObject>& part) {
 AbstractChunk2D::AbstractChunk2D(AbstractRegion& view, int column, int row)
     : mView(view), mX(column), mY(row), mBounds{x(), y(), WIDTH, HEIGHT}, mWaterBatch(make<QuadBatch>()),
       mMeadow(make<MeadowMesh>(view.map(), Point{x(), y()})), mTileBatch(make<QuadBatch>()),
-      mFlatBatch(make<QuadBatch>()), mRailLayer(make<DisplayContainer>()), mRailHighlight(make<DisplayContainer>()),
+      mRailLayer(make<DisplayContainer>()), mRailHighlight(make<DisplayContainer>()),
       mBuildingLayer(make<DisplayContainer>()) {
     for (const Ref<DisplayObject>& part : parts()) {
         part->setPosition(x(), y());
@@ -48,8 +48,12 @@ AbstractChunk2D::AbstractChunk2D(AbstractRegion& view, int column, int row)
     mRailHighlight->setPosition(0, 0);
 }
 
+int AbstractChunk2D::index() const {
+    return mX + mY * Region2DProperties::NUM_CUNKS_X;
+}
+
 std::vector<Ref<DisplayObject>> AbstractChunk2D::parts() const {
-    return {mWaterBatch, mMeadow, mTileBatch, mFlatBatch, mRailLayer, mRailHighlight, mBuildingLayer};
+    return {mWaterBatch, mMeadow, mTileBatch, mRailLayer, mRailHighlight, mBuildingLayer};
 }
 
 void AbstractChunk2D::dispose() {
@@ -58,6 +62,7 @@ void AbstractChunk2D::dispose() {
     for (const Ref<DisplayObject>& part : parts())
         part->dispose();
     mProps.clear();
+    mPlacedProps.clear();
     Object::dispose();
 }
 
@@ -81,7 +86,7 @@ void AbstractChunk2D::onShow() {
     // Coasts reach over the grass, also over that of other chunks.
     mView.getTileLayer()->addChildAt(mMeadow, 0);
     mView.getTileLayer()->addChild(mTileBatch);
-    attachChunkPart(*mView.getFlatLayer(), mFlatBatch);
+    mView.props().show(index(), mPlacedProps);
     attachChunkPart(*mView.getBuildingLayer(), mBuildingLayer);
     attachChunkPart(*mView.getRailLayer(), mRailLayer);
     mView.getRailHighlightLayer()->addChild(mRailHighlight);
@@ -90,6 +95,7 @@ void AbstractChunk2D::onShow() {
 }
 
 void AbstractChunk2D::onHide() {
+    mView.props().hide(index());
     for (const Ref<DisplayObject>& part : parts())
         part->removeFromParent();
     for (const Ref<MapObject>& building : mBuildings)
@@ -102,7 +108,6 @@ void AbstractChunk2D::buildChunk() {
         for (int row = 0; row < NUM_TILES_Y; ++row)
             buildTile({mX * NUM_TILES_X + column, mY * NUM_TILES_Y + row});
     }
-    std::ranges::stable_sort(mProps, {}, &PropData::layer);
     for (const PropData& prop : std::exchange(mProps, {}))
         createProp(prop);
 }
@@ -150,7 +155,10 @@ void AbstractChunk2D::buildTile(const Tile& tile) {
 
 void AbstractChunk2D::createProp(const PropData& prop) {
     centreOn(*prop.image, prop.position + PROP_CENTRE);
-    mFlatBatch->add(*prop.image);
+    std::vector<StoredQuad> quads;
+    Painter(quads).draw(*prop.image, Transform2D::translation(x(), y()));
+    for (StoredQuad& quad : quads)
+        mPlacedProps.push_back({prop.layer, std::move(quad)});
 }
 
 void AbstractChunk2D::centreOn(Image& image, Point position) const {

@@ -2,13 +2,13 @@
 
 #include "base/Geometry.h"
 #include "base/Ref.h"
+#include "region/PropBatch.h"
 #include "region/mapdata/Tile.h"
 
 #include <vector>
 
 class AbstractRegion;
 class DisplayContainer;
-class DisplayObject;
 class Image;
 class MapObject;
 class MeadowMesh;
@@ -55,6 +55,7 @@ private:
         Ref<Image> image;
     };
 
+    int index() const;
     std::vector<Ref<DisplayObject>> parts() const;
     void onShow();
     void onHide();
@@ -74,10 +75,10 @@ private:
     Ref<QuadBatch> mWaterBatch;
     Ref<MeadowMesh> mMeadow;
     Ref<QuadBatch> mTileBatch;
-    Ref<QuadBatch> mFlatBatch;
     Ref<DisplayContainer> mRailLayer;
     Ref<DisplayContainer> mRailHighlight;
     Ref<DisplayContainer> mBuildingLayer;
     std::vector<Ref<MapObject>> mBuildings;
     std::vector<PropData> mProps;
+    std::vector<PropBatch::Prop> mPlacedProps;
 };

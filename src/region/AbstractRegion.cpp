@@ -46,6 +46,8 @@ AbstractRegion::AbstractRegion(RegionSetup setup)
       mUILayer(make<Region2DUI>()), mRegionPosLayer(makeMapLayer("RegionPosLayer")), mTrainContainer(make<Object3D>()),
       mFXContainer(std::exchange(setup.overlay, nullptr)), mSetup(std::move(setup)), mMapDataBin(make<MapLoader>()) {
     mUILayer->setName("UILayer");
+    mPropBatch = make<PropBatch>();
+    mFlatLayer->addChild(mPropBatch);
 }
 
 AbstractRegion::~AbstractRegion() = default;
@@ -178,6 +180,10 @@ int AbstractRegion::getTileType(int column, int row) const {
 
 int AbstractRegion::getTrackType(int column, int row) const {
     return map().getTrackType(column, row);
+}
+
+PropBatch& AbstractRegion::props() const {
+    return *mPropBatch;
 }
 
 MapPictures& AbstractRegion::pictures() const {

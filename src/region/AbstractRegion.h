@@ -21,6 +21,7 @@ class MapObject;
 class MapPictures;
 class Object3D;
 class ParticleRenderer;
+class PropBatch;
 class RailImage;
 class Region2DUI;
 class Texture;
@@ -90,6 +91,8 @@ public:
     const Ref<DisplayContainer>& getWaterLayer() const { return mWaterLayer; }
     const Ref<DisplayContainer>& getTileLayer() const { return mTileLayer; }
     const Ref<DisplayContainer>& getFlatLayer() const { return mFlatLayer; }
+    /// All that lies on the flat layer.
+    PropBatch& props() const;
     const Ref<DisplayContainer>& getRailLayer() const { return mRailLayer; }
     const Ref<DisplayContainer>& getRailHighlightLayer() const { return mRailHighlightLayer; }
     const Ref<DisplayContainer>& getBuildingLayer() const { return mBuildingLayer; }
@@ -320,6 +323,7 @@ private:
     Ref<TextureAtlas> mFactoriesAtlas;
     Ref<TextureAtlas> mCloudAtlas;
     Ref<MapPictures> mPictures;
+    Ref<PropBatch> mPropBatch;
     Ref<MapLoader> mMapDataBin;
     MapObjects mMapObjects;
 
