@@ -1,0 +1,109 @@
+#include "drive/Driver.h"
+#include "manager/core/Core.h"
+#include "manager/core/MainZarventhal.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "platform/scene/Object3D.h"
+#include "region/Region2D.h"
+#include "region/RegionUtils.h"
+#include "region/effects/FOW.h"
+#include "region/effects/HardwareWater.h"
+#include "region/objects/City.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/MinimapFilter.h"
+#include "support/platform/GpuTest.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The whole game, standing on the veteran's map.
+class GameMapTest : public testing::Test {
+protected:
+    static Ref<Region2D> map() { return core()->region2D(); }
+    static Ref<City> home() { return core()->objectManager()->getCity(core()->profileManager()->getLocationID()); }
+    static Ref<MapObject> objectAt(Point onMap) {
+        const Point onStage = map()->localToGlobal(onMap);
+        return map()->getObjectAt(onStage.x, onStage.y);
+    }
+    void zoomTo(double scale) {
+        map()->setScale(scale);
+        driver.wait(100);
+    }
+
+    drive::Driver driver{testWindow(), {.start = drive::Start::VETERAN}};
+};
+
+} // namespace
+
+TEST_F(GameMapTest, FindsObjectsByTapDistanceAndConnection) {
+    const Point city = home()->position();
+    EXPECT_EQ(objectAt(city + Point{0, -135}), home());
+    EXPECT_NE(objectAt(city + Point{0, 110}), home());
+
+    const std::vector<Ref<City>> cities = RegionUtils::getNearestCities(home());
+    ASSERT_EQ(cities.size() + 1, core()->objectManager()->getCities().size());
+    EXPECT_TRUE(cities.front()->isConnected());
+    EXPECT_TRUE(std::ranges::is_sorted(cities, {}, [&](const Ref<City>& other) {
+        return std::pair(!other->isConnected(), distance(other->position(), city));
+    }));
+    EXPECT_TRUE(core()->fow()->isInFog(city.x, city.y));
+    EXPECT_FALSE(core()->fow()->isInFog(cities.back()->position().x, cities.back()->position().y));
+    EXPECT_FALSE(core()->fow()->isInFog(40'000, city.y));
+
+    const int good = home()->getRequiredResources().front();
+    const Ref<Factory> supplier = RegionUtils::getNearestFactory(good, city, true);
+    EXPECT_TRUE(supplier->isConnected());
+    EXPECT_FALSE(RegionUtils::getNearestFactory(good, city, false)->isConnected());
+    EXPECT_NE(RegionUtils::getNearestFactoryWithout(good, supplier->position(), {supplier}), supplier);
+
+    // The overview picks only the factories of the chosen good.
+    EXPECT_EQ(objectAt(supplier->position()), supplier);
+    zoomTo(0.35);
+    EXPECT_NE(objectAt(city), home());
+    EXPECT_NE(objectAt(supplier->position()), supplier);
+    map()->setMinimapFilterResource(good);
+    EXPECT_EQ(objectAt(supplier->position()), supplier);
+}
+
+TEST_F(GameMapTest, OverviewRemembersItsChoicesAndTakesOverFromTheForcedView) {
+    zoomTo(0.35);
+    map()->setMinimapFilterResource(1);
+    map()->hideTrackBuyLayer();
+    EXPECT_FALSE(map()->getTrainContainer()->visible());
+    zoomTo(1);
+    EXPECT_EQ(map()->getMinimapFilterResource(), 0);
+    EXPECT_TRUE(map()->getTrainContainer()->visible());
+
+    map()->forceMinimapFilter();
+    zoomTo(0.8);
+    EXPECT_TRUE(map()->minimapIsForced());
+    EXPECT_EQ(map()->getMinimapFilterResource(), MinimapFilter::NO_GOOD);
+    zoomTo(0.35);
+    EXPECT_FALSE(map()->minimapIsForced());
+    EXPECT_EQ(map()->getMinimapFilterResource(), 1);
+    EXPECT_FALSE(map()->getMinimapFilter()->getTrackSwitcherCondition());
+    EXPECT_TRUE(map()->getMinimapFilter()->getCitySwitcherCondition());
+
+    zoomTo(0.15);
+    EXPECT_FALSE(map()->getMinimapFilter()->getCitySwitcherCondition());
+    zoomTo(0.35);
+    EXPECT_TRUE(map()->getMinimapFilter()->getCitySwitcherCondition());
+}
+
+TEST_F(GameMapTest, FirstLaunchSwitchesTheEffectsOnButLaterOnesKeepThePlayersChoice) {
+    EXPECT_TRUE(core()->hardwareWater()->isEnabled());
+    MainZarventhal::getInstance()->showMap(false);
+    EXPECT_FALSE(core()->hardwareWater()->isEnabled());
+    EXPECT_FALSE(map()->getTrainContainer()->visible());
+    MainZarventhal::getInstance()->showMap(true);
+    EXPECT_TRUE(core()->hardwareWater()->isEnabled());
+    EXPECT_FALSE(map()->getWaterLayer()->visible());
+
+    core()->optionsManager()->setOption(OptionTypes::VISUAL_MAP_WATER, 0, true);
+    driver.wait(1500);
+    driver.relaunch();
+    EXPECT_FALSE(core()->hardwareWater()->isEnabled());
+    EXPECT_TRUE(map()->getWaterLayer()->visible());
+}
