@@ -50,6 +50,13 @@ std::vector<MapTarget> targetsOfKind(const std::string& kind) {
     return targets;
 }
 
+/// Null where a press reaches the map.
+Ref<FXElement> elementAt(Point point) {
+    const Ref<FXUI> ui = FXUI::getInstance();
+    const Ref<FXElement> hit = ui->searchClickElement(*ui, point.x, point.y);
+    return hit == ui ? nullptr : hit;
+}
+
 /// Reads "KIND N" and brings that target to the middle of the view.
 MapTarget showTarget(Driver& driver, Arguments& arguments) {
     const Point home = homePosition();
@@ -68,19 +75,29 @@ MapTarget showTarget(Driver& driver, Arguments& arguments) {
 
 void tapMapCommand(Driver& driver, Arguments& arguments) {
     const MapTarget target = showTarget(driver, arguments);
-    const Ref<FXUI> ui = FXUI::getInstance();
     const Point middle = shownMap()->localToGlobal(target.position);
     // Flags and other markers may stand on the spot itself.
     const double reach = 24 * shownMap()->scaleX();
     for (const Point offset : {Point{}, Point{0, -reach}, Point{0, reach}, Point{-2 * reach, 0}, Point{2 * reach, 0}}) {
         const Point point = middle + offset;
-        Ref<FXElement> hit = ui->searchClickElement(*ui, point.x, point.y);
-        if (hit == ui)
-            hit = nullptr;
+        const Ref<FXElement> hit = elementAt(point);
         if (target.marker ? hit && target.marker->isDescendant(hit) : !hit)
             return driver.tapAt(point);
     }
     throw std::runtime_error("it is hidden or covered");
+}
+
+void doubleTapCommand(Driver& driver, Arguments&) {
+    const Ref<FXUI> ui = FXUI::getInstance();
+    const Point stage{ui->getAbsoluteWidth(), ui->getAbsoluteHeight()};
+    for (double share = 0.2; share < 0.8; share += 0.03) {
+        const Point point = stage * share;
+        if (elementAt(point) || shownMap()->getObjectAt(point.x, point.y))
+            continue;
+        driver.tapAt(point);
+        return driver.tapAt(point);
+    }
+    throw std::runtime_error("there is no free ground");
 }
 
 void expectWithin(Arguments& arguments, double value) {
@@ -94,6 +111,7 @@ void expectWithin(Arguments& arguments, double value) {
 
 void addMapCommands(CommandTable& commands) {
     commands["tap-map"] = tapMapCommand;
+    commands["double-tap-map"] = doubleTapCommand;
     commands["show-map"] = showTarget;
     commands["expect-scale"] = [](Driver&, Arguments& arguments) { expectWithin(arguments, shownMap()->scaleX()); };
     commands["expect-home"] = [](Driver&, Arguments& arguments) {

@@ -7,6 +7,8 @@
 #include "system/UI/fxUI/FXUI.h"
 
 FXRegion::FXRegion(bool endgame, bool tutorial) {
+    // Markers scroll with the map, off the stage and over each other.
+    setProperty("lint", "offscreen overlap");
     if (tutorial)
         return;
     mRailButtonLayer = make<FXRailBuyLayer>();

@@ -13,8 +13,8 @@ namespace content::maps {
 
 namespace {
 
-/// Map pixels to a pixel of the overview.
-constexpr int OVERVIEW_REDUCTION = 10;
+/// Map pixels to a pixel of the overview: about one pixel of the stage at the smallest scale.
+constexpr double OVERVIEW_REDUCTION = 7.5;
 
 constexpr glm::dvec3 LUSH_MEADOW{0.49, 0.64, 0.30};
 constexpr glm::dvec3 DRY_MEADOW{0.59, 0.69, 0.35};
@@ -23,6 +23,10 @@ constexpr glm::dvec3 SHALLOW_WATER{0.42, 0.76, 0.76};
 constexpr glm::dvec3 OPEN_WATER{0.20, 0.53, 0.66};
 constexpr glm::dvec3 DEEP_WATER{0.17, 0.47, 0.62};
 constexpr Pixel ROAD{205, 190, 145, 150};
+
+int reduced(int mapPixels) {
+    return static_cast<int>(std::lround(mapPixels / OVERVIEW_REDUCTION));
+}
 
 /// What the colour of the ground is made from, blended smoothly between the tiles.
 struct GroundSample {
@@ -63,7 +67,7 @@ Image paintGround(const MapData& map) {
         water[tile] = map.getTerrainType(tile.getX(), tile.getY()) == Region2DProperties::TERRAIN_TYPE_WATER;
     const Grid<int> stepsToLand = stepsTo(water, false);
 
-    Image image(COLUMNS * Tile::TILE_WIDTH / OVERVIEW_REDUCTION, ROWS * Tile::ROW_SPACING / OVERVIEW_REDUCTION);
+    Image image(reduced(COLUMNS * Tile::TILE_WIDTH), reduced(ROWS * Tile::ROW_SPACING));
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const Point place = groundOf(Point{x + 0.5, y + 0.5} * OVERVIEW_REDUCTION);
@@ -74,8 +78,20 @@ Image paintGround(const MapData& map) {
     return image;
 }
 
+/// A soft dot of road; dots that overlap do not add up.
+void dabRoad(Image& roads, Point centre) {
+    constexpr double RADIUS = 1.25;
+    for (int y = std::max(int(centre.y - RADIUS), 0); y < std::min<double>(centre.y + RADIUS, roads.height()); ++y) {
+        for (int x = std::max(int(centre.x - RADIUS), 0); x < std::min<double>(centre.x + RADIUS, roads.width()); ++x) {
+            const double cover = std::clamp(RADIUS - distance({x + 0.5, y + 0.5}, centre), 0.0, 1.0);
+            const uint8_t alpha = std::max(roads.at(x, y).a, uint8_t(ROAD.a * cover));
+            roads.at(x, y) = {ROAD.r, ROAD.g, ROAD.b, alpha};
+        }
+    }
+}
+
 void paintRoads(Image& image, const MapData& map) {
-    constexpr int STEPS = 24;
+    constexpr int STEPS = 40;
     Image roads(image.width(), image.height());
     for (const auto& [index, track] : map.tracks()) {
         const Tile tile = track.tile();
@@ -83,9 +99,7 @@ void paintRoads(Image& image, const MapData& map) {
             const double t = static_cast<double>(step) / STEPS;
             const Point point = tile.getEdge(track.origin) * ((1 - t) * (1 - t)) + tile.getPos() * (2 * t * (1 - t)) +
                                 tile.getEdge(track.destination) * (t * t);
-            const int x = std::min(static_cast<int>(point.x) / OVERVIEW_REDUCTION, image.width() - 1);
-            const int y = std::min(static_cast<int>(point.y) / OVERVIEW_REDUCTION, image.height() - 1);
-            roads.at(x, y) = ROAD;
+            dabRoad(roads, point / OVERVIEW_REDUCTION);
         }
     }
     image.draw(roads, 0, 0);
@@ -94,15 +108,14 @@ void paintRoads(Image& image, const MapData& map) {
 void paintProps(Image& image, const MapData& map, const std::vector<Sprite>& props) {
     std::map<std::string, Image> miniatures;
     for (const auto& [name, picture] : props)
-        miniatures[name] = picture.resized(std::max(picture.width() / OVERVIEW_REDUCTION, 1),
-                                           std::max(picture.height() / OVERVIEW_REDUCTION, 1));
+        miniatures[name] = picture.resized(std::max(reduced(picture.width()), 1), std::max(reduced(picture.height()), 1));
     for (const PropMapData& prop : map.props()) {
         const auto found = miniatures.find(std::to_string(prop.type));
         if (found == miniatures.end())
             throw std::runtime_error("There is no picture for the prop " + std::to_string(prop.type));
         const Image& miniature = found->second;
-        image.draw(miniature, (prop.tileIndexX + Tile::TILE_WIDTH / 2) / OVERVIEW_REDUCTION - miniature.width() / 2,
-                   (prop.tileIndexY + Tile::TILE_HEIGHT / 2) / OVERVIEW_REDUCTION - miniature.height() / 2);
+        image.draw(miniature, reduced(prop.tileIndexX + Tile::TILE_WIDTH / 2) - miniature.width() / 2,
+                   reduced(prop.tileIndexY + Tile::TILE_HEIGHT / 2) - miniature.height() / 2);
     }
 }
 
