@@ -1,4 +1,3 @@
-#include "drive/Driver.h"
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/options/OptionsManager.h"
@@ -12,14 +11,13 @@
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/MinimapFilter.h"
-#include "support/platform/GpuTest.h"
+#include "support/game/RunningGameTest.h"
 
 #include <algorithm>
 
 namespace {
 
-/// The whole game, standing on the veteran's map.
-class GameMapTest : public testing::Test {
+class GameMapTest : public RunningGameTest {
 protected:
     static Ref<Region2D> map() { return core()->region2D(); }
     static Ref<City> home() { return core()->objectManager()->getCity(core()->profileManager()->getLocationID()); }
@@ -31,8 +29,6 @@ protected:
         map()->setScale(scale);
         driver.wait(100);
     }
-
-    drive::Driver driver{testWindow(), {.start = drive::Start::VETERAN}};
 };
 
 } // namespace

@@ -264,7 +264,7 @@ void MinimapFilter::place() {
     IScheduleDialog* dialog = isPortrait() ? openScheduleDialog() : nullptr;
     const Ref<FXElement> actionBar = dialog ? dialog->actionBar() : nullptr;
     const double barTop = std::min((actionBar ? actionBar : mTabBar)->getAbsoluteY(), ui->getAbsoluteHeight());
-    setY(barTop / scale - height());
+    setY(barTop / scale - require("mSwitches")->height());
 
     const bool besideScreen = mFeatureScreen && !isPortrait();
     const double left = besideScreen ? std::max(mFeatureScreen->getAbsoluteBounds().right() / scale, 0.0) : 0;
