@@ -95,7 +95,7 @@ void StartFlowWorldSelection::fillList() {
             mFilterData.push_back(filterKeyOf(*world));
     }
 
-    const Ref<LumerdGameWorld> recommended = mOwnWorlds.empty() ? recommendedWorld() : nullptr;
+    const Ref<LumerdGameWorld> recommended = mOwnWorlds.empty() && !mRecentWorld ? recommendedWorld() : nullptr;
     if (recommended)
         require("mTextResume")->setText("IDS_RECOMMENDED");
     if (recommended || mRecentWorld)

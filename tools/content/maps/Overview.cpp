@@ -108,7 +108,8 @@ void paintRoads(Image& image, const MapData& map) {
 void paintProps(Image& image, const MapData& map, const std::vector<Sprite>& props) {
     std::map<std::string, Image> miniatures;
     for (const auto& [name, picture] : props)
-        miniatures[name] = picture.resized(std::max(reduced(picture.width()), 1), std::max(reduced(picture.height()), 1));
+        miniatures[name] =
+            picture.resized(std::max(reduced(picture.width()), 1), std::max(reduced(picture.height()), 1));
     for (const PropMapData& prop : map.props()) {
         const auto found = miniatures.find(std::to_string(prop.type));
         if (found == miniatures.end())
