@@ -19,6 +19,8 @@ namespace {
 
 class GameMapTest : public RunningGameTest {
 protected:
+    using RunningGameTest::RunningGameTest;
+
     static Ref<Region2D> map() { return core()->region2D(); }
     static Ref<City> home() { return core()->objectManager()->getCity(core()->profileManager()->getLocationID()); }
     static Ref<MapObject> objectAt(Point onMap) {
@@ -29,6 +31,11 @@ protected:
         map()->setScale(scale);
         driver.wait(100);
     }
+};
+
+class GameMapPortraitTest : public GameMapTest {
+protected:
+    GameMapPortraitTest() : GameMapTest(drive::Start::VETERAN, true) {}
 };
 
 } // namespace
@@ -102,4 +109,33 @@ TEST_F(GameMapTest, FirstLaunchSwitchesTheEffectsOnButLaterOnesKeepThePlayersCho
     driver.relaunch();
     EXPECT_FALSE(core()->hardwareWater()->isEnabled());
     EXPECT_TRUE(map()->getWaterLayer()->visible());
+}
+
+TEST_F(GameMapTest, GoodsRowChoosesTheFactoriesToMark) {
+    zoomTo(0.2);
+    tap("mLbContent.2");
+    EXPECT_EQ(map()->getMinimapFilterResource(), 2);
+    saveShot("map-goods-filter");
+    tap("mLbContent.-1");
+    EXPECT_EQ(map()->getMinimapFilterResource(), MinimapFilter::NO_GOOD);
+}
+
+TEST_F(GameMapPortraitTest, GoodsMenuChoosesTheFactoriesToMarkAndCanBeOpenedAgain) {
+    zoomTo(0.2);
+    tap("mBtFilter");
+    tap("FilterScreen.mBtClose");
+    driver.wait(1000);
+    tap("mBtFilter");
+    player.waitFor("FilterScreen");
+    saveShot("map-goods-menu");
+    driver.tapAt({320, 400});
+    driver.wait(1000);
+    EXPECT_GT(map()->getMinimapFilterResource(), 0);
+    EXPECT_FALSE(drive::findShown("FilterScreen"));
+    EXPECT_TRUE(core()->hardwareWater()->isEnabled());
+    saveShot("map-goods-menu-chosen");
+
+    core()->restartGame(true);
+    player.waitFor("mBtSignIn");
+    EXPECT_FALSE(drive::findShown("MinimapFilter"));
 }
