@@ -1,5 +1,6 @@
 #include "region/trains/TrainIndicator.h"
 
+#include "base/Numbers.h"
 #include "region/trains/Train.h"
 #include "region/trains/TrainClock.h"
 #include "region/trains/WaitingTrainLayer.h"
@@ -68,6 +69,10 @@ void TrainIndicator::showMode(Mode mode) {
     setWidth(mSkin->width());
     setHeight(mSkin->height());
     layer->updateList();
+}
+
+int TrainIndicator::remainingWait() const {
+    return toInt32(mTimeToWait - (nowSeconds() - mWaitStart));
 }
 
 void TrainIndicator::countDown() {

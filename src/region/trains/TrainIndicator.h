@@ -20,6 +20,8 @@ public:
     /// One frame. A countdown that ends has the train reload, and a loading flag is then disposed.
     void countDown();
 
+    /// In seconds.
+    int remainingWait() const;
     Mode indicatorType() const { return mMode; }
     /// Null for a location that is not on the map.
     const Ref<MapObject>& getMapObject() const { return mMapObject; }

@@ -1,5 +1,6 @@
 #include "region/trains/WaitingTrainLayer.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
 #include "manager/profile/MtxActionManager.h"
@@ -7,6 +8,7 @@
 #include "region/trains/Train.h"
 #include "region/trains/TrainIndicator.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/ConfirmationExpansionDialog.h"
 #include "system/UI/fxUI/FXButton.h"
 
 #include <map>
@@ -76,9 +78,15 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
     FXScreen::onButtonClick(button);
 }
 
-void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>&) {
-    // TODO(hud): showConfirmationExpansion for TRAIN_CANCEL_WAIT with the train and its wait; confirming is
-    // `cancelWait`.
+void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>& flag) {
+    const Ref<Train> train = flag->getTrain();
+    if (const std::string& next = train->trainNavigation()->nextStop(); next.empty() || next == NIL_GUID) {
+        train->openDetails();
+        return;
+    }
+    const auto pay = [this, flag](int price) { cancelWait(flag, price); };
+    ConfirmationExpansionDialog::showConfirmationExpansion(MtxActions::TRAIN_CANCEL_WAIT, {this, pay}, {}, {},
+                                                           {.train = train, .countdown = flag->remainingWait()});
 }
 
 void WaitingTrainLayer::cancelWait(const Ref<TrainIndicator>& flag, int price) {

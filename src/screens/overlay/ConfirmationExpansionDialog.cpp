@@ -52,8 +52,8 @@ void ConfirmationExpansionDialog::onLoadComplete() {
     }
     if (mCancelCB) {
         require("mBtCancel")->setVisible(true);
-        const Ref<FXElement> panel = require("mImgBackground");
-        panel->setHeight(panel->height() + goldButton->height() + goldButton->numberProperty(PROPERTY_MARGIN_LEFT));
+        const Ref<FXElement> panel = require("mImgPanel");
+        panel->setHeight(panel->height() + goldButton->height());
     }
     SitterRightsHelper::prepareForSitterMode(goldButton);
     SitterRightsHelper::prepareForSitterMode(require("mBtMTXCoupon"));

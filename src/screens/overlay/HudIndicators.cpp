@@ -1,8 +1,24 @@
 #include "screens/overlay/HudIndicators.h"
 
+#include "manager/competition/TenderingDataNormal.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
+#include "manager/licence/LicenceDataAuction.h"
+#include "manager/licence/LicenceManager.h"
+#include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXElement.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "utils/timer/TimerManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LICENCE_PIE_DELAY = 100;
+
+} // namespace
 
 HudIndicators::HudIndicators(const std::vector<Ref<FXElement>>& bars) : mBars(bars) {
     std::erase(mBars, nullptr);
@@ -48,7 +64,27 @@ void HudIndicators::updateAchievements() {
 }
 
 void HudIndicators::updateLicences() {
-    // TODO(assoc): the running auction's good and its pie.
+    const Ref<LicenceManager> licences = core()->licenceManager();
+    const Ref<FXElement> badge = badgeOf("mBtLicences");
+    if (!licences || !badge)
+        return;
+    const LicenceManager::IndicatorData data = licences->getIndicatorData();
+    badge->setVisible(data.isRunning &&
+                      core()->optionsManager()->getBoolOption(OptionTypes::SHOW_ACTIVE_LICENCE_INDICATOR));
+    mLicenceTimer = kill(mLicenceTimer);
+    if (!data.isRunning)
+        return;
+    badge->require("mLabel")->setVisible(false);
+    badge->require("mIcon")->setVisible(true);
+    ResourceUtil::setIcon(badge->require("mIcon"), data.resource);
+
+    const auto showTimeLeft = [this, pie = badge->require<FXProgressBar>("mPieProgress"), auction = data.licence] {
+        pie->setMax(LicenceDataAuction::biddingDuration());
+        pie->setProgress(auction->getRemainingTime());
+        if (auction->getRemainingTime() <= 0)
+            mLicenceTimer = kill(mLicenceTimer);
+    };
+    mLicenceTimer = TimerManager::getInstance()->addRepeatingTimer(LICENCE_PIE_DELAY, {this, showTimeLeft});
 }
 
 void HudIndicators::setTenderingsHidden(bool hidden) {
@@ -57,7 +93,15 @@ void HudIndicators::setTenderingsHidden(bool hidden) {
 }
 
 void HudIndicators::updateTenderings() {
-    // TODO(assoc): count the open competitions.
+    const Ref<TenderingManager> competitions = core()->tenderingManager();
+    if (!competitions)
+        return;
+    const auto isOpen = [](const Ref<TenderingData>& competition) {
+        const Ref<TenderingDataNormal> normal = competition.as<TenderingDataNormal>();
+        return competition->getStatus() == TenderingData::STATUS_ACTIVE && !(normal && normal->isAccepted());
+    };
+    const int open = static_cast<int>(std::ranges::count_if(competitions->getAllTenderings(), isOpen));
+    showCount("mBtCompetitions", mHideTenderingIndicator ? 0 : open);
 }
 
 void HudIndicators::updateMore() {

@@ -11,6 +11,7 @@
 #include "screens/overlay/HudEffects.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/overlay/warnings/WarningInviteFriends.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void HudNotices::checkInviteFriends(int prestige) {
         core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN))
         return;
     mShowedInviteFriends = true;
-    // INVITE
+    mHud->addChild(make<WarningInviteFriends>());
 }
 
 void HudNotices::checkFreeEngineSlot() {

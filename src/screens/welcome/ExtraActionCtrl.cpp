@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/warnings/WarningConvertBonus.h"
 #include "system/network/DataObject.h"
 
 namespace {
@@ -33,7 +34,10 @@ void ExtraActionCtrl::checkMobileAppInstallBonus() {
 
 void ExtraActionCtrl::showSoon(const Value& bonus, bool isExtra) {
     const auto show = [bonus, isExtra] {
-        // TODO(hud): add WarningConvertBonus(bonus) to the HUD, with setExtra when isExtra.
+        const Ref<WarningConvertBonus> offer = make<WarningConvertBonus>(bonus);
+        if (isExtra)
+            offer->setExtra();
+        core()->gameOverlay()->addChild(offer);
     };
     delayCall(BONUS_DELAY_MS, {this, show});
 }

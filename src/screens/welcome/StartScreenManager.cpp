@@ -13,6 +13,9 @@
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/overlay/warnings/EraChange.h"
+#include "screens/overlay/warnings/NewFeatureScreen.h"
+#include "screens/overlay/warnings/WarningConvertBonus.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
@@ -61,7 +64,7 @@ void StartScreenManager::init(bool initAfterSitterMode) {
     const Ref<GameManager> game = core()->gameManager();
     mEraAnnouncement = EraAnnouncement::NO_ERA;
     if (!game->isGameOver()) {
-        mEraAnnouncement = eraAnnouncementFor(game->getEraPercentage() * 100, game->getRunningSince(),
+        mEraAnnouncement = eraAnnouncementFor(game->getEraPercentage(), game->getRunningSince(),
                                               core()->profileManager()->getSecondsSinceLastLogin(), game->isEndgame());
     }
     mShowPassengerIntroduction = isPassengerIntroductionDue();
@@ -83,13 +86,14 @@ void StartScreenManager::show(StartScreen kind, const Ref<FXScreen>& screen) {
 bool StartScreenManager::showBonus() {
     const Ref<ProfileManager> profile = core()->profileManager();
     if (profile->hasMarketingBonus()) {
-        // TODO(hud): show(StartScreen::BONUS, make<WarningConvertBonus>());
+        show(StartScreen::BONUS, make<WarningConvertBonus>());
         return true;
     }
     if (!core()->optionsManager()->getOption(OptionTypes::HAS_ADD_CODE_BONUS, true).toInt())
         return false;
-    const auto showIfAny = [](const Value&) {
-        // TODO(hud): if (bonus) show(StartScreen::BONUS, make<WarningConvertBonus>(bonus));
+    const auto showIfAny = [this](const Value& bonus) {
+        if (bonus)
+            show(StartScreen::BONUS, make<WarningConvertBonus>(bonus));
     };
     profile->getRegistrationBonus({this, showIfAny});
     return true;
@@ -99,14 +103,14 @@ bool StartScreenManager::showEra() {
     const EraAnnouncement announcement = std::exchange(mEraAnnouncement, EraAnnouncement::NO_ERA);
     if (announcement == EraAnnouncement::NO_ERA)
         return false;
-    // TODO(hud): show(StartScreen::ERA, make<EraChange>(announcement == EraAnnouncement::NEXT_ERA));
+    show(StartScreen::ERA, make<EraChange>(announcement == EraAnnouncement::NEXT_ERA));
     return true;
 }
 
 bool StartScreenManager::showPassengerIntroduction() {
     if (!std::exchange(mShowPassengerIntroduction, false))
         return false;
-    // TODO(hud): show(StartScreen::NEW_FEATURE, make<NewFeatureScreen>(passengers));
+    show(StartScreen::NEW_FEATURE, make<NewFeatureScreen>(std::vector{NewFeatureScreen::TYPE_PASSENGERS}));
     return true;
 }
 

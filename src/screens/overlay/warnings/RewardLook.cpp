@@ -127,7 +127,8 @@ RewardLook lookOfAdvantage(const Value& advantage) {
     if (kind >= BONUS_TRAIN_ERA1 && kind <= BONUS_TRAIN_ENDGAME) {
         const bool isOwned = core()->trainManager()->hasBonusTrain(kind - BONUS_TRAIN_ERA1);
         return {.picture = OWNED_BONUS_ENGINE,
-                .headline = isOwned ? "IDS_CONVERT_CODE_BONUS_TRAIN_NOT_POSSIBLE" : "IDS_CONVERT_CODE_BONUS_TRAIN_ERA_1",
+                .headline =
+                    isOwned ? "IDS_CONVERT_CODE_BONUS_TRAIN_NOT_POSSIBLE" : "IDS_CONVERT_CODE_BONUS_TRAIN_ERA_1",
                 .isRefused = isOwned};
     }
     switch (kind) {
@@ -142,7 +143,8 @@ RewardLook lookOfAdvantage(const Value& advantage) {
     case STARTER_PACKET: {
         const bool isUsed = core()->optionsManager()->getOption(OptionTypes::STARTER_PACKAGE_USED).toInt() == 1;
         return {.picture = "Icons/IcoStarterpack-64",
-                .headline = isUsed ? "IDS_CONVERT_CODE_STARTER_PACKAGE_NOT_POSSIBLE" : "IDS_CONVERT_CODE_STARTER_PACKAGE",
+                .headline =
+                    isUsed ? "IDS_CONVERT_CODE_STARTER_PACKAGE_NOT_POSSIBLE" : "IDS_CONVERT_CODE_STARTER_PACKAGE",
                 .isRefused = isUsed};
     }
     case PLUS_ACCOUNT:
