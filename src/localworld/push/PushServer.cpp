@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "localworld/game/Parameter.h"
 #include "localworld/push/Channels.h"
-#include "localworld/push/PushCodec.h"
+#include "base/PushCodec.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Worlds.h"

@@ -15,10 +15,6 @@ public:
     /// Drops the message when the connection is not open.
     void sendData(const Value& message);
 
-    /// UTF-16 units that are not plain become "%XX" or "%uXXXX".
-    static std::string escape(std::string_view text);
-    static std::string unescape(std::string_view line);
-
     // Characters, over all connections.
     static std::int64_t GetBytesLoadedTotal() { return sBytesLoadedTotal; }
     static std::int64_t GetBytesSentTotal() { return sBytesSentTotal; }

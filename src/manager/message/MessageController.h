@@ -1,11 +1,12 @@
 #pragma once
 
 #include "manager/message/MessageProperties.h"
+#include "manager/message/ThreadStore.h"
 #include "manager/message/UnreadThreads.h"
 #include "system/basic/RootObject.h"
 
+class MailPoll;
 class MessageData;
-class MessageManager;
 class MessageParticipantsData;
 class ThreadData;
 struct GameModel;
@@ -72,6 +73,22 @@ public:
     int getUnreadThreadsByThreadGroupID(const std::string& forumKey) const;
     void getUnreadByThread(const std::string& threadID, MessageGroup group, const Callback<int>& cb);
 
+    void dispose() override;
+
 private:
-    Ref<MessageManager> mManager;
+    void call(const MessageProperties::FunctionsByGroup& action, MessageGroup group, const ValueList& parameters,
+              const ServerCallback& onAnswer);
+    /// The same, with the busy spinner on the active screen.
+    void load(const MessageProperties::FunctionsByGroup& action, MessageGroup group, const ValueList& parameters,
+              const ServerCallback& onAnswer);
+    void onThreadsListed(const Value& listing);
+    /// Gives the number of unread ones.
+    int fileTopics(const Value& summaries, MessageGroup group, const std::string& forumKey);
+    void onMessageSent(const Value& sent, const Ref<ThreadData>& thread, const SentCallback& cb);
+    void fileAfterSending(const Ref<ThreadData>& thread, const MessageData& message);
+    void forgetDeletedThread(const std::string& threadID);
+
+    ThreadStore mThreads;
+    std::map<std::string, Ref<MessageParticipantsData>> mParticipants;
+    Ref<MailPoll> mPoll;
 };

@@ -50,6 +50,7 @@ public:
     void dispose() override;
 
 private:
+    void awaitRelease();
     void onReleased();
     std::string otherParticipantName() const;
 

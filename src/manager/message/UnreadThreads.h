@@ -1,5 +1,7 @@
 #pragma once
 
+#include "manager/message/MessageProperties.h"
+
 #include <map>
 #include <string>
 
@@ -10,4 +12,7 @@ struct UnreadThreads {
     int support = 0;
     /// By city id.
     std::map<std::string, int> cities;
+
+    /// The count that a thread of that group, and for a city forum of that city, belongs to.
+    int& of(MessageGroup group, const std::string& cityID);
 };

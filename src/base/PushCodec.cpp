@@ -1,4 +1,4 @@
-#include "localworld/push/PushCodec.h"
+#include "base/PushCodec.h"
 
 #include "base/Text.h"
 
@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <optional>
 
-namespace localworld {
 namespace {
 
 constexpr char32_t HIGH_SURROGATE = 0xD800;
@@ -71,4 +70,3 @@ std::string unescapePushLine(std::string_view line) {
     return text;
 }
 
-} // namespace localworld
