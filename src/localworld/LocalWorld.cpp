@@ -69,8 +69,11 @@ HttpReply LocalWorld::Parts::route(const HttpRequest& request) {
     if (path.starts_with(ANALYTICS_PATH))
         return serveAnalytics(request);
     if (path.ends_with(GAME_PATH)) {
-        if (World* world = worlds.find(path.substr(1, path.size() - GAME_PATH.size() - 1)))
-            return game.handle(*world, request);
+        if (World* world = worlds.find(path.substr(1, path.size() - GAME_PATH.size() - 1))) {
+            HttpReply reply = game.handle(*world, request);
+            push.relayRivals(*world);
+            return reply;
+        }
     }
     HttpReply reply;
     reply.status = HTTP_NOT_FOUND;

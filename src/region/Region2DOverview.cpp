@@ -2,6 +2,9 @@
 
 #include "region/Region2D.h"
 
+#include "utils/Utils.h"
+#include "screens/chat/Chat.h"
+#include "manager/core/RouteTargets.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionTypes.h"
 #include "region/Region2DUI.h"
@@ -35,7 +38,8 @@ Ref<FXElement> hudEventList() {
 } // namespace
 
 void Region2D::setScale(double scale) {
-    // TODO(chat): ignore the call in portrait while the chat is extended.
+    if (const auto chat = routeTo::chat(); chat && chat->isExtended() && Utils::isPortraitMode())
+        return;
     // TODO(quests): below zoom::OVERVIEW_SCALE, solveStepQuest(20301).
     if (mMinimapForced && scale < zoom::OVERVIEW_SCALE)
         endForcedView();

@@ -1,5 +1,6 @@
 #include "localworld/push/PushServer.h"
 
+#include "localworld/push/RivalChat.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"
@@ -75,6 +76,33 @@ void PushServer::broadcast(const Value& message) {
     const std::scoped_lock lock(mStateMutex);
     for (const auto& [connection, client] : mClients)
         mLines.send(connection, escapePushLine(toJson(message)));
+}
+
+void PushServer::relayRivals(World& world) {
+    std::unique_lock lock(mStateMutex);
+    const auto isPresent = [&](const auto& entry) { return entry.second.world == &world; };
+    if (std::ranges::none_of(mClients, isPresent) || !isRivalLineDue(world))
+        return;
+    world.transaction([&] {
+        for (const auto& [receiver, line] : takeRivalLines(world))
+            deliver({{}, &world, line.sender, {}}, receiver, line);
+    });
+    lock.unlock();
+    // The lines are on their way before the call's answer, so that a journey sees them in the same frame each time.
+    drain();
+}
+
+void PushServer::deliver(const Client& sender, const std::string& receiver, const ChatLine& line) {
+    World& world = *sender.world;
+    if (world.find<Player>(receiver)) {
+        for (const Client* other : othersOf(sender)) {
+            if (other->playerId == receiver)
+                send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, receiver, false));
+        }
+        return;
+    }
+    for (const Client* other : othersIn(sender, receiver))
+        send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, other->channelPrefix + receiver, false));
 }
 
 void PushServer::onLine(LineServer::ConnectionId connection, const std::string& line) {
@@ -258,10 +286,8 @@ void PushServer::say(Client& client, const Parameter& message) {
     const ChatLine line{client.playerId, message["text"].text(1), world.now()};
     const std::string receiver = message["receiver"].text(1);
     if (world.find<Player>(receiver)) {
-        for (const Client* other : othersOf(client)) {
-            if (other->playerId == receiver)
-                send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, receiver, false));
-        }
+        deliver(client, receiver, line);
+        prepareRivalAnswer(world, receiver, line);
         return;
     }
     const std::string channel = receiver.starts_with('#') ? readChannel(message["receiver"], client.channelPrefix) : "";
@@ -271,8 +297,8 @@ void PushServer::say(Client& client, const Parameter& message) {
         return;
     }
     addChatLine(world, channel, line);
-    for (const Client* other : othersIn(client, channel))
-        send(other->connection, "MESSAGE", RPL_OK, chatMessage(world, line, other->channelPrefix + channel, false));
+    deliver(client, channel, line);
+    prepareRivalAnswer(world, channel, line);
 }
 
 } // namespace localworld

@@ -12,6 +12,7 @@ namespace localworld {
 class Parameter;
 class World;
 class Worlds;
+struct ChatLine;
 
 /// The push and chat server: log-in, keep-alive, channels, and info objects from player to player.
 class PushServer {
@@ -23,6 +24,9 @@ public:
     int port() const { return mLines.port(); }
     /// Sends a message to everybody who is logged in.
     void broadcast(const Value& message);
+    /// Sends what the rivals of that world have to say by now. Clients ask for mail every few seconds, so the end of
+    /// their calls is beat enough.
+    void relayRivals(World& world);
     void dropConnections() { mLines.closeAll(); }
     void drain() { mLines.drain(); }
 
@@ -53,6 +57,8 @@ private:
     void part(Client& client, const Parameter& message);
     void names(Client& client, const Parameter& message);
     void say(Client& client, const Parameter& message);
+    /// `receiver` is a player or a channel's own name.
+    void deliver(const Client& sender, const std::string& receiver, const ChatLine& line);
     void announce(const Client& client, std::string_view command, const std::string& channel);
 
     Worlds& mWorlds;

@@ -1,5 +1,9 @@
 #include "manager/core/CoreInitialization.h"
 
+#include "manager/message/MessageController.h"
+#include "manager/comm/FriendManager.h"
+#include "manager/comm/ChatManager.h"
+#include "manager/comm/ChatController.h"
 #include "manager/analytics/SwrveEventTracker.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityManager.h"
@@ -94,7 +98,7 @@ void CoreInitialization::startPlayerServices() {
     // TODO(goals): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
     core()->registerAndInit(CtrlTypes::OPTIONS_MANAGER, make<OptionsManager>());
     core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
-    // TODO(comm): core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
+    core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
     core()->registerAndInit(CtrlTypes::NET_CONNECTION_CHECK, make<NetConnectionCheck>());
     const Settings& settings = Settings::current();
     core()->registerCtrl(
@@ -115,7 +119,7 @@ void CoreInitialization::onProfileManagerCreated() {
     const Value profile = core()->profileManager()->profileData();
     core()->registerAndInit(CtrlTypes::CORPORATION_MANAGER, make<CorporationManager>(), profile["corporation"],
                             Callback<>(this, &CoreInitialization::onCorporationManagerCreated));
-    // TODO(comm): register CHAT_MANAGER and init it with a record of the profile's "userID".
+    core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", core()->profileManager()->getUserID()}}));
     core()->registerAndInit(CtrlTypes::LICENCE_MANAGER, make<LicenceManager>(), profile["ownLicences"]);
 }
 
@@ -125,8 +129,8 @@ void CoreInitialization::onCorporationManagerCreated() {
     core()->registerCtrl(CtrlTypes::PERSONALITY_MANAGER, make<PersonalityManager>());
     if (core()->corporationManager()->isMember())
         core()->personalityManager()->init();
-    // TODO(comm): core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
-    // TODO(comm): core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
+    core()->registerAndInit(CtrlTypes::MESSAGE_CTRL, make<MessageController>());
+    core()->registerCtrl(CtrlTypes::CHAT_CTRL, make<ChatController>());
 }
 
 void CoreInitialization::onAccountManagerCreated() {

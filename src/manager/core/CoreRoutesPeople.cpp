@@ -1,5 +1,13 @@
 #include "manager/core/CoreRoutes.h"
 
+#include "screens/chat/Chat.h"
+#include "manager/profile/ItemManager2.h"
+#include "manager/message/MessageController.h"
+#include "manager/comm/MessageIOEvent.h"
+#include "manager/comm/FriendManager.h"
+#include "manager/comm/ChatEvents.h"
+#include "manager/comm/ChatController.h"
+#include "base/Json.h"
 #include "base/GUIDUtil.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
@@ -89,7 +97,8 @@ void onUnreadMessagesGameOverlay(const Event& event) {
 }
 
 void announcePresence(const std::string& type, const Value& info) {
-    // TODO(comm): updateUI of the HUD's chat, with the object of "senderID" (the info's "userID") and "userName".
+    if (const auto chat = routeTo::chat())
+        chat->updateUI({type, Value::record({{"senderID", info["userID"]}, {"userName", info["userName"]}})});
     if (const auto widget = core()->smsWidget()) {
         widget->addSMSWithAvatar(type == EVENT_USER_ONLINE ? SMSData::NOTIFICATION_USER_ONLINE
                                                            : SMSData::NOTIFICATION_USER_OFFLINE,
@@ -121,7 +130,8 @@ void onCommManagerHandle(const Event& event) {
     } else if (type == EVENT_MAIL_UPDATE || type == EVENT_DELETE_THREAD) {
         routeTo::messageController({type, pick(info, {"data", "type", "userID"})});
     } else if (type == EVENT_UPDATE_SUPPORT_THREADS) {
-        // TODO(comm): routeTo::support with "threadIDs" (getThreadIdsByGroup(3)) and the info's "type".
+        const auto tickets = core()->messageController()->getThreadIdsByGroup(MessageProperties::MESSAGE_GROUP_SUPPORT);
+        routeTo::support({type, Value::record({{"threadIDs", Value::listOf(tickets)}, {"type", info["type"]}})});
     } else if (type == EVENT_CHAINING) {
         checkChaining();
     } else if (type == EVENT_UPDATE_PERSONALITIES) {
@@ -130,7 +140,7 @@ void onCommManagerHandle(const Event& event) {
         if (const auto licences = core()->licenceManager())
             licences->handleData({type, pick(info, {"auctionID", "userID"})});
     } else if (type == SITTER_REQUEST) {
-        // TODO(comm): send SITTER_ANSWER to the info's "userID".
+        core()->chatController()->sendChatInfoObject({info["userID"].toString()}, Value::record({{"text", SITTER_ANSWER}, {"userID", core()->profileManager()->getUserID()}, {"data", core()->isSitterMode()}}));
     }
 }
 
@@ -166,11 +176,47 @@ void onChatManagerHandle(const Event& event) {
     followMajority(model.object["values"]);
 }
 
+void onChatServerHandle(const Event& event) {
+    const GameModel model{event.type()};
+    routeTo::personalityManager(model);
+    routeTo::chatController(model);
+    if (model.type != MessageIOEvent::LOGIN_SUCCEEDED)
+        return;
+    const auto profile = core()->profileManager();
+    core()->chatController()->sendChatInfoObject(
+        core()->corporationManager()->getMembers(false, false),
+        Value::record({{"text", "ONLINE"}, {"userid", profile->getUserID()}, {"username", profile->getUserName()}}));
+}
+
+void onChatMessageHandle(const Event& event) {
+    routeTo::chatController({event.type(), event.getParam()});
+    if (const auto chat = routeTo::chat())
+        chat->updateDisplay();
+}
+
+void onItemManagerHandle(const Event& event) {
+    routeTo::hud({event.type()});
+    const auto controller = core()->chatController();
+    if (!controller)
+        return;
+    std::vector<std::string> recipients = core()->corporationManager()->getMembers(false, true);
+    for (const auto& [id, record] : core()->friendManager()->getFriends()) {
+        if (std::ranges::count(recipients, id) == 0)
+            recipients.push_back(id);
+    }
+    Value outfit = Value::record();
+    for (const auto& [type, item] : core()->itemManager()->dressedItems())
+        outfit.set(type, item->rawID());
+    const auto profile = core()->profileManager();
+    controller->sendChatInfoObject(recipients, Value::record({{"text", EVENT_UPDATE_USER_IMAGE}, {"userID", profile->getUserID()}, {"username", profile->getUserName()}, {"data", toJson(outfit)}}));
+}
+
 void onFriendManagerHandle(const Event& event) {
     const GameModel model{event.type(), Value::record({{"friendData", event.getParam()}})};
     if (model.type == EVENT_USER_ADDED_TO_IGNORE_LIST || model.type == EVENT_USER_REMOVED_FROM_IGNORE_LIST) {
         routeTo::messageController(model);
-        // TODO(comm): handle(model) of the HUD's chat.
+        if (const auto chat = routeTo::chat())
+            chat->handle(model);
     }
     routeTo::messenger(model);
 }
@@ -232,7 +278,9 @@ void CoreRoutes::routePeople() {
            EVENT_MAIL_UPDATE, EVENT_DELETE_THREAD, EVENT_UPDATE_SUPPORT_THREADS, EVENT_CHAINING,
            EVENT_UPDATE_PERSONALITIES, EVENT_UPDATE_LICENCE, SITTER_REQUEST});
     route(onChatManagerHandle, {EVENT_CHATMANAGER_UPDATE});
-    // TODO(comm): onChatServerHandle, onChatMessageHandle, and onItemManagerHandle for USER_ITEM_SET.
+    route(onChatServerHandle, {MessageIOEvent::LOGIN_SUCCEEDED, MessageIOEvent::LOGIN_FAILED, MessageIOEvent::CONNECTION_ERROR});
+    route(onChatMessageHandle, {MessageEvent::MESSAGE_RECIEVED});
+    route(onItemManagerHandle, {USER_ITEM_SET});
     route(onFriendManagerHandle,
           {EVENT_USER_ADDED_TO_IGNORE_LIST, EVENT_USER_REMOVED_FROM_IGNORE_LIST, EVENT_FRIEND_ADDED,
            EVENT_FRIEND_REMOVED, EVENT_OBSERVED_ADDED, EVENT_OBSERVED_REMOVED});

@@ -1,5 +1,8 @@
 #include "manager/core/RouteTargets.h"
 
+#include "screens/chat/Chat.h"
+#include "manager/message/MessageController.h"
+#include "manager/comm/ChatController.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "region/Region2D.h"
@@ -44,8 +47,14 @@ void notification(int type, const ValueList& strings) {
         widget->addSMS(type, strings);
 }
 
-void chatCorporation(const GameModel&) {
-    // TODO(comm): handleCorporation of the HUD's chat.
+Ref<Chat> chat() {
+    const auto overlay = core()->gameOverlay();
+    return overlay ? overlay->chat() : nullptr;
+}
+
+void chatCorporation(const GameModel& model) {
+    if (const auto strip = chat())
+        strip->handleCorporation(model);
 }
 
 void objectManager(const GameModel& model) {
@@ -53,12 +62,14 @@ void objectManager(const GameModel& model) {
         objects->handleData(model);
 }
 
-void messageController(const GameModel&) {
-    // TODO(comm): handleData.
+void messageController(const GameModel& model) {
+    if (const auto mail = core()->messageController())
+        mail->handleData(model);
 }
 
-void chatController(const GameModel&) {
-    // TODO(comm): handleData.
+void chatController(const GameModel& model) {
+    if (const auto controller = core()->chatController())
+        controller->handleData(model);
 }
 
 void personalityManager(const GameModel& model) {

@@ -2,6 +2,7 @@
 
 #include "manager/core/GameModel.h"
 
+class Chat;
 class FXScreen;
 
 /// The receivers of routed events. Each function does nothing while its receiver is missing: a manager that is not
@@ -16,6 +17,8 @@ void eventList(const GameModel& model);
 void rebuildEventList(bool open = false);
 void eventMarkers();
 void notification(int type, const ValueList& strings);
+/// Null without a HUD.
+Ref<Chat> chat();
 void chatCorporation(const GameModel& model);
 
 void objectManager(const GameModel& model);

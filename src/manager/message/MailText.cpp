@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int GENDER_WITH_PLAIN_TITLES = 2;
-
 std::string fillEscaped(std::string_view textId, ValueList values, bool withValueTags = true) {
     for (Value& value : values)
         value = escapeMarkup(value.toString());
@@ -25,10 +23,10 @@ std::string systemTextId(int type) {
 }
 
 std::string titleMailText(int type, const Value& title, const Value& amount) {
-    const bool isPlain = core()->itemManager()->gender() == GENDER_WITH_PLAIN_TITLES;
+    const bool isPlain = core()->itemManager()->gender() == Item::GENDER_MALE;
     const std::string titleId = "IDS_TITLE_" + Utils::ndigits(title.toInt(), 3) + (isPlain ? "" : "_F");
     return TagReplacer::replaceTags(Locale::translate(systemTextId(type)),
-                                    {Locale::translate(titleId), Locale::number(amount.toInt())});
+                                    {Locale::translate(Locale::exists(titleId) ? titleId : "IDS_TITLE_OTHER"), Locale::number(amount.toInt())});
 }
 
 } // namespace

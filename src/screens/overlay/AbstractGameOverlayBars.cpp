@@ -1,4 +1,5 @@
 #include "manager/core/Core.h"
+#include "screens/chat/Chat.h"
 #include "manager/options/OptionsManager.h"
 #include "region/Region2D.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -95,9 +96,7 @@ void AbstractGameOverlay::showChat(bool show, bool ignoreMinimap) {
     const Ref<Region2D> map = core()->region2D();
     const Ref<OptionsManager> options = core()->optionsManager();
     const bool isCovered = !ignoreMinimap && map && map->getMinimapFilter();
-    [[maybe_unused]] const bool visible =
-        show && options && options->getBoolOption(OptionTypes::SHOW_CHAT) && !isWoPMode() && !isCovered;
-    // TODO(comm): mChat->setVisibility(visible);
+    mChat->setVisibility(show && options && options->getBoolOption(OptionTypes::SHOW_CHAT) && !isWoPMode() && !isCovered);
 }
 
 void AbstractGameOverlay::showEvents(bool show) {

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "screens/chat/Chat.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
@@ -41,7 +42,7 @@ void relabel(FXElement& element) {
 
 void AbstractGameOverlay::initGame() {
     // TODO(goals): mEvents = make<EventList>(), as a child of "mCounter".
-    // TODO(comm): mChat = make<Chat>(require("mChatSmall"), require("mChatExtended"));
+    mChat = make<Chat>(require("mChatSmall"), require("mChatExtended"));
     mIndicators = registerChild(make<HudIndicators>(std::vector{mTabBar, mToolbar, mMoreMenu}));
     mStatus = registerChild(
         make<HudStatus>(mStatusBar, mStatusPages, Callback<>(this, &AbstractGameOverlay::updateResearchIndicator)));
@@ -86,7 +87,10 @@ void AbstractGameOverlay::updateUI(const GameModel& model) {
     } else if (is(GLOBAL_TRAIN_UPDATE)) {
         updateVehiclesIndicator();
     } else if (is(PLAYER_START_LOCATION)) {
-        // TODO(comm): when mChat is not activated yet: activate it, then showChat().
+        if (mChat && !mChat->activated()) {
+            mChat->activate();
+            showChat();
+        }
     } else if (is(EVENT_CORPORATION_KICK)) {
         Popup::showPopup("IDS_MESSAGE_TEXT_CORP_REMOVED");
     } else if (is(EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED)) {

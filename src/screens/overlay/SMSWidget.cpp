@@ -1,5 +1,6 @@
 #include "screens/overlay/SMSWidget.h"
 
+#include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
@@ -94,7 +95,8 @@ bool SMSWidget::admit(Entry& entry) {
 
 bool SMSWidget::admitMessage(Entry& entry) {
     const std::string sender = Value(entry.stringData)[0].toString();
-    // TODO(comm): false when isUserIgnored(sender) of the friend manager.
+    if (core()->friendManager()->isUserIgnored(sender))
+        return false;
     if (const Ref<VCard> card = core()->vcardManager()->getVCard(sender); card && card->isDataLoaded()) {
         entry.stringData = {card->getUserName(), sender};
         return true;

@@ -98,7 +98,7 @@ constexpr TagRule TAG_ARRAY[] = {
     {"_MONEY", [](const TagSlot& slot) { return Locale::currency(slot.value.toDouble()); }},
     {"_PERCENT", [](const TagSlot& slot) { return Locale::percentage(slot.value.toDouble()); }},
     {"_TRAIN", trainName},
-    {"_STRING", ownText},
+    {"_STRING", [](const TagSlot& slot) { return escapedText(slot.value); }},
     {"_TIME", ownText},
     {"_AGE", ownText},
     {"_DATE", ownText},
