@@ -69,4 +69,3 @@ std::string unescapePushLine(std::string_view line) {
     }
     return text;
 }
-

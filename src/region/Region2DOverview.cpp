@@ -2,10 +2,8 @@
 
 #include "region/Region2D.h"
 
-#include "utils/Utils.h"
-#include "screens/chat/Chat.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/core/Core.h"
+#include "manager/core/RouteTargets.h"
 #include "manager/options/OptionTypes.h"
 #include "region/Region2DUI.h"
 #include "region/effects/FOW.h"
@@ -19,9 +17,11 @@
 #include "region/layer/sky/Clouds.h"
 #include "region/trains/FXRegion.h"
 #include "region/trains/WaitingTrainLayer.h"
+#include "screens/chat/Chat.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "utils/Utils.h"
 
 #include <algorithm>
 

@@ -70,7 +70,8 @@ SERVER_FUNCTION(Friend, add) {
     if (asks) {
         mailAboutFriendship(world, playerId, other, MessageType::FRIEND);
         if (world.get<Player>(other).isRival())
-            world.setAlarm("rivalAnswersFriendRequest", playerId + "/" + other, world.now() + RIVAL_ANSWERS_REQUEST_AFTER);
+            world.setAlarm("rivalAnswersFriendRequest", playerId + "/" + other,
+                           world.now() + RIVAL_ANSWERS_REQUEST_AFTER);
     }
     return true;
 }

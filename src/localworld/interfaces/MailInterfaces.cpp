@@ -82,7 +82,8 @@ Value postText(World& world, const Call& call, MailThread& thread, const std::st
 Value postToForum(World& world, const Call& call, MailGroup group, const Id& forum, int first) {
     const std::string text = call[first + 1].text(1, MAX_POST_LENGTH);
     if (call[first + 2].id() != NIL_ID)
-        return postText(world, call, world.edit<MailThread>(readableThread(world, call, group, call[first + 2]).id), text);
+        return postText(world, call, world.edit<MailThread>(readableThread(world, call, group, call[first + 2]).id),
+                        text);
     MailThread& topic = openThread(world, group, call[first].text(1, MAX_TOPIC_LENGTH));
     topic.forum = forum;
     return postText(world, call, topic, text);

@@ -73,7 +73,8 @@ void prepareRivalAnswer(World& world, const std::string& receiver, const ChatLin
         return;
     const char* answer = ANSWERS[chat.answerCount++ % std::size(ANSWERS)];
     chat.answers.push_back(
-        {answerTo, {speaker, replaceFirst(answer, "@", world.get<Player>(heard.sender).name), world.now() + ANSWER_DELAY}});
+        {answerTo,
+         {speaker, replaceFirst(answer, "@", world.get<Player>(heard.sender).name), world.now() + ANSWER_DELAY}});
 }
 
 bool isRivalLineDue(World& world) {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-ChannelHandle::ChannelHandle(Ref<Channel> receiver, ChatProperties::ChannelType type)
+ChannelHandle::ChannelHandle(Ref<::Channel> receiver, ChatProperties::ChannelType type)
     : mReceiver(std::move(receiver)), mType(type) {}
 
 void ChannelHandle::addMessage(const Ref<Message>& message) {

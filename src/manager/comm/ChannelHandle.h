@@ -10,10 +10,10 @@ class Message;
 /// A channel that the chat can show, with its lines, oldest first. It owns the channel.
 class ChannelHandle : public RootObject {
 public:
-    ChannelHandle(Ref<Channel> receiver, ChatProperties::ChannelType type);
+    ChannelHandle(Ref<::Channel> receiver, ChatProperties::ChannelType type);
 
     ChatProperties::ChannelType type() const { return mType; }
-    Ref<Channel> reciever() const { return mReceiver; }
+    Ref<::Channel> reciever() const { return mReceiver; }
     const std::vector<Ref<Message>>& buffer() const { return mBuffer; }
 
     /// Keeps the line when it is for this channel, or private.
@@ -31,7 +31,7 @@ protected:
     void keep(const Ref<Message>& message);
 
 private:
-    Ref<Channel> mReceiver;
+    Ref<::Channel> mReceiver;
     ChatProperties::ChannelType mType;
     std::vector<Ref<Message>> mBuffer;
 };

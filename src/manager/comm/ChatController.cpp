@@ -87,7 +87,7 @@ void ChatController::addChannel(const std::string& name, const std::string& disp
         logDebug("Channel for {} already exists", name);
         return;
     }
-    const auto channel = make<Channel>(name, displayName);
+    const auto channel = make<::Channel>(name, displayName);
     mChannels[name] = make<ChannelHandle>(channel, type);
     if (addToComposite)
         mCompositeChannel->compositeReceiver()->addSubChannel(channel, color, prefix, type);
@@ -165,7 +165,7 @@ void ChatController::recordOwnMessage(const std::string& text) {
     if (mChatState == STATE_CHANNEL_PRIVATE && mCurrentUserChat) {
         mCurrentUserChat->addMessage(message);
     } else {
-        message->mReceiver = mCurrentChannel == mCompositeChannel ? Channel::fullNameOf(shortName(WORLD_CHANNEL))
+        message->mReceiver = mCurrentChannel == mCompositeChannel ? ::Channel::fullNameOf(shortName(WORLD_CHANNEL))
                                                                   : mCurrentChannel->reciever()->ChannelName();
         if (const auto* origin = mCompositeChannel->compositeReceiver()->getSubChannelInfo(message->mReceiver)) {
             message->mColour = origin->color;

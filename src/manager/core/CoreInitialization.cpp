@@ -1,16 +1,16 @@
 #include "manager/core/CoreInitialization.h"
 
-#include "manager/message/MessageController.h"
-#include "manager/comm/FriendManager.h"
-#include "manager/comm/ChatManager.h"
-#include "manager/comm/ChatController.h"
 #include "manager/analytics/SwrveEventTracker.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityManager.h"
+#include "manager/comm/ChatController.h"
+#include "manager/comm/ChatManager.h"
+#include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/NetConnectionCheck.h"
 #include "manager/game/GameManager.h"
 #include "manager/licence/LicenceManager.h"
+#include "manager/message/MessageController.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ItemManager2.h"
@@ -119,7 +119,8 @@ void CoreInitialization::onProfileManagerCreated() {
     const Value profile = core()->profileManager()->profileData();
     core()->registerAndInit(CtrlTypes::CORPORATION_MANAGER, make<CorporationManager>(), profile["corporation"],
                             Callback<>(this, &CoreInitialization::onCorporationManagerCreated));
-    core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", core()->profileManager()->getUserID()}}));
+    core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(),
+                            Value::record({{"userID", core()->profileManager()->getUserID()}}));
     core()->registerAndInit(CtrlTypes::LICENCE_MANAGER, make<LicenceManager>(), profile["ownLicences"]);
 }
 

@@ -1,28 +1,28 @@
 #include "manager/core/CoreRoutes.h"
 
-#include "screens/chat/Chat.h"
-#include "manager/profile/ItemManager2.h"
-#include "manager/message/MessageController.h"
-#include "manager/comm/MessageIOEvent.h"
-#include "manager/comm/FriendManager.h"
-#include "manager/comm/ChatEvents.h"
-#include "manager/comm/ChatController.h"
-#include "base/Json.h"
 #include "base/GUIDUtil.h"
+#include "base/Json.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/MemberData.h"
 #include "manager/association/PersonalityDataAuction.h"
 #include "manager/association/PersonalityManager.h"
+#include "manager/comm/ChatController.h"
+#include "manager/comm/ChatEvents.h"
+#include "manager/comm/FriendManager.h"
+#include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
 #include "manager/licence/LicenceManager.h"
+#include "manager/message/MessageController.h"
+#include "manager/profile/ItemManager2.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/chat/Chat.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 
@@ -140,7 +140,10 @@ void onCommManagerHandle(const Event& event) {
         if (const auto licences = core()->licenceManager())
             licences->handleData({type, pick(info, {"auctionID", "userID"})});
     } else if (type == SITTER_REQUEST) {
-        core()->chatController()->sendChatInfoObject({info["userID"].toString()}, Value::record({{"text", SITTER_ANSWER}, {"userID", core()->profileManager()->getUserID()}, {"data", core()->isSitterMode()}}));
+        core()->chatController()->sendChatInfoObject({info["userID"].toString()},
+                                                     Value::record({{"text", SITTER_ANSWER},
+                                                                    {"userID", core()->profileManager()->getUserID()},
+                                                                    {"data", core()->isSitterMode()}}));
     }
 }
 
@@ -208,7 +211,10 @@ void onItemManagerHandle(const Event& event) {
     for (const auto& [type, item] : core()->itemManager()->dressedItems())
         outfit.set(type, item->rawID());
     const auto profile = core()->profileManager();
-    controller->sendChatInfoObject(recipients, Value::record({{"text", EVENT_UPDATE_USER_IMAGE}, {"userID", profile->getUserID()}, {"username", profile->getUserName()}, {"data", toJson(outfit)}}));
+    controller->sendChatInfoObject(recipients, Value::record({{"text", EVENT_UPDATE_USER_IMAGE},
+                                                              {"userID", profile->getUserID()},
+                                                              {"username", profile->getUserName()},
+                                                              {"data", toJson(outfit)}}));
 }
 
 void onFriendManagerHandle(const Event& event) {
@@ -278,7 +284,8 @@ void CoreRoutes::routePeople() {
            EVENT_MAIL_UPDATE, EVENT_DELETE_THREAD, EVENT_UPDATE_SUPPORT_THREADS, EVENT_CHAINING,
            EVENT_UPDATE_PERSONALITIES, EVENT_UPDATE_LICENCE, SITTER_REQUEST});
     route(onChatManagerHandle, {EVENT_CHATMANAGER_UPDATE});
-    route(onChatServerHandle, {MessageIOEvent::LOGIN_SUCCEEDED, MessageIOEvent::LOGIN_FAILED, MessageIOEvent::CONNECTION_ERROR});
+    route(onChatServerHandle,
+          {MessageIOEvent::LOGIN_SUCCEEDED, MessageIOEvent::LOGIN_FAILED, MessageIOEvent::CONNECTION_ERROR});
     route(onChatMessageHandle, {MessageEvent::MESSAGE_RECIEVED});
     route(onItemManagerHandle, {USER_ITEM_SET});
     route(onFriendManagerHandle,

@@ -1,13 +1,13 @@
 #include "manager/core/RouteTargets.h"
 
-#include "screens/chat/Chat.h"
-#include "manager/message/MessageController.h"
-#include "manager/comm/ChatController.h"
 #include "manager/association/PersonalityManager.h"
+#include "manager/comm/ChatController.h"
 #include "manager/core/Core.h"
+#include "manager/message/MessageController.h"
 #include "region/Region2D.h"
 #include "region/layer/EventsLayer.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/chat/Chat.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
 

@@ -25,8 +25,9 @@ std::string systemTextId(int type) {
 std::string titleMailText(int type, const Value& title, const Value& amount) {
     const bool isPlain = core()->itemManager()->gender() == Item::GENDER_MALE;
     const std::string titleId = "IDS_TITLE_" + Utils::ndigits(title.toInt(), 3) + (isPlain ? "" : "_F");
-    return TagReplacer::replaceTags(Locale::translate(systemTextId(type)),
-                                    {Locale::translate(Locale::exists(titleId) ? titleId : "IDS_TITLE_OTHER"), Locale::number(amount.toInt())});
+    return TagReplacer::replaceTags(
+        Locale::translate(systemTextId(type)),
+        {Locale::translate(Locale::exists(titleId) ? titleId : "IDS_TITLE_OTHER"), Locale::number(amount.toInt())});
 }
 
 } // namespace

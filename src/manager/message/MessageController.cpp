@@ -276,9 +276,9 @@ void MessageController::forgetDeletedThread(const std::string& threadID) {
     if (!thread->isRead())
         mPoll->lower(thread->messageGroup(), thread->cityID());
     mThreads.remove(threadID);
-    dispatchEvent(EVENT_THREAD_DELETED,
-                  Value::record(
-                      {{"messageGroup", thread->messageGroup()}, {"threadID", threadID}, {"cityID", thread->cityID()}}));
+    dispatchEvent(EVENT_THREAD_DELETED, Value::record({{"messageGroup", thread->messageGroup()},
+                                                       {"threadID", threadID},
+                                                       {"cityID", thread->cityID()}}));
 }
 
 void MessageController::deleteMessage(const std::string& messageID, const std::string& threadID, const Callback<>& cb) {

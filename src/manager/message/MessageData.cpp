@@ -64,7 +64,8 @@ MessageData::MessageData(const Value& data, const Ref<ThreadData>& thread, bool 
 
 void MessageData::awaitRelease() {
     const int seconds = std::min(createTime(), LONGEST_TIMER_SECONDS) + RELEASE_MARGIN_SECONDS;
-    mTimerOrvikMessage = TimerManager::getInstance()->addTimer(seconds * MS_PER_SECOND, {this, &MessageData::onReleased});
+    mTimerOrvikMessage =
+        TimerManager::getInstance()->addTimer(seconds * MS_PER_SECOND, {this, &MessageData::onReleased});
 }
 
 void MessageData::onReleased() {

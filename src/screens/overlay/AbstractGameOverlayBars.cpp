@@ -1,7 +1,7 @@
 #include "manager/core/Core.h"
-#include "screens/chat/Chat.h"
 #include "manager/options/OptionsManager.h"
 #include "region/Region2D.h"
+#include "screens/chat/Chat.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudStatusBar.h"
@@ -96,7 +96,8 @@ void AbstractGameOverlay::showChat(bool show, bool ignoreMinimap) {
     const Ref<Region2D> map = core()->region2D();
     const Ref<OptionsManager> options = core()->optionsManager();
     const bool isCovered = !ignoreMinimap && map && map->getMinimapFilter();
-    mChat->setVisibility(show && options && options->getBoolOption(OptionTypes::SHOW_CHAT) && !isWoPMode() && !isCovered);
+    mChat->setVisibility(show && options && options->getBoolOption(OptionTypes::SHOW_CHAT) && !isWoPMode() &&
+                         !isCovered);
 }
 
 void AbstractGameOverlay::showEvents(bool show) {

@@ -1,5 +1,4 @@
 #include "base/Clock.h"
-#include "screens/chat/Chat.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
@@ -8,6 +7,7 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/chat/Chat.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
