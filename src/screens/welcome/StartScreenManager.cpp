@@ -7,6 +7,9 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
+#include "manager/message/MessageController.h"
+#include "manager/message/MessageData.h"
+#include "manager/message/ThreadData.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -14,9 +17,11 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/warnings/EraChange.h"
+#include "screens/overlay/warnings/IGM.h"
 #include "screens/overlay/warnings/NewFeatureScreen.h"
 #include "screens/overlay/warnings/WarningConvertBonus.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -39,6 +44,14 @@ bool isCompetitionWarningDue() {
         return false;
     const Value shownAt = core()->optionsManager()->getOption(OptionTypes::SHOW_SCREEN_CTIY_COMPETITION_ANNOUNCEMENT);
     return shownAt.toInt(-1) == -1 || wallNowMs() / MS_PER_SECOND - shownAt.toInt64() > COMPETITION_WARNING_INTERVAL;
+}
+
+bool isCurrentAdvice(const MessageData& message) {
+    return message.isReleased() && message.timeUntilExpire() > 0;
+}
+
+void showAdvice(const MessageData& message) {
+    FXUI::getInstance()->addChild(make<IGM>(message.getText()));
 }
 
 } // namespace
@@ -144,12 +157,29 @@ void StartScreenManager::finishWelcome() {
     mWelcomeIsActive = false;
 }
 
-void StartScreenManager::onOrvikMessage(Event&) {
-    // TODO(hud): show the message in an IGM.
+void StartScreenManager::onOrvikMessage(Event& event) {
+    const Ref<MessageData> message = event.getParam().as<MessageData>();
+    if (core()->gameOverlay() && isCurrentAdvice(*message))
+        showAdvice(*message);
+    else
+        mUnreadOrvikMails = true;
 }
 
 void StartScreenManager::checkOrvikMessages() {
-    // TODO(hud): show the unread messages in IGMs.
+    const Ref<MessageController> mail = core()->messageController();
+    if (!mail || !mUnreadOrvikMails)
+        return;
+    const Ref<ThreadData> thread =
+        mail->getThreadByParticipants({Utils::ORVIK_GUID, core()->profileManager()->getUserID()});
+    if (!thread)
+        return;
+    const std::vector<Ref<MessageData>> messages = thread->messages();
+    for (auto newest = messages.rbegin(); newest != messages.rend(); ++newest) {
+        if ((*newest)->isRead() || !isCurrentAdvice(**newest))
+            break;
+        mUnreadOrvikMails = false;
+        showAdvice(**newest);
+    }
 }
 
 void StartScreenManager::onEraChanged() {
