@@ -2,8 +2,11 @@
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "region/Region2D.h"
+#include "region/trains/FXRegion.h"
 #include "region/trains/Train.h"
+#include "region/trains/TrainIndicator.h"
 #include "region/trains/TrainVisual.h"
+#include "region/trains/WaitingTrainLayer.h"
 
 #include <algorithm>
 
@@ -36,6 +39,15 @@ TrainTest trainTestOf(const std::string& state) {
     return TESTS.at(state);
 }
 
+void tapFlagOf(Driver& driver, const std::string& trainID) {
+    for (const Ref<FXElement>& child : core()->region2D()->getFX()->getWaitingTrainLayer()->getChildren()) {
+        const Ref<TrainIndicator> flag = child.as<TrainIndicator>();
+        if (flag && flag->getTrain()->getID() == trainID)
+            return driver.tapAt(flag->getAbsoluteBounds().center());
+    }
+    throw std::runtime_error("the followed train has no flag");
+}
+
 } // namespace
 
 void addTrainCommands(CommandTable& commands) {
@@ -53,6 +65,7 @@ void addTrainCommands(CommandTable& commands) {
         core()->region2D()->setPos(train->getPosition(), true);
         core()->region2D()->setCamTarget(train);
     };
+    commands["tap-flag"] = [followed](Driver& driver, Arguments&) { tapFlagOf(driver, *followed); };
     commands["until-train"] = [followed](Driver& driver, Arguments& arguments) {
         const TrainTest passes = trainTestOf(arguments.word());
         const Ref<Train> train = core()->trainManager()->getTrain(*followed);

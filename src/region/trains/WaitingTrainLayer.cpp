@@ -1,6 +1,5 @@
 #include "region/trains/WaitingTrainLayer.h"
 
-#include "base/GUIDUtil.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
 #include "manager/profile/MtxActionManager.h"
@@ -79,14 +78,9 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
 }
 
 void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>& flag) {
-    const Ref<Train> train = flag->getTrain();
-    if (const std::string& next = train->trainNavigation()->nextStop(); next.empty() || next == NIL_GUID) {
-        train->openDetails();
-        return;
-    }
     const auto pay = [this, flag](int price) { cancelWait(flag, price); };
     ConfirmationExpansionDialog::showConfirmationExpansion(MtxActions::TRAIN_CANCEL_WAIT, {this, pay}, {}, {},
-                                                           {.train = train, .countdown = flag->remainingWait()});
+                                                           {.train = flag->getTrain(), .countdown = flag->remainingWait()});
 }
 
 void WaitingTrainLayer::cancelWait(const Ref<TrainIndicator>& flag, int price) {
