@@ -1,9 +1,11 @@
 #include "manager/train/TechManager.h"
 
+#include "enums/vestrel/BuildingTypes.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 
@@ -112,7 +114,8 @@ void TechManager::applyResearch(const Value& records) {
 void TechManager::investPoints(int techID, int points, const Callback<>& callback) {
     const auto onAnswer = [this, techID, points, callback] {
         mResearchData.at(techID).investPoints(points);
-        // TODO(station): read the laboratory again: updateSingleBuilding(own user id, 6).
+        if (const Ref<BuildingManager> station = core()->effectManager())
+            station->updateSingleBuilding(core()->profileManager()->getUserID(), BuildingTypes::LABOR);
         callback();
     };
     serverCall("Research", "research", {techID, points}, {this, onAnswer});

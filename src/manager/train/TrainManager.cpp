@@ -1,11 +1,13 @@
 #include "manager/train/TrainManager.h"
 
+#include "enums/vestrel/EffectTypes.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/train/TrainNotices.h"
 #include "manager/train/WaggonManager.h"
 #include "platform/sound/SoundChannel.h"
@@ -154,8 +156,7 @@ int TrainManager::occupiedSlotsInMuseum() const {
 }
 
 int TrainManager::freeMuseumSlots() const {
-    // TODO(station): start from the effect MAX_TRAINS_MUSEUM.
-    return -occupiedSlotsInMuseum();
+    return core()->effectManager()->getEffect(EffectTypes::MAX_TRAINS_MUSEUM) - occupiedSlotsInMuseum();
 }
 
 void TrainManager::moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,

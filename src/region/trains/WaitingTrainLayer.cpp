@@ -79,8 +79,9 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
 
 void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>& flag) {
     const auto pay = [this, flag](int price) { cancelWait(flag, price); };
-    ConfirmationExpansionDialog::showConfirmationExpansion(MtxActions::TRAIN_CANCEL_WAIT, {this, pay}, {}, {},
-                                                           {.train = flag->getTrain(), .countdown = flag->remainingWait()});
+    ConfirmationExpansionDialog::showConfirmationExpansion(
+        MtxActions::TRAIN_CANCEL_WAIT, {this, pay}, {}, {},
+        {.train = flag->getTrain(), .countdown = flag->remainingWait()});
 }
 
 void WaitingTrainLayer::cancelWait(const Ref<TrainIndicator>& flag, int price) {
