@@ -6,6 +6,7 @@
 #include "manager/core/Core.h"
 #include "manager/game/SitterData.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/trains/Train.h"
@@ -51,7 +52,8 @@ int AbstractProfileManager::wholeAmount(int resourceID) const {
 
 int AbstractProfileManager::getTrains() const {
     const Ref<TrainManager> trains = core()->trainManager();
-    if (!trains)
+    const Ref<BuildingManager> station = core()->effectManager();
+    if (!trains || !station)
         return 0;
     int active = 0;
     int inMuseum = 0;
@@ -59,10 +61,8 @@ int AbstractProfileManager::getTrains() const {
         if (!train->isBonusTrain())
             (train->isInMuseum() ? inMuseum : active) += train->getSlots();
     }
-    // TODO(station): take these two from getEffect of MAX_TRAINS and MAX_TRAINS_MUSEUM.
-    const int slots = 0;
-    const int limit = 0;
-    return std::min(slots - active, limit - active - inMuseum);
+    return std::min(station->getEffect(EffectTypes::MAX_TRAINS) - active,
+                    station->getEffect(EffectTypes::MAX_TRAINS_MUSEUM) - active - inMuseum);
 }
 
 int AbstractProfileManager::getRank() const {

@@ -9,11 +9,14 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/lottery/LotteryManager.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ItemManager2.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
+#include "manager/station/BuildingData.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "platform/io/LocalStore.h"
@@ -115,7 +118,8 @@ void ProfileManager::update(const Callback<>& onUpdated) {
         dispatchEvent(UPDATE_EVENT);
         dispatchEvent(UPDATE_RESOURCE_EVENT);
         core()->dispatchEvent(CoreEvents::EVENT_RECOURCES_UPDATE);
-        // TODO(station): set the lottery manager's jackpot to the answer's "jackpot".
+        if (const Ref<LotteryManager> lottery = core()->lotteryManager())
+            lottery->setJackpot(answer.value["jackpot"].toInt());
         onUpdated();
     };
     serverCall("GUI", "get", {}, {this, apply}, {this, &ProfileManager::onFailed});
@@ -157,7 +161,15 @@ void ProfileManager::announceFreeTicket() {
 
 /// The lottery is never built: its level follows from the player's prestige.
 void ProfileManager::followLotteryLevel() {
-    // TODO(station): give the lottery building the level getLotteryLevelByPlayerLevel.
+    const Ref<BuildingManager> station = core()->effectManager();
+    if (!station)
+        return;
+    const int built = station->getBuildingLevel(BuildingTypes::LOTTERY);
+    const int earned = getLotteryLevelByPlayerLevel();
+    if (built != -1 && built != earned) {
+        station->getSingleBuildingData(BuildingTypes::LOTTERY)
+            ->setData(BuildingManager::getDefaultLotteryData(getUserID()).set("level", earned));
+    }
 }
 
 bool ProfileManager::hasMoneyChanged(const Value& resources) const {
