@@ -1,0 +1,146 @@
+#include "HudFixture.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardManager.h"
+#include "region/Region2D.h"
+#include "screens/base/Popup.h"
+#include "screens/overlay/FeatureScreens.h"
+#include "screens/overlay/HudStatusBar.h"
+#include "screens/overlay/ScreenLoader.h"
+#include "screens/base/Preloader.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+template <int> class AnyFeature final : public Screen {
+public:
+    AnyFeature() { loadXML(sharedLayout("Search")); }
+};
+
+/// The frame alone, with a screen behind every button.
+class FrameOnlyHud final : public AbstractGameOverlay {
+public:
+    FrameOnlyHud() {
+        for (const ScreenButton& button : FeatureScreens::buttons())
+            mScreenMap.push_back({button.name, button.name == "mBtMoney" ? screenClass<AnyFeature<0>> : screenClass<AnyFeature<1>>});
+        loadLayout("scenarios/europe/");
+    }
+    HudStatusBar& pages() { return *mStatusPages; }
+
+private:
+    void onLoadComplete() override {
+        initFrame();
+        mStatusPages->setPages(isPortrait(), false);
+    }
+};
+
+class GameOverlayTest : public HudFixture {
+protected:
+    Ref<FrameOnlyHud> showFrame() {
+        hud()->setVisible(false);
+        const Ref<FrameOnlyHud> frame = make<FrameOnlyHud>();
+        FXUI::getInstance()->addChild(frame);
+        driver.wait(100);
+        return frame;
+    }
+};
+
+TEST_P(GameOverlayTest, OneScreenIsActiveAndItsButtonMarked) {
+    const Ref<FrameOnlyHud> frame = showFrame();
+    inspect("hud-all-buttons");
+    if (GetParam()) {
+        tap("mBtMore");
+        inspect("hud-more");
+    }
+    const Ref<FXElement> options = drive::findShown("mBtOptions");
+    tap("mBtOptions");
+    const Ref<FXScreen> first = frame->activeScreen();
+    driver.wait(600);
+    EXPECT_EQ(options->state(), "selected");
+    EXPECT_EQ(frame->getTabBar()->y(), frame->getTabBar()->height());
+
+    tap("mBtMoney");
+    inspect("hud-screen");
+    EXPECT_FALSE(first->isValid());
+    EXPECT_TRUE(frame->activeScreen().as<AnyFeature<0>>());
+    EXPECT_NE(options->state(), "selected");
+
+    FXUI::getInstance()->backOutLastScreen();
+    driver.wait(800);
+    EXPECT_FALSE(frame->activeScreen());
+    EXPECT_NE(drive::findShown("mBtMoney")->state(), "selected");
+    EXPECT_EQ(frame->getTabBar()->y(), 0);
+}
+
+TEST_P(GameOverlayTest, TheTabBarReturnsWhenADialogOutlivesTheScreen) {
+    hud()->addScreen(make<AnyFeature<0>>());
+    driver.wait(500);
+    Popup::showPopup("Sure?", {.screenFile = Popup::CONFIRMATION});
+    driver.wait(100);
+    hud()->activeScreen()->dispose();
+    driver.wait(500);
+    tap("mBtCancel");
+    driver.wait(500);
+    EXPECT_EQ(hud()->getTabBar()->y(), 0);
+}
+
+TEST_P(GameOverlayTest, TheMoneyBarWarnsAsTheBankFills) {
+    const Ref<FrameOnlyHud> frame = showFrame();
+    for (const auto& [level, meter] : {std::pair{90.0, ""}, {95.0, "Yellow"}, {99.5, "Red"}, {120.0, "Red"}}) {
+        frame->pages().setBankLevel(level);
+        EXPECT_EQ(frame->require("mBarMoney.mBar")->image(), std::string("SpriteUIMeterStandard") + meter);
+    }
+    driver.wait(600);
+    EXPECT_EQ(frame->require("mTextMoney")->color(), 0xC63D3Du);
+    frame->pages().setBankLevel(50);
+    driver.wait(1000);
+    EXPECT_EQ(frame->require("mTextMoney")->color(), 0xFFFFFFu);
+}
+
+TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
+    hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"maintenance", "Back at noon"}, {"position", -1}})});
+    driver.wait(6000);
+    const Ref<FXElement> text = hud()->require("mTextTicker");
+    EXPECT_LT(text->x(), 0);
+    EXPECT_GT(text->x(), -300);
+    EXPECT_NE(textOf("mTextRank"), "0");
+    saveShot(GetParam() ? "hud-ticker-portrait" : "hud-ticker-landscape");
+}
+
+TEST_P(GameOverlayTest, TheSpinnerShowsForAsLongAsALoaderWaits) {
+    hud()->addScreen(make<AnyFeature<0>>());
+    const Ref<ScreenLoader> loader = make<ScreenLoader>();
+    int answers = 0;
+    loader->screenLoaderRequest("PlayerHighscore", "get", {0, 4}, ServerCallback::unowned([&] { ++answers; }));
+    EXPECT_EQ(hud()->preloader()->parent(), hud()->activeScreen());
+    driver.wait(100);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(hud()->preloader()->parent());
+    loader->dispose();
+}
+
+TEST_P(GameOverlayTest, WatchingStepsThroughTheAssociationAndLeadsBack) {
+    const std::string member = core()->corporationManager()->getMembers(false, false).front();
+    hud()->watchOtherPlayer(member, false);
+    inspect("hud-watching");
+    const std::string name = core()->vcardManager()->getVCard(member)->getUserName();
+    EXPECT_EQ(textOf("mTextPlayerName"), name);
+    EXPECT_EQ(core()->region2D()->currentVisibleUser(), member);
+    EXPECT_FALSE(shows("mBtMoney") || shows("mBtCenter"));
+
+    tap("mBtNext");
+    driver.wait(1500);
+    EXPECT_NE(core()->region2D()->currentVisibleUser(), member);
+    EXPECT_NE(textOf("mTextPlayerName"), name);
+    tap("mBtWatchMap");
+
+    tap("mBtLeave");
+    driver.wait(1500);
+    EXPECT_FALSE(hud()->isWoPMode());
+    EXPECT_TRUE(shows("mBtMoney") && shows("mBtCenter"));
+    EXPECT_EQ(core()->region2D()->currentVisibleUser(), core()->profileManager()->getUserID());
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, GameOverlayTest, testing::Bool());
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "HudFixture.h"
+#include "localworld/Steering.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/profile/MtxActionManager.h"
+#include "screens/overlay/ConfirmationExpansionDialog.h"
+#include "screens/overlay/warnings/EraChange.h"
+#include "screens/overlay/warnings/IGM.h"
+#include "screens/overlay/warnings/NewFeatureScreen.h"
+#include "screens/overlay/warnings/UpgradeInstantAccount.h"
+#include "screens/overlay/warnings/WarningConvertBonus.h"
+#include "screens/overlay/warnings/WarningConvertCode.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+class NoticesTest : public HudFixture {
+protected:
+    void open(const Ref<FXScreen>& notice, const std::string& name) {
+        FXUI::getInstance()->addChild(notice);
+        inspect(name);
+    }
+    static Value grant(const char* function, const Value& item, int amount = 0) {
+        return Value::record({{"func", function}, {"parameter", Value::list({item, amount})}});
+    }
+};
+
+TEST_P(NoticesTest, ABonusShowsOneRowOfEachKindInOrderAndIsCollected) {
+    const Value grants = Value::list({grant("Resources.AddResource", "RESEARCH", 1), grant("Resources.AddResource", "MONEY", 5),
+                                      grant("Resources.AddResource", "MONEY", 7000), grant("MTX.AddAccount", "PLUS", 72),
+                                      grant("Train.AddLotteryTrain", 0)});
+    open(make<WarningConvertBonus>(Value::record({{"gift", grants}})), "notice-bonus");
+    EXPECT_EQ(textOf("mTextBonus#2"), "For 3 days");
+    EXPECT_TRUE(textOf("mTextBonus#3").find("7,000") != std::string::npos);
+
+    driver.world().steering().answer("Payment.useRegistrationBonus", true);
+    tap("mBtCollect");
+    driver.wait(300);
+    EXPECT_TRUE(driver.world().claimCall("Payment.useRegistrationBonus", Value::list({"gift"})));
+    EXPECT_FALSE(shows("mBtCollect"));
+}
+
+TEST_P(NoticesTest, ARedeemedStarterCodeIsRemembered) {
+    const auto advantage = [](int id, int quality) { return Value::record({{"bonusID", id}, {"quality", quality}}); };
+    open(make<WarningConvertCode>(ValueList{advantage(2, 50), advantage(5, 0), advantage(12, 0)}, "STEAM"), "notice-code");
+    driver.world().steering().answer("Payment.useCoupon", true);
+    tap("mBtConfirm");
+    EXPECT_NE(popupText().find("starter package"), std::string::npos);
+    EXPECT_EQ(core()->optionsManager()->getOption(OptionTypes::STARTER_PACKAGE_USED), Value("1"));
+}
+
+TEST_P(NoticesTest, FriendsAreAskedForOnceWhenPrestigeReachesAThousand) {
+    const auto setPrestige = [](int prestige) {
+        hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", prestige}})});
+    };
+    core()->optionsManager()->setOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN, false);
+    setPrestige(990);
+    setPrestige(1010);
+    inspect("notice-invite");
+    tap("mBtClose");
+    EXPECT_TRUE(core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN));
+}
+
+TEST_P(NoticesTest, ThePlainNoticesCanBeReadAndClosed) {
+    open(make<EraChange>(true), "notice-era");
+    tap("mBtContinuePlaying");
+    open(make<IGM>("Mind the <b>gap</b>."), "notice-advisor");
+    tap("mBtContinuePlaying");
+    open(make<NewFeatureScreen>(std::vector{NewFeatureScreen::TYPE_PASSENGERS}), "notice-new");
+    tap("NewFeatureScreen.mBtMore");
+    inspect("notice-new-details");
+    tap("mBtClose");
+    tap("mBtClose");
+    hud()->addScreen(make<UpgradeInstantAccount>());
+    inspect("notice-register");
+    EXPECT_FALSE(shows("mBtSkip") || drive::findShown("mBtRegister")->enabled());
+    tap("mBtClose");
+    EXPECT_EQ(FXUI::getInstance()->getNumCloseableScreens(), 0);
+}
+
+TEST_P(NoticesTest, ASpeedUpIsPaidCalledOffOrRefused) {
+    std::vector<int> outcomes;
+    const auto offer = [&] {
+        ConfirmationExpansionDialog::showConfirmationExpansion(
+            MtxActions::TENDERING_ACCEPT, Callback<int>::unowned([&](int price) { outcomes.push_back(price); }),
+            Callback<>::unowned([&] { outcomes.push_back(-1); }), {}, {.countdown = 90});
+        driver.wait(100);
+    };
+    offer();
+    offer();
+    inspect("speed-up");
+    tap("mBtMTX");
+    offer();
+    tap("mBtCancel");
+    offer();
+    core()->profileManager()->setResource(ResourceTypes::PAYMENT, 1);
+    tap("mBtMTX");
+    EXPECT_FALSE(popupText().empty());
+    EXPECT_EQ(outcomes, std::vector({10, -1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, NoticesTest, testing::Bool());
+
+} // namespace

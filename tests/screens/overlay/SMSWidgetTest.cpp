@@ -1,0 +1,96 @@
+#include "screens/overlay/SMSWidget.h"
+
+#include "HudFixture.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/options/OptionsManager.h"
+#include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardManager.h"
+#include "region/Region2D.h"
+#include "region/objects/City.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/SMSData.h"
+
+namespace {
+
+class SMSWidgetTest : public HudFixture {
+protected:
+    /// A widget of its own, which the game's news does not reach.
+    const Ref<SMSWidget> widget = make<SMSWidget>();
+
+    SMSWidgetTest() {
+        widget->init();
+        driver.wait(50);
+    }
+    ~SMSWidgetTest() override { widget->dispose(); }
+
+    std::string toast() const { return widget->parent() ? widget->require("mTextNotification")->text() : ""; }
+    void waitForNext() {
+        driver.skip(SMSWidget::HIDE_SMS_DELAY / 1000);
+        driver.wait(600);
+    }
+    static std::string textOfType(int type) { return RootObject::translate(SMSData::smsText(type)); }
+};
+
+TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
+    const Ref<OptionsManager> options = core()->optionsManager();
+    options->setOption(OptionTypes::NOTIFICATION_TRAIN_CONDITION, OptionsManager::NOTIFICATION_TYPE_EMAIL);
+    options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, OptionsManager::NOTIFICATION_TYPE_SMS);
+    for (const int type : {SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::SMS_RESEARCH})
+        widget->addSMS(type);
+    widget->addIndividualSMS("Ready-made", SMSData::SMS_SCREEN_DEFAULT);
+    options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, 0);
+
+    inspect("toast");
+    EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_TRAIN_CONDITION));
+    EXPECT_EQ(widget->y(), GetParam() ? hud()->getTopStatusBar()->height() + 8 : -hud()->getTabBar()->height());
+    waitForNext();
+    EXPECT_EQ(toast(), "Ready-made");
+    waitForNext();
+    EXPECT_EQ(toast(), "");
+}
+
+TEST_P(SMSWidgetTest, NewsOfAFactoryShowsOnlyWhenItIsConnectedAndLeadsThere) {
+    core()->optionsManager()->setOption(OptionTypes::NOTIFICATION_FACTORY_MAJORITY, 2);
+    Ref<Factory> connected;
+    Ref<Factory> remote;
+    for (const auto& [id, factory] : core()->objectManager()->getFactories())
+        (factory->isConnected() ? connected : remote) = factory;
+
+    widget->addSMS(SMSData::NOTIFICATION_MAJORITY_LOST, {remote->getName(), remote->getID()});
+    EXPECT_EQ(toast(), "");
+    widget->addSMS(SMSData::NOTIFICATION_MAJORITY_LOST, {connected->getName(), connected->getID()});
+    driver.wait(600);
+    tap("mNotificationDefault");
+    EXPECT_EQ(core()->region2D()->getPos(), connected->getPosition());
+}
+
+TEST_P(SMSWidgetTest, AMessageWaitsForItsSendersNameAndPresenceShowsTheAvatar) {
+    core()->optionsManager()->setOption(OptionTypes::NOTIFICATION_SYSTEM_MAIL_RECEIVED, 2);
+    const std::string sender = core()->corporationManager()->getMembers(false, false).front();
+    core()->vcardManager()->clear();
+    widget->addSMS(SMSData::SMS_MESSAGE, {sender});
+    EXPECT_EQ(toast(), "");
+    driver.wait(1500);
+    const std::string name = core()->vcardManager()->getVCard(sender)->getUserName();
+    EXPECT_EQ(toast(), "New message from " + name + ".");
+
+    widget->addSMSWithAvatar(SMSData::NOTIFICATION_USER_ONLINE, sender, {name, sender});
+    waitForNext();
+    inspect("toast-avatar");
+    EXPECT_TRUE(shows("mIcoAvatar") && !shows("mIcoTopic"));
+}
+
+TEST_P(SMSWidgetTest, EveryTypeHasATextAndATapWithoutParametersIsHarmless) {
+    for (int type = 0; type < SMSData::TYPE_COUNT; ++type) {
+        EXPECT_FALSE(textOfType(type).starts_with("IDS_")) << type;
+        if (const SMSData::LinkAction action = SMSData::smsLinkAction(type))
+            action(type, {});
+    }
+    driver.wait(100);
+    EXPECT_EQ(SMSData::smsIcon(SMSData::NOTIFICATION_BONUS_TRAIN, 5), "Goods/48/Good05");
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, SMSWidgetTest, testing::Bool());
+
+} // namespace
