@@ -2,7 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/InterfacePlayer.h"
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 
 #include <fmt/core.h>
 
@@ -15,10 +15,10 @@ constexpr const char* WAY_TO_THE_MAP[] = {"mBtSignIn", "mBtnSignUp", "mLbResume"
 constexpr const char* HUD_BUTTON = "mBtMoney";
 constexpr double ENTERING_LIMIT_MS = 20'000;
 
-/// The loading screen lies over the HUD until the map is complete.
+/// The loading screen lies over the HUD until the map is complete. A welcome notice may lie over it afterwards.
 bool standsOnMap() {
     const Ref<FXElement> button = findShown(HUD_BUTTON);
-    return button && !isCovered(*button);
+    return button && button->ancestor<AbstractGameOverlay>()->mAppLoaded;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void enterWorld(Driver& driver) {
         player.tapAt(player.reach(element));
     }
     if (!driver.waitUntil(standsOnMap, ENTERING_LIMIT_MS))
-        throw std::runtime_error("the map does not show, or a screen covers it");
+        throw std::runtime_error("the map does not show");
 }
 
 } // namespace drive

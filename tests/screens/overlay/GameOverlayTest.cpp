@@ -4,10 +4,10 @@
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
 #include "screens/base/Popup.h"
+#include "screens/base/Preloader.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/ScreenLoader.h"
-#include "screens/base/Preloader.h"
 #include "system/UI/fxUI/FXUI.h"
 
 namespace {
@@ -22,7 +22,8 @@ class FrameOnlyHud final : public AbstractGameOverlay {
 public:
     FrameOnlyHud() {
         for (const ScreenButton& button : FeatureScreens::buttons())
-            mScreenMap.push_back({button.name, button.name == "mBtMoney" ? screenClass<AnyFeature<0>> : screenClass<AnyFeature<1>>});
+            mScreenMap.push_back(
+                {button.name, button.name == "mBtMoney" ? screenClass<AnyFeature<0>> : screenClass<AnyFeature<1>>});
         loadLayout("scenarios/europe/");
     }
     HudStatusBar& pages() { return *mStatusPages; }
@@ -98,7 +99,8 @@ TEST_P(GameOverlayTest, TheMoneyBarWarnsAsTheBankFills) {
 }
 
 TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
-    hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"maintenance", "Back at noon"}, {"position", -1}})});
+    hud()->updateUI(
+        {GameModel::UPDATE_PROFILE_DATA, Value::record({{"maintenance", "Back at noon"}, {"position", -1}})});
     driver.wait(6000);
     const Ref<FXElement> text = hud()->require("mTextTicker");
     EXPECT_LT(text->x(), 0);

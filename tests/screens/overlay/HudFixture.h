@@ -14,7 +14,9 @@ protected:
 
     static Ref<AbstractGameOverlay> hud() { return core()->gameOverlay(); }
     static bool shows(std::string_view query) { return static_cast<bool>(drive::findShown(query)); }
-    static std::string textOf(std::string_view query) { return shows(query) ? drive::shownText(*drive::findShown(query)) : ""; }
+    static std::string textOf(std::string_view query) {
+        return shows(query) ? drive::shownText(*drive::findShown(query)) : "";
+    }
 
     /// Checks that what shows can be read and reached, and keeps a picture of it.
     void inspect(const std::string& name) {

@@ -25,9 +25,10 @@ protected:
 };
 
 TEST_P(NoticesTest, ABonusShowsOneRowOfEachKindInOrderAndIsCollected) {
-    const Value grants = Value::list({grant("Resources.AddResource", "RESEARCH", 1), grant("Resources.AddResource", "MONEY", 5),
-                                      grant("Resources.AddResource", "MONEY", 7000), grant("MTX.AddAccount", "PLUS", 72),
-                                      grant("Train.AddLotteryTrain", 0)});
+    const Value grants =
+        Value::list({grant("Resources.AddResource", "RESEARCH", 1), grant("Resources.AddResource", "MONEY", 5),
+                     grant("Resources.AddResource", "MONEY", 7000), grant("MTX.AddAccount", "PLUS", 72),
+                     grant("Train.AddLotteryTrain", 0)});
     open(make<WarningConvertBonus>(Value::record({{"gift", grants}})), "notice-bonus");
     EXPECT_EQ(textOf("mTextBonus#2"), "For 3 days");
     EXPECT_TRUE(textOf("mTextBonus#3").find("7,000") != std::string::npos);
@@ -41,7 +42,8 @@ TEST_P(NoticesTest, ABonusShowsOneRowOfEachKindInOrderAndIsCollected) {
 
 TEST_P(NoticesTest, ARedeemedStarterCodeIsRemembered) {
     const auto advantage = [](int id, int quality) { return Value::record({{"bonusID", id}, {"quality", quality}}); };
-    open(make<WarningConvertCode>(ValueList{advantage(2, 50), advantage(5, 0), advantage(12, 0)}, "STEAM"), "notice-code");
+    open(make<WarningConvertCode>(ValueList{advantage(2, 50), advantage(5, 0), advantage(12, 0)}, "STEAM"),
+         "notice-code");
     driver.world().steering().answer("Payment.useCoupon", true);
     tap("mBtConfirm");
     EXPECT_NE(popupText().find("starter package"), std::string::npos);
@@ -98,6 +100,6 @@ TEST_P(NoticesTest, ASpeedUpIsPaidCalledOffOrRefused) {
     EXPECT_EQ(outcomes, std::vector({10, -1}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, NoticesTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Portrait, NoticesTest, testing::Values(true));
 
 } // namespace

@@ -36,7 +36,8 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
     const Ref<OptionsManager> options = core()->optionsManager();
     options->setOption(OptionTypes::NOTIFICATION_TRAIN_CONDITION, OptionsManager::NOTIFICATION_TYPE_EMAIL);
     options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, OptionsManager::NOTIFICATION_TYPE_SMS);
-    for (const int type : {SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::SMS_RESEARCH})
+    for (const int type :
+         {SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::SMS_RESEARCH})
         widget->addSMS(type);
     widget->addIndividualSMS("Ready-made", SMSData::SMS_SCREEN_DEFAULT);
     options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, 0);
