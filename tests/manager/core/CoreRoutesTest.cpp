@@ -7,6 +7,8 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
+#include "manager/comm/ChatController.h"
+#include "manager/comm/ChatManager.h"
 
 namespace {
 
@@ -32,6 +34,17 @@ TEST_F(CoreRoutesTest, OnlyAnothersInvestmentForOrAgainstTheOwnAssociationIsAnno
     EXPECT_FALSE(isAnnounced(self, own, NIL_GUID));
     EXPECT_FALSE(isAnnounced("other", NIL_GUID, NIL_GUID));
     EXPECT_TRUE(isAnnounced("other", own, NIL_GUID));
+}
+
+TEST_F(CoreRoutesTest, TheChatFollowsThePushServerDroppingAndComingBack) {
+    const auto becomes = [&](ChatController::State state) {
+        return driver.waitUntil([&] { return core()->chatController()->state() == state; }, 40'000);
+    };
+    ASSERT_TRUE(core()->chatManager()->isOnline());
+    driver.world().dropPushConnections();
+    EXPECT_TRUE(becomes(ChatController::DISCONNECTED));
+    EXPECT_TRUE(becomes(ChatController::CONNECTED));
+    EXPECT_TRUE(core()->chatManager()->isOnline());
 }
 
 } // namespace
