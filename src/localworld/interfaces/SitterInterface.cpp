@@ -27,7 +27,7 @@ struct Sitting {
 const std::map<std::string_view, int> RIGHT_FOR_FUNCTION = {
     {"Train.setSchedule", SitterRights::CHANGE_ROADMAPS},
     {"Rail.buy", SitterRights::BUILD_RAILROADS},
-    {"Train.sell", SitterRights::SELL_TRAINS_WAGGONS},
+    {"Train.sellTrain", SitterRights::SELL_TRAINS_WAGGONS},
     {"Waggon.sellWaggons", SitterRights::SELL_TRAINS_WAGGONS},
     {"Account.setOptions", 0},
     {"Sitter.setSitter", 0},

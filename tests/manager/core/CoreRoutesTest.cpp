@@ -1,5 +1,7 @@
 #include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
+#include "manager/comm/ChatController.h"
+#include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
@@ -7,8 +9,6 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
-#include "manager/comm/ChatController.h"
-#include "manager/comm/ChatManager.h"
 
 namespace {
 
