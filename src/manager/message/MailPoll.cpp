@@ -40,8 +40,8 @@ void MailPoll::lower(MessageGroup group, const std::string& cityID) {
     count = std::max(count - 1, 0);
 }
 
-void MailPoll::setMutedThreads(int count) {
-    mMutedThreads = std::max(count, 0);
+void MailPoll::setNotificationsOffThreadsNumber(int count) {
+    mNotificationsOffThreadsNumber = std::max(count, 0);
 }
 
 /// The server's figures only raise the counts; reading lowers them.
@@ -62,7 +62,7 @@ int MailPoll::mailBadge() const {
     int unread = mUnreadThreads.corporation + mUnreadThreads.personal;
     for (const auto& [cityID, count] : mUnreadThreads.cities)
         unread += count;
-    return std::max(unread - mMutedThreads - mAdvisorMessages, 0);
+    return std::max(unread - mNotificationsOffThreadsNumber - mUnreleasedMessageCount, 0);
 }
 
 void MailPoll::receive(const Value& data) {
@@ -78,7 +78,7 @@ void MailPoll::receive(const Value& data) {
         thread = make<ThreadData>(data, false, MessageProperties::MESSAGE_GROUP_PERSONAL);
     const Ref<MessageData> message = thread->addMessage(data);
     if (message->getAuthor()->getID() == Utils::ORVIK_GUID) {
-        mAdvisorMessages = std::max(mAdvisorMessages + (data["releaseDate"].toInt() <= 0 ? 1 : -1), 0);
+        mUnreleasedMessageCount = std::max(mUnreleasedMessageCount + (data["releaseDate"].toInt() <= 0 ? 1 : -1), 0);
         core()->dispatchEvent(CoreEvents::EVENT_ORVIK_MESSAGE, message);
     } else {
         notifyOf(*message);

@@ -19,8 +19,8 @@ public:
     /// A thread was read or deleted.
     void lower(MessageGroup group, const std::string& cityID);
     /// The unread topics of forums whose notifications are off, which the badge leaves out.
-    int mutedThreads() const { return mMutedThreads; }
-    void setMutedThreads(int count);
+    int notificationsOffThreadsNumber() const { return mNotificationsOffThreadsNumber; }
+    void setNotificationsOffThreadsNumber(int count);
 
     void dispose() override;
 
@@ -31,9 +31,9 @@ private:
     int mailBadge() const;
 
     UnreadThreads mUnreadThreads;
-    int mMutedThreads = 0;
+    int mNotificationsOffThreadsNumber = 0;
     /// The advisor's messages, which the badge leaves out too.
-    int mAdvisorMessages = 0;
+    int mUnreleasedMessageCount = 0;
     /// The threads of polled messages by id, apart from the listed ones, so that each message is held once.
     std::map<std::string, Ref<ThreadData>> mThreadsPersonal;
 };

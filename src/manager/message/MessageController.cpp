@@ -165,7 +165,7 @@ void MessageController::onThreadsListed(const Value& listing) {
         if (isMuted(cityID))
             muted += unread.cities[cityID];
     }
-    mPoll->setMutedThreads(muted);
+    mPoll->setNotificationsOffThreadsNumber(muted);
 }
 
 int MessageController::fileTopics(const Value& summaries, MessageGroup group, const std::string& forumKey) {
@@ -358,7 +358,8 @@ void MessageController::updateNotificationsOffThreadsNumber(const std::string& f
     if (notificationSetting(forumKey).isNone())
         return;
     const int unread = getUnreadThreadsByThreadGroupID(forumKey);
-    mPoll->setMutedThreads(mPoll->mutedThreads() + (isMuted(forumKey) ? unread : -unread));
+    mPoll->setNotificationsOffThreadsNumber(mPoll->notificationsOffThreadsNumber() +
+                                            (isMuted(forumKey) ? unread : -unread));
 }
 
 int MessageController::getUnreadThreadsByThreadGroupID(const std::string& forumKey) const {
