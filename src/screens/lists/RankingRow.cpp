@@ -1,0 +1,48 @@
+#include "screens/lists/RankingRow.h"
+
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
+
+RankingRow::RankingRow(const FXScreen& screen, std::string_view templateName, Value record)
+    : FXElement(screen.getLocalLibrary()) {
+    const Ref<FXElement> container = screen.createElement(templateName);
+    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
+    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
+    setData(std::move(record));
+    addChild(container);
+    setUpdatesEveryFrame(false);
+}
+
+void RankingRow::setPartVisible(std::string_view name, bool visible) {
+    if (const Ref<FXElement> part = searchElementByName(name))
+        part->setVisible(visible);
+}
+
+void RankingRow::showRank(int rank) {
+    constexpr int HIGHEST_LARGE_RANK = 99;
+    const bool isLarge = rank <= HIGHEST_LARGE_RANK;
+    setPartVisible("mTextRanking", isLarge && rank > 0);
+    setPartVisible("mTextRank", !isLarge);
+    require(isLarge ? "mTextRanking" : "mTextRank")->setText(Locale::number(rank));
+}
+
+void RankingRow::showPrestigePlus(int prestige) {
+    const Ref<FXElement> group = require("mGroupPrestigePlus");
+    const Ref<FXElement> text = group->require("mTextPrestigePlus");
+    RankingUtils::setPrestigeBgImg(*group->require("mImgBonusPrestige"), *text, prestige, 0);
+    text->setText(Locale::number(prestige));
+    group->setVisible(true);
+}
+
+void RankingUtils::setPrestigeBgImg(FXElement& bg, FXElement& textInside, int prestige, int prestigeBonus) {
+    struct Badge {
+        const char* image;
+        int width;
+    };
+    const Badge badge = (prestige > 0 && prestigeBonus > 0) || prestige > 99'999 ? Badge{"SpriteUIBonusPrestige_200x60", 200}
+                        : prestige > 999 ? Badge{"SpriteUIBonusPrestige_166x60", 166}
+                                         : Badge{"SpriteUIBonusPrestige_129x60", 129};
+    bg.setImage(badge.image);
+    bg.setWidth(badge.width);
+    textInside.setWidth(badge.width);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "screens/lists/IContainer.h"
+#include "system/UI/fxUI/FXElement.h"
+
+class FXScreen;
+
+/// Base of the rows of rankings: an instance of one template, and the record that it shows as its `data`.
+class RankingRow : public FXElement, public IContainer {
+public:
+    /// The template's instance.
+    Ref<FXElement> getContainer() const { return getChildAt(0); }
+
+protected:
+    RankingRow(const FXScreen& screen, std::string_view templateName, Value record);
+
+    /// A rank of up to two digits is shown large, a higher one small.
+    void showRank(int rank);
+    /// Shows the prestige that an endgame result brings, on a badge that fits it.
+    void showPrestigePlus(int prestige);
+    /// For a part that only some templates have.
+    void setPartVisible(std::string_view name, bool visible);
+};
+
+namespace RankingUtils {
+
+/// Gives a prestige badge and the text on it the width that the amounts need.
+void setPrestigeBgImg(FXElement& bg, FXElement& textInside, int prestige, int prestigeBonus);
+
+} // namespace RankingUtils
