@@ -87,7 +87,8 @@ Value playerEntries(World& world, const std::function<bool(const Id&)>& isListed
     Value entries = Value::list();
     for (int position = 0; const auto& [id, score] : playerRanking(world, byPrestige(world))) {
         if (isListed(id))
-            entries.push(Value::record({{"user", id}, {"score", score}, {"revenue", byRevenue(world)(id)}, {"rank", position}}));
+            entries.push(
+                Value::record({{"user", id}, {"score", score}, {"revenue", byRevenue(world)(id)}, {"rank", position}}));
         ++position;
     }
     return entries;
@@ -117,7 +118,9 @@ SERVER_FUNCTION(PlayerHighscore, getRankTown) {
 SERVER_FUNCTION(PlayerHighscore, getCorporation) {
     constexpr int BY_REVENUE = 2;
     const Association* association = associationOf(world, call.playerId());
-    ValueList entries = playerEntries(world, [&](const Id& id) { return association && associationOf(world, id) == association; }).items();
+    ValueList entries = playerEntries(world, [&](const Id& id) {
+                            return association && associationOf(world, id) == association;
+                        }).items();
     // The client reads these from the last to the first.
     const char* column = call[0].integer(1, BY_REVENUE) == BY_REVENUE ? "revenue" : "score";
     std::ranges::stable_sort(entries, {}, [&](const Value& entry) { return entry[column].toDouble(); });
@@ -169,7 +172,8 @@ SERVER_FUNCTION(CorporationHighscore, getWithParameter) {
     for (int position = 0; const auto& [id, prestige] : associationRanking(world)) {
         const Association& association = world.get<Association>(id);
         const bool hasRoom = std::ssize(membersOf(world, id)) < headquartersOf(world, association)["members"].toInt();
-        if ((hasRoom || !needsRoom) && (town.empty() || association.homeTown == town) && (country == 0 || association.country == country))
+        if ((hasRoom || !needsRoom) && (town.empty() || association.homeTown == town) &&
+            (country == 0 || association.country == country))
             entries.push(Value::record({{"ID", id}, {"prestige", prestige}, {"place", position}}));
         ++position;
     }

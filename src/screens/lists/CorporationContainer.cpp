@@ -18,7 +18,8 @@ std::optional<VCardDescriptorCorporation> AbstractCorporationContainer::requestV
     view.setShowPrestige(data()["showPrestige"].toBool());
     view.setPrestige(data()["prestige"].toInt(VCardObjectCorporation::NONE));
     view.setShowTimer(data()["showTimer"].toBool());
-    return VCardDescriptorCorporation{getCorpId(), this, getContainer(), view, {this, &AbstractCorporationContainer::onVCard}};
+    return VCardDescriptorCorporation{
+        getCorpId(), this, getContainer(), view, {this, &AbstractCorporationContainer::onVCard}};
 }
 
 void CorporationContainer::onVCard() {

@@ -22,7 +22,8 @@ protected:
 /// In a ranking: the record also has "rank", and "endgame" with "delivered".
 class CorporationContainer final : public AbstractCorporationContainer {
 public:
-    CorporationContainer(const FXScreen& screen, Value record) : AbstractCorporationContainer(screen, std::move(record)) {}
+    CorporationContainer(const FXScreen& screen, Value record)
+        : AbstractCorporationContainer(screen, std::move(record)) {}
 
 private:
     void onVCard() override;

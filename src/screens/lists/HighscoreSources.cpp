@@ -51,9 +51,9 @@ ValueList RankingCtrlHighscore::pageParameters() const {
 
 void RankingCtrlHighscore::requestPage() {
     request(mInterface, serverMethod(), pageParameters(), {this, [this](const Value& answer) {
-                if (answer)
-                    onPage(answer);
-            }});
+                                                               if (answer)
+                                                                   onPage(answer);
+                                                           }});
 }
 
 void RankingCtrlHighscore::onPage(const Value& answer) {

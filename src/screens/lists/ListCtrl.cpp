@@ -151,7 +151,8 @@ void ListCtrl::enableButtons() {
     };
     const int current = mRankingCtrl->getCurPage();
     const bool hasOnePage = mRankingCtrl->getMaxPage() == 1 && current == 0;
-    const bool isStartOutOfView = current >= RankingPositionCtrl::PAGE_DISPLAY || (current > 0 && mRankingCtrl->getCurPageUp() != 0);
+    const bool isStartOutOfView =
+        current >= RankingPositionCtrl::PAGE_DISPLAY || (current > 0 && mRankingCtrl->getCurPageUp() != 0);
     enable("mBtNext", current + mMorePageToCut < mRankingCtrl->getMaxPage());
     enable("mBtStart", isStartOutOfView);
     enable("mBtOwnPosition", mRankingCtrl->checkOwnPosition() && !hasOnePage);

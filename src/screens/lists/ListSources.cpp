@@ -25,7 +25,9 @@ constexpr int CLOSING_SECONDS = 3;
 double growthWithinLevel(const Value& entry) {
     const Ref<Factory> factory = core()->objectManager()->getFactory(entry["LocationId"].toString());
     const int perLevel =
-        factory ? core()->propertyManager()->getProperty("const_factories", factory->getType())["growthPerLevel"].toInt() : 0;
+        factory
+            ? core()->propertyManager()->getProperty("const_factories", factory->getType())["growthPerLevel"].toInt()
+            : 0;
     if (perLevel == 0)
         return 0;
     return roundHalfUp((entry["Growth"].toDouble() - perLevel * (entry["Level"].toDouble() - 1)) * 100 / perLevel);
@@ -71,8 +73,11 @@ void RankingCtrlLocation::onPage(const Value& answer) {
     const auto add = [&](const Value& id, const Value& investment, const Value& time) {
         const int position = firstPosition() + static_cast<int>(records.size()) + 1;
         if (std::ssize(records) < firstPosition() + PAGE_RANGE) {
-            records.push_back(Value::record(
-                {{"ID", id}, {"investment", investment}, {"time", time}, {"total", answer["AllInvests"]}, {"position", position}}));
+            records.push_back(Value::record({{"ID", id},
+                                             {"investment", investment},
+                                             {"time", time},
+                                             {"total", answer["AllInvests"]},
+                                             {"position", position}}));
         }
     };
     if (mFilter == RankingPositionCtrl::FILTER_LOCATION_INVESTORS) {
@@ -145,7 +150,9 @@ void RankingCtrlLicences::load() {
     const Ref<LicenceManager> licences = core()->licenceManager();
     const int wanted = param(0).toInt();
     LicenceManager::Auctions auctions = wanted == 0 ? licences->getAllAuctions() : licences->getAuctionByType(wanted);
-    std::erase_if(auctions, [](const auto& auction) { return auction->isActive() || auction->getRemainingTime() <= CLOSING_SECONDS; });
+    std::erase_if(auctions, [](const auto& auction) {
+        return auction->isActive() || auction->getRemainingTime() <= CLOSING_SECONDS;
+    });
     std::ranges::stable_sort(auctions, {}, [](const auto& auction) { return auction->endTime(); });
 
     const auto offerOutright = [&](int good) {
@@ -162,14 +169,16 @@ void RankingCtrlLicences::load() {
 void RankingCtrlCities::load() {
     ValueList cities = core()->objectManager()->getAllCitiesData();
     std::erase_if(cities, [this](const Value& city) {
-        return mFilter == RankingPositionCtrl::FILTER_CONNECTED ? !core()->trackManager()->isConnected(city["Id"].toString())
-                                                                : mFilter != RankingPositionCtrl::FILTER_ALL;
+        return mFilter == RankingPositionCtrl::FILTER_CONNECTED
+                   ? !core()->trackManager()->isConnected(city["Id"].toString())
+                   : mFilter != RankingPositionCtrl::FILTER_ALL;
     });
     std::ranges::stable_sort(cities, {}, [](const Value& city) {
-        return std::tuple(-city["Level"].toDouble(), city["LastLevelUp"].toDouble(), -city["ConnectedPlayer"].toDouble());
+        return std::tuple(-city["Level"].toDouble(), city["LastLevelUp"].toDouble(),
+                          -city["ConnectedPlayer"].toDouble());
     });
     // Copies, as a rank among the connected cities is not the city's rank in the world.
-    for (int rank = 1; Value& city : cities)
+    for (int rank = 1; Value & city : cities)
         city = city.clone().set("rank", rank++);
 
     mPosition = positionOf(cities, "Id", mPreselectedID);
@@ -193,6 +202,7 @@ void RankingCtrlCompetitions::load() {
 }
 
 void RankingCtrlAchievement::load() {
-    // TODO(goals): FILTER_ACHIEVEMENT_OPEN lists getOpenAchievements(param(0).toBool()), ..._DONE getFinishedAchievements().
+    // TODO(goals): FILTER_ACHIEVEMENT_OPEN lists getOpenAchievements(param(0).toBool()), ..._DONE
+    // getFinishedAchievements().
     handOverPageOf({});
 }

@@ -63,13 +63,15 @@ CityContainer::CityContainer(const FXScreen& screen, const Value& record, bool h
                              bool highlightOnRegionCenter, std::string_view templateName)
     : LocationContainer(screen, templateName, record, record["Id"].toString(), highlightOnRegionCenter) {
     require("mTextPrestigeVCard")->setText(Locale::number(record["Level"].toDouble()));
-    require("mImgIcon")->setImage(record["iconType"].toInt() == LEVEL_PLAYER ? "Icons/IcoCityPlayer-64" : "Icons/IcoCityRank-64");
+    require("mImgIcon")
+        ->setImage(record["iconType"].toInt() == LEVEL_PLAYER ? "Icons/IcoCityPlayer-64" : "Icons/IcoCityRank-64");
     require("mTextActivePlayers")
         ->setText(Locale::translate("IDS_PLAYERS_VALUE", {Locale::number(record["ConnectedPlayer"].toDouble())}));
     if (hideStartsIn)
         setPartVisible("mTextStart", false);
     const auto city = place().as<City>();
-    setPartVisible("mImgContainerOwn", id() == core()->profileManager()->getLocationID() || (city && city->isConnected()));
+    setPartVisible("mImgContainerOwn",
+                   id() == core()->profileManager()->getLocationID() || (city && city->isConnected()));
 }
 
 FactoryContainer::FactoryContainer(const FXScreen& screen, const Value& record)

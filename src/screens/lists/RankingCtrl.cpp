@@ -48,7 +48,8 @@ int RankingCtrl::positionOf(const ValueList& entries, std::string_view field, co
 }
 
 void RankingCtrl::sortByNumber(ValueList& entries, std::string_view field, bool descending) {
-    std::ranges::stable_sort(entries, {}, [&](const Value& entry) { return entry[field].toDouble() * (descending ? -1 : 1); });
+    std::ranges::stable_sort(entries, {},
+                             [&](const Value& entry) { return entry[field].toDouble() * (descending ? -1 : 1); });
 }
 
 ValueList RankingCtrl::pageOf(const ValueList& entries) const {

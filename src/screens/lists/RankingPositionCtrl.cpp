@@ -20,10 +20,50 @@ struct SourceKind {
 };
 
 /// By `RankingPositionCtrl::ServerInterface`.
-constexpr SourceKind SOURCE_KINDS[] = {{"PlayerHighscore", makeSource<RankingCtrlPlayer>}, {"CorporationHighscore", makeSource<RankingCtrlCorpHighscore>}, {"Corporation", makeSource<RankingCtrlCorp>}, {"PlayerRevenueHighscore", makeSource<RankingCtrlPlayerRevenue>}, {"PrestigeHighscore", makeSource<RankingCtrlPrestigeHighscore>}, {"Statistics", makeSource<RankingCtrlStatistics>}, {"Location", makeSource<RankingCtrlLocation>}, {"Licence", makeSource<RankingCtrlLicences>}, {"", makeSource<RankingCtrlCities>}, {"Statistics", makeSource<RankingCtrlFactories>}, {"", makeSource<RankingCtrlCompetitions>}, {"", makeSource<RankingCtrlAchievement>},};
+constexpr SourceKind SOURCE_KINDS[] = {
+    {"PlayerHighscore", makeSource<RankingCtrlPlayer>},
+    {"CorporationHighscore", makeSource<RankingCtrlCorpHighscore>},
+    {"Corporation", makeSource<RankingCtrlCorp>},
+    {"PlayerRevenueHighscore", makeSource<RankingCtrlPlayerRevenue>},
+    {"PrestigeHighscore", makeSource<RankingCtrlPrestigeHighscore>},
+    {"Statistics", makeSource<RankingCtrlStatistics>},
+    {"Location", makeSource<RankingCtrlLocation>},
+    {"Licence", makeSource<RankingCtrlLicences>},
+    {"", makeSource<RankingCtrlCities>},
+    {"Statistics", makeSource<RankingCtrlFactories>},
+    {"", makeSource<RankingCtrlCompetitions>},
+    {"", makeSource<RankingCtrlAchievement>},
+};
 
 /// The filters that ask the server.
-constexpr std::pair<RankingPositionCtrl::Filter, const char*> SERVER_METHODS[] = {{RankingPositionCtrl::FILTER_ALL, "get"}, {RankingPositionCtrl::FILTER_RANK, "getRank"}, {RankingPositionCtrl::FILTER_CORPORATION, "getCorporation"}, {RankingPositionCtrl::FILTER_FRIENDS, "getFriends"}, {RankingPositionCtrl::FILTER_TOWN, "getTown"}, {RankingPositionCtrl::FILTER_COROPORATION_TOWN, "getWithParameter"}, {RankingPositionCtrl::FILTER_PRESTIGE, "get"}, {RankingPositionCtrl::FILTER_REVENUE, "get"}, {RankingPositionCtrl::FILTER_ALL_FREE_SLOTS, "getWithParameter"}, {RankingPositionCtrl::FILTER_CORPORATION_COUNTRY, "getWithParameter"}, {RankingPositionCtrl::FILTER_PRESTIGE_STATION, "get"}, {RankingPositionCtrl::FILTER_PRESTIGE_TRANSPORTS, "get"}, {RankingPositionCtrl::FILTER_PRESTIGE_ACHIEVEMENTS, "get"}, {RankingPositionCtrl::FILTER_PRESTIGE_BIDS, "get"}, {RankingPositionCtrl::FILTER_PRESTIGE_INVESTMENTS, "get"}, {RankingPositionCtrl::FILTER_PRESTIGE_MISC, "get"}, {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS, "getTransportList"}, {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS_CORPORATION, "getTransportList"}, {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS_PLAYER_POSITION, "getTransportListPlayerPosition"}, {RankingPositionCtrl::FILTER_LOCATION_INVESTORS, "getInvestmentScreen"}, {RankingPositionCtrl::FILTER_LOCATION_INVESTORS_CORPORATION, "getInvestmentScreen"}, {RankingPositionCtrl::FILTER_LICENCES, "getAuctions"}, {RankingPositionCtrl::FILTER_TOWN_RANK, "getRankTown"}, {RankingPositionCtrl::FILTER_FACTORIES_ALL, "getFactoryStatistics"}, {RankingPositionCtrl::FILTER_FACTORIES_WARES, "getFactoryStatistics"}, {RankingPositionCtrl::FILTER_FACTORIES_TOWN, "getFactoryStatistics"},};
+constexpr std::pair<RankingPositionCtrl::Filter, const char*> SERVER_METHODS[] = {
+    {RankingPositionCtrl::FILTER_ALL, "get"},
+    {RankingPositionCtrl::FILTER_RANK, "getRank"},
+    {RankingPositionCtrl::FILTER_CORPORATION, "getCorporation"},
+    {RankingPositionCtrl::FILTER_FRIENDS, "getFriends"},
+    {RankingPositionCtrl::FILTER_TOWN, "getTown"},
+    {RankingPositionCtrl::FILTER_COROPORATION_TOWN, "getWithParameter"},
+    {RankingPositionCtrl::FILTER_PRESTIGE, "get"},
+    {RankingPositionCtrl::FILTER_REVENUE, "get"},
+    {RankingPositionCtrl::FILTER_ALL_FREE_SLOTS, "getWithParameter"},
+    {RankingPositionCtrl::FILTER_CORPORATION_COUNTRY, "getWithParameter"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_STATION, "get"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_TRANSPORTS, "get"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_ACHIEVEMENTS, "get"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_BIDS, "get"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_INVESTMENTS, "get"},
+    {RankingPositionCtrl::FILTER_PRESTIGE_MISC, "get"},
+    {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS, "getTransportList"},
+    {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS_CORPORATION, "getTransportList"},
+    {RankingPositionCtrl::FILTER_STATISTICS_TRANSPORTS_PLAYER_POSITION, "getTransportListPlayerPosition"},
+    {RankingPositionCtrl::FILTER_LOCATION_INVESTORS, "getInvestmentScreen"},
+    {RankingPositionCtrl::FILTER_LOCATION_INVESTORS_CORPORATION, "getInvestmentScreen"},
+    {RankingPositionCtrl::FILTER_LICENCES, "getAuctions"},
+    {RankingPositionCtrl::FILTER_TOWN_RANK, "getRankTown"},
+    {RankingPositionCtrl::FILTER_FACTORIES_ALL, "getFactoryStatistics"},
+    {RankingPositionCtrl::FILTER_FACTORIES_WARES, "getFactoryStatistics"},
+    {RankingPositionCtrl::FILTER_FACTORIES_TOWN, "getFactoryStatistics"},
+};
 
 } // namespace
 
@@ -38,7 +78,9 @@ void RankingPositionCtrl::dispose() {
 }
 
 std::string RankingPositionCtrl::getServerInterface(int serverInterface) {
-    return serverInterface >= 0 && serverInterface < std::ssize(SOURCE_KINDS) ? SOURCE_KINDS[serverInterface].serverInterface : "";
+    return serverInterface >= 0 && serverInterface < std::ssize(SOURCE_KINDS)
+               ? SOURCE_KINDS[serverInterface].serverInterface
+               : "";
 }
 
 std::string RankingPositionCtrl::getServerMethod(int filter) {
@@ -46,7 +88,8 @@ std::string RankingPositionCtrl::getServerMethod(int filter) {
     return found == std::end(SERVER_METHODS) ? "" : found->second;
 }
 
-void RankingPositionCtrl::setFilter(ServerInterface serverInterface, int methodInterface, ValueList extraData, bool doUpdate) {
+void RankingPositionCtrl::setFilter(ServerInterface serverInterface, int methodInterface, ValueList extraData,
+                                    bool doUpdate) {
     mMethodFilter = methodInterface;
     mExtraData = std::move(extraData);
     // An answer for the old filter must not reach the new list.

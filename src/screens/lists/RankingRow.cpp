@@ -39,7 +39,8 @@ void RankingUtils::setPrestigeBgImg(FXElement& bg, FXElement& textInside, int pr
         const char* image;
         int width;
     };
-    const Badge badge = (prestige > 0 && prestigeBonus > 0) || prestige > 99'999 ? Badge{"SpriteUIBonusPrestige_200x60", 200}
+    const Badge badge = (prestige > 0 && prestigeBonus > 0) || prestige > 99'999
+                            ? Badge{"SpriteUIBonusPrestige_200x60", 200}
                         : prestige > 999 ? Badge{"SpriteUIBonusPrestige_166x60", 166}
                                          : Badge{"SpriteUIBonusPrestige_129x60", 129};
     bg.setImage(badge.image);

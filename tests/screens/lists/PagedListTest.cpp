@@ -47,7 +47,8 @@ public:
 private:
     void onLoadComplete() override {
         Screen::onLoadComplete();
-        const auto paging = registerChild(make<Paging>(RankingCtrl::RowCallback(this, &RankingScreen::onRows), Paging::STATE_POINTS_PLAYERS));
+        const auto paging = registerChild(
+            make<Paging>(RankingCtrl::RowCallback(this, &RankingScreen::onRows), Paging::STATE_POINTS_PLAYERS));
         mList = registerChild(make<ListCtrl>(require<FXListBox>("mLbResults"), paging));
         paging->setFilter(mSource, mFilter, mParameters);
     }
@@ -63,10 +64,14 @@ private:
         if (mSource == Paging::SERVER_INTERFACE_CITIES)
             return make<CityContainer>(*this, record);
         if (mSource == Paging::SERVER_INTERFACE_FACTORIES) {
-            return make<FactoryContainer>(*this, Value::record({{"locationId", record["LocationId"]}, {"rank", number}, {"iconType", mParameters[0]}, {"info", record}}));
+            return make<FactoryContainer>(*this, Value::record({{"locationId", record["LocationId"]},
+                                                                {"rank", number},
+                                                                {"iconType", mParameters[0]},
+                                                                {"info", record}}));
         }
         if (mSource == Paging::SERVER_INTERFACE_CORPORATION_HIGHSCORE) {
-            const auto row = make<CorporationContainer>(*this, record.set("corpId", record["ID"]).set("showPrestige", true).set("showMemberCount", true));
+            const auto row = make<CorporationContainer>(
+                *this, record.set("corpId", record["ID"]).set("showPrestige", true).set("showMemberCount", true));
             core()->vcardCorporationManager()->requestVCard(*row->requestVCard());
             return row;
         }
@@ -133,7 +138,10 @@ TEST_F(PagedList, EveryKindOfRankingFillsItsFirstPage) {
         {"category", Paging::SERVER_INTERFACE_PRESTIGE_HIGHSCORE, Paging::FILTER_PRESTIGE_TRANSPORTS, {0}},
         {"associations", Paging::SERVER_INTERFACE_CORPORATION_HIGHSCORE, Paging::FILTER_ALL},
         {"cities", Paging::SERVER_INTERFACE_CITIES, Paging::FILTER_ALL},
-        {"factories", Paging::SERVER_INTERFACE_FACTORIES, Paging::FILTER_FACTORIES_ALL, {Paging::FILTER_FACTORIES_GROWTH}},
+        {"factories",
+         Paging::SERVER_INTERFACE_FACTORIES,
+         Paging::FILTER_FACTORIES_ALL,
+         {Paging::FILTER_FACTORIES_GROWTH}},
     };
     for (const auto& ranking : rankings) {
         open(ranking.source, ranking.filter, ranking.parameters);
