@@ -77,7 +77,9 @@ void ListCtrl::addItem(const Ref<FXElement>& item, int rowId) {
 }
 
 void ListCtrl::controlList(bool morePagesToCut) {
-    mMorePageToCut = morePagesToCut;
+    // A page loaded above leaves the end of the window as it is, unless it pushes that end out.
+    if (mListDirection != LIST_UP || listLength() > mListLen)
+        mMorePageToCut = morePagesToCut;
     if (needsTopNavigation() && !mTopNav) {
         mTopNav = createNavigation("tUIContainerNavigationPrevious");
         mLb->addRowAt(mTopNav, 0);

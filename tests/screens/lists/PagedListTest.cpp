@@ -120,8 +120,8 @@ TEST_F(PagedList, TheWindowOfThreePagesMovesBetweenTheFirstTheOwnAndTheLastPage)
     EXPECT_FALSE(screen->searchElementByName("mBtPrevious"));
 
     EXPECT_EQ(after("mBtOwnPosition"), std::pair(41, 41)) << "a newcomer comes after all the rivals";
-    EXPECT_FALSE(screen->require("mBtNext")->enabled());
     EXPECT_EQ(after("mBtPrevious"), std::pair(36, 41));
+    EXPECT_FALSE(screen->require("mBtNext")->enabled());
     EXPECT_THAT(drive::lintInterface(), testing::IsEmpty());
     saveShot("ranking-own-page");
     EXPECT_EQ(after("mBtStart"), std::pair(1, 5));
