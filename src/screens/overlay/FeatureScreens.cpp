@@ -25,6 +25,9 @@ std::vector<ScreenButton> buttons() {
 }
 
 bool isAvailable(std::string_view buttonName) {
+    for (const ScreenButton& button : buttons())
+        if (button.name == buttonName)
+            return button.choose != nullptr;
     const std::vector<std::string_view> missing = {
         "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
         "mBtResearch",                        // TODO(details): remove this line.

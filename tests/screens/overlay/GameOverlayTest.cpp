@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 #include "manager/association/CorporationManager.h"
+#include "manager/game/GameManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
@@ -141,6 +142,12 @@ TEST_P(GameOverlayTest, WatchingStepsThroughTheAssociationAndLeadsBack) {
     EXPECT_FALSE(hud()->isWoPMode());
     EXPECT_TRUE(shows("mBtMoney") && shows("mBtCenter"));
     EXPECT_EQ(core()->region2D()->currentVisibleUser(), core()->profileManager()->getUserID());
+}
+
+TEST_P(GameOverlayTest, TheBarsFollowAChangeOfLanguage) {
+    core()->gameManager()->changeLanguage("de-DE");
+    driver.wait(300);
+    EXPECT_TRUE(hud()->require("mTextEra")->text().starts_with("Epoche 5"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, GameOverlayTest, testing::Bool());

@@ -9,12 +9,20 @@
 #include "system/UI/fxUI/FXCheckBox.h"
 #include "system/lumerd/Lumerd.h"
 
+namespace {
+
+/// Without the social buttons the form is shorter, and fits under the status bar.
+constexpr double UPGRADE_PANEL_HEIGHT = 840;
+
+} // namespace
+
 void UpgradeInstantAccount::onLoadComplete() {
     StartFlowRegister::onLoadComplete();
     for (const char* name :
          {"mBtSkip", "mBtFacebookLogin", "mBtGoogleLogin", "mImgDivider", "mTextConnectWith", "mBtMainMenu"})
         if (const Ref<FXElement> element = searchElementByName(name))
             element->setVisible(false);
+    require("mImgPanel")->setHeight(UPGRADE_PANEL_HEIGHT);
     const Ref<FXElement> registerButton = require("mBtRegister");
     registerButton->setHalign("center");
     registerButton->setX(0);
