@@ -2,6 +2,7 @@
 
 #include "HudFixture.h"
 #include "manager/association/CorporationManager.h"
+#include "manager/game/SitterData.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
@@ -90,6 +91,23 @@ TEST_P(SMSWidgetTest, EveryTypeHasATextAndATapWithoutParametersIsHarmless) {
     }
     driver.wait(100);
     EXPECT_EQ(SMSData::smsIcon(SMSData::NOTIFICATION_BONUS_TRAIN, 5), "Goods/48/Good05");
+}
+
+TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) { sitting = make<SitterData>(answer.value[0]); };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+    inspect("hud-sitting");
+    EXPECT_TRUE(shows("mEndSitterMode"));
+
+    SMSData::smsLinkAction(SMSData::SMS_MESSAGE)(SMSData::SMS_MESSAGE, {"Name", sitting->sitterID()});
+    EXPECT_NE(popupText(), "");
+    EXPECT_FALSE(hud()->activeScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, SMSWidgetTest, testing::Bool());
