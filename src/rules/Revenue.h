@@ -43,6 +43,9 @@ struct PassengerFare {
 
 PassengerFare passengerFare(double price, double utilisation, bool destinationFull, const DeliveryBonuses& bonuses);
 
+/// The route advice quotes the fares of this many passengers.
+inline constexpr int ADVISED_FARE_FACTOR = 5;
+
 /// What a goods chain adds to a ton of an input good. `share` is the good's tons in, over the chain's tons out;
 /// `base` and `divisor` are the constants "chain_base" and "chain_divisor".
 int chainingBonus(double meanPrice, double share, double base, double divisor);

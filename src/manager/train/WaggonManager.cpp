@@ -70,7 +70,7 @@ void WaggonManager::applyStock(const Value& holders) {
         mWaggons[good] = make<waggonData>(std::move(stock), sellFactor);
 }
 
-void WaggonManager::buyWaggon(int waggonType, int amount, const Callback<>& callback) {
+void WaggonManager::buyWaggon(int waggonType, int amount, const Callback<>& callback, const ServerCallback& onFailed) {
     const Order order{waggonType, amount};
     const auto onAnswer = [this, order, callback] {
         addToStock({order});
@@ -78,7 +78,7 @@ void WaggonManager::buyWaggon(int waggonType, int amount, const Callback<>& call
         showTrainNotice(order.amount == 1 ? SMSData::NOTIFICATION_WAGGON_BOUGHT : SMSData::NOTIFICATION_WAGGONS_BOUGHT);
         callback();
     };
-    serverCall("Waggon", "buyWaggons", {Value::list({orderRecord(order)})}, {this, onAnswer});
+    serverCall("Waggon", "buyWaggons", {Value::list({orderRecord(order)})}, {this, onAnswer}, onFailed);
 }
 
 void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback) {

@@ -17,7 +17,7 @@ public:
     void init(const Value& data = {}, const Callback<>& callback = {});
     void reloadWaggonData(const Callback<>& callback = {});
 
-    void buyWaggon(int waggonType, int amount, const Callback<>& callback = {});
+    void buyWaggon(int waggonType, int amount, const Callback<>& callback = {}, const ServerCallback& onFailed = {});
     void buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback = {});
     void sellWaggon(int waggonType, int amount, const Callback<>& callback = {});
 

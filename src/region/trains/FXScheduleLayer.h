@@ -10,12 +10,13 @@ class MapObject;
 struct ScheduleSelection {
     Ref<MapObject> mo;
     int resource = 0;
-    /// Negative where the good is loaded.
+    /// Negative where the train unloads.
     int amount = 0;
 };
 
 /// The markers that the schedule editor puts on map objects: goods to choose from, and the stops chosen so far.
-/// A marker is a button with "mAmount" in "ImgDisplayAmount", "mIcon", "IcoLoad" and "IcoUnload".
+/// A marker is a button with "mAmount" in "ImgDisplayAmount", "mIcon", "IcoLoad" and "IcoUnload". The two
+/// are named as the place sees it: "IcoLoad" shows where the train unloads.
 class FXScheduleLayer final : public FXScreen {
 public:
     /// A marker was tapped. The parameter is a boxed `ScheduleSelection`, and absent for a stop marker.

@@ -1,6 +1,7 @@
 #include "region/trains/Train.h"
 
 #include "manager/core/Core.h"
+#include "screens/train/TrainDetails.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/TrainVoice.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
@@ -127,6 +128,7 @@ void Train::onRecordFailed(const DataObject& failure) {
     mAwaitsRecord = false;
     mRecordCallbacks.clear();
     onStdFailed(failure);
+    dispatchEvent(EVENT_UPDATE_FAILED, failure.value);
 }
 
 void Train::onGetTrackFail() {
@@ -160,7 +162,9 @@ void Train::selectOnMap() {
 }
 
 void Train::openDetails() {
-    // TODO(details): open TrainDetails on tab 0, unless the active screen shows this train already.
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (const auto shown = hud->activeScreen().as<TrainDetails>(); !shown || shown->isClosing() || shown->trainID() != mID)
+        hud->addScreen(make<TrainDetails>(TrainDetails::STATE_TRAIN_DETAILS, mID));
 }
 
 int Train::getMainType() const {

@@ -23,6 +23,8 @@ public:
     static constexpr int CONST_MUSEUM_TIME = 600;
     /// With {current, arrival, wait, profit, condition}, or with no parameter when only the properties changed.
     static constexpr const char* UPDATE_EVENT = "updateTrain";
+    /// `updateData` got no record, and will not call back. The parameter is the server's error.
+    static constexpr const char* EVENT_UPDATE_FAILED = "updateTrainFailed";
     static constexpr const char* EVENT_STOP_WAITING = "eventStopWaiting";
     /// With a record from good id to the amount unloaded.
     static constexpr const char* EVENT_DELIVER = "eventTrainDeliver";

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "region/AbstractRegion.h"
+#include "screens/train/schedule/AbstractScheduleTab.h"
+
+/// The schedule editor. It lies over the live map, on which it offers the possible next stops, and sends the result.
+class TrainScheduleDialog final : public AbstractScheduleTab, public IScheduleDialog {
+public:
+    /// Whether it starts empty or with the loop that the train runs.
+    enum Mode { NEW_SCHEDULE = 1, CHANGE_SCHEDULE = 2 };
+
+    /// Opens the editor on the UI's root and hides the HUD's toolbar and `parentScreen`. However the editor ends, it
+    /// shows the parent again; one that has `updateUI` is told of `CoreEvents::GLOBAL_TRAIN_UPDATE`.
+    static Ref<TrainScheduleDialog> open(const std::string& trainId, const Ref<Screen>& parentScreen,
+                                         Mode mode = CHANGE_SCHEDULE);
+
+    TrainScheduleDialog(std::string trainId, Mode mode, const Ref<Screen>& parentScreen);
+
+    void citySelect(const Ref<MapObject>& object) override;
+    void updateScreen() override { AbstractScheduleTab::updateScreen(); }
+    using AbstractScheduleTab::updateScreen;
+    Ref<FXElement> actionBar() const override { return searchElementByName("mActionBar"); }
+
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    bool showsWhenLoaded() const override { return true; }
+    bool isEditor() const override { return true; }
+    std::string noProfitText() const override { return "0"; }
+    void addListLead() override;
+    void updateSchedule() override;
+    void startEditing();
+
+    void updateButtons();
+    void updateAdviseBox(std::string_view textId);
+    int countStations() const;
+
+    void requestCityDetails();
+    void showStopMarkers();
+    void offerNextStops();
+    void offerFactories();
+    void offerCities();
+    void setMapObject(const Ref<MapObject>& mo);
+    void addSelector(const Ref<MapObject>& mo, int resource, int amount);
+    int maxWaggons() const;
+
+    void onSelectorTapped(Event& event);
+    void addObject(const Ref<MapObject>& mo, int resource, int amount);
+    void handleDeleteStation();
+    void resetSchedule();
+
+    void send();
+    void onAnswer(int code, const Ref<Train>& train);
+    void onFailed(const DataObject& failure);
+    void onTrainUpdated();
+    void returnToParent();
+    void restoreMapAndHud();
+
+    Mode mMode;
+    Weak<Screen> mParentScreen;
+};
