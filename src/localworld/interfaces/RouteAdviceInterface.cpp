@@ -1,7 +1,10 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/game/Call.h"
+#include "localworld/world/Cities.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
+
+#include <cmath>
 
 // What the places on a player's tracks pay, and how long they take to load.
 
@@ -25,7 +28,8 @@ SERVER_FUNCTION(Location, getBestRoutesForResource) {
     const std::vector<const Site*> sites = sitesOnTracks(world, playerId);
     std::map<int, Value> vendorsByGood;
     for (const Site* site : sites) {
-        if (!site->isCity() && (wanted == ADVICE_FOR_ALL_GOODS || wanted == site->good) && offers(world, *site, site->good))
+        if (!site->isCity() && (wanted == ADVICE_FOR_ALL_GOODS || wanted == site->good) &&
+            offers(world, *site, site->good))
             vendorsByGood[site->good].set(site->id, waitTime(world, playerId, *site).seconds());
     }
 
@@ -58,6 +62,40 @@ SERVER_FUNCTION(Location, getBestRoutesForPassenger) {
         }
     }
     return connections;
+}
+
+/// Every other city on the player's tracks. Passengers never crowd a connection here, so its load changes no fare.
+SERVER_FUNCTION(Location, getPassengerScreen) {
+    constexpr int PASSENGERS = ResourceIDs::PASSENGERS;
+    const Site& city = world.geography().site(call[0].id());
+    require(city.isCity(), "this is not a city", Refusal::BAD_PARAMETER);
+    const auto stockAt = [&](const Site& site) -> const Stock& {
+        return stockOf(world.get<City>(site.id).stocks, PASSENGERS);
+    };
+    const auto fare = [&](const Site& from, const Site& to) {
+        return accepts(world, to, PASSENGERS) ? baseFare(world, from, to) : 0;
+    };
+
+    Value connections = Value::list();
+    for (const Site* other : sitesOnTracks(world, call.playerId())) {
+        if (!other->isCity() || other == &city)
+            continue;
+        const Value storage = Value::record({{"Amount", std::floor(stockAt(*other).amount)},
+                                             {"Limit", storageLimit(world, *other, PASSENGERS)},
+                                             {"Trend", stockAt(*other).trend}});
+        connections.push(Value::record({{"Id", other->id},
+                                        {"PassengerLastHourFrom", accepts(world, city, PASSENGERS) ? 0 : -1},
+                                        {"PassengerLastHourTo", 0},
+                                        {"PriceFrom", fare(*other, city)},
+                                        {"PriceTo", fare(city, *other)},
+                                        {"UtilisationFrom", 0},
+                                        {"UtilisationTo", 0},
+                                        {"Storage", storage}}));
+    }
+    const double capacity = storageLimit(world, city, PASSENGERS);
+    return Value::record({{"Connections", connections},
+                          {"Capacity", capacity},
+                          {"Utilisation", stockAt(city).amount / std::max(capacity, 1.0)}});
 }
 
 } // namespace localworld

@@ -32,7 +32,8 @@ RouteProposal rateRoute(RouteProposal route, const Train& train, double price, d
 std::vector<VendorCandidate> vendorsInReach(const Train& train, const Value& vendors) {
     std::vector<VendorCandidate> candidates;
     for (const Value::Member& vendor : vendors.members()) {
-        if (const auto factory = core()->objectManager()->getFactory(vendor.key); factory && canHaulFrom(train, *factory))
+        if (const auto factory = core()->objectManager()->getFactory(vendor.key);
+            factory && canHaulFrom(train, *factory))
             candidates.push_back({factory, vendor.value.toDouble()});
     }
     return candidates;
@@ -91,8 +92,8 @@ std::vector<RouteProposal> proposePassengerRoutes(const Train& train, const Valu
         const double fare = connection["Price"].toDouble() / ADVISED_FARE_FACTOR;
         if (fare == 0 || !destination || destination->level() < City::PASSENGER_LEVEL)
             continue;
-        routes.push_back(rateRoute({ResourceIDs::PASSENGERS, connection["From"].toString(), destination->getID()}, train,
-                                   fare, connection["WaitTime"]["final"].toDouble()));
+        routes.push_back(rateRoute({ResourceIDs::PASSENGERS, connection["From"].toString(), destination->getID()},
+                                   train, fare, connection["WaitTime"]["final"].toDouble()));
     }
     return bestFirst(std::move(routes));
 }

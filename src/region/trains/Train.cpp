@@ -1,7 +1,6 @@
 #include "region/trains/Train.h"
 
 #include "manager/core/Core.h"
-#include "screens/train/TrainDetails.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/TrainVoice.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
@@ -13,6 +12,7 @@
 #include "rules/TrainRules.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
+#include "screens/train/TrainDetails.h"
 
 #include <algorithm>
 
@@ -163,7 +163,8 @@ void Train::selectOnMap() {
 
 void Train::openDetails() {
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    if (const auto shown = hud->activeScreen().as<TrainDetails>(); !shown || shown->isClosing() || shown->trainID() != mID)
+    if (const auto shown = hud->activeScreen().as<TrainDetails>();
+        !shown || shown->isClosing() || shown->trainID() != mID)
         hud->addScreen(make<TrainDetails>(TrainDetails::STATE_TRAIN_DETAILS, mID));
 }
 

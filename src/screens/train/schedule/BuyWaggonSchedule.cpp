@@ -1,6 +1,7 @@
 #include "screens/train/schedule/BuyWaggonSchedule.h"
 
 #include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"

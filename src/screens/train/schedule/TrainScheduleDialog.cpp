@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/RouteProposal.h"

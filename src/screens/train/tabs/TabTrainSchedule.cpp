@@ -89,7 +89,7 @@ void TabTrainSchedule::showTab(bool show) {
 
 void TabTrainSchedule::updateScreen(const GameModel& model) {
     mTrainDetails->updateScheduleIndicator();
-    if (model.object["updateScheduleNow"].truthy())
+    if (model.object["updateScheduleNow"])
         loadSchedule();
     // The markers on the map belong to the editor while it is open.
     if (!mLb || trainScheduleDialog())
