@@ -3,6 +3,7 @@
 #include "manager/train/TrainManager.h"
 #include "region/Region2D.h"
 #include "region/trains/FXRegion.h"
+#include "region/trains/FXScheduleLayer.h"
 #include "region/trains/Train.h"
 #include "region/trains/TrainIndicator.h"
 #include "region/trains/TrainVisual.h"
@@ -48,6 +49,35 @@ void tapFlagOf(Driver& driver, const std::string& trainID) {
     throw std::runtime_error("the followed train has no flag");
 }
 
+constexpr double CAMERA_SETTLE_MS = 100;
+
+void lookAt(Driver& driver, Point position) {
+    core()->region2D()->setCamTarget(nullptr);
+    core()->region2D()->setPos(position, true);
+    driver.wait(CAMERA_SETTLE_MS);
+}
+
+/// The schedule editor's offers count from 1, the nearest to the middle of the view first.
+void tapOffer(Driver& driver, int number) {
+    const Ref<Region2D> map = core()->region2D();
+    std::vector<Ref<FXElement>> offers = map->getFX()->getScheduleLayer()->getChildren();
+    std::erase_if(offers, [](const Ref<FXElement>& marker) { return !marker->data().unbox<ScheduleSelection>(); });
+    if (number < 1 || number > int(offers.size()))
+        throw std::runtime_error("there are " + std::to_string(offers.size()) + " offers");
+    const auto placeOf = [](const Ref<FXElement>& offer) { return Point{offer->x(), offer->y()}; };
+    std::ranges::stable_sort(offers, {}, [&](const auto& offer) { return (placeOf(offer) - map->getPos()).length(); });
+    const Ref<FXElement> offer = offers[number - 1];
+    lookAt(driver, placeOf(offer));
+    driver.tapAt(offer->getAbsoluteBounds().center());
+}
+
+void tapTrain(Driver& driver, const Ref<Train>& train) {
+    if (!train)
+        throw std::runtime_error("no train is followed");
+    lookAt(driver, train->getPosition());
+    driver.tapAt(core()->region2D()->localToGlobal(train->getPosition()));
+}
+
 } // namespace
 
 void addTrainCommands(CommandTable& commands) {
@@ -66,6 +96,10 @@ void addTrainCommands(CommandTable& commands) {
         core()->region2D()->setCamTarget(train);
     };
     commands["tap-flag"] = [followed](Driver& driver, Arguments&) { tapFlagOf(driver, *followed); };
+    commands["tap-train"] = [followed](Driver& driver, Arguments&) {
+        tapTrain(driver, core()->trainManager()->getTrain(*followed));
+    };
+    commands["tap-offer"] = [](Driver& driver, Arguments& arguments) { tapOffer(driver, int(arguments.number())); };
     commands["until-train"] = [followed](Driver& driver, Arguments& arguments) {
         const TrainTest passes = trainTestOf(arguments.word());
         const Ref<Train> train = core()->trainManager()->getTrain(*followed);

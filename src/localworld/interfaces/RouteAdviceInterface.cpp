@@ -24,7 +24,7 @@ std::vector<const Site*> sitesOnTracks(World& world, const Id& playerId) {
 
 SERVER_FUNCTION(Location, getBestRoutesForResource) {
     const Id& playerId = call.playerId();
-    const int wanted = call[0].integer();
+    const int wanted = call[0].integer(ADVICE_FOR_ALL_GOODS, ResourceIDs::PASSENGERS);
     const std::vector<const Site*> sites = sitesOnTracks(world, playerId);
     std::map<int, Value> vendorsByGood;
     for (const Site* site : sites) {

@@ -1,5 +1,6 @@
 #include "region/trains/TrainProperties.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/TrainManager.h"
@@ -33,7 +34,7 @@ GoodAmounts sumOfLoads(const ScheduleRows& rows) {
     GoodAmounts sum;
     for (const ScheduleRow& row : rows) {
         for (const auto& [good, transfer] : row.resources) {
-            if (transfer.load > 0 && transfer.unload <= 0)
+            if (transfer.load > 0 && (transfer.unload <= 0 || good == ResourceIDs::PASSENGERS))
                 sum[good] += transfer.load;
         }
     }

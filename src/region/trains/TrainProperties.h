@@ -52,7 +52,7 @@ public:
     /// The rows of the loop; empty for a train without a schedule, or on a one-way trip.
     const ScheduleRows& schedule() const { return mSchedule; }
     void setSchedule(ScheduleRows rows) { mSchedule = std::move(rows); }
-    /// What the whole schedule loads, at stops that do not also unload the good.
+    /// What the whole schedule loads, at stops that do not also unload the good. Passengers always count.
     const GoodAmounts& scheduleSum() const { return mScheduleSumLoad; }
     int nextScheduleStep() const { return mNextScheduleStep; }
 

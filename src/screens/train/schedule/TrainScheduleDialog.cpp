@@ -27,11 +27,15 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// The portrait editor's engine picture counts as one.
 constexpr int MAX_LIST_ENTRIES = 10;
+/// How far from the camera's point the editor leaves the map free, as shares of the view.
+constexpr Point FREE_VIEW_PORTRAIT = {0.35, 0.17};
+constexpr Point FREE_VIEW_LANDSCAPE = {0.28, 0.34};
 
 bool isOnOwnTracks(const MapObject& place) {
     return core()->trackManager()->isConnected(place.getID());
@@ -71,6 +75,8 @@ void TrainScheduleDialog::onLoadComplete() {
     AbstractScheduleTab::onLoadComplete();
     registerEventListener(scheduleLayer(), FXScheduleLayer::OBJECT_SELECTED,
                           {this, &TrainScheduleDialog::onSelectorTapped});
+    // In portrait, a screen that has covered the editor leaves the map hidden.
+    registerEventListener(FXUI::getInstance(), SCREEN_DISPOSED, {this, &TrainScheduleDialog::uncoverMap});
     requestCityDetails();
     startEditing();
 }
@@ -85,9 +91,15 @@ void TrainScheduleDialog::startEditing() {
     require("mNavigationBar.mLabel")->setText(mMode == NEW_SCHEDULE ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE");
     if (mMode == NEW_SCHEDULE)
         mSchedule->clear();
-    MainZarventhal::getInstance()->showMap(true);
+    uncoverMap();
     MainZarventhal::getInstance()->lockMouse();
     updateScreen();
+    bringOfferIntoView();
+}
+
+void TrainScheduleDialog::uncoverMap() {
+    if (!isClosing())
+        MainZarventhal::getInstance()->showMap(true);
 }
 
 /// A city tells which goods it takes only in its details.
@@ -231,6 +243,28 @@ void TrainScheduleDialog::addSelector(const Ref<MapObject>& mo, int resource, in
         scheduleLayer()->addSelector(createElement("tGroupStationUnselected"), mo, resource, amount);
 }
 
+/// While the schedule needs another stop, the advice points to the offers, so at least one must be in sight.
+void TrainScheduleDialog::bringOfferIntoView() {
+    if (require("mBtOK")->enabled())
+        return;
+    const Ref<Region2D> map = core()->region2D();
+    const Point share = isPortrait() ? FREE_VIEW_PORTRAIT : FREE_VIEW_LANDSCAPE;
+    const Point reach = {share.x * map->visibleArea().width, share.y * map->visibleArea().height};
+    std::optional<Point> nearest;
+    for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
+        const auto* offer = marker->data().unbox<ScheduleSelection>();
+        if (!offer)
+            continue;
+        const Point offset = offer->mo->getPosition() - map->getPos();
+        if (std::abs(offset.x) < reach.x && std::abs(offset.y) < reach.y)
+            return;
+        if (!nearest || offset.length() < nearest->length())
+            nearest = offset;
+    }
+    if (nearest)
+        map->setPos(map->getPos() + *nearest);
+}
+
 void TrainScheduleDialog::citySelect(const Ref<MapObject>& object) {
     const Ref<Region2D> map = core()->region2D();
     if (object.as<City>()) {
@@ -273,6 +307,7 @@ void TrainScheduleDialog::addObject(const Ref<MapObject>& mo, int resource, int 
     if (mLb->getNumRows() < MAX_LIST_ENTRIES)
         mSchedule->addEntry(mo, resource, amount);
     updateScreen();
+    bringOfferIntoView();
 }
 
 /// Places that the train only passes have no row, so they go with the stop.

@@ -32,6 +32,7 @@ private:
     void addListLead() override;
     void updateSchedule() override;
     void startEditing();
+    void uncoverMap();
 
     void updateButtons();
     void updateAdviseBox(std::string_view textId);
@@ -44,6 +45,7 @@ private:
     void offerCities();
     void setMapObject(const Ref<MapObject>& mo);
     void addSelector(const Ref<MapObject>& mo, int resource, int amount);
+    void bringOfferIntoView();
     int maxWaggons() const;
 
     void onSelectorTapped(Event& event);

@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Rails are dark, and a tint alone would leave them nearly black.
+constexpr std::uint32_t HIGHLIGHT_GLOW = 0x403058;
+
 Ref<RailImage> tintedCopyOf(const RailImage& rail) {
     const auto copy = make<RailImage>(rail.texture());
     copy->setPosition(rail.x(), rail.y());
@@ -16,6 +19,7 @@ Ref<RailImage> tintedCopyOf(const RailImage& rail) {
     copy->setScaleY(rail.scaleY());
     copy->setChunkOrigin({rail.chunkX(), rail.chunkY()});
     copy->setColor(TrainScheduleRailHighlight::RAIL_TRACK_COLOR_HIGHLIGHT);
+    copy->setColorOffset(HIGHLIGHT_GLOW);
     return copy;
 }
 

@@ -47,9 +47,12 @@ std::string filterIcon(int good) {
 void showRouteEnd(const FXElement& row, const std::string& end, const std::string& placeID, int good) {
     const Ref<StaticObject> place = core()->objectManager()->getObject(placeID);
     ResourceUtil::setIcon(row.require("mIcon" + end), good);
-    row.require("mText" + end)->setText(place ? place->getName() : "");
+    if (!place)
+        return;
+    row.require("mText" + end)->setText(place->getName());
     // Factories of one kind share their name.
-    row.require("mTextWhere" + end)->setText(place.as<Factory>() ? place->getShortName() : "");
+    row.require("mTextWhere" + end)
+        ->setText(place.as<Factory>() ? place->getShortName() : Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}));
 }
 
 } // namespace
@@ -121,11 +124,8 @@ void TabTrainCalculator::revertCurrentSchedule() {
     mCurrentRoute = isSimple ? RouteProposal{loads[0].resourceID, loads[0].vendor, unloads[0]} : RouteProposal();
 
     mRailhighlights->removeAllHighlights();
-    if (isSimple || mTrain->isPassengerTrain()) {
-        for (std::size_t leg = 0; leg < std::min(loads.size(), unloads.size()); ++leg)
-            mRailhighlights->updateHighlight(loads[leg].vendor, unloads[leg]);
-        return;
-    }
+    if (isSimple)
+        return mRailhighlights->updateHighlight(mCurrentRoute.vendor, mCurrentRoute.buyer);
     for (std::size_t row = 1; row < mShownLoop.size(); ++row)
         mRailhighlights->updateHighlight(mShownLoop[row - 1].targetPosition, mShownLoop[row].targetPosition);
 }

@@ -1,0 +1,87 @@
+#include "drive/ElementQuery.h"
+#include "drive/Script.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/train/TrainManager.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "region/trains/Train.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXElement.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr int FIRST_ENGINE = 110100;
+
+/// A newcomer who has just bought an engine, in the schedule editor. The parameter is "portrait".
+class ScheduleEditorTest : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    ScheduleEditorTest() : RunningGameTest(drive::Start::NEWCOMER, GetParam()) {}
+
+    void SetUp() override {
+        const std::string home = core()->objectManager()->getConnectedCities().front()->getID();
+        core()->trainManager()->serverCall("Train", "buy", {1, FIRST_ENGINE, Value::list(), home, false});
+        driver.wait(1500);
+        core()->trainManager()->updateAll();
+        driver.wait(1500);
+        train().openDetails();
+        play("tap mBtSchedule\n tap mBtChange\n until mBtOK\n wait 1500\n lint");
+        shot("empty");
+    }
+
+    Train& train() { return *core()->trainManager()->getTrains().at(0); }
+
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
+
+    void shot(const std::string& name) { saveShot((GetParam() ? "portrait/" : "landscape/") + ("first-schedule-" + name)); }
+
+    static int shownNumber(std::string_view name) {
+        std::string digits = drive::shownText(*drive::findShown(name));
+        std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
+        return std::stoi(digits);
+    }
+};
+
+} // namespace
+
+TEST_P(ScheduleEditorTest, TheFirstScheduleEarnsWhatItPromises) {
+    play("tap-offer 1\n until BuyWaggonSchedule\n lint");
+    shot("waggons");
+    const int balance = core()->profileManager()->getMoney();
+    const int price = shownNumber("mTextPrice");
+    play("tap mBtConfirm\n until mBtDeleteStation\n expect mBtOK disabled");
+    EXPECT_EQ(core()->profileManager()->getMoney(), balance - price);
+
+    play("tap-offer 1\n wait 1500\n lint");
+    shot("planned");
+    play("tap mBtOK\n until mGroupActive\n wait 1500\n lint");
+    shot("running");
+    const int promised = shownNumber("mTextProfit");
+    if (GetParam())
+        play("tap mBtShowMap\n expect TrainDetails hidden\n tap tBtBackFromMap\n until mGroupActive");
+    const int before = core()->profileManager()->getMoney();
+
+    play("skip 3600\n relaunch\n wait 2000");
+    EXPECT_NEAR(train().trainProperties()->revenueLastHour(), promised, promised * 0.05);
+    EXPECT_NEAR(core()->profileManager()->getMoney() - before, promised, promised * 0.05);
+}
+
+TEST_P(ScheduleEditorTest, LoadsOnlyTheWaggonsThatThePlayerHas) {
+    play("tap-offer 1\n tap BuyWaggonSchedule.mBtCancel\n expect mBtDeleteStation hidden");
+
+    play("tap-offer 1\n until BuyWaggonSchedule");
+    const int fewer = shownNumber("BuyWaggonSchedule.mValue") - 1;
+    play("tap mBtMinus\n tap mBtConfirm\n until mBtDeleteStation");
+    EXPECT_EQ(shownNumber("tGroupStationSelected.mAmount"), fewer);
+
+    play("tap mBtDeleteStation\n tap-offer 1\n expect BuyWaggonSchedule.mValue text ^1$\n tap BuyWaggonSchedule.mBtCancel");
+    play("tap-offer 1\n tap mBtOK\n until mGroupActive");
+    EXPECT_EQ(train().getWaggonsBySchedule().at(0).value, fewer);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorTest, testing::Bool());
