@@ -5,6 +5,8 @@
 // Formulas about trains that the client shows and the server charges by.
 
 inline constexpr int METRES_PER_TILE = 126;
+/// A leg is this much longer than its track: it begins and ends in the middle of a place.
+inline constexpr int END_TILES_PER_LEG = 2;
 /// Metres a second times this are kilometres an hour.
 inline constexpr double KMH_PER_MPS = 3.6;
 

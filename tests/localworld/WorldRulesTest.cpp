@@ -61,7 +61,8 @@ TEST_F(NewcomerTest, FirstTrainEarnsWhatItsDetailsPromiseAndPaysForASecondWithin
     for (const Value& storage : call("Location.getTownDetails", {home})["StoragesInfo"]["Storages"].items())
         price += storage["ResourceId"] == good ? storage["Price"].toDouble() : 0;
     const double wait = call("Location.getFactoryDetails", {factory})["StoragesInfo"]["WaitTime"]["final"].toDouble();
-    const double leg = travelSeconds(world.geography().site(home).tilesTo(factory) * METRES_PER_TILE, 50 / 3.6, 7);
+    const double leg = travelSeconds(
+        (world.geography().site(home).tilesTo(factory) + END_TILES_PER_LEG) * METRES_PER_TILE, 50 / 3.6, 7);
     const double promised = 2 * price * 3600 / (2 * leg + wait);
 
     const int before = amount(ResourceTypes::MONEY);

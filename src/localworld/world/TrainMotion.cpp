@@ -111,7 +111,8 @@ void startLeg(World& world, Train& train, Time departure) {
     const EngineSpec engine = world.raise(EngineTuning{train, engineOf(world, train)}).engine;
     const double boost = train.boostUntil > departure ? world.balancing().constant("speed_boost_kmh") : 0;
     const double fitness = std::lerp(WRECK_SPEED_FACTOR, 1.0, std::min(train.condition / FULL_SPEED_CONDITION, 1.0));
-    const int tiles = world.geography().site(train.lastStop).tilesTo(train.schedule[train.next].place);
+    const int tiles =
+        world.geography().site(train.lastStop).tilesTo(train.schedule[train.next].place) + END_TILES_PER_LEG;
 
     train.speed = (engine.speed * fitness + boost) / KMH_PER_MPS;
     train.departure = departure;

@@ -4,12 +4,7 @@
 #include "region/tracks/Pathfinder.h"
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrackManager.h"
-
-namespace {
-
-constexpr int END_TILES_PER_LEG = 2;
-
-} // namespace
+#include "rules/TrainRules.h"
 
 std::vector<std::string> TrainScheduleUtils::findPath(const std::string& origin, const std::string& destination,
                                                       int state) {

@@ -56,7 +56,9 @@ void TrainDetails::onLoadComplete() {
     mTabGroup = make<TabGroup>();
     for (int state = 0; state < int(TRAIN_TAB_BUTTONS.size()); ++state)
         mTabGroup->addTab(createTab(state), require<FXButton>(TRAIN_TAB_BUTTONS[state]));
-    // TODO(details): remove this once the details page exists.
+    // TODO(details): remove these three lines once the details and upgrades pages exist.
+    for (const char* name : {"mBtDetails", "mBtUpgrades", "mBtPrevious", "mBtNext"})
+        require(name)->setVisible(false);
     mTabState = mTabState == STATE_TRAIN_CALCULATOR ? mTabState : STATE_TRAIN_SCHEDULE;
     pressTabButton();
     updateScheduleIndicator();

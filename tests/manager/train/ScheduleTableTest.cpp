@@ -45,9 +45,9 @@ TEST(ScheduleResourceData, NetsEverythingButAnExchangeOfPassengers) {
         ScheduleRow::Transfer sent;
         ScheduleRow::Transfer read;
     };
-    for (const Case& test : {Case{SOME_GOOD, {10, 4}, {6, 0}}, Case{SOME_GOOD, {4, 10}, {0, 6}},
-                             Case{SOME_GOOD, {5, 5}, {0, 0}}, Case{ResourceIDs::PASSENGERS, {30, 30}, {30, 30}},
-                             Case{ResourceIDs::PASSENGERS, {30, 20}, {10, 0}}})
+    for (const Case& test :
+         {Case{SOME_GOOD, {10, 4}, {6, 0}}, Case{SOME_GOOD, {4, 10}, {0, 6}}, Case{SOME_GOOD, {5, 5}, {0, 0}},
+          Case{ResourceIDs::PASSENGERS, {30, 30}, {30, 30}}, Case{ResourceIDs::PASSENGERS, {30, 20}, {10, 0}}})
         EXPECT_EQ(ScheduleResourceData({{test.good, test.sent}}).transferOf(test.good), test.read);
 
     ScheduleResourceData city;

@@ -38,7 +38,9 @@ protected:
         drive::runScript(driver, script, "script");
     }
 
-    void shot(const std::string& name) { saveShot((GetParam() ? "portrait/" : "landscape/") + ("first-schedule-" + name)); }
+    void shot(const std::string& name) {
+        saveShot((GetParam() ? "portrait/" : "landscape/") + ("first-schedule-" + name));
+    }
 
     static int shownNumber(std::string_view name) {
         std::string digits = drive::shownText(*drive::findShown(name));
@@ -79,7 +81,8 @@ TEST_P(ScheduleEditorTest, LoadsOnlyTheWaggonsThatThePlayerHas) {
     play("tap mBtMinus\n tap mBtConfirm\n until mBtDeleteStation");
     EXPECT_EQ(shownNumber("tGroupStationSelected.mAmount"), fewer);
 
-    play("tap mBtDeleteStation\n tap-offer 1\n expect BuyWaggonSchedule.mValue text ^1$\n tap BuyWaggonSchedule.mBtCancel");
+    play("tap mBtDeleteStation\n tap-offer 1\n expect BuyWaggonSchedule.mValue text ^1$\n tap "
+         "BuyWaggonSchedule.mBtCancel");
     play("tap-offer 1\n tap mBtOK\n until mGroupActive");
     EXPECT_EQ(train().getWaggonsBySchedule().at(0).value, fewer);
 }

@@ -52,7 +52,8 @@ void showRouteEnd(const FXElement& row, const std::string& end, const std::strin
     row.require("mText" + end)->setText(place->getName());
     // Factories of one kind share their name.
     row.require("mTextWhere" + end)
-        ->setText(place.as<Factory>() ? place->getShortName() : Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}));
+        ->setText(place.as<Factory>() ? place->getShortName()
+                                      : Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}));
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void TabTrainSchedule::updateScreen(const GameModel& model) {
     require("mBtEdit")->setEnable(!mTrain->isInMuseum());
     require("mBtEdit")->setVisible(isRunning);
     require("mBtAdopt")->setEnable(isRunning);
-    require("mBtAdopt")->setVisible(isRunning);
+    require("mBtAdopt")->setVisible(false); // TODO(fleet): isRunning, with copySchedule.
     require("mBtChange")->setVisible(!isRunning);
     require("mGroupActive")->setVisible(isRunning);
     require("mGroupInactive")->setVisible(!isRunning);
