@@ -87,4 +87,19 @@ TEST_P(ScheduleEditorTest, LoadsOnlyTheWaggonsThatThePlayerHas) {
     EXPECT_EQ(train().getWaggonsBySchedule().at(0).value, fewer);
 }
 
+TEST_P(ScheduleEditorTest, NoFailedCallLeavesThePlayerWaiting) {
+    play("tap-offer 1\n until BuyWaggonSchedule\n wait 1500\n fault exception\n tap mBtConfirm");
+    play("until Popup\n tap Popup.mBtConfirm\n expect Preloader hidden\n wait 1500");
+    play("tap BuyWaggonSchedule.mBtConfirm\n until mBtDeleteStation\n tap-offer 1\n wait 2500");
+
+    play("fault exception\n tap mBtOK\n until Popup\n tap Popup.mBtConfirm\n expect Preloader hidden");
+    EXPECT_EQ(callCount("Train.setSchedule"), 0);
+    play("tap mBtOK\n until mGroupActive");
+}
+
+TEST_P(ScheduleEditorTest, TheCalculatorNeedsThePlusAccount) {
+    play("back\n tap mBtCalculator\n until Popup\n back\n expect mGroupInactive shown");
+    EXPECT_EQ(callCount("Location.getBestRoutesForResource"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorTest, testing::Bool());

@@ -8,7 +8,6 @@
 #include "manager/train/TrainSchedule.h"
 #include "manager/train/WaggonManager.h"
 #include "region/objects/City.h"
-#include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
@@ -17,6 +16,7 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/train/TrainDetails.h"
 #include "screens/train/schedule/BuyWaggonSchedule.h"
+#include "screens/train/schedule/RecommendedScheduleContainer.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "screens/train/schedule/TrainScheduleRailHighlight.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
@@ -42,18 +42,6 @@ std::string filterLabel(int good) {
 
 std::string filterIcon(int good) {
     return good > 0 ? ResourceUtil::getIconName(good) : "Icons/IcoCrate-64";
-}
-
-void showRouteEnd(const FXElement& row, const std::string& end, const std::string& placeID, int good) {
-    const Ref<StaticObject> place = core()->objectManager()->getObject(placeID);
-    ResourceUtil::setIcon(row.require("mIcon" + end), good);
-    if (!place)
-        return;
-    row.require("mText" + end)->setText(place->getName());
-    // Factories of one kind share their name.
-    row.require("mTextWhere" + end)
-        ->setText(place.as<Factory>() ? place->getShortName()
-                                      : Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}));
 }
 
 } // namespace
@@ -210,25 +198,14 @@ void TabTrainCalculator::fillPossibleSchedules() {
         list.setHeight(0);
     if (mIndex > 0)
         list.addRow(createElement("tUIContainerNavigationPrevious"));
-    for (int index = mIndex; index < std::min(mIndex + mNumLines, count); ++index)
-        list.addRow(createProposalRow(mRoutes[index]));
+    for (int index = mIndex; index < std::min(mIndex + mNumLines, count); ++index) {
+        const RouteProposal& route = mRoutes[index];
+        list.addRow(RecommendedScheduleContainer::build(createElement("tUIContainerSchedule"), route,
+                                                        route.isSameRoute(mCurrentRoute)));
+    }
     if (mIndex + mNumLines < count)
         list.addRow(createElement("tUIContainerNavigationNext"));
     require("mScrollableArea")->invalidate();
-}
-
-Ref<FXElement> TabTrainCalculator::createProposalRow(const RouteProposal& route) const {
-    const Ref<FXElement> row = createElement("tUIContainerSchedule");
-    showRouteEnd(*row, "Start", route.vendor, route.resourceID);
-    showRouteEnd(*row, "Destination", route.buyer, route.resourceID);
-    row->require("mTextProfit")->setText(Locale::currency(route.profit));
-    const bool isCurrent = route.isSameRoute(mCurrentRoute);
-    const Ref<FXElement> button = row->require("mBtAcceptSchedule");
-    button->setData(Value::box(route));
-    button->setEnable(!isCurrent);
-    button->setVisible(!isCurrent);
-    row->require("mTextCurrent")->setVisible(isCurrent);
-    return row;
 }
 
 void TabTrainCalculator::onButtonClick(FXButton& button) {

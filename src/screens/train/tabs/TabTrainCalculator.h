@@ -37,7 +37,6 @@ private:
     void getBestRoutesForResource();
     void showRoutes(std::vector<RouteProposal> routes);
     void fillPossibleSchedules();
-    Ref<FXElement> createProposalRow(const RouteProposal& route) const;
 
     void openFilter();
     void onGoodChosen(Event& event);
