@@ -6,6 +6,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestController.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/WaggonManager.h"
@@ -224,7 +225,8 @@ void Region2D::startAt(const std::string& locationID) {
     core()->registerCtrl(CtrlTypes::TRAIN3D_CTRL, make<Train3DCtrl>());
     core()->registerCtrl(CtrlTypes::WAGGON3D_CTRL, make<Waggon3DCtrl>());
     GameLoadingScreen::setProgress(PROGRESS_STARTED);
-    // TODO(quests): checkAllQuestsForSuccess of the quest controller.
+    if (const auto quests = core()->questCtrl())
+        quests->checkAllQuestsForSuccess();
 }
 
 void Region2D::applyFirstLaunchPreset() {

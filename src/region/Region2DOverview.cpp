@@ -1,5 +1,6 @@
 // The level of detail of the game's map: the fade to the overview, its filter panel, and the forced icon view.
 
+#include "manager/quest/QuestController.h"
 #include "region/Region2D.h"
 
 #include "manager/core/Core.h"
@@ -40,7 +41,10 @@ Ref<FXElement> hudEventList() {
 void Region2D::setScale(double scale) {
     if (const auto chat = routeTo::chat(); chat && chat->isExtended() && Utils::isPortraitMode())
         return;
-    // TODO(quests): below zoom::OVERVIEW_SCALE, solveStepQuest(20301).
+    // Zooming comes here every frame, and a second report would collect the reward unseen.
+    if (const auto quests = core()->questCtrl();
+        quests && mStarted && scale < zoom::OVERVIEW_SCALE && !quests->isStepFinished(QuestSteps::MAP_ZOOMED_OUT))
+        quests->solveStepQuest(QuestSteps::MAP_ZOOMED_OUT);
     if (mMinimapForced && scale < zoom::OVERVIEW_SCALE)
         endForcedView();
     AbstractRegion::setScale(scale);

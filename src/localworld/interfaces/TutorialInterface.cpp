@@ -1,6 +1,65 @@
 #include "localworld/game/Call.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Trains.h"
 
 namespace localworld {
+namespace {
+
+/// Stored under the player's id.
+struct QuestProgress {
+    std::set<int> solved;
+    std::set<int> redeemed;
+    STORED(QuestProgress, solved, redeemed)
+};
+
+// TODO(shop): offer 20102 again. TODO(rankings): offer 20401 again.
+/// Steps that cannot be done here count as done, without a reward, so that the jobs after them open.
+const std::set<int> WAIVED_STEPS = {20102, 20401};
+
+Value questRow(World& world, int step) {
+    const Value row = world.balancing().table("const_tutorialQuests")[step];
+    require(row.isRecord(), "there is no such step", Refusal::BAD_PARAMETER);
+    return row;
+}
+
+void giveQuestReward(World& world, const Id& playerId, const std::string& type, const Value& reward) {
+    const int era = std::min(world.era(), world.balancing().eraCount() - 1);
+    const int amount = reward["amount"].toInt() * (reward["eraFactor"] ? era + 1 : 1);
+    const int resource = Value(type).toInt();
+    if (type == "waggon")
+        world.edit<WaggonStock>(playerId).owned[reward["resourceTypes"].toInt()] += amount;
+    else // An engine comes as a coupon, as the engine house may be full.
+        grant(world, playerId, resource == ResourceTypes::TRAIN ? ResourceTypes::COUPON_TRAIN : resource, amount);
+}
+
+} // namespace
+
+SERVER_FUNCTION(Tutorial, getTutorial) {
+    QuestProgress progress = world.get<QuestProgress>(call.playerId());
+    progress.solved.insert(WAIVED_STEPS.begin(), WAIVED_STEPS.end());
+    Value steps = Value::list();
+    for (const int step : progress.solved) {
+        const bool isRedeemed = progress.redeemed.contains(step) || WAIVED_STEPS.contains(step);
+        steps.push(Value::record({{"tutorial_id", step}, {"solved", "1"}, {"redeemed", isRedeemed ? "1" : "0"}}));
+    }
+    return steps;
+}
+
+SERVER_FUNCTION(Tutorial, setClientOk) {
+    const int step = call[0].integer();
+    questRow(world, step);
+    world.edit<QuestProgress>(call.playerId()).solved.insert(step);
+    return true;
+}
+
+SERVER_FUNCTION(Tutorial, redeem) {
+    const int step = call[0].integer();
+    QuestProgress& progress = world.edit<QuestProgress>(call.playerId());
+    require(progress.solved.contains(step) && progress.redeemed.insert(step).second, "no reward is waiting");
+    for (const auto& [type, reward] : questRow(world, step)["rewards"].members())
+        giveQuestReward(world, call.playerId(), type, reward);
+    return true;
+}
 
 SERVER_FUNCTION(Tutorial, cancelTutorial) {
     giveTutorialBonus(world, call.playerId());

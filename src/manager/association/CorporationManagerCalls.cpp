@@ -6,6 +6,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
 
@@ -73,7 +74,7 @@ void CorporationManager::onFoundCorporationSuccess(const CorporationCharter& cha
     cb();
     core()->dispatchEvent(CoreEvents::EVENT_CORPORATION_FOUND);
     core()->dispatchEvent(CoreEvents::EVENT_UPDATE_DATA);
-    // TODO(goals): solve quest step 20206.
+    QuestSteps::report(QuestSteps::ASSOCIATION_JOINED);
 }
 
 void CorporationManager::changeCorporation(const CorporationCharter& charter, const Callback<>& cb) {

@@ -8,6 +8,7 @@
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/train/TrainManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
@@ -123,7 +124,7 @@ void TenderingManager::acceptTendering(const std::string& id, bool withMtx, cons
             record->accept();
         core()->dispatchEvent(CoreEvents::EVENT_TENDERING_ACCCEPT, Value::record({{"tenderingID", id}}));
         cb();
-        // TODO(goals): solve quest step 20403.
+        QuestSteps::report(QuestSteps::COMPETITION_ACCEPTED);
     };
     serverCall(TENDERING_INTERFACE, "accept", {id, withMtx}, {this, onAccepted});
 }

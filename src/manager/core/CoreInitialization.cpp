@@ -18,6 +18,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/PropertyManagerDefault.h"
 #include "manager/properties/PropertyManagerSpeed.h"
+#include "manager/quest/QuestController.h"
 #include "manager/train/SkinController.h"
 #include "manager/train/TechManager.h"
 #include "manager/vcard/VCardCorporation.h"
@@ -104,7 +105,11 @@ void CoreInitialization::startPlayerServices() {
     core()->registerCtrl(
         CtrlTypes::EVENT_TRACKER,
         make<SwrveEventTracker>(settings.analyticsAppId, settings.analyticsApiKey, ANALYTICS_APP_VERSION));
-    // TODO(goals): core()->registerCtrl(CtrlTypes::QUEST_CTRL, make<QuestController>());
+    // The list may arrive after the HUD.
+    core()->registerAndInit(CtrlTypes::QUEST_CTRL, make<QuestController>(), Value(), Callback<>(this, [] {
+                                if (const auto hud = core()->gameOverlay())
+                                    hud->showCenterPositionButton(hud->isCenterButtonVisible());
+                            }));
     core()->registerCtrl(CtrlTypes::FIRST_GOLD_REWARD_MANAGER, make<FirstGoldRewardManager>());
 }
 

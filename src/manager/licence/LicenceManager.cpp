@@ -8,6 +8,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
 #include "screens/overlay/SMSData.h"
@@ -224,7 +225,7 @@ void LicenceManager::onLicenceBought(int resourceType, bool withCoupon, const Ca
 }
 
 void LicenceManager::reportNewLicence(int resourceType, const Callback<>& cb) {
-    // TODO(goals): solve quest step 20601 when mUserLicenses.size() == 1, else 20603.
+    QuestSteps::report(mUserLicenses.size() == 1 ? QuestSteps::FIRST_LICENCE : QuestSteps::SECOND_LICENCE);
     cb();
     if (const Ref<SMSWidget> notifications = core()->smsWidget())
         notifications->addSMS(SMSData::NOTIFICATION_LICENCE_WON, {Locale::resource(resourceType)});

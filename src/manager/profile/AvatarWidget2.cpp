@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ItemManager2.h"
+#include "manager/quest/QuestSteps.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int QUEST_STEP_AVATAR_CHANGED = 20201;
 
 /// From the bottom up.
 constexpr int AVATAR_LAYERS[] = {Item::TYPE_BODY, Item::TYPE_HAIR,     Item::TYPE_SHIRTS,
@@ -64,7 +63,7 @@ Ref<Texture> AvatarWidget2::layerOf(const Item& item) {
 
 void AvatarWidget2::onItemsChanged() {
     setItems(mItemManager->dressedItems());
-    // TODO(quests): solveStepQuest(QUEST_STEP_AVATAR_CHANGED).
+    QuestSteps::report(QuestSteps::AVATAR_CHANGED);
 }
 
 void AvatarWidget2::setItems(const Outfit& items) {

@@ -2,13 +2,12 @@
 
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/quest/QuestSteps.h"
 #include "system/network/DataObject.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int QUEST_STEP_ITEM_BOUGHT = 20202;
 
 bool holdsItem(const ItemList& items, const Ref<Item>& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
@@ -153,7 +152,7 @@ void ItemManager2::buy(const Ref<Item>& item) {
     const auto onBought = [this, item] {
         mOwnItems.push_back(item);
         dispatchEvent(CoreEvents::USER_ITEM_BOUGHT, item);
-        // TODO(quests): solveStepQuest(QUEST_STEP_ITEM_BOUGHT).
+        QuestSteps::report(QuestSteps::ITEM_BOUGHT);
     };
     serverCall("Character", "buyItem", {item->rawID()}, {this, onBought}, {this, &ItemManager2::reset});
 }

@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "rules/ItemIds.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void SkinController::addUserSkin(const TrainSkin* skin) {
     if (!skin || hasTrainSkin(skin->skinID))
         return;
     mUserSkins[ItemIds::getTrainIdBySkinID(skin->skinID)][skin->skinID] = *skin;
-    // TODO(quests): solve step 20105 when the quest controller exists.
+    QuestSteps::report(QuestSteps::SKIN_ADDED);
 }
 
 bool SkinController::hasTrainSkin(int skinID) const {

@@ -7,6 +7,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainNotices.h"
 #include "manager/train/WaggonManager.h"
@@ -65,7 +66,7 @@ void TrainManager::applyTrainList(const Value& records, bool isOwn) {
             train = make<Train>(id, record["Type"].toInt());
             mTrains.push_back(train);
             if (isOwn && train->isPassengerTrain()) {
-                // TODO(quests): solve step 20705.
+                QuestSteps::report(QuestSteps::PASSENGER_TRAIN_ADDED);
             }
         }
         train->setData(record);
@@ -163,7 +164,7 @@ void TrainManager::moveToFromMuseum(const std::string& location, const std::vect
                                     const std::vector<std::string>& fromMuseum, const Callback<>& callback) {
     const auto onMoved = [this, callback](const DataObject& answer) {
         applyMuseumMoves(answer.value);
-        // TODO(quests): solve step 20704.
+        QuestSteps::report(QuestSteps::MUSEUM_USED);
         callback();
     };
     serverCall("Train", "moveToFromMuseum", {location, Value::listOf(toMuseum), Value::listOf(fromMuseum)},

@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
+#include "manager/quest/QuestController.h"
 #include "manager/train/ScheduleTable.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/WaggonManager.h"
@@ -216,7 +217,14 @@ void TrainSchedule::onAnswer(const Order& order, int code) {
 }
 
 void TrainSchedule::reportQuestSteps() const {
-    // TODO(quests): solveStepQuest 20101; 20103 if isPreviousQuestSolved(20103); 20706 if mTrain->isPassengerTrain().
+    const auto quests = core()->questCtrl();
+    if (!quests || !quests->getModel())
+        return;
+    quests->solveStepQuest(QuestSteps::SCHEDULE_SAVED);
+    if (quests->getModel()->isPreviousQuestSolved(QuestSteps::SECOND_SCHEDULE_SAVED))
+        quests->solveStepQuest(QuestSteps::SECOND_SCHEDULE_SAVED);
+    if (mTrain->isPassengerTrain())
+        quests->solveStepQuest(QuestSteps::PASSENGER_SCHEDULE_SAVED);
 }
 
 // Estimates

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/quest/QuestController.h"
 #include "region/Region2D.h"
 #include "region/layer/FXRailBuyLayer.h"
 #include "region/objects/City.h"
@@ -108,7 +109,15 @@ void TrackList::becomeOwned() {
 }
 
 void TrackList::reportCityQuest() const {
-    // TODO(quests): if step 20702 is open and an end is a city, solve it for each connected city with passengers.
+    const auto quests = core()->questCtrl();
+    const auto objects = core()->objectManager();
+    if (!quests || quests->isStepFinished(QuestSteps::CITY_CONNECTED) ||
+        (!objects->getCity(mOrigin) && !objects->getCity(mDestination)))
+        return;
+    for (const Ref<City>& city : objects->getConnectedCities()) {
+        if (city->level() >= City::PASSENGER_LEVEL)
+            return quests->solveStepQuest(QuestSteps::CITY_CONNECTED);
+    }
 }
 
 void TrackList::cancel() {

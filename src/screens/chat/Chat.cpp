@@ -14,6 +14,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "screens/chat/ChatViews.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/controls/SearchPopup.h"
@@ -108,7 +109,7 @@ void Chat::setVisibility(bool visible) {
 }
 
 void Chat::resize() {
-    // TODO(quests): solveStepQuest(20303).
+    QuestSteps::report(QuestSteps::CHAT_RESIZED);
     const bool extend = !isExtended();
     if (Screen::isPortrait())
         core()->gameOverlay()->showCenterPositionButton(!extend);

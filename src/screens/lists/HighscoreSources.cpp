@@ -2,6 +2,7 @@
 
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
+#include "manager/quest/QuestSteps.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "utils/Utils.h"
 
@@ -81,7 +82,8 @@ void RankingCtrlPlayer::onOwnPosition() {
     if (mPreselectedID.empty())
         return;
     mCurPage = mPosition / PAGE_RANGE;
-    // TODO(goals): solve quest step 20401 when mPreselectedID == playerID().
+    if (mPreselectedID == playerID())
+        QuestSteps::report(QuestSteps::OWN_RANK_SHOWN);
     mPreselectedID.clear();
 }
 

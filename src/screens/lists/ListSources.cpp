@@ -7,6 +7,7 @@
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/objects/Factory.h"
@@ -186,7 +187,7 @@ void RankingCtrlCities::load() {
         mCurPage = mPosition / PAGE_RANGE;
         if (mPreselectedID == core()->profileManager()->getLocationID()) {
             cities[mPosition].set("isOwn", true);
-            // TODO(goals): solve quest step 20404.
+            QuestSteps::report(QuestSteps::HOME_RANK_SHOWN);
         }
     }
     const int count = static_cast<int>(cities.size());

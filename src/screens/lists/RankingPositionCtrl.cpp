@@ -3,6 +3,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "screens/lists/HighscoreSources.h"
 #include "screens/lists/ListSources.h"
 
@@ -132,7 +133,7 @@ void RankingPositionCtrl::onButtonClick(std::string_view button) {
         setCurPage(std::max(mMyPosition, 0) / PAGE_RANGE);
         mRankingCtrl->instantReinit();
         loadPage(mCurPage, ownID());
-        // TODO(goals): solve quest step 20401.
+        QuestSteps::report(QuestSteps::OWN_RANK_SHOWN);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudStatusBar.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 
@@ -137,8 +138,8 @@ void AbstractGameOverlay::showCenterPositionButton(bool show) {
     if (!mMapButtons)
         return;
     mMapButtons->require("mBtCenter")->setVisible(show && !isWoPMode());
-    // TODO(goals): with the quest controller's version: "mQuests" and "mBtTutorial" show when !isWoPMode() && (show ||
-    // bubbleVisible).
+    if (mQuestBtnCtrl)
+        mQuestBtnCtrl->showButton(show && !isWoPMode(), isWoPMode());
 }
 
 bool AbstractGameOverlay::isCenterButtonVisible() const {

@@ -3,6 +3,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -17,6 +18,7 @@
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/HudTicker.h"
 #include "screens/overlay/HudWatchMode.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -65,7 +67,7 @@ void AbstractGameOverlay::initGame() {
     const Ref<FXElement> center = mMapButtons->require("mBtCenter");
     center->setLongClickEnabled(true);
     center->setLongClickTime(CENTER_LONG_CLICK_MS);
-    // TODO(goals): mQuestBtnCtrl = make<QuestBubbleCtrl>(require("mQuests"));
+    mQuestBtnCtrl = make<QuestBubbleCtrl>(require("mQuests"));
 }
 
 // Updates
@@ -232,7 +234,8 @@ bool AbstractGameOverlay::isWoPMode() const {
 bool AbstractGameOverlay::onGameButton(FXButton& button) {
     if (!mWatchMode)
         return false;
-    // TODO(goals): "mBtTutorial", "mBtTutorialBubble" and "mBtOverview" go to mQuestBtnCtrl->onButtonClick.
+    if (mQuestBtnCtrl->onButtonClick(button))
+        return true;
     if (button.hasName("mBtZoomIn"))
         core()->region2D()->zoomIn();
     else if (button.hasName("mBtZoomOut"))
@@ -252,7 +255,7 @@ void AbstractGameOverlay::onButtonClickLong(FXButton& button) {
 }
 
 void AbstractGameOverlay::onCenterButton() {
-    // TODO(goals): solveStepQuest of the step 20302.
+    QuestSteps::report(QuestSteps::MAP_CENTERED);
     MainZarventhal::getInstance()->lockMouse();
     const std::vector<Ref<City>> cities = core()->objectManager()->getConnectedCities();
     const std::optional<std::int64_t> previousTap = std::exchange(mLastCenterTap, nowMs());

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "system/basic/RootObject.h"
+
+class FXButton;
+class FXElement;
+class QuestData;
+
+/// The HUD's quest button, and its bubble that explains the chosen job and collects the reward.
+class QuestBubbleCtrl final : public RootObject {
+public:
+    explicit QuestBubbleCtrl(const Ref<FXElement>& quests);
+
+    /// False for a button that is not its own.
+    bool onButtonClick(const FXButton& button);
+    void onQuestSolved(const Ref<QuestData>& step);
+    /// Takes the first job from `step` on that is not redeemed, and shows it. With none, the bubble closes.
+    void showQuest(Ref<QuestData> step);
+    void showBubble(bool show = true);
+    bool bubbleVisible() const { return mBubbleVisible; }
+    /// The button stays while the bubble is open, and never shows in a world without quests.
+    void showButton(bool show, bool force = false);
+
+private:
+    static constexpr double MAXIMUM_BUBBLE_HEIGHT = 320;
+
+    void updateBubbleText(const std::string& text);
+    void onBubbleClick();
+
+    Ref<FXElement> mQuests;
+    Ref<FXElement> mButton;
+    Ref<FXElement> mBubble;
+    Ref<QuestData> mActiveQuest;
+    double mDefaultY;
+    bool mBubbleVisible = false;
+};
