@@ -1,11 +1,13 @@
 #include "manager/city/DeliveryData.h"
 
 #include "base/Numbers.h"
+#include "enums/vestrel/CityTenderingTypes.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/city/ChainingData.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/licence/LicenceManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -44,7 +46,10 @@ DeliveryData::PriceData DeliveryData::priceParts(double basePrice, const Ref<Cha
         if (percent != PersonalityManager::NO_EFFECT)
             parts.personality = basePrice * percent / 100;
     }
-    // TODO(events): parts.cityTendering is basePrice * (amount - 1) of a DELIVERY_MONEY_BONUS for mCityID.
+    const auto events = core()->eventManager();
+    const EventDataCityData* bonus = events ? events->getTenderingBonusForCity(mCityID) : nullptr;
+    if (bonus && bonus->type == CityTenderingTypes::DELIVERY_MONEY_BONUS)
+        parts.cityTendering = basePrice * (bonus->amount - 1);
     return parts;
 }
 

@@ -5,6 +5,7 @@
 #include "manager/competition/TenderingDataNormal.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/event/EventManager.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -152,7 +153,10 @@ void TenderingManager::onFinish(Event& event) {
     if (record.as<TenderingDataCity>()) {
         // The cities' bonuses show among the timed events.
         releaseDelayCall();
-        // TODO(goals): delayCall(CITY_DELAY, {this, [] { core()->eventManager()->update(); }});
+        delayCall(CITY_DELAY, {this, [] {
+                                   if (const auto events = core()->eventManager())
+                                       events->update();
+                               }});
     }
     core()->dispatchEvent(CoreEvents::EVENT_TENDERING_FINISH, record);
 }

@@ -8,6 +8,7 @@
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/NetConnectionCheck.h"
+#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/message/MessageController.h"
@@ -155,7 +156,8 @@ void CoreInitialization::showHudWhenReady() {
 }
 
 void CoreInitialization::onGameOverlayComplete() {
-    // TODO(goals): register EVENT_MANAGER and init it with the callback onEventManagerInitialized.
+    core()->registerAndInit(CtrlTypes::EVENT_MANAGER, make<EventManager>(), Value(),
+                            Callback<>(this, &CoreInitialization::onEventManagerInitialized));
     core()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>());
     core()->registerCtrl(CtrlTypes::EXTRA_ACTION_CTRL, make<ExtraActionCtrl>());
     mOnReady();

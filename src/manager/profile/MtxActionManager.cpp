@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/properties/IPropertyManager.h"
 
 #include <algorithm>
@@ -42,9 +43,11 @@ GoldAction goldAction(int type) {
     return found == std::end(GOLD_ACTIONS) ? GoldAction{} : *found;
 }
 
-int discountPercent([[maybe_unused]] int actionType) {
-    // TODO(events): the effect of a running CHEAP_MTX_PAYMENT event.
-    return 0;
+int discountPercent(int actionType) {
+    const auto events = core()->eventManager();
+    if (!events || !events->isEvent(EventType::CHEAP_MTX_PAYMENT))
+        return 0;
+    return events->getEventDataByType(EventType::CHEAP_MTX_PAYMENT)->getEffect(actionType);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "platform/display/FrameAnimation.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -25,8 +26,16 @@ constexpr const char* ATLAS_XML_URL = "UI/shared/assets/LibraryEventsAtlas.xml";
 } // namespace
 
 void EventsLayer::updateEventIndicators() {
-    // TODO(events): pass the running events of getEvents, and the remainingObjects of getActiveMinigames (findObject).
-    showEvents({}, {});
+    std::vector<MapEvent> running;
+    if (const auto events = core()->eventManager()) {
+        for (const Ref<EventDataEvent>& event : events->getEvents()) {
+            if (event->isRunning())
+                running.push_back(
+                    {event->getType(), event->getLocation1(), event->getLocation2(), event->getResource()});
+        }
+    }
+    // TODO(search game): pass the remainingObjects of getActiveMinigames (findObject).
+    showEvents(std::move(running), {});
 }
 
 void EventsLayer::showEvents(std::vector<MapEvent> events, std::vector<MapPresent> presents) {

@@ -5,6 +5,7 @@
 #include "enums/vestrel/ObjectTypes.h"
 #include "manager/city/ChainingData.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/properties/IPropertyManager.h"
@@ -231,8 +232,9 @@ bool Factory::isProducedResource(int resource) const {
 double Factory::getCapacity() const {
     const Value growth = core()->propertyManager()->getProperty("const_factory_growth");
     const double levelFactor = growth[std::clamp(mLevel, 1, growth.size()) - 1]["levelFactor"].toDouble();
-    // TODO(events): twice that while isEventForResource(EventType::OVERTIME, mType).
-    return getConstData()["outputCapacityLvl1"].toInt() * levelFactor;
+    const auto events = core()->eventManager();
+    const int shifts = events && events->isEventForResource(EventType::OVERTIME, mType) ? 2 : 1;
+    return getConstData()["outputCapacityLvl1"].toInt() * levelFactor * shifts;
 }
 
 int Factory::getWaitingTime() const {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "enums/vestrel/EventType.h"
+#include "manager/event/EventData.h"
+
+/// Polls the world's timed events and the player's city bonuses, and announces each change on `Core`.
+class EventManager final : public RootObject {
+public:
+    static constexpr int EVENT_UPDATE_TIME = 300000;
+
+    using Events = std::vector<Ref<EventDataEvent>>;
+
+    /// Calls back after the first poll that succeeds.
+    void init(const Value& data = {}, const Callback<>& onReady = {});
+    void update(const Callback<>& callback = {}, bool force = false);
+
+    const Events& getEvents() const { return mEvents; }
+    /// In any status; null when there is none.
+    Ref<EventDataEvent> getEventDataByType(int type) const;
+    // These three count running events only.
+    bool isEvent(int type) const { return isEventForResource(type); }
+    bool isEventForResource(int type, int resource = -1) const;
+    Events getEventsForLocation(std::string_view locationID, int type = -1) const;
+
+    const std::vector<EventDataCityData>& getCityTenderingBonus() const { return mBonuses; }
+    /// Null when there is none. Not to be kept.
+    const EventDataCityData* getTenderingBonusForCity(std::string_view cityID) const;
+
+    void dispose() override;
+
+private:
+    void setEvents(const Value& entries);
+    void setCityTenderingBoni();
+    void onEventFinished(Event& event);
+    void onEventFinishedCity();
+
+    Events mEvents;
+    std::vector<EventDataCityData> mBonuses;
+    Callback<> mOnReady;
+};
