@@ -38,6 +38,8 @@ struct RegionSetup {
     Ref<FXRegion> overlay = {};
     /// Without them only the props and the cities are loaded.
     bool loadsFactoriesAndClouds = true;
+    /// Off, the small pictures are used even on a GPU that could hold the large ones.
+    bool allowsLargeAtlas = true;
     /// Whether loading moves the bar of the game's loading screen.
     bool reportsProgress = true;
     int chunkColumns = Region2DProperties::NUM_CUNKS_X;

@@ -54,7 +54,7 @@ std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {
 }
 
 void AbstractRegion::requestAtlases() {
-    mExtendedMode = !GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH;
+    mExtendedMode = mSetup.allowsLargeAtlas && (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
     for (const AtlasSource& source : atlasSources()) {
         loadFile(source.textureFile);
         loadURLFile(source.descriptionFile);
@@ -128,7 +128,8 @@ void AbstractRegion::initBitmapFonts(const Callback<>& onReady) {
 }
 
 void AbstractRegion::initMap() {
-    loadTexture(scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + "_minimap.atf",
+    const char* ending = mExtendedMode ? "_minimap.atf" : "_minimap_small.atf";
+    loadTexture(scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + ending,
                 {this, &AbstractRegion::onMinimapCompleted});
 }
 

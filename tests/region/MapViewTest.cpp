@@ -22,7 +22,7 @@ constexpr uint32_t UNPAINTED = 0xFF00FF;
 /// The landscape alone.
 class BareMap final : public AbstractRegion {
 public:
-    BareMap() : AbstractRegion({.appURL = "/", .scenarioType = "classic", .reportsProgress = false}) {}
+    explicit BareMap(bool large) : AbstractRegion({.appURL = "/", .scenarioType = "classic", .allowsLargeAtlas = large, .reportsProgress = false}) {}
 
     Ref<MapObject> getObjectAt(double, double) const override { return nullptr; }
     void click(double stageX, double stageY) override {
@@ -55,7 +55,11 @@ protected:
     void SetUp() override {
         Archive::mount(buildFolder() + "/content");
         Graphics3DManager::getInstance()->init({});
-        controller->createView([] { return make<BareMap>(); },
+        openMap(true);
+    }
+    void openMap(bool largeAtlas) {
+        RootObject::kill(std::exchange(controller, make<BareMapController>()));
+        controller->createView([=] { return make<BareMap>(largeAtlas); },
                                {controller, [](const Ref<AbstractRegion>& view) { view->setMapName("classic.dat"); }});
         runFrames(10);
         map = controller->view().as<BareMap>();
@@ -86,7 +90,7 @@ protected:
                                  [](Pixel pixel) { return pixel.r > pixel.g + 110 && pixel.b > pixel.g + 110; }));
     }
 
-    Ref<BareMapController> controller = make<BareMapController>();
+    Ref<BareMapController> controller;
     Ref<BareMap> map;
 };
 
@@ -105,6 +109,18 @@ TEST_F(MapViewTest, LeavesNoGapAtAnyScaleWithEitherWater) {
             EXPECT_EQ(unpaintedPixels(), 0) << "scale " << scale << ", moving water " << moving;
             saveShot(fmt::format("shore-{}-{}", scale, moving));
         }
+    }
+}
+
+TEST_F(MapViewTest, SmallPicturesCoverTheSameGround) {
+    openMap(false);
+    ASSERT_FALSE(map->extendedTextureMode());
+    Graphics3DManager::getInstance()->setBackgroundColor(UNPAINTED);
+    for (const double scale : {1.0, 0.45}) {
+        map->setScale(scale);
+        map->setPos(shoreAtChunkCorner(), true);
+        EXPECT_EQ(unpaintedPixels(), 0) << "scale " << scale;
+        saveShot(fmt::format("shore-small-{}", scale));
     }
 }
 

@@ -44,7 +44,11 @@ void writeOverview(JobContext& job, const std::string& name) {
     MapData map;
     map.read(job.readProduct(Destination::ARCHIVE, mapPath(name)));
     const std::vector<Sprite> props = readSprites(job, "props");
-    writePicture(job, fmt::format("region/{0}/{0}_minimap.atf", name), maps::paintOverview(map, props));
+    const Image overview = maps::paintOverview(map, props);
+    writePicture(job, fmt::format("region/{0}/{0}_minimap.atf", name), overview);
+    // For a GPU whose textures end at 2048 pixels.
+    writePicture(job, fmt::format("region/{0}/{0}_minimap_small.atf", name),
+                 overview.resized(overview.width() / 2, overview.height() / 2));
 }
 
 } // namespace
