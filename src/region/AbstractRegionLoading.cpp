@@ -54,7 +54,8 @@ std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {
 }
 
 void AbstractRegion::requestAtlases() {
-    mExtendedMode = mSetup.allowsLargeAtlas && (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
+    mExtendedMode = mSetup.allowsLargeAtlas &&
+                    (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
     for (const AtlasSource& source : atlasSources()) {
         loadFile(source.textureFile);
         loadURLFile(source.descriptionFile);

@@ -22,7 +22,9 @@ constexpr uint32_t UNPAINTED = 0xFF00FF;
 /// The landscape alone.
 class BareMap final : public AbstractRegion {
 public:
-    explicit BareMap(bool large) : AbstractRegion({.appURL = "/", .scenarioType = "classic", .allowsLargeAtlas = large, .reportsProgress = false}) {}
+    explicit BareMap(bool large)
+        : AbstractRegion(
+              {.appURL = "/", .scenarioType = "classic", .allowsLargeAtlas = large, .reportsProgress = false}) {}
 
     Ref<MapObject> getObjectAt(double, double) const override { return nullptr; }
     void click(double stageX, double stageY) override {
