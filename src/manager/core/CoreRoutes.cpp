@@ -20,7 +20,7 @@ using namespace CoreEvents;
 
 void onPlayerStartLocation(const Event& event) {
     routeTo::hud({event.type()});
-    routeTo::rebuildEventList();
+    routeTo::rebuildEventList(true);
     routeTo::eventMarkers();
 }
 

@@ -8,6 +8,7 @@
 #include "region/layer/EventsLayer.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/chat/Chat.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
 
@@ -29,12 +30,14 @@ void hud(const GameModel& model) {
         overlay->updateUI(model);
 }
 
-void eventList(const GameModel&) {
-    // TODO(goals): updateScreen of the HUD's event list.
+void eventList(const GameModel& model) {
+    if (const auto overlay = core()->gameOverlay(); overlay && overlay->getEventList())
+        overlay->getEventList()->updateScreen(model);
 }
 
-void rebuildEventList(bool) {
-    // TODO(goals): updateList of the HUD's event list.
+void rebuildEventList(bool open) {
+    if (const auto overlay = core()->gameOverlay(); overlay && overlay->getEventList())
+        overlay->getEventList()->updateList(open);
 }
 
 void eventMarkers() {

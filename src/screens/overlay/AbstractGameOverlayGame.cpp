@@ -10,6 +10,7 @@
 #include "screens/base/Popup.h"
 #include "screens/chat/Chat.h"
 #include "screens/controls/FilterScreen.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudIndicators.h"
@@ -43,7 +44,8 @@ void relabel(FXElement& element) {
 } // namespace
 
 void AbstractGameOverlay::initGame() {
-    // TODO(goals): mEvents = make<EventList>(), as a child of "mCounter".
+    mEvents = make<EventList>();
+    require("mCounter")->addChild(mEvents);
     mChat = make<Chat>(require("mChatSmall"), require("mChatExtended"));
     mIndicators = registerChild(make<HudIndicators>(std::vector{mTabBar, mToolbar, mMoreMenu}));
     mStatus = registerChild(
