@@ -17,6 +17,14 @@ void announceEvents(bool rebuildStrip = true) {
     core()->dispatchEvent(CoreEvents::EVENT_UPDATE_EVENTS, Value::record({{"openEventList", rebuildStrip}}));
 }
 
+/// After a sleep a poll can find the same events in a later phase, which the strip must show.
+std::vector<std::pair<int, int>> phasesOf(const EventManager::Events& events) {
+    std::vector<std::pair<int, int>> phases;
+    for (const auto& event : events)
+        phases.emplace_back(event->getType(), event->getStatus());
+    return phases;
+}
+
 } // namespace
 
 void EventManager::init(const Value&, const Callback<>& onReady) {
@@ -27,13 +35,13 @@ void EventManager::init(const Value&, const Callback<>& onReady) {
 
 void EventManager::update(const Callback<>& callback, bool force) {
     const auto onEvents = [=, this](const DataObject& answer) {
-        const auto before = std::pair(mEvents.size(), mBonuses.size());
+        const auto before = std::pair(phasesOf(mEvents), mBonuses.size());
         setEvents(answer.value);
         const auto onProfile = [=, this] {
             setCityTenderingBoni();
             std::exchange(mOnReady, {})();
             callback();
-            announceEvents(force || before != std::pair(mEvents.size(), mBonuses.size()));
+            announceEvents(force || before != std::pair(phasesOf(mEvents), mBonuses.size()));
         };
         core()->profileManager()->update({this, onProfile});
     };
