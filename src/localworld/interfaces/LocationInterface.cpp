@@ -2,6 +2,7 @@
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Cities.h"
 #include "localworld/world/Factories.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
 
@@ -124,6 +125,19 @@ SERVER_FUNCTION(Location, getFactoryDetails) {
     const Site& site = world.geography().site(call[0].id());
     require(!site.isCity(), "this is not a factory", Refusal::BAD_PARAMETER);
     return factoryDetails(world, call.playerId(), site);
+}
+
+/// Each coupon pays for one token.
+SERVER_FUNCTION(Location, AddInstantLoadingToken) {
+    constexpr int MAX_TOKEN_ORDER = 1000;
+    const Id& playerId = call.playerId();
+    const Site& site = world.geography().site(call[0].id());
+    require(!site.isCity(), "only factories keep tokens");
+    const int amount = call[1].integer(1, MAX_TOKEN_ORDER);
+    const int coupons = std::min(amount, amountOf(world, playerId, ResourceTypes::COUPON_INSTANT_LOADING));
+    pay(world, playerId, ResourceTypes::COUPON_INSTANT_LOADING, coupons);
+    pay(world, playerId, ResourceTypes::PAYMENT, (amount - coupons) * goldPrice(world, playerId, "train_cancel_wait"));
+    return editFactory(world, site).instantLoadingTokens[playerId] += amount;
 }
 
 } // namespace localworld
