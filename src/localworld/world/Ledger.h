@@ -58,7 +58,7 @@ int earn(World& world, const Id& playerId, std::int64_t amount, const Booking& b
 
 /// Raised before a price is charged or shown, so that workers and events can lower it.
 struct PriceQuote {
-    enum class Item { ENGINE, UPGRADE, TRACK, GOLD_ACTION };
+    enum class Item { ENGINE, UPGRADE, TRACK, SERVICE, GOLD_ACTION };
 
     const Id& playerId;
     Item item;

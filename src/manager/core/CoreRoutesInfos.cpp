@@ -7,6 +7,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/IMoneyDataScreen.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
 
@@ -20,9 +21,13 @@ Value researchFigures() {
 }
 
 void updateMoneyScreen(const GameModel& model) {
-    const Ref<FXScreen> screen = routeTo::activeScreen();
-    if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(screen.get()); moneyScreen && screen->visible())
-        moneyScreen->updateUI(model);
+    // The engine purchase stands on the root, above the HUD.
+    std::vector<Ref<FXElement>> screens = FXUI::getInstance()->getChildren();
+    screens.push_back(routeTo::activeScreen());
+    for (const Ref<FXElement>& screen : screens) {
+        if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(screen.get()); moneyScreen && screen->visible())
+            moneyScreen->updateUI(model);
+    }
 }
 
 void addStatusFigures(Value& status, const Value& infos, const ProfileManager& profile) {

@@ -161,14 +161,14 @@ int TrainManager::freeMuseumSlots() const {
 }
 
 void TrainManager::moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,
-                                    const std::vector<std::string>& fromMuseum, const Callback<>& callback) {
+                                    const std::vector<std::string>& fromMuseum, const Callback<>& callback, const Callback<>& onFailed) {
     const auto onMoved = [this, callback](const DataObject& answer) {
         applyMuseumMoves(answer.value);
         QuestSteps::report(QuestSteps::MUSEUM_USED);
         callback();
     };
     serverCall("Train", "moveToFromMuseum", {location, Value::listOf(toMuseum), Value::listOf(fromMuseum)},
-               {this, onMoved});
+               {this, onMoved}, {this, [onFailed] { onFailed(); }});
 }
 
 void TrainManager::applyMuseumMoves(const Value& records) {

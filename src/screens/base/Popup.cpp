@@ -26,6 +26,10 @@ void Popup::showPopup(std::string_view message, const PopupOptions& options) {
         popup->setPanelAlignment(options.halign);
 }
 
+void Popup::ask(std::string_view question, const Callback<>& onYes) {
+    showPopup(question, {.okCB = onYes, .screenFile = CONFIRMATION, .okLabel = translate("IDS_YES"), .cancelLabel = translate("IDS_NO")});
+}
+
 Ref<Popup> Popup::showPopupInfo(std::string_view message, const PopupOptions& options) {
     if (const Ref<Popup> popup = current()) {
         popup->mOptions.countdown = options.countdown;

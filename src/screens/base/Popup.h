@@ -35,6 +35,8 @@ public:
 
     /// The message is a text or a text id. An open popup also comes to the top and takes the look and alignment.
     static void showPopup(std::string_view message, const PopupOptions& options = {});
+    /// A question with the buttons "Yes" and "No".
+    static void ask(std::string_view question, const Callback<>& onYes);
     /// An open popup takes only the message and the countdown.
     static Ref<Popup> showPopupInfo(std::string_view message, const PopupOptions& options = {});
     /// Null while none is open.

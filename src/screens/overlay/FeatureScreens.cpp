@@ -1,5 +1,7 @@
 #include "screens/overlay/FeatureScreens.h"
 
+#include "screens/train/buy/TrainBuy.h"
+
 #include <algorithm>
 
 namespace FeatureScreens {
@@ -45,8 +47,8 @@ Ref<FXScreen> techtree(int /*era*/) {
     return {}; // TODO(details): make<Techtree>(era)
 }
 
-Ref<FXScreen> trainBuy(bool /*next*/) {
-    return {}; // TODO(details): make<TrainBuy>(next)
+Ref<FXScreen> trainBuy(bool next) {
+    return make<TrainBuy>(next);
 }
 
 Ref<FXScreen> vehicles() {

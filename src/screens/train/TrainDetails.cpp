@@ -10,7 +10,9 @@
 #include "screens/base/TabGroup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/tabs/TabTrainCalculator.h"
+#include "screens/train/tabs/TabTrainDetails.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
+#include "screens/train/tabs/TabTrainUpgrades.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -56,10 +58,6 @@ void TrainDetails::onLoadComplete() {
     mTabGroup = make<TabGroup>();
     for (int state = 0; state < int(TRAIN_TAB_BUTTONS.size()); ++state)
         mTabGroup->addTab(createTab(state), require<FXButton>(TRAIN_TAB_BUTTONS[state]));
-    // TODO(details): remove these three lines once the details and upgrades pages exist.
-    for (const char* name : {"mBtDetails", "mBtUpgrades", "mBtPrevious", "mBtNext"})
-        require(name)->setVisible(false);
-    mTabState = mTabState == STATE_TRAIN_CALCULATOR ? mTabState : STATE_TRAIN_SCHEDULE;
     pressTabButton();
     updateScheduleIndicator();
     updateUpgradesIndicator();
@@ -71,9 +69,10 @@ Ref<AbstractTab> TrainDetails::createTab(int state) {
         return make<TabTrainSchedule>(this, mTrainID, std::exchange(mScheduleDeepLink, TabTrainSchedule::NO_DEEP_LINK));
     case STATE_TRAIN_CALCULATOR:
         return make<TabTrainCalculator>(this, mTrainID);
+    case STATE_TRAIN_UPGRADES:
+        return make<TabTrainUpgrades>(this, mTrainID);
     default:
-        // TODO(details): TabTrainDetails (mTrainID, mMuseumOnly) and TabTrainUpgrades (mTrainID).
-        return make<AbstractTab>(this, "");
+        return make<TabTrainDetails>(this, mTrainID, mMuseumOnly);
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+/// What workers and events take off the prices around trains, in percent; nothing without a discount.
+namespace TrainDiscounts {
+
+std::optional<int> upgrades();
+/// The workers' discount, or else that of a listed event.
+std::optional<int> service();
+
+} // namespace TrainDiscounts

@@ -1,0 +1,49 @@
+#include "screens/train/upgrades/TrainUpgradeContainer.h"
+
+#include "base/Numbers.h"
+#include "manager/train/ItemIDUtil.h"
+#include "screens/train/TrainDiscounts.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXLibrary.h"
+#include "system/lang/Locale.h"
+
+TrainUpgradeContainer::TrainUpgradeContainer(const Ref<FXLibrary>& library, const UpgradeEntry& data,
+                                             ICouponScreen* parentScreen, bool doHandleFreeCoupon)
+    : AbstractUpgradeContainer(library, parentScreen, doHandleFreeCoupon), mEntry(data),
+      mConstData(ItemIDUtil::getConstData(data.techID)) {}
+
+void TrainUpgradeContainer::onCreate() {
+    AbstractUpgradeContainer::onCreate();
+    const char* look = mEntry.buildIn ? "tUIContainerInstalledUpgrade" : "tUIContainerUpgrade";
+    mContainer = getLibrary()->getTemplate(look)->createInstance();
+    setProperty(PROPERTY_WIDTH, mContainer->getProperty(PROPERTY_WIDTH));
+    setHeight(mContainer->height());
+
+    const double cost = mConstData["cost"].toInt();
+    mBasePrice = toInt32(cost - cost * (TrainDiscounts::upgrades().value_or(0) / 100.0));
+    setPrice(mBasePrice);
+    showUpgrade();
+
+    if (mEntry.buildIn)
+        mContainer->require("mImgCheckBought")->setVisible(true);
+    else if (mEntry.isResearched)
+        registerEventListener(mContainer->require("mCheckUpgrade"), FXButton::BUTTON_UP,
+                              {this, &TrainUpgradeContainer::onUpgradeActivate});
+    else
+        lock(*mContainer->require<FXButton>("mCheckUpgrade"));
+    addChild(mContainer);
+}
+
+void TrainUpgradeContainer::showUpgrade() {
+    mContainer->require("mTextUpgradeName")->setText("IDS_TECH_NAME_" + std::to_string(getID()));
+    mContainer->require("mTextCosts")->setText(Locale::currency(mBasePrice));
+    if (const std::string figure = figureName(mConstData["type"].toInt()); !figure.empty())
+        mContainer->require("mTextLabelProperties")->setText(figure);
+    showEffect(mConstData);
+}
+
+void TrainUpgradeContainer::onUpgradeActivate() {
+    mSelected = !mSelected;
+    handleFreeCoupon();
+    dispatchEvent(UPDATE_EVENT);
+}
