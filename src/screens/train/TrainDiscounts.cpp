@@ -3,6 +3,9 @@
 #include "enums/vestrel/PersonalityTypes.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
+#include "manager/event/EventData.h"
+#include "enums/vestrel/EventType.h"
 
 namespace TrainDiscounts {
 namespace {
@@ -12,6 +15,11 @@ std::optional<int> ofWorkers(int type) {
     return percent == PersonalityManager::NO_EFFECT ? std::nullopt : std::optional(percent);
 }
 
+std::optional<int> ofEvent(int type) {
+    const auto event = core()->eventManager()->getEventDataByType(type);
+    return event ? std::optional(event->getEffect()) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> upgrades() {
@@ -19,8 +27,12 @@ std::optional<int> upgrades() {
 }
 
 std::optional<int> service() {
-    // TODO(events): without workers, getEffect of getEventDataByType(EventType::CHEAP_REPAIR), whatever its status.
-    return ofWorkers(PersonalityTypes::CHEAPER_MAINTENANCE);
+    const std::optional<int> percent = ofWorkers(PersonalityTypes::CHEAPER_MAINTENANCE);
+    return percent ? percent : ofEvent(EventType::CHEAP_REPAIR);
+}
+
+std::optional<int> engines() {
+    return ofEvent(EventType::CHEAP_TRAINS);
 }
 
 } // namespace TrainDiscounts

@@ -8,5 +8,7 @@ namespace TrainDiscounts {
 std::optional<int> upgrades();
 /// The workers' discount, or else that of a listed event.
 std::optional<int> service();
+/// Of a listed event, which may not have begun yet.
+std::optional<int> engines();
 
 } // namespace TrainDiscounts

@@ -5,6 +5,12 @@
 #include "enums/vestrel/EffectTypes.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
+#include "screens/train/TrainDiscounts.h"
+#include "screens/overlay/SMSData.h"
+#include "manager/properties/IPropertyManager.h"
+#include "manager/event/EventManager.h"
+#include "manager/event/EventData.h"
+#include "enums/vestrel/EventType.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -53,6 +59,12 @@ const std::map<Obstacle, const char*> OBSTACLE_TEXTS = {
     {Obstacle::PASSENGER_LIMIT, "IDS_ORDER_TRAIN_NO_PASSENGER_TRAIN"},
     {Obstacle::MONEY, "IDS_ERROR_CODE_28"},
 };
+
+int currentEnginePrice(int listPrice) {
+    if (!core()->eventManager()->isEvent(EventType::CHEAP_TRAINS))
+        return listPrice;
+    return reducedEnginePrice(listPrice, core()->propertyManager()->getConstProperty("event_cheap_trains_effect").toDouble());
+}
 
 /// Once for each avatar on a device.
 void reportSettledFleet() {
@@ -113,8 +125,7 @@ void TrainBuy::updateOrder() {
 }
 
 void TrainBuy::updatePrice() {
-    // TODO(events): while isEvent(CHEAP_TRAINS), reducedEnginePrice by the constant "event_cheap_trains_effect".
-    const long long enginePrice = mTrainProperties["price"].toInt();
+    const long long enginePrice = currentEnginePrice(mTrainProperties["price"].toInt());
     mPrice = enginePrice * std::max(0, amount() - core()->profileManager()->getCouponTrains());
     require("mTextPrice")->setText(Locale::currency(mPrice));
 
@@ -174,7 +185,8 @@ void TrainBuy::checkConditions(int money) {
     const bool isPossible = mCurrentError == Obstacle::NONE && !mIsOrdering;
     require("mBtBuy")->setEnable(isPossible);
     require("mBtBuyMTX")->setEnable(isPossible && !core()->gameManager()->isGameOver());
-    // TODO(events): showDiscount on mBtBuy of a listed CHEAP_TRAINS event, when isPossible and without train coupons.
+    const bool showsDiscount = isPossible && core()->profileManager()->getCouponTrains() <= 0;
+    EngineView::showDiscount(*require("mBtBuy"), showsDiscount ? TrainDiscounts::engines() : std::nullopt);
     showHint();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/train/care/AlertTrainService.h"
 
 #include "manager/core/Core.h"
+#include "screens/overlay/SMSData.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"

@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "screens/overlay/SMSData.h"
+#include "manager/quest/QuestSteps.h"
 #include "region/trains/Train.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -61,7 +63,7 @@ void TrainRename::onButtonClick(FXButton& button) {
 }
 
 void TrainRename::onRenamed(const DataObject& answer) {
-    // TODO(quests): solveStepQuest(20104).
+    QuestSteps::report(QuestSteps::TRAIN_RENAMED);
     const Ref<Train> train = mTrain;
     train->trainProperties()->setName(answer.getAdditionalData().toString());
     mUpdateTrainName(train);

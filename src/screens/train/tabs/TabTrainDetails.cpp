@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
+#include "screens/overlay/SMSData.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/ItemIDUtil.h"

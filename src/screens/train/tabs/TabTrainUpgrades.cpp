@@ -1,6 +1,7 @@
 #include "screens/train/tabs/TabTrainUpgrades.h"
 
 #include "manager/core/Core.h"
+#include "screens/overlay/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TechManager.h"
 #include "manager/train/TrainManager.h"
