@@ -7,9 +7,9 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/IMoneyDataScreen.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
+#include "system/UI/fxUI/FXUI.h"
 
 namespace {
 

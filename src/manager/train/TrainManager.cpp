@@ -157,11 +157,13 @@ int TrainManager::occupiedSlotsInMuseum() const {
 }
 
 int TrainManager::freeMuseumSlots() const {
-    return core()->effectManager()->getEffect(EffectTypes::MAX_TRAINS_MUSEUM) - occupiedSlotsInMuseum();
+    const Ref<BuildingManager> station = core()->effectManager();
+    return station ? station->getEffect(EffectTypes::MAX_TRAINS_MUSEUM) - occupiedSlotsInMuseum() : 0;
 }
 
 void TrainManager::moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,
-                                    const std::vector<std::string>& fromMuseum, const Callback<>& callback, const Callback<>& onFailed) {
+                                    const std::vector<std::string>& fromMuseum, const Callback<>& callback,
+                                    const Callback<>& onFailed) {
     const auto onMoved = [this, callback](const DataObject& answer) {
         applyMuseumMoves(answer.value);
         QuestSteps::report(QuestSteps::MUSEUM_USED);

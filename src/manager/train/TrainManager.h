@@ -50,7 +50,8 @@ public:
     int freeMuseumSlots() const;
     /// Trains that leave the museum are placed in the city `location`.
     void moveToFromMuseum(const std::string& location, const std::vector<std::string>& toMuseum,
-                          const std::vector<std::string>& fromMuseum, const Callback<>& callback = {}, const Callback<>& onFailed = {});
+                          const std::vector<std::string>& fromMuseum, const Callback<>& callback = {},
+                          const Callback<>& onFailed = {});
 
     bool hasBonusTrain(int era = CURRENT_ERA, bool person = false) const;
     /// At most one for each era so far, the oldest first.

@@ -27,7 +27,10 @@ void Popup::showPopup(std::string_view message, const PopupOptions& options) {
 }
 
 void Popup::ask(std::string_view question, const Callback<>& onYes) {
-    showPopup(question, {.okCB = onYes, .screenFile = CONFIRMATION, .okLabel = translate("IDS_YES"), .cancelLabel = translate("IDS_NO")});
+    showPopup(question, {.okCB = onYes,
+                         .screenFile = CONFIRMATION,
+                         .okLabel = translate("IDS_YES"),
+                         .cancelLabel = translate("IDS_NO")});
 }
 
 Ref<Popup> Popup::showPopupInfo(std::string_view message, const PopupOptions& options) {

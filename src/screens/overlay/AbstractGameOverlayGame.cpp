@@ -99,7 +99,7 @@ void AbstractGameOverlay::updateUI(const GameModel& model) {
         Popup::showPopup("IDS_MESSAGE_TEXT_CORP_REMOVED");
     } else if (is(EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED)) {
         mStatus->updateAccounts();
-        // TODO(details): updateUI(model) of an open research tree.
+        // TODO(research): updateUI(model) of an open research tree.
     } else if (is(EVENT_UPDATE_SCIENTIST)) {
         if (model.object["groupVisible"])
             switchTopBarGroup(TOP_GROUP_RESEARCH);

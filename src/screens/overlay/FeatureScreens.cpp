@@ -32,7 +32,7 @@ bool isAvailable(std::string_view buttonName) {
             return button.choose != nullptr;
     const std::vector<std::string_view> missing = {
         "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
-        "mBtResearch",                        // TODO(details): remove this line.
+        "mBtResearch",                        // TODO(research): remove this line.
         "mBtWatchTrains",                     // TODO(fleet): remove this line.
     };
     return std::ranges::find(missing, buttonName) == missing.end();
@@ -44,7 +44,7 @@ Ref<FXScreen> station(const std::string& /*userID*/, int /*userStatus*/, int /*o
 }
 
 Ref<FXScreen> techtree(int /*era*/) {
-    return {}; // TODO(details): make<Techtree>(era)
+    return {}; // TODO(research): make<Techtree>(era)
 }
 
 Ref<FXScreen> trainBuy(bool next) {

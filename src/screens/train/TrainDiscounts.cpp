@@ -1,11 +1,11 @@
 #include "screens/train/TrainDiscounts.h"
 
+#include "enums/vestrel/EventType.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
-#include "manager/event/EventManager.h"
 #include "manager/event/EventData.h"
-#include "enums/vestrel/EventType.h"
+#include "manager/event/EventManager.h"
 
 namespace TrainDiscounts {
 namespace {

@@ -3,9 +3,8 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
-#include "region/objects/City.h"
-#include "region/objects/ObjectManager.h"
 #include "region/trains/Train.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
 
@@ -13,19 +12,16 @@
 
 namespace {
 
-constexpr int FIRST_ENGINE = 110100;
-
 /// A newcomer who has just bought an engine, in the schedule editor. The parameter is "portrait".
 class ScheduleEditorTest : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     ScheduleEditorTest() : RunningGameTest(drive::Start::NEWCOMER, GetParam()) {}
 
     void SetUp() override {
-        const std::string home = core()->objectManager()->getConnectedCities().front()->getID();
-        core()->trainManager()->serverCall("Train", "buy", {1, FIRST_ENGINE, Value::list(), home, false});
-        driver.wait(1500);
-        core()->trainManager()->updateAll();
-        driver.wait(1500);
+        core()->gameOverlay()->addTrainBuyScreen();
+        play("until mBtBuy\n wait 500\n lint");
+        shot("showroom");
+        play("tap mBtBuy\n tap Popup.mBtConfirm\n wait 9000\n expect TrainBuy hidden");
         train().openDetails();
         play("tap mBtSchedule\n tap mBtChange\n until mBtOK\n wait 1500\n lint");
         shot("empty");

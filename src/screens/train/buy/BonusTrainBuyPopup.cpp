@@ -89,7 +89,9 @@ void BonusTrainBuyPopup::confirmOne(int engineID, const Callback<int>& onConfirm
 void BonusTrainBuyPopup::confirmBoth() {
     confirmBonusEngines(translate("IDS_BUY_BONUS_TRAIN_CONFIRM_TWO",
                                   {TrainProperties::getName(mFirstID), TrainProperties::getName(mSecondID)}),
-                        priceOfBoth(), {this, [this](int gold) { buy({mFirstID, mSecondID}, gold); }});
+                        priceOfBoth(), {this, [this](int gold) {
+                                            buy({mFirstID, mSecondID}, gold);
+                                        }});
 }
 
 void BonusTrainBuyPopup::buy(const std::vector<int>& engines, int gold) {

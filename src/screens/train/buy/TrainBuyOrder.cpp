@@ -3,17 +3,15 @@
 #include "base/Numbers.h"
 #include "enums/vestrel/BuildingTypes.h"
 #include "enums/vestrel/EffectTypes.h"
+#include "enums/vestrel/EventType.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
-#include "screens/train/TrainDiscounts.h"
-#include "screens/overlay/SMSData.h"
-#include "manager/properties/IPropertyManager.h"
-#include "manager/event/EventManager.h"
 #include "manager/event/EventData.h"
-#include "enums/vestrel/EventType.h"
+#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "manager/station/BuildingManager.h"
 #include "manager/train/SkinController.h"
 #include "manager/train/TechManager.h"
@@ -28,9 +26,11 @@
 #include "screens/controls/ValueControl.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/train/EngineView.h"
+#include "screens/train/TrainDiscounts.h"
 #include "screens/train/buy/BonusTrainBuyPopup.h"
 #include "screens/train/upgrades/TrainBuyUpgradeContainer.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -46,6 +46,7 @@ namespace {
 using Offer = EnginePurchase::Offer;
 using Obstacle = EnginePurchase::Obstacle;
 
+constexpr int UNKNOWN_ROOM = 100;
 constexpr int REFUSAL_NOT_RESEARCHED = 2;
 /// A player with this many trains is asked to rate the game.
 constexpr int SETTLED_FLEET = 5;
@@ -63,7 +64,8 @@ const std::map<Obstacle, const char*> OBSTACLE_TEXTS = {
 int currentEnginePrice(int listPrice) {
     if (!core()->eventManager()->isEvent(EventType::CHEAP_TRAINS))
         return listPrice;
-    return reducedEnginePrice(listPrice, core()->propertyManager()->getConstProperty("event_cheap_trains_effect").toDouble());
+    return reducedEnginePrice(listPrice,
+                              core()->propertyManager()->getConstProperty("event_cheap_trains_effect").toDouble());
 }
 
 /// Once for each avatar on a device.
@@ -93,6 +95,8 @@ EnginePurchase TrainBuy::purchase() const {
     const Ref<BuildingManager> station = core()->effectManager();
     const bool isBonusTrain = ItemIds::isBonusTrain(mSkin);
     const int passengerEngines = int(trains->passengerTrains().size()) - int(trains->bonusTrains().size());
+    // Without the station's figures, the limits are left to the server.
+    const auto limit = [&](int effect) { return station ? station->getEffect(effect) : UNKNOWN_ROOM; };
     return {.era = mEraSelected,
             .slots = mTrainProperties["train_slots"].toInt(),
             .isPassengerTrain = mTrainProperties["isPassengerTrain"].toInt() == 1,
@@ -105,9 +109,9 @@ EnginePurchase TrainBuy::purchase() const {
             .price = mPrice,
             .currentEra = core()->gameManager()->getEra(),
             .money = profile->getMoney(),
-            .freeSlots = profile->getTrains(),
-            .depotRoom = station->getEffect(EffectTypes::MAX_TRAINS_MUSEUM) - profile->getTotalTrains(),
-            .passengerRoom = station->getEffect(EffectTypes::MAX_TRAINS_PERSON) - passengerEngines};
+            .freeSlots = station ? profile->getTrains() : UNKNOWN_ROOM,
+            .depotRoom = limit(EffectTypes::MAX_TRAINS_MUSEUM) - profile->getTotalTrains(),
+            .passengerRoom = limit(EffectTypes::MAX_TRAINS_PERSON) - passengerEngines};
 }
 
 // Price and conditions
@@ -264,7 +268,9 @@ void TrainBuy::offerBonusEngine() {
         !owned.contains(ItemIds::getBonusTrainID(mEraSelected, true)))
         return FXUI::getInstance()->addChild(make<BonusTrainBuyPopup>(mSkin, mEraSelected, close));
 
-    const auto buy = [engine = mSkin, close](int gold) { core()->trainManager()->buyBonusTrain({engine}, gold, close); };
+    const auto buy = [engine = mSkin, close](int gold) {
+        core()->trainManager()->buyBonusTrain({engine}, gold, close);
+    };
     BonusTrainBuyPopup::confirmOne(mSkin, {this, buy});
 }
 

@@ -90,7 +90,8 @@ std::vector<TrainContextMenu::Item> TrainContextMenu::items() const {
     const bool isActive = !shown.isInMuseum();
     const bool isOrdinary = !shown.isBonusTrain();
     const bool mayPlan = isActive && holdsRight(SitterRights::CHANGE_ROADMAPS);
-    // TODO(fleet): list {mayPlan && !shown.isParked(), "mBtCopySchedule", "IDS_COPY_SCHEDULE", schedule icon, true} second.
+    // TODO(fleet): list {mayPlan && !shown.isParked(), "mBtCopySchedule", "IDS_COPY_SCHEDULE", schedule icon, true}
+    // second.
     return {
         {mayPlan, "mBtChangeSchedule", shown.isParked() ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE",
          "Shapes/ShpTrainSchedule"},
@@ -222,7 +223,8 @@ void TrainContextMenu::service() {
 
 void TrainContextMenu::switchMuseum() {
     kill(mMuseumMove);
-    mMuseumMove = make<MuseumMove>(*train(), MuseumMove::Callbacks{.onMoved = {this, &TrainContextMenu::onMuseumMoved}});
+    mMuseumMove =
+        make<MuseumMove>(*train(), MuseumMove::Callbacks{.onMoved = {this, &TrainContextMenu::onMuseumMoved}});
     mMuseumMove->start(*this);
 }
 
@@ -248,8 +250,9 @@ void TrainContextMenu::buy(std::string_view function) {
 }
 
 void TrainContextMenu::cancelWait() {
-    TrainOffers::offerDispatch(mCancelCost,
-                               {this, [this] { train()->cancelWait({this, &TrainContextMenu::dispose}); }});
+    TrainOffers::offerDispatch(mCancelCost, {this, [this] {
+                                                 train()->cancelWait({this, &TrainContextMenu::dispose});
+                                             }});
 }
 
 void TrainContextMenu::rename() {

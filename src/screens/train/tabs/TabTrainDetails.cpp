@@ -3,7 +3,6 @@
 #include "base/Numbers.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
-#include "screens/overlay/SMSData.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
@@ -13,6 +12,7 @@
 #include "region/trains/Train.h"
 #include "screens/controls/CountDown.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineCarousel.h"
 #include "screens/train/EngineView.h"
@@ -205,8 +205,9 @@ void TabTrainDetails::showTimeLeft(Ref<CountDown>& countDown, const char* textNa
     format.stringID = textId;
     format.format = CountDownFormat::FORMAT_HOURS;
     countDown = make<CountDown>(seconds, text, format);
-    registerEventListener(countDown, CountDown::FINISHED_EVENT,
-                          {this, [this, &countDown, textName, textId] { showTimeLeft(countDown, textName, textId, 0); }});
+    registerEventListener(countDown, CountDown::FINISHED_EVENT, {this, [this, &countDown, textName, textId] {
+                                                                     showTimeLeft(countDown, textName, textId, 0);
+                                                                 }});
 }
 
 void TabTrainDetails::updateCondition() {
@@ -328,9 +329,10 @@ void TabTrainDetails::sell() {
 void TabTrainDetails::switchMuseum() {
     const auto onMoved = [this, train = mTrain] { train->updateData({this, &TabTrainDetails::onMuseumMoved}); };
     kill(mMuseumMove);
-    mMuseumMove = make<MuseumMove>(*mTrain, MuseumMove::Callbacks{.onSent = {this, &TabTrainDetails::addPreloader},
-                                                                  .onMoved = {this, onMoved},
-                                                                  .onFailed = {this, &TabTrainDetails::removePreloader}});
+    mMuseumMove =
+        make<MuseumMove>(*mTrain, MuseumMove::Callbacks{.onSent = {this, &TabTrainDetails::addPreloader},
+                                                        .onMoved = {this, onMoved},
+                                                        .onFailed = {this, &TabTrainDetails::removePreloader}});
     mMuseumMove->start(*this);
 }
 

@@ -1,12 +1,12 @@
 #include "screens/train/tabs/TabTrainUpgrades.h"
 
 #include "manager/core/Core.h"
-#include "screens/overlay/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TechManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
+#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/TrainDetails.h"

@@ -1,0 +1,81 @@
+#include "screens/train/buy/TrainBuy.h"
+
+#include "drive/Script.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/train/TrainManager.h"
+#include "region/trains/Train.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/train/care/TrainContextMenu.h"
+#include "support/game/RunningGameTest.h"
+
+#include <sstream>
+
+namespace {
+
+/// The veteran, who holds two upgrade coupons. The parameter is "portrait".
+class TrainBuyTest : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    TrainBuyTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
+
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
+
+    void shot(const std::string& name) { saveShot((GetParam() ? "portrait/" : "landscape/") + ("engine-" + name)); }
+
+    void openShowroom() {
+        core()->gameOverlay()->addTrainBuyScreen();
+        play("tap mBtEra1\n wait 500");
+    }
+};
+
+} // namespace
+
+TEST(EnginePurchaseTest, ARoomBelowNothingLimitsTheOrder) {
+    EnginePurchase order{.slots = 2, .isResearched = true, .freeSlots = 3, .depotRoom = 20};
+    EXPECT_EQ(order.amountLimit(), 2);
+    EXPECT_EQ(order.obstacle(), EnginePurchase::Obstacle::NONE);
+    order.amount = 2;
+    EXPECT_EQ(order.obstacle(), EnginePurchase::Obstacle::NO_FREE_SLOT);
+    order.depotRoom = -1;
+    EXPECT_EQ(order.amountLimit(), 1);
+    EXPECT_EQ(order.obstacle(), EnginePurchase::Obstacle::ENGINE_HOUSE_FULL);
+}
+
+TEST_P(TrainBuyTest, OnlyAListOfEnginesIsAPurchase) {
+    openShowroom();
+    play("tap mBtPrevious\n tap mCheckUpgrade\n expect mBtBuy text 110,000\n lint");
+    shot("upgrades");
+    play("tap mBtBuy\n until Popup\n back\n expect mBtBuy enabled");
+    play("answer Train.buy true\n tap mBtBuy\n tap Popup.mBtConfirm\n wait 1500\n expect mText text not go through");
+    play("tap Popup.mBtConfirm\n expect mBtBuy enabled");
+}
+
+TEST_P(TrainBuyTest, SellsBothBonusEnginesForLess) {
+    const int gold = core()->profileManager()->getMTX();
+    openShowroom();
+    play("tap mBtNext\n tap mBtBuyMTX\n until mBtBuyAll\n wait 500\n lint");
+    shot("bonus");
+    play("tap mBtBuyAll\n tap MTXDialog.mBtMTX\n wait 3000\n expect TrainBuy hidden");
+    EXPECT_EQ(core()->profileManager()->getMTX(), gold - 4500);
+}
+
+TEST_P(TrainBuyTest, AnUpgradeIsInstalledWithACouponAndLasts) {
+    const auto lacksUpgrade = [](const Ref<Train>& train) { return train->trainUpgrade()->upgrades().empty(); };
+    const auto trains = core()->trainManager()->getTrains();
+    const auto plain = std::ranges::find_if(trains, lacksUpgrade);
+    ASSERT_NE(plain, trains.end());
+    const std::string id = (*plain)->getID();
+    core()->gameOverlay()->addSubScreen(make<TrainContextMenu>(id), core()->gameOverlay(), false);
+    play("until mBtService\n wait 500\n lint");
+    shot("menu");
+    play("tap TrainContextMenu.mBtUpgrades\n tap mCheckUpgrade\n expect mTextTotalSum text ^.0$\n lint");
+    shot("coupon");
+    play("tap mBtDonate\n until mImgCheckBought\n expect mBtDonate disabled\n relaunch\n wait 2000");
+    EXPECT_EQ(core()->trainManager()->getTrain(id)->trainUpgrade()->upgrades().size(), 1U);
+    EXPECT_EQ(core()->profileManager()->getUpgradeCoupon(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, TrainBuyTest, testing::Bool());
