@@ -19,5 +19,7 @@ struct Station {
 int effectOf(World& world, const Id& playerId, int building, int effect);
 /// What the bank holds, which is twice as much with a premium account.
 std::int64_t moneyLimit(World& world, const Id& playerId);
+/// How many more research points the laboratory holds.
+int researchRoom(World& world, const Id& playerId);
 
 } // namespace localworld

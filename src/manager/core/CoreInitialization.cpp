@@ -41,6 +41,8 @@
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
 #include "utils/timer/TimerManager.h"
+#include "manager/station/BuildingManager.h"
+#include "manager/lottery/LotteryManager.h"
 
 namespace {
 
@@ -142,8 +144,8 @@ void CoreInitialization::onCorporationManagerCreated() {
 
 void CoreInitialization::onAccountManagerCreated() {
     showHudWhenReady();
-    // TODO(station): core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
-    // TODO(station): core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
+    core()->registerAndInit(CtrlTypes::EFFECT_MANAGER, make<BuildingManager>());
+    core()->registerAndInit(CtrlTypes::LOTTERY_MANAGER, make<LotteryManager>());
 }
 
 void CoreInitialization::showHudWhenReady() {

@@ -13,6 +13,7 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "system/network/Request.h"
+#include "manager/station/IStation.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void onPlayerStartLocation(const Event& event) {
     routeTo::eventMarkers();
 }
 
+IStation* openStation() {
+ const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+ return hud ? hud->getStation() : nullptr;
+}
+
 void onEffectManagerHandle(const Event& event) {
     GameModel model{event.type()};
     if (model.type == BUILDING_FINISHED)
@@ -31,12 +37,14 @@ void onEffectManagerHandle(const Event& event) {
     routeTo::hud(model);
     if (model.type == UPDATE_EFFECTMANAGER || model.type == BUILDING_FINISHED)
         routeTo::eventList(model);
-    // TODO(station): on BUILDING_FINISHED, updateStation of the HUD's station screen.
+    if (IStation* station = openStation(); station && model.type == BUILDING_FINISHED)
+ station->updateStation();
 }
 
 void onHandleLotto(const Event& event) {
     routeTo::hud({event.type()});
-    // TODO(station): updateTicket of the HUD's station screen.
+    if (IStation* station = openStation())
+ station->updateTicket();
 }
 
 void onTenderingManagerHandle(const Event& event) {

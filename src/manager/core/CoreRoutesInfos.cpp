@@ -10,13 +10,21 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "manager/station/BuildingManager.h"
+#include "manager/station/BuildingData.h"
+#include "manager/lottery/LotteryManager.h"
+#include "system/lang/Locale.h"
 
 namespace {
 
 /// The "research" text and the seconds to the next point, "nextResearch".
 Value researchFigures() {
     Value figures = Value::record({{"research", ""}, {"nextResearch", 0}});
-    // TODO(station): with the building manager, IDS_TWO_VALUES_2 of the points and effect 13, and the lab's bonus time.
+    if (const auto buildings = core()->effectManager(); buildings && buildings->getSingleBuildingData(BuildingTypes::LABOR)) {
+ const int limit = buildings->getEffect(EffectTypes::MAX_RESEARCH);
+ figures.set("research", Locale::translate("IDS_TWO_VALUES_2", {core()->profileManager()->getResearch(), limit}));
+ figures.set("nextResearch", buildings->getRemainingBonusDuration(BuildingTypes::LABOR));
+ }
     return figures;
 }
 
@@ -43,7 +51,8 @@ void addStatusFigures(Value& status, const Value& infos, const ProfileManager& p
 void passOnWorldNews(const Value& infos) {
     if (const auto game = core()->gameManager(); game && infos["LeadingCapital"])
         game->updateEndgame(split(infos["LeadingCapital"].toString(), ","));
-    // TODO(station): updateJackpot of the lottery manager, with "JackpotInfo" split at ":".
+    if (const auto lottery = core()->lotteryManager(); lottery && infos["JackpotInfo"])
+ lottery->updateJackpot(split(infos["JackpotInfo"].toString(), ":"));
     if (const auto reward = core()->firstGoldRewardManager())
         infos["FirstPayment"] ? reward->onFirstPaymentDone() : reward->onPrestigeChanged();
 }
@@ -55,13 +64,13 @@ void CoreRoutes::onResourcesChangeRequest(const Value& infos) {
     const Ref<ProfileManager> profile = core()->profileManager();
     if (!resources || !profile)
         return;
-    Value status = researchFigures();
 
     GameModel model{GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", *resources}})};
     if (profile->hasMoneyChanged(*resources))
         updateMoneyScreen(model);
     profile->updateProfile(model);
 
+    Value status = researchFigures();
     addStatusFigures(status, infos, *profile);
     model.object = status;
     // TODO(goals): updateExtraData(model) of the achievement controller.

@@ -15,6 +15,7 @@
 #include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
 #include <map>
@@ -264,8 +265,8 @@ int LicenceManager::getAmountLicences(bool countFreeLicences) const {
 }
 
 int LicenceManager::getRemainingLicences() const {
-    // TODO(station): add the slots, core()->effectManager()->getEffect(EffectTypes::MAX_LICENCES).
-    return -getAmountLicences();
+    const Ref<BuildingManager> buildings = core()->effectManager();
+ return (buildings ? buildings->getEffect(EffectTypes::MAX_LICENCES) : 0) - getAmountLicences();
 }
 
 Ref<LicenceDataOwn> LicenceManager::getLicenceForResource(int resourceType) const {

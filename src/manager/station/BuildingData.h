@@ -101,6 +101,6 @@ private:
     int mCurrentProductionTimeSet = 0;
     int mCurrentBuildingTime = 0;
     int mCurrentBuildingTimeSet = 0;
-    /// Held until `onCreate`, as timers cannot name an owner that is still being made.
+    /// Held until `onCreate`, which starts the timers.
     Value mFirstData;
 };

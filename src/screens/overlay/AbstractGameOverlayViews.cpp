@@ -8,6 +8,7 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "utils/Utils.h"
+#include "manager/station/IStation.h"
 
 void AbstractGameOverlay::onRadioButtonClick(FXRadioButton& radio) {
     if (radio.hasName("mBtTrainStation")) {
@@ -114,7 +115,7 @@ void AbstractGameOverlay::disposeStation() {
 }
 
 IStation* AbstractGameOverlay::getStation() const {
-    return nullptr; // TODO(station): dynamic_cast<IStation*>(mStation.get())
+    return dynamic_cast<IStation*>(mStation.get());
 }
 
 // The research tree

@@ -1,13 +1,23 @@
 #include "screens/overlay/HudEffects.h"
 
+#include "manager/core/Core.h"
+#include "manager/station/BuildingManager.h"
+#include "manager/station/BuildingData.h"
+
 namespace HudEffects {
 
-std::optional<double> total(int /*type*/) {
-    return {}; // TODO(station): getEffect(type) of the building manager, when there is one and it hasData.
+std::optional<double> total(int type) {
+    const Ref<BuildingManager> buildings = core()->effectManager();
+ if (!buildings || !buildings->hasData())
+ return {};
+ return buildings->getEffect(type);
 }
 
 std::optional<double> researchInterval() {
-    return {}; // TODO(station): the effect RESEARCH_TIME at the current level of the building LABOR.
+    const Ref<BuildingManager> buildings = core()->effectManager();
+ if (!buildings || !buildings->hasData())
+ return {};
+ return buildings->getSingleBuildingData(BuildingTypes::LABOR)->getEffectsCurrentLevel(true)[EffectTypes::RESEARCH_TIME];
 }
 
 } // namespace HudEffects

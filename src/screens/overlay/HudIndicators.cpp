@@ -11,6 +11,8 @@
 #include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "utils/timer/TimerManager.h"
+#include "manager/station/BuildingManager.h"
+#include "manager/lottery/LotteryManager.h"
 
 #include <algorithm>
 
@@ -56,7 +58,10 @@ void HudIndicators::updateResearch() {
 }
 
 void HudIndicators::updateStation() {
-    // TODO(station): showCount("mBtTrainStation", stationBonusCount + getFreeLottoNum + 1 for a waiting getLottoPrize).
+    const Ref<BuildingManager> buildings = core()->effectManager();
+ const Ref<LotteryManager> lottery = core()->lotteryManager();
+ if (buildings && lottery)
+ showCount("mBtTrainStation", buildings->stationBonusCount() + lottery->waitingTickets());
 }
 
 void HudIndicators::updateAchievements() {

@@ -15,6 +15,7 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "utils/Utils.h"
+#include "manager/station/IStation.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ void HudWatchMode::showStation() {
     hud->showEvents(false);
     hud->disposeTechtree();
     if (hud->stationView()) {
-        // TODO(station): hud->getStation()->switchUser(mWatchedPlayerID, AbstractGameOverlay::FOREIGN_STATION);
+        hud->getStation()->switchUser(mWatchedPlayerID, AbstractGameOverlay::FOREIGN_STATION);
     } else {
         hud->killActiveScreen();
         hud->openStationScreen(mWatchedPlayerID, AbstractGameOverlay::FOREIGN_STATION);

@@ -21,16 +21,15 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
+#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
 /// How many more tracks the maintenance hall allows.
 int freeTracks() {
-    // TODO(station): the limit is effectManager()->getEffect(EffectTypes::MAX_RAILS); show mTracksHint in the layout.
-    const int limit = INT_MAX;
+    const int limit = core()->effectManager()->getEffect(EffectTypes::MAX_RAILS);
     return std::max(0, limit - core()->profileManager()->getRails());
 }
 

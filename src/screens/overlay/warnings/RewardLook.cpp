@@ -7,6 +7,7 @@
 #include "manager/train/TrainManager.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
+#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
 #include <map>
@@ -57,7 +58,7 @@ std::string withNumber(std::string_view textId, int number) {
 
 /// Waggons and research points grow with the player's lottery building.
 int scaledByLottery(int amount) {
-    return amount; // TODO(station): times getBuildingLevel(BuildingTypes::LOTTERY) of the building manager.
+    return amount * std::max(1, core()->effectManager()->getBuildingLevel(BuildingTypes::LOTTERY));
 }
 
 RewardLook lookOfResource(const std::string& name, int amount) {
