@@ -137,7 +137,7 @@ void LotteryManager::setJackpot(int gold) {
 
 void LotteryManager::updateJackpot(const std::vector<std::string>& news) {
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    const Ref<RootObject> screen = mTicketScreen;
+    const Ref<RootObject> screen = mTicketScreen.lock();
     if (news.size() < 3 || !hud || !hud->mAppLoaded || !screen || screen->isDisposed())
         return;
     const std::string& winner = news[0];

@@ -1,12 +1,14 @@
 #include "screens/city/PassengerConnectionData.h"
 
 #include "enums/vestrel/CityTenderingTypes.h"
+#include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/event/EventManager.h"
 #include "manager/licence/LicenceManager.h"
+#include "manager/station/BuildingManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 
@@ -20,7 +22,7 @@ DeliveryBonuses passengerBonuses(std::string_view cityID) {
         bonuses.licence = licence->getBonus();
     bonuses.workerPercent = std::max(0, core()->personalityManager()->getPersonalityEffectByType(
                                             PersonalityTypes::WARES_BONUS, ResourceIDs::PASSENGERS));
-    // TODO(station): bonuses.buildingPercent = core()->effectManager()->getEffect(EffectTypes::BONUS_MONEY_PERSON).
+    bonuses.buildingPercent = core()->effectManager()->getEffect(EffectTypes::BONUS_MONEY_PERSON);
     const EventDataCityData* won = core()->eventManager()->getTenderingBonusForCity(cityID);
     if (won && won->type == CityTenderingTypes::DELIVERY_MONEY_BONUS)
         bonuses.competitionFactor = won->amount;
