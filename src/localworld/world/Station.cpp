@@ -2,8 +2,8 @@
 
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "localworld/world/Balancing.h"
-#include "localworld/world/Players.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
 
 namespace localworld {
 
@@ -19,7 +19,8 @@ std::int64_t moneyLimit(World& world, const Id& playerId) {
 }
 
 int researchRoom(World& world, const Id& playerId) {
-    return std::max(0, effectOf(world, playerId, BuildingTypes::LABOR, EffectTypes::MAX_RESEARCH) - amountOf(world, playerId, ResourceTypes::RESEARCH));
+    return std::max(0, effectOf(world, playerId, BuildingTypes::LABOR, EffectTypes::MAX_RESEARCH) -
+                           amountOf(world, playerId, ResourceTypes::RESEARCH));
 }
 
 } // namespace localworld

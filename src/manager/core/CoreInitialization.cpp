@@ -11,6 +11,7 @@
 #include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/licence/LicenceManager.h"
+#include "manager/lottery/LotteryManager.h"
 #include "manager/message/MessageController.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/AccountManager.h"
@@ -20,6 +21,7 @@
 #include "manager/properties/PropertyManagerDefault.h"
 #include "manager/properties/PropertyManagerSpeed.h"
 #include "manager/quest/QuestController.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/train/SkinController.h"
 #include "manager/train/TechManager.h"
 #include "manager/vcard/VCardCorporation.h"
@@ -41,8 +43,6 @@
 #include "system/basic/Globals.h"
 #include "system/lang/TagReplacer.h"
 #include "utils/timer/TimerManager.h"
-#include "manager/station/BuildingManager.h"
-#include "manager/lottery/LotteryManager.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
 #include "manager/profile/AccountManager.h"
+#include "manager/station/IStation.h"
 #include "region/Region2D.h"
 #include "region/tracks/TrackList.h"
 #include "region/trains/FXRegion.h"
@@ -13,7 +14,6 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "system/network/Request.h"
-#include "manager/station/IStation.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void onPlayerStartLocation(const Event& event) {
 }
 
 IStation* openStation() {
- const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
- return hud ? hud->getStation() : nullptr;
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    return hud ? hud->getStation() : nullptr;
 }
 
 void onEffectManagerHandle(const Event& event) {
@@ -38,13 +38,13 @@ void onEffectManagerHandle(const Event& event) {
     if (model.type == UPDATE_EFFECTMANAGER || model.type == BUILDING_FINISHED)
         routeTo::eventList(model);
     if (IStation* station = openStation(); station && model.type == BUILDING_FINISHED)
- station->updateStation();
+        station->updateStation();
 }
 
 void onHandleLotto(const Event& event) {
     routeTo::hud({event.type()});
     if (IStation* station = openStation())
- station->updateTicket();
+        station->updateTicket();
 }
 
 void onTenderingManagerHandle(const Event& event) {

@@ -5,14 +5,14 @@
 #include "manager/core/Core.h"
 #include "manager/core/RouteTargets.h"
 #include "manager/game/GameManager.h"
+#include "manager/lottery/LotteryManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingData.h"
+#include "manager/station/BuildingManager.h"
 #include "screens/base/IMoneyDataScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
 #include "system/UI/fxUI/FXUI.h"
-#include "manager/station/BuildingManager.h"
-#include "manager/station/BuildingData.h"
-#include "manager/lottery/LotteryManager.h"
 #include "system/lang/Locale.h"
 
 namespace {
@@ -20,11 +20,13 @@ namespace {
 /// The "research" text and the seconds to the next point, "nextResearch".
 Value researchFigures() {
     Value figures = Value::record({{"research", ""}, {"nextResearch", 0}});
-    if (const auto buildings = core()->effectManager(); buildings && buildings->getSingleBuildingData(BuildingTypes::LABOR)) {
- const int limit = buildings->getEffect(EffectTypes::MAX_RESEARCH);
- figures.set("research", Locale::translate("IDS_TWO_VALUES_2", {core()->profileManager()->getResearch(), limit}));
- figures.set("nextResearch", buildings->getRemainingBonusDuration(BuildingTypes::LABOR));
- }
+    if (const auto buildings = core()->effectManager();
+        buildings && buildings->getSingleBuildingData(BuildingTypes::LABOR)) {
+        const int limit = buildings->getEffect(EffectTypes::MAX_RESEARCH);
+        figures.set("research",
+                    Locale::translate("IDS_TWO_VALUES_2", {core()->profileManager()->getResearch(), limit}));
+        figures.set("nextResearch", buildings->getRemainingBonusDuration(BuildingTypes::LABOR));
+    }
     return figures;
 }
 
@@ -52,7 +54,7 @@ void passOnWorldNews(const Value& infos) {
     if (const auto game = core()->gameManager(); game && infos["LeadingCapital"])
         game->updateEndgame(split(infos["LeadingCapital"].toString(), ","));
     if (const auto lottery = core()->lotteryManager(); lottery && infos["JackpotInfo"])
- lottery->updateJackpot(split(infos["JackpotInfo"].toString(), ":"));
+        lottery->updateJackpot(split(infos["JackpotInfo"].toString(), ":"));
     if (const auto reward = core()->firstGoldRewardManager())
         infos["FirstPayment"] ? reward->onFirstPaymentDone() : reward->onPrestigeChanged();
 }

@@ -9,13 +9,13 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/quest/QuestSteps.h"
+#include "manager/station/BuildingManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
-#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
 #include <map>
@@ -266,7 +266,7 @@ int LicenceManager::getAmountLicences(bool countFreeLicences) const {
 
 int LicenceManager::getRemainingLicences() const {
     const Ref<BuildingManager> buildings = core()->effectManager();
- return (buildings ? buildings->getEffect(EffectTypes::MAX_LICENCES) : 0) - getAmountLicences();
+    return (buildings ? buildings->getEffect(EffectTypes::MAX_LICENCES) : 0) - getAmountLicences();
 }
 
 Ref<LicenceDataOwn> LicenceManager::getLicenceForResource(int resourceType) const {

@@ -141,7 +141,8 @@ void LotteryManager::updateJackpot(const std::vector<std::string>& news) {
     if (news.size() < 3 || !hud || !hud->mAppLoaded || !screen || screen->isDisposed())
         return;
     const std::string& winner = news[0];
-    const double wonAt = Utils::getCurrentTime() - std::abs(static_cast<double>(Value(news[1]).toInt())) * MS_PER_SECOND;
+    const double wonAt =
+        Utils::getCurrentTime() - std::abs(static_cast<double>(Value(news[1]).toInt())) * MS_PER_SECOND;
     const Ref<LocalStore> store = storeOfWorld();
     if (winner == mUserID || std::abs(wonAt - store->get(LAST_WON_TIMER).toDouble()) <= SAME_WIN_MS)
         return;

@@ -233,7 +233,8 @@ std::string BuildingManager::getNameByType(int buildingType) {
 std::string BuildingManager::getEffectByType(int buildingType, bool addFree) {
     const bool hasFreeForm =
         buildingType == BuildingTypes::ENGINE_HOUSE || buildingType == BuildingTypes::MAINTENANCE_HALL;
-    return translate("IDS_BUILDING_EFFECT_" + Utils::ndigits(buildingType, 2) + (addFree && hasFreeForm ? "_FREE" : ""));
+    return translate("IDS_BUILDING_EFFECT_" + Utils::ndigits(buildingType, 2) +
+                     (addFree && hasFreeForm ? "_FREE" : ""));
 }
 
 std::vector<int> BuildingManager::getLotteryPrestigeValues() {

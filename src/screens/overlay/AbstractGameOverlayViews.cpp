@@ -2,13 +2,13 @@
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/IStation.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudWatchMode.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "utils/Utils.h"
-#include "manager/station/IStation.h"
 
 void AbstractGameOverlay::onRadioButtonClick(FXRadioButton& radio) {
     if (radio.hasName("mBtTrainStation")) {

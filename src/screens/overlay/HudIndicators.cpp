@@ -5,14 +5,14 @@
 #include "manager/core/Core.h"
 #include "manager/licence/LicenceDataAuction.h"
 #include "manager/licence/LicenceManager.h"
+#include "manager/lottery/LotteryManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingManager.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "utils/timer/TimerManager.h"
-#include "manager/station/BuildingManager.h"
-#include "manager/lottery/LotteryManager.h"
 
 #include <algorithm>
 
@@ -59,9 +59,9 @@ void HudIndicators::updateResearch() {
 
 void HudIndicators::updateStation() {
     const Ref<BuildingManager> buildings = core()->effectManager();
- const Ref<LotteryManager> lottery = core()->lotteryManager();
- if (buildings && lottery)
- showCount("mBtTrainStation", buildings->stationBonusCount() + lottery->waitingTickets());
+    const Ref<LotteryManager> lottery = core()->lotteryManager();
+    if (buildings && lottery)
+        showCount("mBtTrainStation", buildings->stationBonusCount() + lottery->waitingTickets());
 }
 
 void HudIndicators::updateAchievements() {

@@ -4,6 +4,7 @@
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/IStation.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
@@ -15,7 +16,6 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "utils/Utils.h"
-#include "manager/station/IStation.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingManager.h"
 #include "region/objects/ObjectManager.h"
 #include "region/objects/StaticObject.h"
 #include "region/tracks/TrackList.h"
@@ -21,7 +22,6 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
-#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
 

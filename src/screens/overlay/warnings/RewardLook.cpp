@@ -3,11 +3,11 @@
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/train/ItemIDUtil.h"
 #include "manager/train/TrainManager.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
-#include "manager/station/BuildingManager.h"
 
 #include <algorithm>
 #include <map>
