@@ -40,6 +40,7 @@ Ref<Popup> Popup::showPopupInfo(std::string_view message, const PopupOptions& op
         popup->setMessage(message);
     } else {
         showPopup(message, options);
+        current()->setButtonColor(false);
     }
     return current();
 }

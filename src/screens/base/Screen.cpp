@@ -73,7 +73,7 @@ void Screen::complete() {
 }
 
 void Screen::completeWhenReady() {
-    if (!mLoaded || !mRequested)
+    if (!mLoaded || !mRequested || mClosing)
         return;
     if (mRequestData)
         onRequestAndLoadComplete(*std::exchange(mRequestData, std::nullopt));

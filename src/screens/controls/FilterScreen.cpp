@@ -1,11 +1,10 @@
 #include "screens/controls/FilterScreen.h"
 
 #include "base/Text.h"
+#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXTextInput.h"
-
-#include <fmt/core.h>
 
 namespace {
 
@@ -62,7 +61,10 @@ void FilterScreen::showMenu(ValueList items, int marked) {
 void FilterScreen::addTextRow(const Value& item, bool isMarked) {
     const auto row = createElement<FXRadioButton>(item["extraIcon"] ? "tUIComboboxRowBottomModExtraIcon"
                                                                     : "tUIComboboxRowBottomMod");
-    row->setText(item["label"].toString());
+    if (item["isName"])
+        row->setLiteralText(item["label"].toString());
+    else
+        row->setText(item["label"].toString());
     row->setClickableChildren(false);
     // So that the marked row can be chosen again.
     row->setDeselectable(true);
@@ -102,7 +104,7 @@ void FilterScreen::addGoodsCell(const Value& item, int index) {
     if (index % cellsPerRow == 0)
         mLB->addRow(createElement("tUIContainerViewer"));
     const Ref<FXElement> cell = mLB->getRows().back()->getChildAt(index % cellsPerRow);
-    cell->setImage(fmt::format("Goods/64/Good{:02}", item["label"].toInt()));
+    ResourceUtil::setIcon(cell, item["label"].toInt());
     cell->setVisible(true);
     cell->setData(index);
 }
@@ -168,7 +170,7 @@ void FilterScreen::onSearchChange() {
 void FilterScreen::onSearchResult(const AutoComplete::Entries& entries) {
     ValueList items;
     for (const SearchEntry& entry : entries)
-        items.push_back(Value::record({{"label", entry.label}, {"id", entry.id}}));
+        items.push_back(Value::record({{"label", entry.label}, {"id", entry.id}, {"isName", true}}));
     showMenu(std::move(items));
 }
 

@@ -6,8 +6,8 @@
 /// The pick-one menu. Its owner sets the items, listens for `ITEM_IS_CHOSEN`, adds it to its own screen, and disposes
 /// it after the choice.
 ///
-/// An item is a record: "label", and optionally "children" (one level deep), "extraIcon", "color", "disableItem" and
-/// whatever the owner wants back.
+/// An item is a record: "label", and optionally "children" (one level deep), "extraIcon", "color", "disableItem",
+/// "isName" (the label is never taken for a text id) and whatever the owner wants back.
 class FilterScreen final : public Screen {
 public:
     enum Mode { TEXT_MODE, COLOUR_MODE, GOODS_MODE };

@@ -90,6 +90,25 @@ TEST_F(Screens, TheMapComesBackOnlyWhenNoFullScreenIsLeft) {
     EXPECT_FALSE(upper->isValid());
 }
 
+TEST_F(Screens, AScreenClosedWhileItLoadsNeverCompletes) {
+    const auto screen = make<PlainScreen>(writeLayout(CLOSE_BUTTON));
+    const auto events = listen(screen, {FXScreen::SCREEN_LOADED});
+    screen->setProperty(FXScreen::PROPERTY_FADE_IN, true);
+    root()->addChild(screen);
+    screen->dispose();
+    waitMs(800);
+    EXPECT_TRUE(events->empty());
+    EXPECT_FALSE(screen->isValid());
+}
+
+TEST_F(Screens, APopupAnswersAnOwnerThatNobodyElseHolds) {
+    bool answered = false;
+    Popup::ask("Sure?", {make<RootObject>(), [&] { answered = true; }});
+    waitMs(400);
+    play("mBtConfirm");
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(Screens, ADragDropsItsClickAndASubScreenStandsIn) {
     const auto screen = showPlain(R"(<button name="mBtWide" width="600" height="100"/>)");
     drag({50, 50}, {80, 50});
@@ -176,7 +195,8 @@ TEST_F(Screens, AMenuOpensItsSubmenuGoesBackAndReportsOneChoice) {
     const auto menu = make<FilterScreen>();
     menu->setItems({item("By name").set("children", Value::list({item("Rising"), item("Falling")})),
                     item("By speed").set("extraIcon", "Icons/IcoSpeed-64").set("id", 7),
-                    item("Closed").set("disableItem", true)});
+                    item("Closed").set("disableItem", true),
+                    item("IDS_PLAYER_WITH_ODD_NAME").set("isName", true)}); // NOCHECK
     menu->setDefaultItem(0, 1);
     Reports chosen;
     for (const char* type : {FilterScreen::ITEM_IS_CHOSEN, FilterScreen::SUBMENU_IS_OPEN})
