@@ -99,7 +99,7 @@ void CoreInitialization::startPlayerServices() {
     profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
     core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
-    // TODO(goals): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
+    // TODO(achievements): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
     core()->registerAndInit(CtrlTypes::OPTIONS_MANAGER, make<OptionsManager>());
     core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
     core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());
@@ -167,6 +167,6 @@ void CoreInitialization::onGameOverlayComplete() {
 }
 
 void CoreInitialization::onEventManagerInitialized() {
-    // TODO(goals): core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
-    // TODO(goals): core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
+    // TODO(events): core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
+    // TODO(events): core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
 }

@@ -155,7 +155,7 @@ void onHandleAdventCalendar(const Event& event) {
     const GameModel model{event.type()};
     routeTo::eventList(model);
     routeTo::hud(model);
-    // TODO(goals): handleCoreEvent of the search game's controller.
+    // TODO(search game): handleCoreEvent of the search game's controller.
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void CoreRoutes::onResourcesChangeRequest(const Value& infos) {
     Value status = researchFigures();
     addStatusFigures(status, infos, *profile);
     model.object = status;
-    // TODO(goals): updateExtraData(model) of the achievement controller.
+    // TODO(achievements): updateExtraData(model) of the achievement controller.
     if (core()->initialization())
         routeTo::hud(model);
     passOnWorldNews(infos);

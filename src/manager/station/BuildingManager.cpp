@@ -5,6 +5,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingData.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
@@ -25,16 +26,19 @@ const std::map<int, int> BUILDING_BY_EFFECT = {
 };
 
 const std::map<int, int> QUEST_STEP_BY_BUILDING = {
-    {BuildingTypes::ENGINE_HOUSE, 20509}, {BuildingTypes::CONSTRUCTION_YARD, 20501},
-    {BuildingTypes::BANK, 20507},         {BuildingTypes::LICENCE, 20602},
-    {BuildingTypes::LABOR, 20508},        {BuildingTypes::HOTEL, 20506},
-    {BuildingTypes::RESTAURANT, 20502},   {BuildingTypes::MALL, 20503},
+    {BuildingTypes::ENGINE_HOUSE, QuestSteps::ENGINE_HOUSE_UPGRADED},
+    {BuildingTypes::CONSTRUCTION_YARD, QuestSteps::CONSTRUCTION_YARD_UPGRADED},
+    {BuildingTypes::BANK, QuestSteps::BANK_UPGRADED},
+    {BuildingTypes::LICENCE, QuestSteps::LICENCE_OFFICE_UPGRADED},
+    {BuildingTypes::LABOR, QuestSteps::LABORATORY_UPGRADED},
+    {BuildingTypes::HOTEL, QuestSteps::HOTEL_UPGRADED},
+    {BuildingTypes::RESTAURANT, QuestSteps::RESTAURANT_UPGRADED},
+    {BuildingTypes::MALL, QuestSteps::MALL_UPGRADED},
 };
 
 void solveBuildingQuest(int type) {
-    if (!QUEST_STEP_BY_BUILDING.contains(type))
-        return;
-    // TODO(goals): solveStepQuest(QUEST_STEP_BY_BUILDING.at(type)).
+    if (const auto step = QUEST_STEP_BY_BUILDING.find(type); step != QUEST_STEP_BY_BUILDING.end())
+        QuestSteps::report(step->second);
 }
 
 void announceBuilding(const char* event, int type) {

@@ -203,7 +203,7 @@ void RankingCtrlCompetitions::load() {
 }
 
 void RankingCtrlAchievement::load() {
-    // TODO(goals): FILTER_ACHIEVEMENT_OPEN lists getOpenAchievements(param(0).toBool()), ..._DONE
+    // TODO(achievements): FILTER_ACHIEVEMENT_OPEN lists getOpenAchievements(param(0).toBool()), ..._DONE
     // getFinishedAchievements().
     handOverPageOf({});
 }

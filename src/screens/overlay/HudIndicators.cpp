@@ -65,7 +65,7 @@ void HudIndicators::updateStation() {
 }
 
 void HudIndicators::updateAchievements() {
-    // TODO(goals): showCount("mBtAchievements", getDoneAchievements), once the controller has its list.
+    // TODO(achievements): showCount("mBtAchievements", getDoneAchievements), once the controller has its list.
 }
 
 void HudIndicators::updateLicences() {

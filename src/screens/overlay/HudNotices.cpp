@@ -59,7 +59,7 @@ void HudNotices::finishEndgame() {
     if (std::exchange(mShowedGameOverWarning, true))
         return;
     showEndgameWarning(CoreEvents::EVENT_ENDGAME_FINISHED);
-    // TODO(goals): updateGameCenterExclusives of the achievement controller.
+    // TODO(achievements): updateGameCenterExclusives of the achievement controller.
 }
 
 void HudNotices::showEndgameWarning(const std::string& event) {

@@ -55,6 +55,6 @@ void UpgradeInstantAccount::onAccCreated() {
     SecureStore::setItem(StartFlow::GUEST_TOKEN, "");
     core()->accountManager()->setInstantAuthToken("");
     mPreloader->hide();
-    // TODO(goals): Lumerd's getAccountData, answered to onADSuccess of the HUD's event list.
+    // TODO(events): Lumerd's getAccountData, answered to onADSuccess of the HUD's event list.
     core()->gameOverlay()->killActiveScreen();
 }
