@@ -21,6 +21,7 @@
 #include "screens/overlay/HudWatchMode.h"
 #include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/utils/SitterRightsHelper.h"
+#include "screens/train/research/Techtree.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 
@@ -99,7 +100,8 @@ void AbstractGameOverlay::updateUI(const GameModel& model) {
         Popup::showPopup("IDS_MESSAGE_TEXT_CORP_REMOVED");
     } else if (is(EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED)) {
         mStatus->updateAccounts();
-        // TODO(research): updateUI(model) of an open research tree.
+        if (const Ref<Techtree> tree = getTechtree())
+            tree->updateUI(model);
     } else if (is(EVENT_UPDATE_SCIENTIST)) {
         if (model.object["groupVisible"])
             switchTopBarGroup(TOP_GROUP_RESEARCH);

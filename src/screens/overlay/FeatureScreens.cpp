@@ -1,6 +1,7 @@
 #include "screens/overlay/FeatureScreens.h"
 
 #include "screens/train/buy/TrainBuy.h"
+#include "screens/train/research/Techtree.h"
 
 #include <algorithm>
 
@@ -32,7 +33,6 @@ bool isAvailable(std::string_view buttonName) {
             return button.choose != nullptr;
     const std::vector<std::string_view> missing = {
         "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
-        "mBtResearch",                        // TODO(research): remove this line.
         "mBtWatchTrains",                     // TODO(fleet): remove this line.
     };
     return std::ranges::find(missing, buttonName) == missing.end();
@@ -43,8 +43,8 @@ Ref<FXScreen> station(const std::string& /*userID*/, int /*userStatus*/, int /*o
     return {};
 }
 
-Ref<FXScreen> techtree(int /*era*/) {
-    return {}; // TODO(research): make<Techtree>(era)
+Ref<FXScreen> techtree(int era) {
+    return make<Techtree>(era);
 }
 
 Ref<FXScreen> trainBuy(bool next) {

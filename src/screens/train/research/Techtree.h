@@ -1,0 +1,56 @@
+#pragma once
+
+#include "screens/base/Screen.h"
+
+class TechScreenBase;
+struct GameModel;
+
+/// The research tree, a full view under the HUD. It shows one page at a time, spends the research points that a page
+/// asks for, and offers the scientist account. It opens on the page where a research was last completed.
+class Techtree final : public Screen {
+public:
+    /// Dispatched by the pages, with the id of an engine or a coupling.
+    static constexpr const char* GOTO_DETAIL_SCREEN = "gotoDetailScreen";
+    static constexpr const char* GOTO_COUPLING_SCREEN = "gotoCouplingScreen";
+    /// Dispatched by the pages, with "type" ("upgrade" or "train") and the technology's id as "value".
+    static constexpr const char* UPGRADE = "upgrade";
+
+    /// `era` is an index; -1 is the current era.
+    explicit Techtree(int era = -1);
+    ~Techtree() override;
+
+    /// The row of "const_train_upgrades", or nothing.
+    static Value upgradeRow(int techID);
+
+    void updateUI(const GameModel& model);
+
+    void onButtonClick(FXButton& button) override;
+    void onRadioButtonClick(FXRadioButton& radio) override;
+    void dispose() override;
+
+private:
+    static constexpr int NO_SUBJECT = -1;
+
+    void onLoadComplete() override;
+    bool coversMap() const override { return false; }
+    void onBackgroundLoaded();
+
+    /// The page of that engine or coupling, or for `NO_SUBJECT` the overview of the selected era.
+    void showPage(int subjectID);
+    void onPageRequested(Event& event);
+    void onPageLoaded();
+    void onPageDisposed();
+    void setMargins();
+
+    void onUpgrade(Event& event);
+    void onInvested(int techID, int pageID, bool isComplete);
+    void buyScientist(int gold);
+    void onScientistBought();
+
+    int mSelectedEra;
+    /// The engine or coupling that the page is about.
+    int mSelectedID = NO_SUBJECT;
+    Ref<TechScreenBase> mActiveTechScreen;
+    Ref<FXImage> mBG;
+    Ref<FXElement> mMarker;
+};
