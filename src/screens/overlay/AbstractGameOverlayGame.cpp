@@ -20,8 +20,8 @@
 #include "screens/overlay/HudTicker.h"
 #include "screens/overlay/HudWatchMode.h"
 #include "screens/quests/QuestBubbleCtrl.h"
-#include "screens/utils/SitterRightsHelper.h"
 #include "screens/train/research/Techtree.h"
+#include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 

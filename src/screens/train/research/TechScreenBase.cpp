@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view ITEM_PREFIX = "mTech";
+constexpr int WHITE = 0xFFFFFF;
 constexpr int WHEEL_STEP = 30;
 constexpr double DRAG_FACTOR = 1.5;
 
@@ -22,7 +23,7 @@ Value pictured(const char* image) {
 Value greenBoxWithWhite(std::initializer_list<const char*> parts) {
     Value properties = Value::record({{"mImgBox", pictured("SpriteUIBoxGreen")}});
     for (const char* part : parts)
-        properties.set(part, Value::record({{"color", "0xFFFFFF"}}));
+        properties.set(part, Value::record({{"color", WHITE}}));
     return properties;
 }
 
@@ -83,9 +84,9 @@ void TechScreenBase::updateTechScreen() {
 }
 
 Value TechScreenBase::researchedContainerProperties() {
-    Value properties =
-        greenBoxWithWhite({"mIcoPower", "mIcoReliability", "mIcoAcceleration", "mIcoMaxSpeed", "mIcoCosts", "mTextPower",
-                           "mTextReliability", "mTextMaxSpeed", "mTextAcceleration", "mTextMaxCosts", "mLabel"});
+    Value properties = greenBoxWithWhite({"mIcoPower", "mIcoReliability", "mIcoAcceleration", "mIcoMaxSpeed",
+                                          "mIcoCosts", "mTextPower", "mTextReliability", "mTextMaxSpeed",
+                                          "mTextAcceleration", "mTextMaxCosts", "mLabel"});
     for (const char* number : {"00", "01", "02", "03"})
         properties.set(fmt::format("mBtSpend.mGroupImages.mImgDivider{}", number), pictured("SpriteUIInvertedDivider"));
     properties.set("mImgSkillPoints", pictured("SpriteUIIndicatorAmount"));

@@ -16,10 +16,14 @@ namespace {
 
 const char* upgradeSymbol(int type) {
     switch (type) {
-    case UpgradeTypes::POWER: return "Shapes/ShpPower";
-    case UpgradeTypes::SPEED: return "Shapes/ShpSpeed";
-    case UpgradeTypes::RELIABILITY: return "Shapes/ShpReliability";
-    default: return "Shapes/ShpAccleleration";
+    case UpgradeTypes::POWER:
+        return "Shapes/ShpPower";
+    case UpgradeTypes::SPEED:
+        return "Shapes/ShpSpeed";
+    case UpgradeTypes::RELIABILITY:
+        return "Shapes/ShpReliability";
+    default:
+        return "Shapes/ShpAccleleration";
     }
 }
 

@@ -48,10 +48,14 @@ GameModel accountsUpdate() {
 
 const char* statWord(int upgradeType) {
     switch (upgradeType) {
-    case UpgradeTypes::POWER: return "IDS_POWER";
-    case UpgradeTypes::SPEED: return "IDS_SPEED";
-    case UpgradeTypes::RELIABILITY: return "IDS_RELIABILITY";
-    default: return "IDS_ACCELERATION";
+    case UpgradeTypes::POWER:
+        return "IDS_POWER";
+    case UpgradeTypes::SPEED:
+        return "IDS_SPEED";
+    case UpgradeTypes::RELIABILITY:
+        return "IDS_RELIABILITY";
+    default:
+        return "IDS_ACCELERATION";
     }
 }
 
