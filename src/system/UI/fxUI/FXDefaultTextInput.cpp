@@ -289,11 +289,11 @@ void FXDefaultTextInput::avoidKeyboard() {
         restoreRoot();
 }
 
-/// Undoes what editing did to the root. The lock is given back once, whichever reason comes first.
+/// Undoes what editing did to the root. The lock is given back once, and not at all after a forced unlock.
 void FXDefaultTextInput::restoreRoot() {
     const Ref<FXUI> root = FXUI::getInstance();
     root->setY(0);
-    if (std::exchange(mHoldsMouseLock, false))
+    if (std::exchange(mHoldsMouseLock, false) && root->isMouselocked())
         root->lockMouse(false);
 }
 

@@ -95,6 +95,7 @@ Ref<FXRadioButton> FXPopover::createRow(const Value& description, int position, 
         icon->setVisible(true);
     }
     if (description["children"]) {
+        row->setDeselectable(true); // or its submenu could not be opened again after going back
         row->require("mImgMore")->setVisible(true);
         kill(row->searchElementByName("mIcon"));
     } else {
@@ -125,6 +126,7 @@ void FXPopover::setCurrentMenu(int menu) {
         mScroll->setHeight(height());
         mScroll->update();
         mScroll->setThumbProportion(group->height() / mCurrentMenuHeight);
+        mScroll->setScrollProgress(-group->y() / hiddenHeight());
     }
 }
 

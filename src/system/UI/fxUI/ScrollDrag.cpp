@@ -22,7 +22,8 @@ Point ScrollDrag::move(const Event& event) {
 bool ScrollDrag::release() {
     if (!std::exchange(mActive, false))
         return false;
-    if (const Ref<FXUI> root = FXUI::existing())
+    // After a forced unlock there is nothing to give back, and a count below zero would lock for good.
+    if (const Ref<FXUI> root = FXUI::existing(); root && root->isMouselocked())
         root->lockMouse(false);
     return true;
 }

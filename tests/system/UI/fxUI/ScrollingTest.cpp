@@ -110,6 +110,21 @@ TEST_F(Scrolling, TheThumbMovesItsListAndDisposalGivesTheLockBack) {
     EXPECT_FALSE(root()->isMouselocked());
 }
 
+TEST_F(Scrolling, AForcedUnlockDuringADragOrWhileTypingDoesNotLockForGood) {
+    show(R"(<container width="300" height="300">
+              <element name="data"><element name="mRow" width="250" height="400"/></element>
+            </container>
+            <textinput name="mInput" x="400" width="200" height="60"><text name="mLabel"/></textinput>)");
+    for (const char* pressed : {"mRow", "mInput"}) {
+        press(centerOf(pressed));
+        ASSERT_TRUE(root()->isMouselocked());
+        root()->lockMouse(false, true);
+        release(centerOf(pressed));
+        tap({700, 500});
+        EXPECT_FALSE(root()->isMouselocked()) << pressed;
+    }
+}
+
 TEST_F(Scrolling, AContainerMeasuresItsContentAndCanFollowItsEnd) {
     show(R"(<container name="mArea" width="300" height="300">
               <element name="data"><element name="mTall" width="250" height="400"/></element>
