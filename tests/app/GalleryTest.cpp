@@ -5,10 +5,16 @@
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
 #include "system/UI/fxUI/FXComboBox.h"
+#include "system/UI/fxUI/FXErasableImage.h"
+#include "system/UI/fxUI/FXPopover.h"
+#include "system/UI/fxUI/FXScrollArea.h"
+#include "system/UI/fxUI/FXScrollbar.h"
 #include "system/UI/fxUI/FXSwitch.h"
 #include "system/UI/fxUI/FXValueControl.h"
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "utils/Utils.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -127,6 +133,66 @@ TEST_P(GalleryTest, Marks) {
     inspect("marks");
     play("mBtNext");
     inspect("marks-end");
+}
+
+TEST_P(GalleryTest, Scrolling) {
+    const auto screen = openPage("Scrolling");
+    const auto list = element<FXListBox>("mLbGoods");
+    for (int good = 1; good <= 16; ++good) {
+        const Ref<FXElement> column = screen->createElement("tContainerGood");
+        column->require("mIcon")->setImage(fmt::format("Goods/64/Good{:02}", good));
+        list->add(column);
+    }
+    element<FXScrollArea>("mAreaGoods")->updateScrolling();
+    element("mSliderOff")->setEnable(false);
+    const auto dragBy = [this](Point from, Point way) { drag(from, from + way); };
+
+    dragBy(centerOf("mLbGoods"), {-100, 0});
+    wheel(centerOf("mLbGoods"), -1);
+    EXPECT_EQ(list->getScrollX(), -130);
+
+    dragBy(centerOf("mAreaGoods"), {-60, -40});
+    EXPECT_EQ(element("mScrollableChildren")->x(), -60);
+    EXPECT_EQ(element("mScrollableChildren")->y(), -40);
+
+    drag(centerOf("mSlider.mControl"), centerOf("mSlider"));
+    EXPECT_NEAR(element<FXScrollbar>("mSlider")->getScrollProgress(), 0.5, 0.01);
+
+    const auto ticket = element<FXErasableImage>("mImgTicket");
+    const auto erased = listen(ticket, {FXErasableImage::IMAGE_IS_ERASED});
+    ticket->setNumTouchesNeeded(5);
+    dragBy(centerOf("mImgTicket") - Point{16, 4}, {32, 8});
+    EXPECT_FALSE(erased->empty());
+
+    const Ref<Texture> firstFrame = element("mSpinner")->getTexture();
+    waitMs(200);
+    EXPECT_TRUE(element("mSpinner")->getTexture() != firstFrame);
+    inspect("scrolling");
+}
+
+TEST_P(GalleryTest, Menu) {
+    openPage("Menu");
+    element("mSwOff")->setEnable(false);
+    const auto labelled = [](const char* label) { return Value::record({{"label", label}}); };
+    const Value goods = Value::list({labelled("Coal").set("extraIcon", "Goods/64/Good01"), labelled("Grain"),
+                                     labelled("Wood"), labelled("Cattle"), labelled("Iron"), labelled("Cotton")});
+    const auto menu = element<FXPopover>("mMenu");
+    menu->setMaxItems(4);
+    menu->setItems(Value::list({labelled("Goods").set("children", goods), labelled("Cities"), labelled("Trains")}));
+    menu->setDefaultItem(7);
+    const auto reports = listen(menu, {FXPopover::SUBMENU_IS_OPEN, FXPopover::ITEM_IS_CHOSEN});
+    inspect("menu");
+
+    for (const char* control : {"tUIComboboxRowTop", "mBtBack", "tUIComboboxRowTop", "tUIComboboxRowCenter"})
+        play(control);
+    EXPECT_EQ(*reports, Reports({"submenuIsOpen", "submenuIsOpen", "itemIsChosen"}));
+    inspect("submenu");
+
+    drag(centerOf("mMenu"), centerOf("mMenu") - Point{0, 40});
+    EXPECT_NEAR(element("Goods")->y(), -120, 3);
+    inspect("submenu-scrolled");
+    play("mTextTitle");
+    EXPECT_FALSE(menu->isValid());
 }
 
 TEST_P(GalleryTest, PopupsGrowWithTheirMessage) {
