@@ -1,5 +1,9 @@
 #include "support/localworld/WorldTest.h"
 
+#include "enums/vestrel/ResourceTypes.h"
+#include "localworld/game/Call.h"
+#include "localworld/game/GameServer.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Players.h"
 
 namespace localworld {
@@ -41,6 +45,31 @@ TEST_F(SitterTest, ASitterPlaysWithinTheRightsUntilTheOwnerIsBack) {
     EXPECT_EQ(refusal("Sitter.loginAsUser", {owner}), Refusal::NOT_POSSIBLE);
     skip(13 * HOUR);
     EXPECT_EQ(refusal("Sitter.loginAsUser", {owner}), -1);
+}
+
+TEST_F(SitterTest, ASitterSpendsNoGoldAndDonatesOnlyWithTheRight) {
+    start(StartState::VETERAN);
+    const Id owner = call("Sitter.getSitter")[0]["user_id"].toString();
+    arrange([&] {
+        grant(world, owner, ResourceTypes::PAYMENT, 1000);
+        grant(world, owner, ResourceTypes::MONEY, 10'000'000);
+    });
+    call("Sitter.loginAsUser", {owner});
+    for (const char* function : {"Lottery.playThree", "Corporation.invest"})
+        EXPECT_EQ(refusal(function), Refusal::FORBIDDEN) << function;
+}
+
+TEST_F(SitterTest, ASitterWhoSignsInAgainIsNotTakenForTheOwner) {
+    start(StartState::VETERAN);
+    const Id owner = call("Sitter.getSitter")[0]["user_id"].toString();
+    const std::string token = openSession(world, playerId);
+    const auto callWithToken = [&](const std::string& function, const Value& parameter) {
+        Call request(world, function, Value::list({parameter}), token);
+        return carryOut(world, request)["Body"];
+    };
+    callWithToken("Sitter.loginAsUser", owner);
+    skip(MINUTE);
+    EXPECT_EQ(callWithToken("Account.isLoggedIn", token), owner);
 }
 
 } // namespace

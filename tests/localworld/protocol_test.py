@@ -174,6 +174,27 @@ class ProtocolTest(unittest.TestCase):
         session = lobby.login("Guest@Example.org", PASSWORD, "android", "device")
         self.assertEqual([world["avatarId"] for world in lobby.getAvailableGameWorlds(session)], [avatar])
 
+    def test_an_account_changes_its_sign_in_and_is_deleted(self):
+        player = self.new_player("Anna")
+        lobby = self.server.lobby
+        session = lobby.login("anna@example.org", PASSWORD, "android", "device")
+        self.assert_fault(5201, lobby.changePassword, session, "wrong", "new horse")
+        self.assert_fault(5201, lobby.changeEmail, session, "ann@example.org", "wrong")
+        lobby.changePassword(session, PASSWORD, "new horse")
+        lobby.changeEmail(session, "ann@example.org", "new horse")
+        self.assert_fault(5201, lobby.login, "ann@example.org", PASSWORD, "android", "device")
+        lobby.deleteAccount(lobby.login("ann@example.org", "new horse", "android", "device"))
+        self.assert_fault(5201, lobby.login, "ann@example.org", "new horse", "android", "device")
+        self.assert_refused(21, player, "Waggon.getWaggons")
+
+    def test_a_social_token_finds_its_own_account_only(self):
+        lobby = self.server.lobby
+        guest = lobby.createInstantAccount("device")
+        avatar = lobby.createAvatar("speed", {}, guest, "")
+        lobby.upgradeGoogle(guest, "token")
+        self.assertEqual(lobby.getAvailableGameWorlds(lobby.loginGoogle("token"))[0]["avatarId"], avatar)
+        self.assertEqual(lobby.getAvailableGameWorlds(lobby.loginFacebook("token")), [])
+
     def test_bad_input_is_refused_and_changes_nothing(self):
         player = self.new_player("Anna")
         lobby = self.server.lobby

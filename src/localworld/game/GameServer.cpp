@@ -5,9 +5,12 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "base/md5.h"
+#include "enums/vestrel/ResourceTypes.h"
 #include "localworld/LocalWorld.h"
 #include "localworld/Steering.h"
 #include "localworld/game/Call.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Worlds.h"
 
 namespace localworld {
 namespace {
@@ -58,6 +61,16 @@ std::string_view parametersAsWritten(std::string_view body) {
     return first < last && last != std::string_view::npos ? body.substr(first, last - first + 1) : std::string_view();
 }
 
+/// No right lets a sitter spend the owner's gold, whichever function asks for it.
+Value runGuardingGold(World& world, Call& call, const ServerFunction& function) {
+    const Id owner = world.get<Session>(call.sessionKey()).sittingFor;
+    const int goldBefore = amountOf(world, owner, ResourceTypes::PAYMENT);
+    const Value body = function.run(call, world);
+    require(amountOf(world, owner, ResourceTypes::PAYMENT) >= goldBefore, "a sitter may spend no gold",
+            Refusal::FORBIDDEN);
+    return body;
+}
+
 } // namespace
 
 Value carryOut(World& world, Call& call) {
@@ -73,7 +86,7 @@ Value carryOut(World& world, Call& call) {
     world.catchUp();
     Value result = Value::record({{"Infos", Value::record()}});
     world.transaction([&] {
-        const Value body = function->run(call, world);
+        const Value body = runGuardingGold(world, call, *function);
         result.set("Body", body.isAbsent() ? Value(nullptr) : body);
         if (world.find<Player>(call.playerId())) {
             world.raise(CallSucceeded{call});

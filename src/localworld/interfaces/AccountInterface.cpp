@@ -15,10 +15,12 @@ DEFINE_SERVER_FUNCTION(Account, isLoggedIn, Access::ANYONE) {
     const std::string cookie = call.sessionToken();
     call.useSession(call[0].text());
     const Id playerId = call.playerId();
+    // A sitter who signs in again must not pass for the owner coming back.
+    const Id userId = world.get<Session>(call.sessionKey()).userId;
     if (playerId.empty()) {
         call.useSession(cookie);
-    } else if (world.find<Player>(playerId)) {
-        Player& player = world.edit<Player>(playerId);
+    } else if (world.find<Player>(userId)) {
+        Player& player = world.edit<Player>(userId);
         player.previousLogin = std::exchange(player.lastLogin, world.now());
     }
     return playerId;
