@@ -25,6 +25,12 @@ int repairCostOf(World& world, const Train& train) {
         .price;
 }
 
+void service(World& world, Train& train) {
+    pay(world, train.owner, ResourceTypes::MONEY, repairCostOf(world, train),
+        {BalanceType::TRAINS, BalanceSubTypeTrain::SERVICING});
+    train.condition = AS_NEW;
+}
+
 /// What a coupon or gold buys a train for a while.
 struct TimedHelp {
     int coupon;
@@ -56,11 +62,21 @@ SERVER_FUNCTION(Train, getRepairCosts) {
 }
 
 SERVER_FUNCTION(Train, repair) {
-    Train& train = ownTrain(world, call.playerId(), call[0].id());
-    pay(world, train.owner, ResourceTypes::MONEY, repairCostOf(world, train),
-        {BalanceType::TRAINS, BalanceSubTypeTrain::SERVICING});
-    train.condition = AS_NEW;
+    service(world, ownTrain(world, call.playerId(), call[0].id()));
     return true;
+}
+
+/// Costs the gold on top of the money of each service.
+SERVER_FUNCTION(Train, repairAll) {
+    const Id& playerId = call.playerId();
+    pay(world, playerId, ResourceTypes::PAYMENT, goldPrice(world, playerId, "train_maintenance_all"));
+    Value records = Value::list();
+    for (const Train* owned : trainsOf(world, playerId)) {
+        Train& train = ownTrain(world, playerId, owned->id);
+        service(world, train);
+        records.push(trainRecord(world, train));
+    }
+    return Value::record({{"TrainInfo", records}, {"AllTrainsRepaired", true}});
 }
 
 SERVER_FUNCTION(Train, buyBoosts) {

@@ -11,6 +11,7 @@
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/vehicles/Vehicles.h"
 
 namespace routeTo {
 
@@ -116,8 +117,8 @@ void support(const GameModel&) {
     // TODO(support): updateActive<Support>(model).
 }
 
-void vehicles(const GameModel&) {
-    // TODO(fleet): updateActive<Vehicles>(model).
+void vehicles(const GameModel& model) {
+    updateActive<Vehicles>(model);
 }
 
 } // namespace routeTo

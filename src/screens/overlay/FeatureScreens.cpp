@@ -2,6 +2,7 @@
 
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
+#include "screens/vehicles/Vehicles.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace FeatureScreens {
 
 std::vector<ScreenButton> buttons() {
     return {
-        {"mBtTrainList"},    // TODO(fleet): {"mBtTrainList", screenClass<Vehicles>}
+        {"mBtTrainList", screenClass<Vehicles>},
         {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else
                              // Association
         {"mBtLicences"},     // TODO(licences): screenClass<Licences>
@@ -33,7 +34,6 @@ bool isAvailable(std::string_view buttonName) {
             return button.choose != nullptr;
     const std::vector<std::string_view> missing = {
         "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
-        "mBtWatchTrains",                     // TODO(fleet): remove this line.
     };
     return std::ranges::find(missing, buttonName) == missing.end();
 }
@@ -52,7 +52,7 @@ Ref<FXScreen> trainBuy(bool next) {
 }
 
 Ref<FXScreen> vehicles() {
-    return {}; // TODO(fleet): make<Vehicles>()
+    return make<Vehicles>();
 }
 
 Ref<FXScreen> profile(const std::string& /*userID*/) {

@@ -14,6 +14,7 @@
 #include "screens/train/care/TrainOffers.h"
 #include "screens/train/care/TrainRename.h"
 #include "screens/train/schedule/TrainScheduleDialog.h"
+#include "screens/vehicles/Vehicles.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -200,8 +201,9 @@ void TrainContextMenu::openDetails(int state) {
     const Ref<Screen> host = getParentScreen().as<Screen>();
     const auto details = make<TrainDetails>(state, mTrainID, host, train()->isInMuseum());
     dispose();
-    // TODO(fleet): when the host is Vehicles, this is a sub-screen of its getCurrentTab().
-    host->addSubScreen(details, host);
+    const Ref<Vehicles> fleet = host.as<Vehicles>();
+    const Ref<Screen> owner = fleet ? Ref<Screen>(fleet->getCurrentTab()) : host;
+    owner->addSubScreen(details, host);
 }
 
 void TrainContextMenu::editSchedule() {

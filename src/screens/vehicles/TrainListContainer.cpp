@@ -1,0 +1,193 @@
+#include "screens/vehicles/TrainListContainer.h"
+
+#include "manager/core/Core.h"
+#include "manager/train/TrainManager.h"
+#include "manager/train/TrainUtils.h"
+#include "region/Region2D.h"
+#include "region/trains/Train.h"
+#include "region/trains/TrainClock.h"
+#include "screens/controls/CountDown.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/train/care/TrainContextMenu.h"
+#include "screens/utils/ResourceUtil.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/lang/Locale.h"
+#include "utils/Utils.h"
+
+#include <cmath>
+
+namespace {
+
+/// The width of an amount badge for each character of its text.
+constexpr int CHAR_COEF = 16;
+
+constexpr const char* FIRST_BADGE = "mImgLoad01";
+constexpr const char* SECOND_BADGE = "mImgLoad02";
+constexpr const char* PLAIN_CIRCLE = "SpriteUICircle-72";
+constexpr const char* ALERT_CIRCLE = "SpriteUICircleAlert-72";
+constexpr const char* CHANGING_ICON = "Icons/IcoChanging-48";
+constexpr const char* SLEEPING_ICON = "Shapes/ShpSleeping";
+
+} // namespace
+
+TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& train, VehicleListProperties::Mode mode)
+    : FXElement(host.getLocalLibrary()), mTrain(train), mMode(mode) {
+    const Ref<FXElement> container = host.createElement("tUIContainerTrainModified");
+    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
+    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
+    container->setData(train);
+    addChild(container);
+    mIndicatorProgress = require<FXProgressBar>("mBarLoading");
+    registerEventListener(train, Train::UPDATE_EVENT, {this, &TrainListContainer::updateData});
+    registerEventListener(require("mBtCenter"), FXButton::BUTTON_UP, {this, &TrainListContainer::onTrainCenter});
+    updateData();
+}
+
+TrainListContainer::~TrainListContainer() = default;
+
+void TrainListContainer::updateData() {
+    const int condition = mTrain->trainProperties()->reliability();
+    const bool hasMechanic = mTrain->mechanic()->hasMechanic();
+    const Ref<FXElement> bar = require("mBarTrainCondition");
+    bar->require("mBar")->setImage(hasMechanic ? "SpriteUIMeterStandardMTX"
+                                               : TrainUtils::getReliabilityColor(condition));
+    bar->setProgress(condition);
+    require("mTextTrainName")->setLiteralText(mTrain->trainProperties()->nameWithPosition());
+    require("mImgTrain")->setImage(mTrain->getIconName());
+    require("mIcoBoost")->setVisible(mTrain->boost()->hasSpeedBoost());
+    require("mIcoMechanic")->setVisible(hasMechanic);
+    showValue();
+    showBadges();
+}
+
+void TrainListContainer::showValue() {
+    const TrainProperties& properties = *mTrain->trainProperties();
+    const Ref<FXElement> field = require("mTextProfit");
+    switch (mMode) {
+    case VehicleListProperties::MULTI_MAINTENANCE:
+        require("mChkTrain")->setEnable(properties.reliability() < VehicleListProperties::FULL_CONDITION);
+        return field->setText(Locale::currency(mTrain->calcServiceCosts()));
+    case VehicleListProperties::MULTI_SELL:
+        return field->setText(Locale::currency(properties.trainSellPrice()));
+    case VehicleListProperties::MULTI_BOOST:
+        return showCountDown(mTrain->boost()->remainingSpeedBoost());
+    case VehicleListProperties::MULTI_MECHANIC:
+        return showCountDown(mTrain->mechanic()->remainingMechanic());
+    default:
+        return field->setText(Locale::currency(properties.revenueLastHour()));
+    }
+}
+
+void TrainListContainer::showCountDown(double seconds) {
+    const Ref<FXElement> field = require("mTextProfit");
+    field->setVisible(seconds > 0);
+    require("mTextProfitLabel")->setVisible(seconds > 0);
+    mCountDown = kill(mCountDown);
+    if (seconds > 0)
+        mCountDown = make<CountDown>(seconds, field);
+}
+
+// The badges
+
+void TrainListContainer::showBadges() {
+    require(FIRST_BADGE)->setVisible(false);
+    require(SECOND_BADGE)->setVisible(false);
+    const bool isHeld = mTrain->getRemainingMuseumTime() > 0;
+    setPieRunning(isHeld);
+    if (mTrain->isInMuseum())
+        showSign(ALERT_CIRCLE, "Shapes/ShpHeadquarters");
+    else if (mTrain->isSleeping())
+        showSign(ALERT_CIRCLE, SLEEPING_ICON);
+    else if (isHeld)
+        showHeldBadges();
+    else
+        showRunningBadges();
+}
+
+void TrainListContainer::showRunningBadges() {
+    const ScheduleRows& leadIn = mTrain->scheduleToCircle();
+    if (!leadIn.empty() && !leadIn.back().resources.empty()) {
+        const auto& [good, transfer] = *leadIn.back().resources.rbegin();
+        if (good != 0 && transfer.unload != 0) {
+            showSign(PLAIN_CIRCLE, CHANGING_ICON);
+            return showGood(SECOND_BADGE, good, transfer.unload);
+        }
+    }
+    const GoodAmounts& loads = mTrain->trainProperties()->scheduleSum();
+    showGood(FIRST_BADGE, loads.begin()->first, loads.begin()->second);
+    if (loads.size() > 1)
+        showGood(SECOND_BADGE, loads.rbegin()->first, loads.rbegin()->second);
+}
+
+void TrainListContainer::showHeldBadges() {
+    const auto& [good, waggons] = *mTrain->trainProperties()->scheduleSum().rbegin();
+    showSign(PLAIN_CIRCLE, CHANGING_ICON);
+    showGood(SECOND_BADGE, good, waggons);
+}
+
+void TrainListContainer::showSign(std::string_view circle, std::string_view icon) {
+    const Ref<FXElement> badge = require(FIRST_BADGE);
+    badge->setVisible(true);
+    badge->require("ImgSpriteUICircle-72")->setImage(circle);
+    badge->require("mIcon")->setImage(icon);
+    badge->require("ImgDisplayAmount")->setVisible(false);
+}
+
+void TrainListContainer::showGood(std::string_view badgeName, int good, int waggons) {
+    const Ref<FXElement> badge = require(badgeName);
+    badge->setVisible(true);
+    badge->require("ImgSpriteUICircle-72")->setImage(PLAIN_CIRCLE);
+    ResourceUtil::setIcon(badge->require("mIcon"), good);
+
+    const std::string text = std::to_string(waggons) + "/" + std::to_string(mTrain->trainUpgrade()->maxNumWaggons());
+    const Ref<FXElement> amount = badge->require("ImgDisplayAmount");
+    amount->setVisible(true);
+    amount->setWidth(CHAR_COEF * int(text.size()));
+    amount->require("mAmount")->setText(text);
+}
+
+void TrainListContainer::setPieRunning(bool isRunning) {
+    mUpdateIndicatorProgress = isRunning;
+    mIndicatorProgress->setVisible(isRunning);
+}
+
+void TrainListContainer::update(double delta) {
+    FXElement::update(delta);
+    if (!mUpdateIndicatorProgress)
+        return;
+    const double held = mTrain->getRemainingMuseumTime();
+    if (held <= 0) {
+        updateData();
+    } else if (mTrain->scheduleToCircle().empty()) {
+        mIndicatorProgress->setMax(Train::CONST_MUSEUM_TIME);
+        mIndicatorProgress->setProgress(held);
+    } else {
+        const TrainNavigation& leg = *mTrain->trainNavigation();
+        const double end = leg.arrivalTime() + std::abs(leg.startTime());
+        mIndicatorProgress->setMax(end);
+        mIndicatorProgress->setProgress(end - (leg.arrivalTime() - nowSeconds()));
+    }
+}
+
+void TrainListContainer::onTrainCenter() {
+    const Ref<Train> train = core()->trainManager()->getTrain(mTrain->getID());
+    if (!train)
+        return;
+    const TrainNavigation& leg = *train->trainNavigation();
+    const bool isOnLeg = leg.nextStop() != Utils::EMPTY_GUID && leg.nextVisibleLocation() != Utils::EMPTY_GUID;
+    const Ref<Region2D> map = core()->region2D();
+    map->centerOnObject(isOnLeg ? Ref<MapObject>(train) : map->getMapObject(leg.lastStop()), false, true, false);
+
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (const Ref<Screen> screen = hud->activeScreen().as<Screen>(); screen && !hud->isWoPMode())
+        screen->addSubScreen(make<TrainContextMenu>(train->getID()), screen, false);
+}
+
+void TrainListContainer::dispose() {
+    mCountDown = kill(mCountDown);
+    mUpdateIndicatorProgress = false;
+    mIndicatorProgress = nullptr;
+    mTrain = nullptr;
+    FXElement::dispose();
+}

@@ -1,0 +1,48 @@
+#include "screens/vehicles/Vehicles.h"
+
+#include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
+#include "screens/base/TabGroup.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/vehicles/VehiclesTabTrains.h"
+#include "system/UI/fxUI/FXButton.h"
+
+Vehicles::Vehicles(int tabState) : mTabState(tabState) {
+    loadXML(sharedLayout("Vehicles"));
+}
+
+Vehicles::~Vehicles() = default;
+
+void Vehicles::onLoadComplete() {
+    Screen::onLoadComplete();
+    const char* layout = core()->gameOverlay()->isWoPMode() ? "VehiclesTabTrainsWoP" : "VehiclesTabTrains";
+    mTabGroup = make<TabGroup>();
+    mTabGroup->addTab(make<VehiclesTabTrains>(this, sharedLayout(layout)), require<FXButton>("mBtTrains"));
+    mTabGroup->selectTab(mTabState);
+}
+
+Ref<AbstractTab> Vehicles::getCurrentTab() const {
+    return mTabGroup ? mTabGroup->getCurrentTab() : nullptr;
+}
+
+void Vehicles::updateUI(const GameModel& model) {
+    const bool concernsTrains =
+        model.type == GameModel::UPDATE_PROFILE_DATA || model.type == CoreEvents::GLOBAL_TRAIN_UPDATE;
+    if (const Ref<AbstractTab> tab = getCurrentTab(); tab && concernsTrains)
+        tab->updateScreen(model);
+}
+
+void Vehicles::onButtonClick(FXButton& button) {
+    if (const int state = mTabGroup ? mTabGroup->indexOf(button) : -1; state >= 0) {
+        mTabState = state;
+        mTabGroup->selectTab(state);
+    }
+    Screen::onButtonClick(button);
+}
+
+void Vehicles::dispose() {
+    if (const Ref<AbstractGameOverlay> hud = core()->gameOverlay(); hud && !hud->isClosing())
+        hud->showTabBar();
+    kill(std::exchange(mTabGroup, nullptr));
+    Screen::dispose();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/base/AbstractTab.h"
+
+class TrainBuy;
+class VehicleList;
+
+/// The page of the active trains. It leads to a train's details and to the showroom, and has the whole fleet serviced
+/// for gold. While another player is watched, it only lists that player's trains.
+class VehiclesTabTrains final : public AbstractTab {
+public:
+    VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile);
+    ~VehiclesTabTrains() override;
+
+    void showTab(bool show) override;
+    void updateScreen(const GameModel& model = {}) override;
+    void onButtonClick(FXButton& button) override;
+    void onListBoxChange(FXListBox& list) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void updateServiceButton();
+    void askToServiceAll();
+    void onRepairCosts(const DataObject& answer);
+    void serviceAll(int gold);
+    void onAllServiced(const Value& result, int gold);
+    void openTrainBuy();
+    void onTrainBuyLoaded();
+    void onTrainBuyDisposed();
+
+    Ref<VehicleList> mVehicleList;
+    Ref<TrainBuy> mBuyTrain;
+};
