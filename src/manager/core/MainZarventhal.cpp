@@ -16,6 +16,7 @@
 #include "screens/base/Popup.h"
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowNameSelection.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -107,8 +108,10 @@ void MainZarventhal::applyClientOptions(const std::string& text) {
         return;
     }
     options->setOptions(*stored);
-    if (!options->getOption(OptionTypes::LANGUAGE))
-        options->setOption(OptionTypes::LANGUAGE, LanguageUtils::EN_GB, true);
+    if (!options->getOption(OptionTypes::LANGUAGE)) {
+        const std::string chosen = StartFlow::storedLanguage();
+        options->setOption(OptionTypes::LANGUAGE, chosen.empty() ? LanguageUtils::EN_GB : chosen, true);
+    }
     core()->gameManager()->changeLanguage(options->getOption(OptionTypes::LANGUAGE).toString());
 }
 
