@@ -1,11 +1,13 @@
 #include "base/Log.h"
 #include "drive/EnterWorld.h"
+#include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "platform/io/SecureStore.h"
 #include "platform/io/Settings.h"
 #include "screens/startflow/StartFlow.h"
 #include "support/game/RunningGameTest.h"
 #include "support/platform/LoopbackPeer.h"
+#include "system/basic/Globals.h"
 #include "system/lumerd/Lumerd.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,15 @@ TEST_F(LauncherTest, HandsOverAgainAfterALogout) {
     EXPECT_FALSE(core()->profileManager());
     drive::enterWorld(driver);
     EXPECT_TRUE(core()->initialization());
+}
+
+TEST_F(LauncherTest, AWorldWithoutChatDoesNotKeepTheLastWorldsTables) {
+    core()->restartGame(true);
+    player.waitFor("mBtSignIn");
+    LaunchVars::set(LaunchVars::CONFIG, "speed");
+    driver.world().steering().answer("ServerInfo.getInfo", Value::record({{"config", "classic"}}));
+    drive::enterWorld(driver);
+    EXPECT_EQ(LaunchVars::get(LaunchVars::CONFIG), "classic");
 }
 
 class FirstLaunchTest : public RunningGameTest {
@@ -82,6 +93,29 @@ TEST_F(FirstLaunchTest, SaysWhenTheNetworkIsAwayAndGoesOnOnceItIsBack) {
     driver.skip(11);
     EXPECT_EQ(popupText(), "");
     press({"mBtGoogleLogin", "mLbResume"});
+}
+
+TEST_F(FirstLaunchTest, AGuestWhomTheLobbyHasForgottenCanStartAnew) {
+    SecureStore::setItem(StartFlow::GUEST_TOKEN, "forgotten");
+    press({"mBtOk", "mBtRegister"});
+    player.waitFor("mBtConfirm");
+    EXPECT_THAT(popupText(), testing::HasSubstr("no longer exists"));
+    press({"mBtConfirm", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume", "mInputName"});
+    EXPECT_NE(SecureStore::getItem(StartFlow::GUEST_TOKEN), "forgotten");
+}
+
+TEST_F(FirstLaunchTest, ANewPlayerKeepsTheChosenLanguageInTheGame) {
+    fill("mInputSearch", "Deutsch");
+    press({"tUIComboboxRowCenter", "mBtOk", "mBtRegister", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip",
+           "tUIContainerServer"});
+    fill("mInputName", "Ada");
+    press({"mBtOk"});
+    player.waitFor("mBtContinue");
+    driver.wait(500);
+    press({"mBtContinue", "mBtRandom", "mBtOk"});
+    player.waitFor("mBtMoney");
+    EXPECT_EQ(LaunchVars::get(LaunchVars::SKU), "de-DE");
+    EXPECT_EQ(StartFlow::storedLanguage(), "de-DE");
 }
 
 TEST_F(FirstLaunchTest, NoPasswordOrTokenReachesTheLogOrAPlainStore) {

@@ -18,7 +18,7 @@ void startOver() {
 }
 
 template <bool brokenAvatar> void chooseNameAgain() {
-    FXUI::getInstance()->addChild(make<StartFlowNameSelection>(brokenAvatar));
+    StartFlowNameSelection::open(brokenAvatar);
 }
 
 struct StartFlowError {

@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr int FAULT_UNKNOWN_GUEST = 5202;
 constexpr int FAULT_NO_AVATAR = 5301;
 
 constexpr const char* CHAT_PORT = "5475";
@@ -75,7 +76,11 @@ void StartFlowCtrl::onSignedIn(bool asGuest) {
 
 void StartFlowCtrl::onSignInFailed(int code, const std::string& text) {
     hidePreloader();
-    StartFlow::showLobbyFault(code, text, {this, &StartFlowCtrl::createStartFlowMenu});
+    if (code != FAULT_UNKNOWN_GUEST)
+        return StartFlow::showLobbyFault(code, text, {this, &StartFlowCtrl::createStartFlowMenu});
+    // The menu offers no registration while a guest token is stored. The token stays, as another lobby may know it.
+    StartFlow::localData()->set(StartFlow::INSTANT_LOGIN, false);
+    StartFlow::showLobbyFault(code, text, {this, &StartFlowCtrl::createStartFlowRegister});
 }
 
 void StartFlowCtrl::createInstantAccount(const Callback<const std::string&>& onCreated) {
@@ -167,7 +172,7 @@ void StartFlowCtrl::onAccount(const DataObject& answer) {
         serverCall("Depot", "getPlayerInfo", {}, {this, &StartFlowCtrl::onPlayerInfo});
     } else {
         hidePreloader();
-        StartFlow::show(make<StartFlowNameSelection>());
+        StartFlowNameSelection::open();
     }
 }
 

@@ -3,11 +3,29 @@
 #include "base/Text.h"
 #include "screens/base/Popup.h"
 #include "screens/startflow/StartFlow.h"
+#include "screens/startflow/StartFlowBackgroundScreen.h"
+#include "screens/startflow/StartFlowRegionCtrl.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXTextInput.h"
 
+namespace {
+
+Weak<StartFlowNameSelection> sOpenNameSelection;
+
+} // namespace
+
 StartFlowNameSelection::StartFlowNameSelection(bool brokenAvatar) : mBrokenAvatar(brokenAvatar) {
     loadXML("startflow/StartFlowNameSelection.xml");
+}
+
+void StartFlowNameSelection::open(bool brokenAvatar) {
+    kill(sOpenNameSelection.lock());
+    StartFlowRegionCtrl::close();
+    if (!StartFlowBackgroundScreen::getInstance())
+        StartFlow::ctrl()->createStartFlowBG();
+    const auto screen = make<StartFlowNameSelection>(brokenAvatar);
+    sOpenNameSelection = screen;
+    StartFlow::show(screen);
 }
 
 bool StartFlowNameSelection::hasForbiddenCharacter(std::string_view name) {

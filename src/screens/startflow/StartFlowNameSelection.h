@@ -11,6 +11,8 @@ public:
     /// With `brokenAvatar` the account exists already, so none is created.
     explicit StartFlowNameSelection(bool brokenAvatar = false);
 
+    /// Shows a new one, in place of the one whose name the server has refused, or of the start map.
+    static void open(bool brokenAvatar = false);
     static bool hasForbiddenCharacter(std::string_view name);
 
     void onButtonClick(FXButton& button) override;

@@ -1,9 +1,13 @@
 #include "localworld/Steering.h"
+#include "manager/core/ServerExceptions.h"
 #include "region/RegionStartFlow.h"
 #include "region/objects/CityStartFlow.h"
 #include "screens/startflow/StartFlowRegionCtrl.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
+#include "system/network/ServerInterface.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -78,6 +82,18 @@ TEST_P(StartMapTest, ACriticalErrorEndsTheMapAndLeadsToTheMenu) {
     press({"mBtContinue", "mBtConfirm"});
     player.waitFor("mBtSignIn");
     EXPECT_FALSE(map());
+}
+
+TEST_P(StartMapTest, ARefusedNameEndsTheMapUntilAnotherIsChosen) {
+    ServerInterface::getInstance()->dispatchEvent(ServerInterface::SERVER_ERROR_EVENT,
+                                                  Value::record({{"type", ServerExceptions::GAME}, {"number", 32}}));
+    press({"mBtConfirm", "mInputName"});
+    EXPECT_FALSE(map());
+    driver.type("Ida");
+    press({"mBtOk"});
+    player.waitFor("mBtContinue");
+    driver.wait(1000);
+    EXPECT_THAT(offer(), testing::StartsWith("Start in"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StartMapTest, testing::Bool());
