@@ -4,6 +4,7 @@
 #include "manager/core/CoreEvents.h"
 #include "screens/base/TabGroup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/vehicles/VehiclesTabMuseum.h"
 #include "screens/vehicles/VehiclesTabTrains.h"
 #include "system/UI/fxUI/FXButton.h"
 
@@ -15,10 +16,15 @@ Vehicles::~Vehicles() = default;
 
 void Vehicles::onLoadComplete() {
     Screen::onLoadComplete();
-    const char* layout = core()->gameOverlay()->isWoPMode() ? "VehiclesTabTrainsWoP" : "VehiclesTabTrains";
+    const bool isWatching = core()->gameOverlay()->isWoPMode();
+    const char* layout = isWatching ? "VehiclesTabTrainsWoP" : "VehiclesTabTrains";
     mTabGroup = make<TabGroup>();
     mTabGroup->addTab(make<VehiclesTabTrains>(this, sharedLayout(layout)), require<FXButton>("mBtTrains"));
-    mTabGroup->selectTab(mTabState);
+    const auto museumButton = require<FXButton>("mBtMuseum");
+    if (!isWatching)
+        mTabGroup->addTab(make<VehiclesTabMuseum>(this, sharedLayout("VehiclesTabMuseum")), museumButton);
+    mTabGroup->selectTab(isWatching ? STATE_TRAINS : mTabState);
+    museumButton->setEnable(!isWatching);
 }
 
 Ref<AbstractTab> Vehicles::getCurrentTab() const {

@@ -7,6 +7,7 @@
 #include "manager/train/TrainManager.h"
 #include "region/Region2D.h"
 #include "region/trains/Train.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/TrainDetails.h"
 #include "screens/train/care/AlertTrainService.h"
@@ -231,8 +232,13 @@ void TrainContextMenu::switchMuseum() {
 }
 
 void TrainContextMenu::onMuseumMoved() {
-    // TODO(fleet): for a train that is now in the museum, addScreen(Vehicles on its museum tab) in place of closing.
-    core()->trainManager()->updateAll({this, &TrainContextMenu::dispose});
+    const auto onReloaded = [this] {
+        if (train()->isInMuseum())
+            core()->gameOverlay()->addScreen(make<Vehicles>(Vehicles::STATE_MUSEUM));
+        else
+            dispose();
+    };
+    core()->trainManager()->updateAll({this, onReloaded});
 }
 
 void TrainContextMenu::hireMechanic() {

@@ -23,6 +23,7 @@
 #include "screens/train/care/TrainOffers.h"
 #include "screens/train/care/TrainRename.h"
 #include "screens/utils/SitterRightsHelper.h"
+#include "screens/vehicles/Vehicles.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
@@ -339,8 +340,10 @@ void TabTrainDetails::switchMuseum() {
 void TabTrainDetails::onMuseumMoved() {
     core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
     removePreloader();
-    // TODO(fleet): for a train that is now in the museum, addScreen(Vehicles on its museum tab) in place of this.
-    updateView();
+    if (mTrain->isInMuseum())
+        core()->gameOverlay()->addScreen(make<Vehicles>(Vehicles::STATE_MUSEUM));
+    else
+        updateView();
 }
 
 void TabTrainDetails::dispose() {
