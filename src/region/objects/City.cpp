@@ -15,6 +15,7 @@
 #include "region/layer/EndgameMegacitiesLayer.h"
 #include "region/objects/CityPassengerData.h"
 #include "region/trains/FXRegion.h"
+#include "screens/city/CityDetail.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "utils/Utils.h"
@@ -105,7 +106,9 @@ void City::onHide() {
 }
 
 void City::selectOnMap() {
-    // TODO(city): addScreen(CityDetail of mID), unless that is the HUD's active screen already.
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (const auto open = hud->activeScreen().as<CityDetail>(); !open || open->cityID() != mID)
+        hud->addScreen(make<CityDetail>(mID));
 }
 
 int City::maxLevel() const {

@@ -1,5 +1,9 @@
 #include "screens/overlay/FeatureScreens.h"
 
+#include "manager/core/Core.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/city/CityDetail.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
@@ -59,8 +63,8 @@ Ref<FXScreen> profile(const std::string& /*userID*/) {
     return {}; // TODO(profile screen): make<Profile>(userID)
 }
 
-Ref<FXScreen> city(const std::string& /*cityID*/) {
-    return {}; // TODO(city): CityDetail of that city
+Ref<FXScreen> city(const std::string& cityID) {
+    return core()->objectManager()->getCity(cityID) ? make<CityDetail>(cityID) : nullptr;
 }
 
 Ref<FXScreen> factory(const std::string& /*factoryID*/) {

@@ -1,0 +1,119 @@
+#include "screens/city/AbstractCityOverview.h"
+
+#include "manager/city/BarColorUtils.h"
+#include "manager/core/Core.h"
+#include "region/Region2D.h"
+#include "region/objects/City.h"
+#include "region/objects/CityPassengerData.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/city/CityDetail.h"
+#include "screens/controls/CountDown.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int CITY_TAB_MAX_DATA_AGE_MS = 5000;
+
+} // namespace
+
+AbstractCityOverview::AbstractCityOverview(const Ref<City>& city, std::string layout, std::string timerLabel)
+    : mCity(city), mLayout(std::move(layout)), mTimerLabel(std::move(timerLabel)),
+      mWasCapitalWhenOpened(city->isMetropolis()) {}
+
+AbstractCityOverview::~AbstractCityOverview() = default;
+
+void AbstractCityOverview::onCreate() {
+    Screen::onCreate();
+    core()->gameOverlay()->addPreloaderToActiveScreen();
+    mCity->setOverviewScreen({this, &AbstractCityOverview::updateScreen});
+    if (mCity->data() && mCity->getDataAge() <= CITY_TAB_MAX_DATA_AGE_MS)
+        return loadXML(sharedLayout(mLayout));
+    registerEventListener(mCity, MapObject::UPDATE_EVENT, {this, &AbstractCityOverview::onInitialCityDataReady});
+    mCity->updateData();
+}
+
+void AbstractCityOverview::onInitialCityDataReady() {
+    releaseEventListener(mCity, MapObject::UPDATE_EVENT, {this, &AbstractCityOverview::onInitialCityDataReady});
+    loadXML(sharedLayout(mLayout));
+}
+
+void AbstractCityOverview::onLoadComplete() {
+    core()->gameOverlay()->removePreloaderFromActiveScreen();
+    registerEventListener(mCity, MapObject::UPDATE_EVENT, {this, &AbstractCityOverview::initData});
+    initData();
+    // TODO(events): stack a ContainerEvent in "mCounter" for each storm and competition bonus of the city.
+    Screen::onLoadComplete();
+}
+
+void AbstractCityOverview::initData() {
+    if (mCity->details()["LastConsumption"].toDouble() == 0)
+        return;
+    kill(mConsumeCountDown);
+    mConsumeCountDown = make<CountDown>(mCity->getConsumeInterval(), require(mTimerLabel));
+    mConsumeCountDown->addEventListener(CountDown::FINISHED_EVENT, {this, &AbstractCityOverview::onCountdownFinished});
+}
+
+void AbstractCityOverview::onCountdownFinished() {
+    mConsumeCountDown = kill(mConsumeCountDown);
+    if (!mCity->isMetropolis())
+        mCity->updateData();
+}
+
+void AbstractCityOverview::updateScreen() {
+    if (mCity->isMetropolis() != mWasCapitalWhenOpened)
+        core()->gameOverlay()->addScreen(make<CityDetail>(mCity->getID()));
+}
+
+void AbstractCityOverview::showTitlePicture(const std::string& name) {
+    require<FXImage>("mImgTitle")->setPng(core()->appURL() + "images/" + name + ".atf");
+}
+
+void AbstractCityOverview::showPassengerBar() {
+    const Ref<CityPassengerData> passengers = mCity->passengerData();
+    if (!passengers)
+        return;
+    const Ref<FXElement> bar = require("mBarPassengers");
+    bar->setProgress(100.0 * passengers->amount() / std::max(passengers->limit(), 1));
+    bar->setText(Locale::number(passengers->amount()));
+    bar->require("mBar")->setImage(BarColorUtils::getPassengerBarColor(passengers->amount(), passengers->limit()));
+    require("mImgPassengers.mTendency")
+        ->setText((passengers->trend() >= 0 ? "+" : "") + Locale::percentage(passengers->trend(), 1));
+    require("mTextRecommendedPassengers")->setText(Locale::number(passengers->limit()));
+}
+
+void AbstractCityOverview::onButtonClick(FXButton& button) {
+    // TODO(rankings): "mBtCityRanking" opens the ranking of the cities with this one preselected.
+    const auto centerOn = [](const Ref<City>& city) { core()->region2D()->centerOnObject(city, false, true, true); };
+    if (button.hasName("mBtCenter") && button.data().has("id"))
+        centerOn(core()->objectManager()->getCity(button.data()["id"].toString()));
+    else if (button.hasName("mBtCenter"))
+        ancestor<CityDetail>()->switchToNextCity();
+    else if (button.hasName("mBtCity"))
+        centerOn(mCity);
+    // TODO(city): "mBtTransportRanking" opens CityTransports for the passengers.
+}
+
+bool AbstractCityOverview::hasActiveScreen() const {
+    return mActiveScreen && !mActiveScreen->isClosing();
+}
+
+void AbstractCityOverview::addScreen(const Ref<Screen>& screen) {
+    kill(std::exchange(mActiveScreen, screen));
+    screen->setUseBackButton(true);
+    getParentScreen()->addChild(screen);
+}
+
+void AbstractCityOverview::dispose() {
+    if (isClosing())
+        return;
+    if (const auto hud = core()->gameOverlay(); hud && !screenLoaded())
+        hud->removePreloaderFromActiveScreen();
+    mActiveScreen = kill(mActiveScreen);
+    mConsumeCountDown = kill(mConsumeCountDown);
+    Screen::dispose();
+}

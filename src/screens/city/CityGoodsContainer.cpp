@@ -1,0 +1,111 @@
+#include "screens/city/CityGoodsContainer.h"
+
+#include "manager/city/BarColorUtils.h"
+#include "manager/city/DeliveryData.h"
+#include "manager/core/Core.h"
+#include "region/Region2D.h"
+#include "region/RegionUtils.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/utils/ResourceUtil.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double SMALLEST_SHOWN_TREND = 0.05;
+
+} // namespace
+
+CityGoodsContainer::CityGoodsContainer(const Ref<FXLibrary>& library, const Value& storage, Point position,
+                                       bool required, const Ref<ChainingData>& chainingData, const std::string& cityID)
+    : FXScreen(library), mCityPos(position), mDeliveryData(make<DeliveryData>(storage, chainingData, cityID)) {
+    const Ref<FXElement> row = createElement("tContainerGood");
+    addChild(row);
+    setRelativeWidth(100);
+    setHeight(row->height());
+    showStock(storage, required);
+    showRank(*this, storage);
+    require("mTextName")->setText(Locale::resource(resourceID()));
+    require("mTextPrice")->setText(Locale::currency(mDeliveryData->price()));
+    ResourceUtil::setIcon(require("mIcoGood"), resourceID());
+}
+
+CityGoodsContainer::~CityGoodsContainer() = default;
+
+int CityGoodsContainer::resourceID() const {
+    return mDeliveryData->resourceID();
+}
+
+void CityGoodsContainer::showRank(FXElement& host, const Value& storage) {
+    const int position = storage["PositionOfPlayer"].toInt(-1);
+    host.require("mImgRank")->setVisible(storage["DeliveredByPlayer"].toDouble() > 0 && position >= 0);
+    host.require("mImgRank.mTextRank")->setText(std::to_string(position + 1));
+}
+
+void CityGoodsContainer::showStock(const Value& storage, bool required) {
+    const double trend = storage["Trend"].toDouble();
+    require("mTendency")->setText(Locale::percentage(std::abs(trend) < SMALLEST_SHOWN_TREND ? 0 : trend, 1, true));
+
+    const int amount = mDeliveryData->amount();
+    const int limit = mDeliveryData->limit();
+    const auto bar = require<FXProgressBar>("mBarSupply");
+    BarColorUtils::setResourceBarColor(*bar, amount, storage["ConsumptionAmount"].toDouble(),
+                                       BarColorUtils::growthLevel(limit), trend,
+                                       required ? std::string_view() : BarColorUtils::BLUE_BAR);
+    bar->setProgress(100.0 * amount / std::max(limit, 1));
+    bar->setText(translate("IDS_TONS_SHORT_VALUE", {Locale::number(amount)}));
+}
+
+void CityGoodsContainer::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtCenter"))
+        centerOnFactory();
+}
+
+Ref<Factory> CityGoodsContainer::nextFactory() {
+    Ref<Factory> factory = RegionUtils::getNearestFactory(resourceID(), mCityPos, true);
+    if (!factory)
+        factory = RegionUtils::getNearestFactoryWithout(resourceID(), mCityPos, mAlreadyCentered);
+    mAlreadyCentered.push_back(factory);
+    if (factory && mAlreadyCentered.size() < core()->objectManager()->getFactoriesByResourceId(resourceID()).size())
+        return factory;
+    mAlreadyCentered.clear();
+    return RegionUtils::getNearestFactoryWithout(resourceID(), mCityPos, {});
+}
+
+void CityGoodsContainer::centerOnFactory() {
+    const Ref<Factory> factory = nextFactory();
+    if (!factory)
+        return;
+    const Ref<Region2D> map = core()->region2D();
+    if (map->getMinimapFilter()) {
+        map->setMinimapFilterResource(resourceID());
+        map->fillIconLayer(resourceID());
+    } else {
+        stopHighlight();
+        mHighlightedObject = factory;
+        factory->startHighlight(true);
+    }
+    map->centerOnObject(factory, false, true, true);
+}
+
+void CityGoodsContainer::stopHighlight() {
+    if (const Ref<Factory> factory = std::exchange(mHighlightedObject, nullptr))
+        factory->stopHighlight(true);
+}
+
+void CityGoodsContainer::update(double delta) {
+    if (mHighlightedObject && core()->region2D()->getPos() != mHighlightedObject->getPosition())
+        stopHighlight();
+    FXScreen::update(delta);
+}
+
+void CityGoodsContainer::dispose() {
+    stopHighlight();
+    mAlreadyCentered.clear();
+    FXScreen::dispose();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/city/AbstractCityOverview.h"
+
+class PassengerConnectionData;
+class ScreenLoader;
+
+/// The passengers tab of a city: demand, load, waiting time, and what each connection earns.
+class CityOverviewPassengers final : public AbstractCityOverview {
+public:
+    explicit CityOverviewPassengers(const Ref<City>& city);
+    ~CityOverviewPassengers() override;
+
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void onAnswer(const DataObject& answer);
+    void addConnection(const Ref<PassengerConnectionData>& connection);
+    void addHints();
+
+    Ref<ScreenLoader> mScreenLoader;
+};
