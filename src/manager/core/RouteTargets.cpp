@@ -9,6 +9,7 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/chat/Chat.h"
 #include "screens/events/EventList.h"
+#include "screens/factory/FactoryDetails.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/vehicles/Vehicles.h"
@@ -93,8 +94,8 @@ void competitions(const GameModel&) {
     // TODO(competitions): updateActive<Competitions>(model), or updateScreen of an active CompetitionsTabActive.
 }
 
-void factoryDetails(const GameModel&) {
-    // TODO(city): updateActive<FactoryDetails>(model).
+void factoryDetails(const GameModel& model) {
+    updateActive<FactoryDetails>(model);
 }
 
 void licences(const GameModel&) {

@@ -15,6 +15,8 @@
 #include "region/AbstractRegion.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/factory/FactoryDetails.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -156,7 +158,9 @@ void Factory::selectOnMap() {
         Popup::showPopupInfo("IDS_THIS_IS_A_VILLAGE");
         return;
     }
-    // TODO(city): addScreen(FactoryDetails of mID), unless that is the HUD's active screen already.
+    const auto shown = core()->gameOverlay()->activeScreen().as<FactoryDetails>();
+    if (!shown || shown->factoryID() != mID)
+        core()->gameOverlay()->addScreen(make<FactoryDetails>(this));
 }
 
 void Factory::updateData(const Callback<>& onStored) {

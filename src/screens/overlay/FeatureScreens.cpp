@@ -2,8 +2,10 @@
 
 #include "manager/core/Core.h"
 #include "region/objects/City.h"
+#include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
+#include "screens/factory/FactoryDetails.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
@@ -67,8 +69,9 @@ Ref<FXScreen> city(const std::string& cityID) {
     return core()->objectManager()->getCity(cityID) ? make<CityDetail>(cityID) : nullptr;
 }
 
-Ref<FXScreen> factory(const std::string& /*factoryID*/) {
-    return {}; // TODO(city): FactoryDetails of that factory
+Ref<FXScreen> factory(const std::string& factoryID) {
+    const auto place = core()->objectManager()->getFactory(factoryID);
+    return place ? make<FactoryDetails>(place) : nullptr;
 }
 
 Ref<FXScreen> licences() {

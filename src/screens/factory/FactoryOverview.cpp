@@ -1,0 +1,200 @@
+#include "screens/factory/FactoryOverview.h"
+
+#include "manager/city/ChainingData.h"
+#include "manager/city/DeliveryData.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
+#include "platform/display/Image.h"
+#include "region/Region2D.h"
+#include "region/objects/Factory.h"
+#include "screens/city/CityGoodsContainer.h"
+#include "screens/controls/CountDown.h"
+#include "screens/factory/FactoryTransports.h"
+#include "screens/factory/MajorityLine.h"
+#include "screens/factory/WaitingTimeCalculator.h"
+#include "screens/factory/WaitingTimeDetails.h"
+#include "screens/overlay/ScreenLoader.h"
+#include "screens/utils/ResourceUtil.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RANKED_CARRIERS = 100;
+/// How soon an overdue calculation is asked for again.
+constexpr int OVERDUE_RETRY_SECONDS = 5;
+
+} // namespace
+
+FactoryOverview::FactoryOverview(const Ref<Factory>& factory) : mFactory(factory) {
+    loadXML(sharedLayout("FactoryDetailsTabGoods"));
+}
+
+FactoryOverview::~FactoryOverview() = default;
+
+void FactoryOverview::onLoadComplete() {
+    Screen::onLoadComplete();
+    require<FXImage>("mImgTitle")->setPng(core()->appURL() + "images/ImgTitleFactory00.atf");
+    const auto goods = require<FXListBox>("mLbRequiredGoods");
+    goods->setAllowSelection(true);
+    goods->setAllowSameSelection(true);
+    // TODO(factory): show a card in "mCounter" for each strike or overtime on the factory's good.
+    serverCall("Statistics", "getTransportList",
+               {mFactory->getID(), mFactory->getType(), static_cast<int>(CityTransports::OUTGOING), 0, RANKED_CARRIERS},
+               {this, &FactoryOverview::onTransportList});
+    if (!mFactory->isVillage()) {
+        registerChild(make<ScreenLoader>())
+            ->screenLoaderRequest("Location", "getFactoryDetails", {mFactory->getID(), 0},
+                                  {this, &FactoryOverview::fill});
+    }
+}
+
+void FactoryOverview::onTransportList(const DataObject& answer) {
+    if (!answer.value)
+        return;
+    const auto showRank = [this, listed = static_cast<int>(answer.value.size())](const DataObject& own) {
+        const int position = own.value.toInt();
+        const auto badge = require("mBtTransportRanking.mImgRank");
+        badge->setVisible(position >= 0 && position < listed);
+        badge->require("mTextRank")->setText(std::to_string(position + 1));
+    };
+    serverCall("Statistics", "getTransportListPlayerPosition",
+               {mFactory->getID(), mFactory->getType(), static_cast<int>(CityTransports::OUTGOING),
+                core()->profileManager()->getUserID()},
+               {this, showRank});
+}
+
+void FactoryOverview::requestDetails() {
+    serverCall("Location", "getFactoryDetails", {mFactory->getID(), 0}, {this, &FactoryOverview::fill});
+}
+
+void FactoryOverview::fill(const DataObject& answer) {
+    mFactory->onUpdateData(answer);
+    if (const auto& texture = mFactory->getTexture())
+        require<FXImage>("mImgFactory")->setImage(make<Image>(texture));
+    ResourceUtil::setIcon(require("mIcoGood"), mFactory->getType());
+    require("mImgLevel.mLabel")->setText(std::to_string(mFactory->getLevel()));
+
+    const Value& details = answer.value;
+    updateMajorityCorporation(details["InvestInfo"]["MajorityCorporation"].toString());
+    if (!details)
+        return;
+    startCountdown(details["WorkloadInfo"]["LastUpdate"].toInt());
+    showGoods(details["StoragesInfo"]["Storages"]);
+    showFigures(details);
+    showTokens(details["StoragesInfo"]["InstantLoadingTokens"].toInt());
+}
+
+void FactoryOverview::startCountdown(int lastUpdate) {
+    const int left = core()->propertyManager()->getConstProperty("factory_calculate_next_latency").toInt() + lastUpdate;
+    kill(mCounter);
+    mCounter = make<CountDown>(left > 0 ? left : OVERDUE_RETRY_SECONDS, require("mTextTimer"));
+    mCounter->addEventListener(CountDown::FINISHED_EVENT, {this, &FactoryOverview::requestDetails});
+}
+
+void FactoryOverview::showFigures(const Value& details) {
+    require("mTextCapacity")->setText(Locale::number(mFactory->getCapacity()) + " t/h");
+    const double total = details["InvestInfo"]["TotalInvest"].toDouble();
+    const double share = total > 0 ? 100 * details["InvestInfo"]["PlayerInvest"].toDouble() / total : 0;
+    for (const auto& [name, percent] : {std::pair{"mBarOccupancy", mFactory->getWorkloadPercent()},
+                                        {"mBarShares", share},
+                                        {"mBarIndustryGrowth", mFactory->getGrowthPercent()}}) {
+        require(name)->setProgress(percent);
+        require(name)->setText(Locale::percentage(percent));
+    }
+    require("mImgClockCurrent")
+        ->getChildByName("mLabel")
+        ->setText(WaitingTimeCalculator(details["StoragesInfo"]["WaitTime"]).getFinalTime());
+}
+
+void FactoryOverview::showGoods(const Value& storages) {
+    const auto goods = require<FXListBox>("mLbRequiredGoods");
+    goods->clearData();
+    require<FXListBox>("mLbChaining")->clearData();
+    const Ref<ChainingData> chaining = mFactory->getChainingData();
+    if (chaining)
+        addChainingRow(*chaining, mFactory->getType(), false);
+    for (const Value& storage : storages.items()) {
+        const int good = storage["ResourceId"].toInt();
+        if (good == mFactory->getType())
+            continue;
+        goods->addRow(make<CityGoodsContainer>(getLocalLibrary(), storage, mFactory->getPosition(), false, chaining));
+        if (chaining)
+            addChainingRow(*chaining, good, true);
+    }
+
+    const auto showSection = [this](std::string_view heading, bool shown) {
+        constexpr int HEADING_HEIGHT = 64;
+        require(heading)->setVisible(shown);
+        require(heading)->setHeight(shown ? HEADING_HEIGHT : 0);
+    };
+    showSection("mTextRequiredGoods", goods->getNumRows() > 0);
+    showSection("mTextChaining", static_cast<bool>(chaining));
+}
+
+void FactoryOverview::addChainingRow(const ChainingData& chaining, int resourceID, bool incoming) {
+    const auto row = createElement("tContainerChaining");
+    ResourceUtil::setIcon(row->require("mGood.mIcon"), resourceID);
+    row->require("IcoUnload")->setVisible(!incoming);
+    row->require("mTextDelivered")
+        ->setText(Locale::number(incoming ? chaining.getIncomingAmountForResource(resourceID)
+                                          : chaining.getOutgoingAmountForResource(resourceID)));
+    const auto bonus = row->require("mTextChainingBonus");
+    if (incoming) {
+        bonus->setText(Locale::translate("IDS_PLUS_VALUE", {Locale::currency(chaining.getPriceBonus(resourceID))}));
+    } else {
+        const int saved = std::abs(chaining.getChainingWaitTimeReduction());
+        bonus->setText(Locale::translate("IDS_MINUS_VALUE", {Locale::countdownWithoutHours(saved)}));
+        bonus->require("mIcon")->setImage("Icons/IcoClock-64");
+    }
+    require<FXListBox>("mLbChaining")->addRow(row);
+}
+
+void FactoryOverview::showTokens(int count) {
+    mTokens = count;
+    const auto indicator = require("mImgClockCurrent.mIndicator");
+    indicator->setVisible(count > 0);
+    indicator->require("mLabel")->setText(std::to_string(count));
+}
+
+void FactoryOverview::updateMajorityCorporation(const std::string& associationID) {
+    if (screenLoaded())
+        showMajorityLine(*this, associationID, require("mImgAssociation"));
+}
+
+void FactoryOverview::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtStats")) {
+        // Tokens may have been bought since the details came.
+        Value details = mFactory->details().clone();
+        if (details)
+            details.set("StoragesInfo", details["StoragesInfo"].clone().set("InstantLoadingTokens", mTokens));
+        addSubScreen(make<WaitingTimeDetails>(mFactory->getID(), details,
+                                              static_cast<bool>(mFactory->getChainingData()),
+                                              Callback<int>{this, &FactoryOverview::showTokens}),
+                     ancestor<FXScreen>());
+    } else if (button.hasName("mBtTransportRanking")) {
+        addSubScreen(make<FactoryTransports>(mFactory->getID(), mFactory->getType(), nullptr, false),
+                     ancestor<FXScreen>());
+    } else if (button.hasName("mBtFactory")) {
+        core()->region2D()->centerOnObject(mFactory, false, true, true);
+        return;
+    }
+    Screen::onButtonClick(button);
+}
+
+void FactoryOverview::onListBoxChange(FXListBox& list) {
+    if (const auto row = list.getSelectedRow().as<CityGoodsContainer>()) {
+        addSubScreen(make<FactoryTransports>(mFactory->getID(), row->resourceID(), row->deliveryData(), true),
+                     ancestor<FXScreen>());
+    }
+}
+
+void FactoryOverview::dispose() {
+    mCounter = kill(mCounter);
+    Screen::dispose();
+}

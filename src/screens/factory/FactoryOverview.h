@@ -1,0 +1,36 @@
+#pragma once
+
+#include "screens/base/Screen.h"
+
+class ChainingData;
+class CountDown;
+class Factory;
+
+/// A factory's goods tab: what it makes and needs, how busy it is, and how long the player's trains wait there.
+class FactoryOverview final : public Screen {
+public:
+    explicit FactoryOverview(const Ref<Factory>& factory);
+    ~FactoryOverview() override;
+
+    void updateMajorityCorporation(const std::string& associationID);
+
+    void onButtonClick(FXButton& button) override;
+    void onListBoxChange(FXListBox& list) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    bool coversMap() const override { return false; }
+    void onTransportList(const DataObject& answer);
+    void requestDetails();
+    void fill(const DataObject& answer);
+    void startCountdown(int lastUpdate);
+    void showFigures(const Value& details);
+    void showGoods(const Value& storages);
+    void addChainingRow(const ChainingData& chaining, int resourceID, bool incoming);
+    void showTokens(int count);
+
+    Ref<Factory> mFactory;
+    Ref<CountDown> mCounter;
+    int mTokens = 0;
+};

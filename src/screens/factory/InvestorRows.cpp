@@ -1,0 +1,74 @@
+#include "screens/factory/InvestorRows.h"
+
+#include "base/Numbers.h"
+#include "manager/core/Core.h"
+#include "manager/properties/IPropertyManager.h"
+#include "system/lang/Locale.h"
+
+#include <cmath>
+
+namespace {
+
+/// In whole percent.
+int investorShare(const Value& record) {
+    const double total = record["total"].toDouble();
+    return total > 0 ? toInt32(100 * record["investment"].toDouble() / total) : 0;
+}
+
+bool holdsMajority(const Value& record) {
+    return investorShare(record) > 50;
+}
+
+void showInvestment(FXElement& row) {
+    const auto bar = row.require("mBarRankings");
+    bar->setProgress(investorShare(row.data()));
+    bar->setText(Locale::currency(row.data()["investment"].toDouble()));
+}
+
+} // namespace
+
+FactoryPlayerContainer::FactoryPlayerContainer(const FXScreen& screen, const Value& record, int factoryPrestige,
+                                               int basePrestige)
+    : RankingRow(screen, holdsMajority(record) ? "tContainerInvestmentsGreen" : "tContainerInvestments", record),
+      mFactoryPrestige(factoryPrestige), mBasePrestige(basePrestige) {}
+
+VCardDescriptor FactoryPlayerContainer::requestVCard() {
+    VCardObjectCorporation association;
+    association.setShowCorporationName(true);
+    association.setExtraNameField(require("mTextStatus"));
+    association.setExtraEmblemField(require("mImgAssociation"));
+    VCardDescriptor request{getUserID(), this, getContainer(), {}, {this, &FactoryPlayerContainer::onVCard}};
+    request.corporation = {.containerFX = getContainer(), .vcardObject = association};
+    return request;
+}
+
+void FactoryPlayerContainer::onVCard() {
+    const int position = data()["position"].toInt();
+    showRank(position);
+    showInvestment(*this);
+    setPartVisible("mTextPrestige", false);
+    setPartVisible("mImgPrestige", false);
+    require("mTextTime")->setText(Locale::countdownWithoutHours(data()["time"].toInt()));
+
+    const double factor = core()->propertyManager()->getConstProperty("investment_prestige_factor").toDouble();
+    const int prestige = toInt32(std::ceil(mFactoryPrestige * std::pow(factor, position - 1)));
+    const int extra = holdsMajority(data()) ? mBasePrestige / 4 : 0;
+    const auto text = require("mTextPrestigePlus");
+    RankingUtils::setPrestigeBgImg(*require("mImgBonusPrestige"), *text, prestige, extra);
+    text->setText(std::to_string(prestige) + (extra != 0 ? "+" + std::to_string(extra) : ""));
+    require("mGroupPrestigePlus")->setVisible(true);
+}
+
+FactoryCorporationContainer::FactoryCorporationContainer(const FXScreen& screen, const Value& record)
+    : RankingRow(screen, holdsMajority(record) ? "tContainerAssociationGreen" : "tContainerAssociationShare", record) {}
+
+VCardDescriptorCorporation FactoryCorporationContainer::requestVCard() {
+    return {getCorpId(), this, getContainer(), {}, {this, &FactoryCorporationContainer::onVCard}};
+}
+
+void FactoryCorporationContainer::onVCard() {
+    showRank(data()["position"].toInt());
+    showInvestment(*this);
+    for (const char* part : {"mGroupTitle", "mTextPrestige", "mImgPrestige"})
+        setPartVisible(part, false);
+}
