@@ -5,6 +5,7 @@
 #include "manager/city/DeliveryData.h"
 #include "region/objects/City.h"
 #include "screens/city/CityGoodsContainer.h"
+#include "screens/city/CityTransports.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
 
@@ -73,6 +74,9 @@ void CityOverview::prepareData(FXListBox& list, const ValueList& entries, bool r
 }
 
 void CityOverview::onListBoxChange(FXListBox& list) {
-    // TODO(city): open CityTransports for the selected good.
+    if (const auto row = list.getSelectedRow().as<CityGoodsContainer>()) {
+        const bool required = list.hasName("mLbRequiredGoods");
+        addScreen(make<CityTransports>(mCity->getID(), row->resourceID(), required, row->deliveryData()));
+    }
     AbstractCityOverview::onListBoxChange(list);
 }
