@@ -65,6 +65,31 @@ SERVER_FUNCTION(Location, getBestRoutesForPassenger) {
 }
 
 /// Every other city on the player's tracks. Passengers never crowd a connection here, so its load changes no fare.
+/// The passengers whom all players have lately carried from one city to another.
+struct PassengerFlow {
+    /// By the minute of the clock in which they arrived.
+    std::map<int, int> arrivals;
+    STORED(PassengerFlow, arrivals)
+};
+
+static int passengersLastHour(World& world, const Site& from, const Site& to) {
+    int passengers = 0;
+    for (const auto& [minute, count] : world.get<PassengerFlow>(from.id + "/" + to.id).arrivals) {
+        if (minute * MINUTE > world.now() - HOUR)
+            passengers += count;
+    }
+    return passengers;
+}
+
+ON_EVENT(Delivered, countPassengers) {
+    const Delivery& delivery = event.delivery;
+    if (delivery.good != ResourceIDs::PASSENGERS)
+        return;
+    auto& arrivals = world.edit<PassengerFlow>(delivery.origin.id + "/" + delivery.destination.id).arrivals;
+    arrivals.erase(arrivals.begin(), arrivals.upper_bound(static_cast<int>((world.now() - HOUR) / MINUTE)));
+    arrivals[static_cast<int>(world.now() / MINUTE)] += delivery.tons;
+}
+
 SERVER_FUNCTION(Location, getPassengerScreen) {
     constexpr int PASSENGERS = ResourceIDs::PASSENGERS;
     const Site& city = world.geography().site(call[0].id());
@@ -84,8 +109,8 @@ SERVER_FUNCTION(Location, getPassengerScreen) {
                                              {"Limit", storageLimit(world, *other, PASSENGERS)},
                                              {"Trend", stockAt(*other).trend}});
         connections.push(Value::record({{"Id", other->id},
-                                        {"PassengerLastHourFrom", accepts(world, city, PASSENGERS) ? 0 : -1},
-                                        {"PassengerLastHourTo", 0},
+                                        {"PassengerLastHourFrom", accepts(world, city, PASSENGERS) ? passengersLastHour(world, *other, city) : -1},
+                                        {"PassengerLastHourTo", passengersLastHour(world, city, *other)},
                                         {"PriceFrom", fare(*other, city)},
                                         {"PriceTo", fare(city, *other)},
                                         {"UtilisationFrom", 0},

@@ -5,6 +5,7 @@
 #include "manager/quest/QuestSteps.h"
 #include "region/RegionUtils.h"
 #include "region/objects/City.h"
+#include "screens/city/AbstractPassengerDetails.h"
 #include "screens/city/PassengerConnectionData.h"
 #include "screens/overlay/ScreenLoader.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -21,10 +22,14 @@ void CityOverviewPassengers::onLoadComplete() {
     QuestSteps::report(QuestSteps::PASSENGERS_OPENED);
     const int picture = std::clamp(core()->gameManager()->getEra() / 2, 0, 2) + 1;
     showTitlePicture("ImgTitlePassenger0" + std::to_string(picture) + "-640x128");
+    for (const char* name : {"mLbArrival", "mLbDeparture"}) {
+        require<FXListBox>(name)->setAllowSelection(true);
+        require<FXListBox>(name)->setAllowSameSelection(true);
+    }
     AbstractCityOverview::onLoadComplete();
     mScreenLoader->screenLoaderRequest("Location", "getPassengerScreen", {mCity->getID()},
                                        {this, &CityOverviewPassengers::onAnswer});
-    // TODO(city): rows open the passenger details, and "mBtWaitingTime" the waiting time with its loading tokens.
+    // TODO(city): "mBtWaitingTime" opens the waiting time with its loading tokens.
 }
 
 void CityOverviewPassengers::onAnswer(const DataObject& answer) {
@@ -49,6 +54,7 @@ void CityOverviewPassengers::addConnection(const Ref<PassengerConnectionData>& c
     row->require(arrives ? "mTextPassengersFrom" : "mTextPassengersTo")->setText(connection->city()->getName());
     row->require("mTextRevenue")->setText(Locale::currency(connection->revenue()));
     row->require("mBtCenter")->setData(Value::record({{"id", connection->city()->getID()}}));
+    row->setData(connection.get());
     if (arrives && connection->trend() != 0)
         row->require("mImgTendency")->setImage(connection->trend() > 0 ? "Shapes/ShpUp" : "Shapes/ShpDown");
     require<FXListBox>(arrives ? "mLbArrival" : "mLbDeparture")->addRow(row);
@@ -66,6 +72,17 @@ void CityOverviewPassengers::addHints() {
                                         : "IDS_PASSENGER_TRANSPORTS_CITY_LEVEL_LIMIT");
         require<FXListBox>(list)->addRow(row);
     }
+}
+
+void CityOverviewPassengers::onListBoxChange(FXListBox& list) {
+    const Ref<FXElement> row = list.getSelectedRow();
+    const auto connection = row ? row->data().as<PassengerConnectionData>() : nullptr;
+    if (!connection)
+        return;
+    if (connection->connectiontype() == PassengerConnectionData::ARRIVAL_TYPE)
+        addScreen(make<PassengerArrivalDetails>(connection));
+    else
+        addScreen(make<PassengerDepartureDetails>(connection));
 }
 
 void CityOverviewPassengers::dispose() {

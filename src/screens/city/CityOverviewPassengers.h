@@ -11,6 +11,7 @@ public:
     explicit CityOverviewPassengers(const Ref<City>& city);
     ~CityOverviewPassengers() override;
 
+    void onListBoxChange(FXListBox& list) override;
     void dispose() override;
 
 private:

@@ -1,0 +1,50 @@
+#include "screens/city/AbstractPassengerDetails.h"
+
+#include "manager/core/Core.h"
+#include "manager/properties/IPropertyManager.h"
+#include "region/objects/City.h"
+#include "screens/city/AbstractPassengerRevenue.h"
+#include "screens/city/PassengerConnectionData.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+AbstractPassengerDetails::AbstractPassengerDetails(const Ref<PassengerConnectionData>& connection,
+                                                   std::string_view layout)
+    : mConnection(connection) {
+    loadXML(sharedLayout(layout));
+}
+
+AbstractPassengerDetails::~AbstractPassengerDetails() = default;
+
+void AbstractPassengerDetails::onLoadComplete() {
+    Screen::onLoadComplete();
+    require("mTextLine01")->setText(mConnection->city()->getName());
+    require("mTextLine02")->setText(std::to_string(mConnection->city()->level()));
+    const bool isCapacity = !core()->propertyManager()->Get("version").isNone();
+    const double lastHour = mConnection->passengerLastHour();
+    require("mTextLabelLine04")->setText(isCapacity ? "IDS_TRACK_CAPACITY" : "IDS_LAST_HOUR");
+    require("mTextLine04")->setText(isCapacity ? Locale::percentage(lastHour) : Locale::number(lastHour));
+    require("mBtPremium.mText")->setText(Locale::currency(mConnection->revenue()));
+}
+
+void AbstractPassengerDetails::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtPremium"))
+        addSubScreen(make<AbstractPassengerRevenue>(mConnection->priceAll()), getParentScreen(), false);
+    Screen::onButtonClick(button);
+}
+
+void PassengerDepartureDetails::onLoadComplete() {
+    AbstractPassengerDetails::onLoadComplete();
+    const int amount = mConnection->storageAmount();
+    const int limit = mConnection->storageLimit();
+    require("mBarPassengers")->setProgress(100.0 * amount / std::max(limit, 1));
+    require("mBarPassengers")->setText(Locale::number(amount) + "/" + Locale::number(limit));
+}
+
+void PassengerArrivalDetails::onLoadComplete() {
+    AbstractPassengerDetails::onLoadComplete();
+    const auto& wait = mConnection->city()->waitTimeData();
+    require("mWaitingTime")->setText(wait ? Locale::countdownWithoutHours(wait->getFinal()) : "-");
+}
