@@ -34,10 +34,12 @@ Value townDetails(World& world, const Id& playerId, const Site& site) {
             priorities.set(good, "2");
         storages.push(storageRecord(world, playerId, site, good, stockOf(city.stocks, good)));
     }
-    const Value storagesInfo = Value::record({{"Storages", storages},
-                                              {"Incoming", Value::listOf(accepted)},
-                                              {"WaitTime", waitTime(world, playerId, site).toRecord()},
-                                              {"InstantLoadingTokens", 0}});
+    const Value storagesInfo =
+        Value::record({{"Storages", storages},
+                       {"Incoming", Value::listOf(accepted)},
+                       {"WaitTime", waitTime(world, playerId, site).toRecord()},
+                       {"InstantLoadingTokens",
+                        city.instantLoadingTokens.contains(playerId) ? city.instantLoadingTokens.at(playerId) : 0}});
     return Value::record({{"Id", site.id},
                           {"Level", city.level},
                           {"Priorities", priorities},
@@ -132,12 +134,11 @@ SERVER_FUNCTION(Location, AddInstantLoadingToken) {
     constexpr int MAX_TOKEN_ORDER = 1000;
     const Id& playerId = call.playerId();
     const Site& site = world.geography().site(call[0].id());
-    require(!site.isCity(), "only factories keep tokens");
     const int amount = call[1].integer(1, MAX_TOKEN_ORDER);
     const int coupons = std::min(amount, amountOf(world, playerId, ResourceTypes::COUPON_INSTANT_LOADING));
     pay(world, playerId, ResourceTypes::COUPON_INSTANT_LOADING, coupons);
     pay(world, playerId, ResourceTypes::PAYMENT, (amount - coupons) * goldPrice(world, playerId, "train_cancel_wait"));
-    return editFactory(world, site).instantLoadingTokens[playerId] += amount;
+    return editLoadingTokens(world, playerId, site) += amount;
 }
 
 } // namespace localworld

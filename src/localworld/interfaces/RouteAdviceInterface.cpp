@@ -72,13 +72,14 @@ struct PassengerFlow {
     STORED(PassengerFlow, arrivals)
 };
 
-static int passengersLastHour(World& world, const Site& from, const Site& to) {
+/// In percent of what the destination holds.
+static double passengersLastHour(World& world, const Site& from, const Site& to) {
     int passengers = 0;
     for (const auto& [minute, count] : world.get<PassengerFlow>(from.id + "/" + to.id).arrivals) {
         if (minute * MINUTE > world.now() - HOUR)
             passengers += count;
     }
-    return passengers;
+    return 100 * passengers / std::max(storageLimit(world, to, ResourceIDs::PASSENGERS), 1.0);
 }
 
 ON_EVENT(Delivered, countPassengers) {
@@ -108,14 +109,15 @@ SERVER_FUNCTION(Location, getPassengerScreen) {
         const Value storage = Value::record({{"Amount", std::floor(stockAt(*other).amount)},
                                              {"Limit", storageLimit(world, *other, PASSENGERS)},
                                              {"Trend", stockAt(*other).trend}});
-        connections.push(Value::record({{"Id", other->id},
-                                        {"PassengerLastHourFrom", accepts(world, city, PASSENGERS) ? passengersLastHour(world, *other, city) : -1},
-                                        {"PassengerLastHourTo", passengersLastHour(world, city, *other)},
-                                        {"PriceFrom", fare(*other, city)},
-                                        {"PriceTo", fare(city, *other)},
-                                        {"UtilisationFrom", 0},
-                                        {"UtilisationTo", 0},
-                                        {"Storage", storage}}));
+        connections.push(Value::record(
+            {{"Id", other->id},
+             {"PassengerLastHourFrom", accepts(world, city, PASSENGERS) ? passengersLastHour(world, *other, city) : -1},
+             {"PassengerLastHourTo", passengersLastHour(world, city, *other)},
+             {"PriceFrom", fare(*other, city)},
+             {"PriceTo", fare(city, *other)},
+             {"UtilisationFrom", 0},
+             {"UtilisationTo", 0},
+             {"Storage", storage}}));
     }
     const double capacity = storageLimit(world, city, PASSENGERS);
     return Value::record({{"Connections", connections},

@@ -13,7 +13,9 @@ struct City {
     std::vector<int> required;
     std::map<int, Stock> stocks;
     bool isCapital = false;
-    STORED(City, level, leveledAt, required, stocks, isCapital)
+    /// By player: each token spares a train one wait.
+    std::map<Id, int> instantLoadingTokens;
+    STORED(City, level, leveledAt, required, stocks, isCapital, instantLoadingTokens)
 };
 
 struct CityGrew {

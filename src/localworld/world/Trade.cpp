@@ -114,6 +114,11 @@ WaitTime waitTime(World& world, const Id& playerId, const Site& site, const Fact
     return wait;
 }
 
+int& editLoadingTokens(World& world, const Id& playerId, const Site& site) {
+    return site.isCity() ? world.edit<City>(site.id).instantLoadingTokens[playerId]
+                         : editFactory(world, site).instantLoadingTokens[playerId];
+}
+
 void collect(World& world, const Id& playerId, const Site& site, int tons) {
     Factory& factory = editFactory(world, site);
     Stock& stock = factory.stocks[site.good];

@@ -75,6 +75,9 @@ WaitTime waitTime(World& world, const Id& playerId, const Site& site);
 /// With the factory as it would be, after an investment for example.
 WaitTime waitTime(World& world, const Id& playerId, const Site& site, const Factory& factory);
 
+/// The player's instant-loading tokens at that place.
+int& editLoadingTokens(World& world, const Id& playerId, const Site& site);
+
 /// Takes goods from a factory's stock.
 void collect(World& world, const Id& playerId, const Site& site, int tons);
 /// Stocks the goods and pays the player. Gives the revenue.

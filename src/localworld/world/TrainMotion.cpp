@@ -1,5 +1,6 @@
 #include "localworld/world/TrainMotion.h"
 
+#include "localworld/world/Cities.h"
 #include "localworld/world/Factories.h"
 #include "localworld/world/Trade.h"
 #include "rules/TrainRules.h"
@@ -39,12 +40,11 @@ void unloadAt(World& world, Train& train, const Site& site, int good, int wanted
 }
 
 bool useLoadingToken(World& world, const Id& playerId, const Site& site) {
-    if (site.isCity())
-        return false;
-    const auto& tokens = world.get<Factory>(site.id).instantLoadingTokens;
+    const auto& tokens = site.isCity() ? world.get<City>(site.id).instantLoadingTokens
+                                       : world.get<Factory>(site.id).instantLoadingTokens;
     if (const auto own = tokens.find(playerId); own == tokens.end() || own->second <= 0)
         return false;
-    --editFactory(world, site).instantLoadingTokens[playerId];
+    --editLoadingTokens(world, playerId, site);
     return true;
 }
 

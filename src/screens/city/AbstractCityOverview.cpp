@@ -1,12 +1,15 @@
 #include "screens/city/AbstractCityOverview.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/city/BarColorUtils.h"
+#include "manager/city/DeliveryData.h"
 #include "manager/core/Core.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/CityPassengerData.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
+#include "screens/city/CityTransports.h"
 #include "screens/controls/CountDown.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -95,7 +98,8 @@ void AbstractCityOverview::onButtonClick(FXButton& button) {
         ancestor<CityDetail>()->switchToNextCity();
     else if (button.hasName("mBtCity"))
         centerOn(mCity);
-    // TODO(city): "mBtTransportRanking" opens CityTransports for the passengers.
+    else if (button.hasName("mBtTransportRanking"))
+        addScreen(make<CityTransports>(mCity->getID(), ResourceIDs::PASSENGERS));
 }
 
 bool AbstractCityOverview::hasActiveScreen() const {

@@ -6,8 +6,10 @@
 #include "region/RegionUtils.h"
 #include "region/objects/City.h"
 #include "screens/city/AbstractPassengerDetails.h"
+#include "screens/city/CityPassengerTransportsWaitingDetails.h"
 #include "screens/city/PassengerConnectionData.h"
 #include "screens/overlay/ScreenLoader.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
 
@@ -29,7 +31,6 @@ void CityOverviewPassengers::onLoadComplete() {
     AbstractCityOverview::onLoadComplete();
     mScreenLoader->screenLoaderRequest("Location", "getPassengerScreen", {mCity->getID()},
                                        {this, &CityOverviewPassengers::onAnswer});
-    // TODO(city): "mBtWaitingTime" opens the waiting time with its loading tokens.
 }
 
 void CityOverviewPassengers::onAnswer(const DataObject& answer) {
@@ -44,6 +45,20 @@ void CityOverviewPassengers::onAnswer(const DataObject& answer) {
             addConnection(make<PassengerConnectionData>(record, PassengerConnectionData::DEPARTURE_TYPE));
     }
     addHints();
+    showTokens(mCity->waitTimeData()->getInstantLoadingTokens());
+}
+
+void CityOverviewPassengers::showTokens(int count) {
+    require("mBtWaitingTime.mIndicator")->setVisible(count > 0);
+    require("mBtWaitingTime.mIndicator.mLabel")->setText(std::to_string(count));
+}
+
+void CityOverviewPassengers::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtWaitingTime"))
+        addScreen(make<CityPassengerTransportsWaitingDetails>(
+            mCity, Callback<int>{this, &CityOverviewPassengers::showTokens}));
+    else
+        AbstractCityOverview::onButtonClick(button);
 }
 
 void CityOverviewPassengers::addConnection(const Ref<PassengerConnectionData>& connection) {

@@ -11,6 +11,7 @@ public:
     explicit CityOverviewPassengers(const Ref<City>& city);
     ~CityOverviewPassengers() override;
 
+    void onButtonClick(FXButton& button) override;
     void onListBoxChange(FXListBox& list) override;
     void dispose() override;
 
@@ -19,6 +20,7 @@ private:
     void onAnswer(const DataObject& answer);
     void addConnection(const Ref<PassengerConnectionData>& connection);
     void addHints();
+    void showTokens(int count);
 
     Ref<ScreenLoader> mScreenLoader;
 };

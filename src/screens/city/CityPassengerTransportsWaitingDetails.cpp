@@ -1,0 +1,57 @@
+#include "screens/city/CityPassengerTransportsWaitingDetails.h"
+
+#include "region/objects/City.h"
+#include "screens/factory/InstantLoading.h"
+#include "screens/factory/WaitingTimeCalculator.h"
+#include "screens/mtx/MTXDialog.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+
+CityPassengerTransportsWaitingDetails::CityPassengerTransportsWaitingDetails(const Ref<City>& city,
+                                                                             Callback<int> onTokens)
+    : mCity(city), mOnTokens(std::move(onTokens)) {
+    loadXML(sharedLayout("WaitingTimeDetails"));
+}
+
+CityPassengerTransportsWaitingDetails::~CityPassengerTransportsWaitingDetails() = default;
+
+void CityPassengerTransportsWaitingDetails::onLoadComplete() {
+    Screen::onLoadComplete();
+    const WaitingTimeCalculator wait(mCity->waitTimeData()->getAll(), true);
+    for (const auto& [label, time] : {std::pair("IDS_TT_BASE_TIME", wait.getBaseTime()),
+                                      {"IDS_TT_USAGE_TIME", wait.getWorkloadTime()},
+                                      {"IDS_PERSONALITIES", wait.getPersonalityTime()}}) {
+        const Ref<FXElement> row = createElement("tUIContainerRow");
+        row->require("mTextLabelLine")->setText(label);
+        row->require("mTextLine")->setText(time);
+        row->require("mTextLine")->setColor(WaitingTimeCalculator::getTimeColor(time));
+        require<FXListBox>("mLbWaitingTime")->addRow(row);
+    }
+    require("mTextWaitingTime")->setText(wait.getFinalTime());
+    require("mTextMajority")->setVisible(false);
+    require("mBtInstantLoading.mValue")
+        ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
+    showTokens(mCity->waitTimeData()->getInstantLoadingTokens());
+}
+
+void CityPassengerTransportsWaitingDetails::showTokens(int count) {
+    constexpr int TOKEN_ROW_HEIGHT = 88;
+    const Ref<FXElement> group = require("mGroupInstantLoading");
+    group->setVisible(count > 0);
+    group->setHeight(count > 0 ? TOKEN_ROW_HEIGHT : 0);
+    group->require("mTextInstantLoading")->setText(std::to_string(count));
+}
+
+void CityPassengerTransportsWaitingDetails::onTokensBought(int count) {
+    showTokens(count);
+    mCity->updateData();
+    mOnTokens(count);
+}
+
+void CityPassengerTransportsWaitingDetails::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtInstantLoading")) {
+        const Callback<int> onBought{this, &CityPassengerTransportsWaitingDetails::onTokensBought};
+        addSubScreen(make<InstantLoading>(mCity->getID(), onBought), this);
+    }
+    Screen::onButtonClick(button);
+}
