@@ -87,7 +87,8 @@ void Driver::relaunch() {
 }
 
 void Driver::settle() {
-    if (!EventLoop::instance()->settle())
+    constexpr int PATIENCE_MS = 600'000; // under the sanitizers the world is slow to catch up with a long skip
+    if (!EventLoop::instance()->settle(PATIENCE_MS))
         throw std::runtime_error("a load or request does not finish");
 }
 

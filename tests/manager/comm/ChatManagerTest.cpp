@@ -27,7 +27,12 @@ protected:
         LaunchVars::set(LaunchVars::CHAT_SERVER_PING, "30000");
         LaunchVars::set(LaunchVars::CHAT_SERVER_PING_TIMEOUT, 120000);
         core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", "me"}}));
+        awaitConnection(0);
         ASSERT_THAT(takeCommands(), ElementsAre("LOGIN"));
+    }
+
+    void awaitConnection(int number) {
+        peer.runUntil([&] { return number < peer.connectionCount() && peer.received(number).ends_with("\r\n"); });
     }
 
     int connection() const { return peer.connectionCount() - 1; }
@@ -98,6 +103,7 @@ TEST_F(ChatManagerTest, PingsASilentServerThenGivesItUpAndComesBack) {
     core()->chatManager()->nick();
 
     clock.frameAfter(CommManager::OFFLINE_DELAY);
+    awaitConnection(1);
     EXPECT_THAT(takeCommands(), ElementsAre("LOGIN"));
     EXPECT_TRUE(core()->chatManager()->isOnline());
 }

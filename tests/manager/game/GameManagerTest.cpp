@@ -30,6 +30,7 @@ protected:
 TEST_F(GameManagerTest, AsksAgainWhenTheEraEndsAndAnnouncesTheChange) {
     listenTo({CoreEvents::EVENT_UPDATE_ERA, CoreEvents::EVENT_CHANGE_ERA});
     EXPECT_EQ(game->getEra(), -1);
+    answer("Era.getEraInfos", R"({"Era": 4, "RemainingDuration": 300})");
     start();
     EXPECT_EQ(game->getEra(), 4);
     EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::EVENT_UPDATE_ERA));
