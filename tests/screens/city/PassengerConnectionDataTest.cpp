@@ -17,8 +17,9 @@ TEST_F(PassengerConnectionDataTest, OnlyADepartureLosesHalfToAFullCity) {
                                         {"UtilisationFrom", 20},
                                         {"UtilisationTo", -101},
                                         {"Storage", Value::record({{"Amount", 80}, {"Limit", 80}, {"Trend", 0}})}});
-    EXPECT_EQ(make<Connection>(record, Connection::DEPARTURE_TYPE)->revenue(), 449);
-    EXPECT_EQ(make<Connection>(record, Connection::ARRIVAL_TYPE)->revenue(), 520);
+    // A newcomer's station adds one per cent to each fare.
+    EXPECT_EQ(make<Connection>(record, Connection::DEPARTURE_TYPE)->revenue(), 453);
+    EXPECT_EQ(make<Connection>(record, Connection::ARRIVAL_TYPE)->revenue(), 525);
     EXPECT_EQ(make<Connection>(record, Connection::NO_CONNECTION)->revenue(), 0);
 
     EXPECT_TRUE(Connection::isConnectionFrom(record, "main"));
