@@ -6,11 +6,10 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/station/StationListView.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
-
-#include <algorithm>
 
 namespace FeatureScreens {
 
@@ -38,15 +37,12 @@ bool isAvailable(std::string_view buttonName) {
     for (const ScreenButton& button : buttons())
         if (button.name == buttonName)
             return button.choose != nullptr;
-    const std::vector<std::string_view> missing = {
-        "mBtTrainStation", "mBtWatchStation", // TODO(station): remove this line.
-    };
-    return std::ranges::find(missing, buttonName) == missing.end();
+    return true;
 }
 
-Ref<FXScreen> station(const std::string& /*userID*/, int /*userStatus*/, int /*openScreen*/) {
-    // TODO(station): StationListView on ContextProfileUtil::IPHONE4 or with VISUAL_STATION off, else Station.
-    return {};
+Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen) {
+    // TODO(station): the drawn Station, unless on ContextProfileUtil::IPHONE4 or with VISUAL_STATION off.
+    return make<StationListView>(userID, userStatus, openScreen);
 }
 
 Ref<FXScreen> techtree(int era) {
