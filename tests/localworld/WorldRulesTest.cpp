@@ -8,6 +8,7 @@
 #include "localworld/world/Station.h"
 #include "localworld/world/Tracks.h"
 #include "rules/TrainRules.h"
+#include "rules/WaggonRules.h"
 #include "support/localworld/WorldTest.h"
 
 #include <chrono>
@@ -132,6 +133,17 @@ TEST_F(NewcomerTest, TracksAreBoughtCancelledAndFinishedForGold) {
     const Value track = call("Rail.getForUser", {playerId})[1];
     EXPECT_LT(track["ConstructionStart"].toInt() + track["ConstructionDuration"].toInt(), 0);
     EXPECT_EQ(refusal("Rail.cancel", {home, neighbour}), Refusal::NOT_POSSIBLE);
+}
+
+TEST_F(NewcomerTest, WaggonCouponsAreSpentFirstAndASaleRefundsWhatTheDepotShows) {
+    const int price = world.balancing().good(good).waggonPrice;
+    arrange([&] { grant(world, playerId, ResourceTypes::COUPON_WAGGON, 1); });
+    const int before = amount(ResourceTypes::MONEY);
+    call("Waggon.buyWaggons", {Value::list({Value::record({{"type", good}, {"amount", 3}})})});
+    EXPECT_EQ(amount(ResourceTypes::COUPON_WAGGON), 0);
+    EXPECT_EQ(amount(ResourceTypes::MONEY), before - 2 * price);
+    call("Waggon.sellWaggons", {good, 3});
+    EXPECT_EQ(amount(ResourceTypes::MONEY), before - 2 * price - waggonTradePrice(price, -3));
 }
 
 TEST_F(NewcomerTest, RefusedCallsChangeNothing) {

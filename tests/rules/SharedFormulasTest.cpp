@@ -1,5 +1,6 @@
 #include "rules/Revenue.h"
 #include "rules/TrainRules.h"
+#include "rules/WaggonRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,14 @@ TEST(TrainRules, CouponsGoToTheFirstEngineInOrderAndThenToTheDearestUpgrades) {
     EXPECT_EQ(price.upgradeCouponsUsed, 3);
     EXPECT_EQ(priceOfOrder({.upgradeCosts = {3000, 10000}, .upgradeCoupons = 1}).upgrades, 10000);
     EXPECT_EQ(reducedEnginePrice(35000, 20), 28000);
+}
+
+TEST(WaggonRules, CouponsPayForBoughtWaggonsAndASaleBringsThreeQuartersCutTowardsZero) {
+    EXPECT_EQ(waggonTradePrice(5000, 3, 1), 10000);
+    EXPECT_EQ(waggonTradePrice(5000, 3, 5), 0);
+    EXPECT_EQ(waggonTradePrice(5000, -3, 2), -11250);
+    EXPECT_EQ(waggonTradePrice(333, -1), -249);
+    EXPECT_EQ(waggonTradePrice(45000, MAX_WAGGON_TRADE), 45'000'000);
 }
 
 TEST(Revenue, BonusesAddToGoodsAndCompoundForPassengers) {

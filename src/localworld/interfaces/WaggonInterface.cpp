@@ -2,6 +2,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Trains.h"
+#include "rules/WaggonRules.h"
 
 namespace localworld {
 namespace {
@@ -40,9 +41,10 @@ SERVER_FUNCTION(Waggon, buyWaggons) {
         const int amount = line["amount"].integer(1, MAX_WAGGON_ORDER);
         const GoodSpec& spec = world.balancing().good(good);
         require(spec.firstEra <= world.era(), "this good does not exist yet");
+        // Coupons are spent first, as the depot shows.
         const int coupons = std::min(amount, amountOf(world, playerId, ResourceTypes::COUPON_WAGGON));
         pay(world, playerId, ResourceTypes::COUPON_WAGGON, coupons);
-        pay(world, playerId, ResourceTypes::MONEY, std::int64_t{amount - coupons} * spec.waggonPrice, WAGGON_BOOKING);
+        pay(world, playerId, ResourceTypes::MONEY, waggonTradePrice(spec.waggonPrice, amount, coupons), WAGGON_BOOKING);
         world.edit<WaggonStock>(playerId).owned[good] += amount;
     }
     return true;
@@ -52,10 +54,10 @@ SERVER_FUNCTION(Waggon, sellWaggons) {
     const int good = waggonGood(call[0]);
     const int amount = call[1].integer(1, MAX_WAGGON_ORDER);
     require(amount <= freeWaggons(world, call.playerId(), good), "not so many waggons are free", Refusal::NOT_ENOUGH);
-    const Balancing& tables = world.balancing();
-    const auto price = static_cast<std::int64_t>(tables.good(good).waggonPrice * tables.constant("waggon_sell_factor"));
+    // The refund is what the depot shows.
+    const std::int64_t refund = -waggonTradePrice(world.balancing().good(good).waggonPrice, -amount);
     world.edit<WaggonStock>(call.playerId()).owned[good] -= amount;
-    grant(world, call.playerId(), ResourceTypes::MONEY, amount * price, WAGGON_BOOKING);
+    grant(world, call.playerId(), ResourceTypes::MONEY, refund, WAGGON_BOOKING);
     return true;
 }
 

@@ -101,6 +101,9 @@ void onUpdateAccounts(const Event& event) {
     if (model.type != EVENT_ACCOUNT_EXPIRED)
         routeTo::eventList(model);
     routeTo::hud(model);
+    // The fleet's pages show the Plus account's tools.
+    if (model.type != EVENT_UPDATE_ACCOUNTS)
+        routeTo::vehicles(model);
 }
 
 void onUpdateEvents(const Event& event) {

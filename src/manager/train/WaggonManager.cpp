@@ -94,7 +94,7 @@ void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback
     serverCall("Waggon", "buyWaggons", {orders}, {this, onAnswer});
 }
 
-void WaggonManager::sellWaggon(int waggonType, int amount, const Callback<>& callback) {
+void WaggonManager::sellWaggon(int waggonType, int amount, const Callback<>& callback, const ServerCallback& onFailed) {
     const auto onAnswer = [this, waggonType, amount, callback] {
         if (const Ref<waggonData> stock = stockOf(waggonType))
             stock->removeWaggons(amount);
@@ -102,7 +102,7 @@ void WaggonManager::sellWaggon(int waggonType, int amount, const Callback<>& cal
         showTrainNotice(amount == 1 ? SMSData::NOTIFICATION_WAGGON_SOLD : SMSData::NOTIFICATION_WAGGONS_SOLD);
         callback();
     };
-    serverCall("Waggon", "sellWaggons", {waggonType, amount}, {this, onAnswer});
+    serverCall("Waggon", "sellWaggons", {waggonType, amount}, {this, onAnswer}, onFailed);
 }
 
 int WaggonManager::getWaggonAmount(int waggonType) const {

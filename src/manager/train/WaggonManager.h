@@ -19,7 +19,7 @@ public:
 
     void buyWaggon(int waggonType, int amount, const Callback<>& callback = {}, const ServerCallback& onFailed = {});
     void buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback = {});
-    void sellWaggon(int waggonType, int amount, const Callback<>& callback = {});
+    void sellWaggon(int waggonType, int amount, const Callback<>& callback = {}, const ServerCallback& onFailed = {});
 
     /// By good id. It also holds a record for the goods table's row -1, which is no good.
     const std::map<int, Ref<waggonData>>& getWaggons() const { return mWaggons; }

@@ -6,6 +6,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/VehiclesTabMuseum.h"
 #include "screens/vehicles/VehiclesTabTrains.h"
+#include "screens/vehicles/VehiclesTabWaggons.h"
 #include "system/UI/fxUI/FXButton.h"
 
 Vehicles::Vehicles(int tabState) : mTabState(tabState) {
@@ -20,10 +21,14 @@ void Vehicles::onLoadComplete() {
     const char* layout = isWatching ? "VehiclesTabTrainsWoP" : "VehiclesTabTrains";
     mTabGroup = make<TabGroup>();
     mTabGroup->addTab(make<VehiclesTabTrains>(this, sharedLayout(layout)), require<FXButton>("mBtTrains"));
+    const auto waggonsButton = require<FXButton>("mBtWaggons");
     const auto museumButton = require<FXButton>("mBtMuseum");
-    if (!isWatching)
+    if (!isWatching) {
+        mTabGroup->addTab(make<VehiclesTabWaggons>(this, sharedLayout("VehiclesTabWaggons")), waggonsButton);
         mTabGroup->addTab(make<VehiclesTabMuseum>(this, sharedLayout("VehiclesTabMuseum")), museumButton);
+    }
     mTabGroup->selectTab(isWatching ? STATE_TRAINS : mTabState);
+    waggonsButton->setEnable(!isWatching);
     museumButton->setEnable(!isWatching);
 }
 
@@ -32,9 +37,16 @@ Ref<AbstractTab> Vehicles::getCurrentTab() const {
 }
 
 void Vehicles::updateUI(const GameModel& model) {
+    const Ref<AbstractTab> tab = getCurrentTab();
+    if (!tab)
+        return;
+    const bool concernsWaggons =
+        model.type == CoreEvents::EVENT_WAGGON_BOUGHT || model.type == CoreEvents::EVENT_WAGGON_SOLD;
     const bool concernsTrains =
-        model.type == GameModel::UPDATE_PROFILE_DATA || model.type == CoreEvents::GLOBAL_TRAIN_UPDATE;
-    if (const Ref<AbstractTab> tab = getCurrentTab(); tab && concernsTrains)
+        model.type == GameModel::UPDATE_PROFILE_DATA || model.type == CoreEvents::GLOBAL_TRAIN_UPDATE ||
+        model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED;
+    const bool isWaggonTab = tab == mTabGroup->getTabByID(STATE_WAGGONS);
+    if (concernsWaggons ? isWaggonTab : concernsTrains && !isWaggonTab)
         tab->updateScreen(model);
 }
 

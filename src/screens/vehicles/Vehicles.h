@@ -9,8 +9,8 @@ class TabGroup;
 /// The fleet screen: the frame around its pages, which hands updates to the page that shows.
 class Vehicles final : public Screen, public IMoneyDataScreen {
 public:
-    // TODO(fleet): STATE_WAGGONS between the two, with the waggon depot's page, closed in watch mode.
-    enum State { STATE_TRAINS, STATE_MUSEUM };
+    /// The pages, in the order of their buttons. While another player is watched, only the trains show.
+    enum State { STATE_TRAINS, STATE_WAGGONS, STATE_MUSEUM };
 
     explicit Vehicles(int tabState = STATE_TRAINS);
     ~Vehicles() override;

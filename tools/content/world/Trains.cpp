@@ -3,6 +3,7 @@
 #include "content/kit/Renderer.h"
 #include "content/world/ModelJobs.h"
 #include "content/world/WorldArt.h"
+#include "rules/WaggonArt.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -113,6 +114,27 @@ void writeWaggons(JobContext& job, const kit::Library& library) {
     }
 }
 
+/// A shade of the colour, for the alternate pieces of a load.
+double shaded(std::uint32_t color) {
+    constexpr double SHADE = 0.86;
+    std::uint32_t shade = 0;
+    for (const int shift : {0, 8, 16})
+        shade |= std::uint32_t(((color >> shift) & 0xFF) * SHADE) << shift;
+    return shade;
+}
+
+/// The depot's picture of each good's waggon, loaded, as the map shows it.
+void drawWaggonPictures(JobContext& job, const kit::Library& library) {
+    for (int good = ResourceIDs::COAL; good < ResourceIDs::PASSENGERS; ++good) {
+        const std::string kind = WaggonArt::isLongLoad(good) ? "long" : "open";
+        const std::uint32_t color = WaggonArt::loadColor(good);
+        kit::Model model = library.build(kind + "Body");
+        model.append(library.build(kind + "Load", {{"Cargo", color}, {"CargoShade", shaded(color)}}));
+        const Image picture = kit::renderFitted(posed(model, PORTRAIT_HEADING), PORTRAIT, ICON_SIZE, PORTRAIT_MARGIN);
+        writeSprite(job, LIBRARY, {fmt::format("Waggons/Waggon{:02}", good), picture});
+    }
+}
+
 void writeSheets(JobContext& job) {
     writeContactSheet(job, "engines", readSprites(job, "portraits"),
                       {.cellWidth = 288, .cellHeight = 144, .columns = 7});
@@ -127,6 +149,7 @@ void planTrains(Plan& plan) {
     addJobPerFile(plan, family, "engines", drawEngines);
     addModelJob(plan, {.name = family + "/coupling"}, {"coupling.model"}, drawCoupling);
     addModelJob(plan, {.name = "world/waggons"}, {"waggons.model"}, writeWaggons);
+    addModelJob(plan, {.name = fmt::format("sprites/{}/waggons", LIBRARY)}, {"waggons.model"}, drawWaggonPictures);
     plan.add({.name = "world/train-sheets", .needs = {family + "/", "world/waggons"}, .run = writeSheets});
 }
 

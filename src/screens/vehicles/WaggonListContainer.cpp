@@ -1,0 +1,153 @@
+#include "screens/vehicles/WaggonListContainer.h"
+
+#include "enums/vestrel/EffectTypes.h"
+#include "enums/vestrel/SitterRights.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
+#include "manager/station/BuildingManager.h"
+#include "manager/train/WaggonManager.h"
+#include "manager/train/waggonData.h"
+#include "rules/WaggonRules.h"
+#include "screens/base/Popup.h"
+#include "screens/controls/ValueControl.h"
+#include "screens/utils/ResourceUtil.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
+#include "utils/Utils.h"
+
+namespace {
+
+constexpr const char* TEMPLATE = "tUIContainerWaggon";
+/// The palette's tones for money on paper: what is spent, and what comes in.
+constexpr std::uint32_t COST_COLOR = 0xC0141A;
+constexpr std::uint32_t PROCEEDS_COLOR = 0x2A7236;
+
+} // namespace
+
+WaggonListContainer::WaggonListContainer(const FXScreen& host, int typeID, int amount, int idleWagons)
+    : FXElement(host.getLocalLibrary()), mTypeID(typeID), mAmount(amount), mIdleWagons(idleWagons),
+      mWaggonPrice(core()->propertyManager()->getProperty("const_factories", typeID)["waggonPrice"].toInt()) {
+    const Ref<FXElement> container = host.createElement(TEMPLATE);
+    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
+    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
+    container->setData(typeID);
+    addChild(container);
+    mTextCosts = require("mTextCosts");
+    mBtOK = require("mBtOK");
+    mVC = make<ValueControl>(require("mStepper"), 0, MAX_WAGGON_TRADE, 1, 0);
+    registerEventListener(mVC, ValueControl::VALUE_CHANGED, {this, &WaggonListContainer::onStepperChange});
+    registerEventListener(mBtOK, FXButton::BUTTON_UP, {this, &WaggonListContainer::onConfirm});
+    updateView();
+}
+
+WaggonListContainer::~WaggonListContainer() = default;
+
+void WaggonListContainer::updateView() {
+    mBuyNum = 0;
+    mPrice = 0;
+    require("mImgWaggon")->setImage("Waggons/Waggon" + Utils::ndigits(mTypeID, 2));
+    ResourceUtil::setIcon(require(TEMPLATE + std::string(".mImgLoad01.ImgSpriteUICircle-72.mIcon")), mTypeID);
+    require("mAmount")->setText(std::to_string(mAmount));
+
+    mVC->setRange(-mIdleWagons, MAX_WAGGON_TRADE);
+    mVC->enable(true);
+    mVC->setValue(0);
+    updateControlStatus();
+    updatePrice(false);
+
+    std::string name = translate("IDS_RESS_" + Utils::ndigits(mTypeID, 3));
+    if (mIdleWagons > 0)
+        name += " (" + translate("IDS_UNUSED") + std::to_string(mIdleWagons) + ")";
+    require("mTextWaggonName")->setText(name);
+}
+
+void WaggonListContainer::onStepperChange() {
+    if (mVC->isValid())
+        updatePrice(true);
+}
+
+void WaggonListContainer::updatePrice(bool isStepperChange) {
+    mBuyNum = toInt32(mVC->getValue());
+    const int coupons = core()->profileManager()->getCouponWaggons();
+    mPrice = static_cast<int>(waggonTradePrice(mWaggonPrice, mBuyNum, coupons));
+    require("mBtOK.mCoupon")->setVisible(mBuyNum > 0 && mPrice == 0 && coupons > 0);
+
+    const Ref<FXElement> forbidden = require("mBtOK.mForbidden");
+    forbidden->setVisible(mBuyNum < 0 && !maySell());
+    if (mBuyNum == 0)
+        mTextCosts->setText("");
+    else
+        mTextCosts->setText(Locale::currency(-mPrice));
+    mTextCosts->setColor(mBuyNum > 0 ? COST_COLOR : PROCEEDS_COLOR);
+
+    if (isStepperChange) {
+        dispatchStatus(STATUS_PENDING);
+        updateControlStatus();
+    }
+}
+
+void WaggonListContainer::updateControlStatus() {
+    const int money = core()->profileManager()->getMoney();
+    const int bankRoom = core()->effectManager()->getEffect(EffectTypes::MAX_MONEY) - money;
+    const bool isTooDear = mBuyNum > 0 && mPrice > money;
+    const bool isTooRich = mBuyNum < 0 && -mPrice > bankRoom;
+    if (isTooDear || isTooRich)
+        dispatchEvent(isTooDear ? DO_NOT_BUY : DO_NOT_SELL, Value::record({{"type", isTooDear ? 1 : -1}}));
+    else
+        dispatchEvent(mBuyNum < 0 ? COULD_SELL : COULD_BUY);
+    // A purchase that the player cannot pay stays possible, to be told so; proceeds that the bank would not take are
+    // not offered.
+    mBtOK->setEnable(mBuyNum != 0 && !isTooRich);
+    if (mBuyNum == 0)
+        dispatchStatus(STATUS_AT_REST);
+}
+
+void WaggonListContainer::dispatchStatus(int status) {
+    dispatchEvent(STATUS_EVENT, Value::record({{"target", this}, {"status", status}}));
+}
+
+void WaggonListContainer::statusHandle(bool enable) {
+    mVC->enable(enable);
+    mBtOK->setEnable(enable && toInt32(mVC->getValue()) != 0);
+    require("mBtOK.mCoupon")->setVisible(false);
+}
+
+bool WaggonListContainer::maySell() {
+    return !core()->isSitterMode() || core()->hasSitterRights(SitterRights::SELL_TRAINS_WAGGONS);
+}
+
+void WaggonListContainer::onConfirm() {
+    const Ref<WaggonManager> waggons = core()->waggonManager();
+    if (mBuyNum > 0) {
+        if (mPrice > core()->profileManager()->getMoney())
+            return Popup::showPopup("IDS_MESSAGE_TEXT_NO_MONEY");
+        waggons->buyWaggon(mTypeID, mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
+    } else if (mBuyNum < 0) {
+        if (!maySell())
+            return Popup::showPopup("IDS_MESSAGE_TEXT_NO_RIGHTS_FOR_SITTER");
+        waggons->sellWaggon(mTypeID, -mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
+    }
+    mAmount += mBuyNum;
+    mIdleWagons += mBuyNum;
+    updateView();
+    dispatchStatus(STATUS_AT_REST);
+}
+
+/// The stock was left as it was, so the row shows it again.
+void WaggonListContainer::onTradeFailed() {
+    const auto& stock = core()->waggonManager()->getWaggons();
+    if (const auto found = stock.find(mTypeID); found != stock.end()) {
+        mAmount = found->second->getAmount();
+        mIdleWagons = found->second->getFree();
+    }
+    updateView();
+}
+
+void WaggonListContainer::dispose() {
+    mVC = kill(mVC);
+    mTextCosts = nullptr;
+    mBtOK = nullptr;
+    FXElement::dispose();
+}
