@@ -41,4 +41,10 @@ SERVER_FUNCTION(Profile, getVCard) {
     return cards;
 }
 
+/// The rounds that the player has finished, and the best rank in one. A local world plays a single round.
+SERVER_FUNCTION(Profile, getProfile) {
+    require(world.find<Player>(call[0].id()) != nullptr, "there is no such player", Refusal::NO_SUCH_PLAYER);
+    return Value::record({{"meta", Value::record({{"count", 0}, {"player", 0}})}});
+}
+
 } // namespace localworld

@@ -1,5 +1,6 @@
 #include "manager/core/CoreInitialization.h"
 
+#include "manager/achievement/AchievementController.h"
 #include "manager/analytics/SwrveEventTracker.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityManager.h"
@@ -99,7 +100,7 @@ void CoreInitialization::startPlayerServices() {
     profile->init({}, {this, &CoreInitialization::onProfileManagerCreated});
     core()->registerAndInit(CtrlTypes::TECH_MANAGER, make<TechManager>());
     core()->registerAndInit(CtrlTypes::GAME_MANAGER, make<GameManager>());
-    // TODO(achievements): core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
+    core()->registerAndInit(CtrlTypes::ACHIEVEMENTS_CTRL, make<AchievementController>());
     core()->registerAndInit(CtrlTypes::OPTIONS_MANAGER, make<OptionsManager>());
     core()->registerAndInit(CtrlTypes::SKIN_CTRL, make<SkinController>());
     core()->registerAndInit(CtrlTypes::FRIEND_MANAGER, make<FriendManager>());

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "manager/achievement/AchievementController.h"
 #include "manager/core/Core.h"
 #include "manager/core/RouteTargets.h"
 #include "manager/game/GameManager.h"
@@ -75,7 +76,8 @@ void CoreRoutes::onResourcesChangeRequest(const Value& infos) {
     Value status = researchFigures();
     addStatusFigures(status, infos, *profile);
     model.object = status;
-    // TODO(achievements): updateExtraData(model) of the achievement controller.
+    if (const auto achievements = core()->achievementCtrl())
+        achievements->updateExtraData(model);
     if (core()->initialization())
         routeTo::hud(model);
     passOnWorldNews(infos);

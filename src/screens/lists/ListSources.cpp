@@ -1,5 +1,6 @@
 #include "screens/lists/ListSources.h"
 
+#include "manager/achievement/AchievementController.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/competition/TenderingData.h"
 #include "manager/competition/TenderingManager.h"
@@ -203,7 +204,9 @@ void RankingCtrlCompetitions::load() {
 }
 
 void RankingCtrlAchievement::load() {
-    // TODO(achievements): FILTER_ACHIEVEMENT_OPEN lists getOpenAchievements(param(0).toBool()), ..._DONE
-    // getFinishedAchievements().
-    handOverPageOf({});
+    const Ref<AchievementController> achievements = core()->achievementCtrl();
+    const auto listed = mFilter == RankingPositionCtrl::FILTER_ACHIEVEMENT_OPEN
+                            ? achievements->getOpenAchievements(param(0).toBool())
+                            : achievements->getFinishedAchievements();
+    handOverPageOf(Value::listOf(listed).items());
 }

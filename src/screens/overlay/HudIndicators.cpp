@@ -1,5 +1,6 @@
 #include "screens/overlay/HudIndicators.h"
 
+#include "manager/achievement/AchievementController.h"
 #include "manager/competition/TenderingDataNormal.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
@@ -65,7 +66,8 @@ void HudIndicators::updateStation() {
 }
 
 void HudIndicators::updateAchievements() {
-    // TODO(achievements): showCount("mBtAchievements", getDoneAchievements), once the controller has its list.
+    if (const auto achievements = core()->achievementCtrl())
+        showCount("mBtAchievements", static_cast<int>(achievements->getDoneAchievements().size()));
 }
 
 void HudIndicators::updateLicences() {

@@ -1,6 +1,7 @@
 #include "screens/overlay/HudNotices.h"
 
 #include "enums/vestrel/EffectTypes.h"
+#include "manager/achievement/AchievementController.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/options/OptionsManager.h"
@@ -59,7 +60,8 @@ void HudNotices::finishEndgame() {
     if (std::exchange(mShowedGameOverWarning, true))
         return;
     showEndgameWarning(CoreEvents::EVENT_ENDGAME_FINISHED);
-    // TODO(achievements): updateGameCenterExclusives of the achievement controller.
+    if (const auto achievements = core()->achievementCtrl())
+        achievements->updateGameCenterExclusives();
 }
 
 void HudNotices::showEndgameWarning(const std::string& event) {
