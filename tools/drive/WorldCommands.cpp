@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "drive/DrivenWorld.h"
 #include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/options/OptionsManager.h"
 
 #include <fmt/core.h>
 
@@ -67,12 +69,23 @@ void expectCallCommand(Driver& driver, Arguments& arguments) {
     throw std::runtime_error(found);
 }
 
+/// Sets one of the player's options and saves them with the account, as the options screen does.
+void optionCommand(Driver& driver, Arguments& arguments) {
+    const int id = arguments.integer();
+    const int value = arguments.integer();
+    const Ref<OptionsManager> options = core()->optionsManager();
+    options->setOption(id, value);
+    options->saveOptions();
+    driver.settle();
+}
+
 } // namespace
 
 void addWorldCommands(CommandTable& commands) {
     commands["answer"] = answerCommand;
     commands["answer-file"] = answerFileCommand;
     commands["fault"] = faultCommand;
+    commands["option"] = optionCommand;
     commands["calls"] = callsCommand;
     commands["expect-call"] = expectCallCommand;
     commands["push"] = [](Driver& driver, Arguments& arguments) { driver.world().push(jsonArgument(arguments)); };

@@ -1,11 +1,15 @@
 #include "screens/overlay/FeatureScreens.h"
 
+#include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
+#include "manager/options/OptionTypes.h"
+#include "manager/options/OptionsManager.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
@@ -41,7 +45,10 @@ bool isAvailable(std::string_view buttonName) {
 }
 
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen) {
-    // TODO(station): the drawn Station, unless on ContextProfileUtil::IPHONE4 or with VISUAL_STATION off.
+    const bool drawn = core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_STATION) &&
+                       ContextProfileUtil::device() != ContextProfileUtil::IPHONE4;
+    if (drawn)
+        return make<Station>(*core(), userID, userStatus, openScreen);
     return make<StationListView>(userID, userStatus, openScreen);
 }
 

@@ -1,0 +1,647 @@
+#include "screens/station/Station.h"
+
+#include "manager/association/CorporationManager.h"
+#include "manager/core/AbstractCore.h"
+#include "manager/core/CoreEvents.h"
+#include "manager/core/MainZarventhal.h"
+#include "manager/game/GameManager.h"
+#include "manager/lottery/LotteryManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestSteps.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
+#include "manager/station/BuildingData.h"
+#include "manager/station/BuildingManager.h"
+#include "platform/display/Image.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/sound/SoundChannel.h"
+#include "screens/base/Popup.h"
+#include "screens/controls/CountDown.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/station/BuildingUpgradeMaximumScreen.h"
+#include "screens/station/BuildingUpgradeScreen.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationPictures.h"
+#include "screens/station/StationViewerControl.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
+#include "utils/Utils.h"
+#include "utils/timer/TimerManager.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace {
+
+struct Marker {
+    int buildingType;
+    const char* name;
+};
+
+constexpr Marker MALL_MARKER = {BuildingTypes::MALL, "mMarkerHarvestShoppingCentre"};
+constexpr Marker HOTEL_MARKER = {BuildingTypes::HOTEL, "mMarkerHarvestHotel"};
+constexpr Marker RESTAURANT_MARKER = {BuildingTypes::RESTAURANT, "mMarkerHarvestRestaurant"};
+constexpr const char* TICKET_BUTTON = "tUIButtonLottery";
+constexpr const char* MARKER_NAMES[] = {MALL_MARKER.name, HOTEL_MARKER.name, RESTAURANT_MARKER.name, TICKET_BUTTON};
+
+constexpr int MALL_SLOT = 7;
+constexpr int HOTEL_SLOT = 8;
+constexpr int RESTAURANT_SLOT = 9;
+constexpr int LOTTERY_SLOT = 10;
+
+constexpr int TICK_MS = 1000;
+constexpr int RELOAD_AGAIN_MS = 2000;
+constexpr uint32_t FOCUS_HIGHLIGHT = 0x888888;
+constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+constexpr double PULSE_STEP = 0.02;
+constexpr double PULSE_LOW = 0.6;
+/// Keeps the status bar free above an upgrade screen.
+constexpr int UPGRADE_SCREEN_TOP = 104;
+
+std::string layoutNumber(int slot) {
+    return fmt::format("{:02}", StationPictures::layoutNumber(slot));
+}
+
+uint32_t argbOf(const Pixel& pixel) {
+    return uint32_t(pixel.a) << 24 | pixel.rgb();
+}
+
+bool isMarker(const FXElement& element) {
+    const auto named = [](const FXElement& each) {
+        return std::ranges::any_of(MARKER_NAMES, [&](const char* name) { return each.hasName(name); });
+    };
+    const Ref<FXElement> parent = element.parent();
+    return named(element) || (parent && named(*parent));
+}
+
+double progressOf(int remaining, int duration) {
+    return duration > 0 ? 100 * (1 - double(remaining) / duration) : 100;
+}
+
+} // namespace
+
+Station::Station(AbstractCore& registry, std::string userID, int userStatus, int openScreen)
+    : mRegistry(&registry), mUserID(std::move(userID)), mUserStatus(userStatus), mOpenScreen(openScreen) {
+    loadXML(orientedLayout("Station"));
+    mArt = make<StationManager>(registry.appURL(), registry.effectManager(), mUserID);
+    registry.gameOverlay()->showChat(false);
+}
+
+Station::~Station() = default;
+
+void Station::onLoadComplete() {
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    mBox = require("mStationBox");
+    mTicketSkin = require(TICKET_BUTTON)->require("mSkin");
+    for (const Ref<FXElement>& child : mBox->getChildren())
+        child->setVisible(false);
+
+    const Ref<AbstractGameOverlay> hud = registry->gameOverlay();
+    hud->showCenterPositionButton(false);
+    if (isPortrait() && !hud->isWoPMode())
+        hud->showTabBar(false);
+
+    mBackground = require<FXImage>("mMarkerBackground");
+    mTracks = search<FXImage>("mMarkerTracks");
+    fitScene();
+    if (isOwn())
+        setScene();
+    else
+        readWatchedStation(mUserID, true);
+
+    if (!isOwn()) {
+        mViewerBar = make<StationViewerControl>(*registry, mUserID, mUserStatus);
+        require("mMarkerViewerBar")->addChild(mViewerBar);
+    }
+    mAmbient = registry->zarventhalSoundSystem()->playAmbientLoop("station_atmo");
+    mTick = TimerManager::getInstance()->addTimer(TICK_MS, {this, &Station::onTick}, {}, true);
+    Screen::onLoadComplete();
+}
+
+// Scaling and scrolling
+
+void Station::onResize() {
+    Screen::onResize();
+    fitScene();
+}
+
+void Station::fitScene() {
+    if (!mBox || !mBackground)
+        return;
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double stageWidth = root->getAbsoluteWidth() / root->scaleX();
+    const double stageHeight = root->getAbsoluteHeight() / root->scaleY();
+    const double width = mBackground->rawWidth();
+    const double height = mBackground->rawHeight();
+    double scale = stageWidth / width;
+    if (height * scale < stageHeight)
+        scale = stageHeight / height;
+    mBox->setScaleX(scale);
+    mBox->setScaleY(scale);
+    mBox->setX(stageWidth - width * scale);
+    mBox->setY(stageHeight - height * scale);
+}
+
+void Station::scrollBy(Point step) {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double scale = mBox->scaleX();
+    const double x = mBox->x() + step.x / root->scaleX();
+    const double y = mBox->y() + step.y / root->scaleY();
+    if (x <= 0 && -x <= mBackground->rawWidth() * scale - root->getAbsoluteWidth() / root->scaleX())
+        mBox->setX(x);
+    if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
+        mBox->setY(y);
+}
+
+// Whose station it is
+
+bool Station::isOwn() const {
+    return mUserStatus == StationManager::STATION_OWNER;
+}
+
+Ref<BuildingData> Station::shownBuilding(int buildingType) const {
+    return mRegistry.lock()->effectManager()->getSingleBuildingData(buildingType, mUserID);
+}
+
+int Station::shownLevel(int buildingType) const {
+    return mRegistry.lock()->effectManager()->getBuildingLevel(buildingType, mUserID);
+}
+
+void Station::readWatchedStation(const std::string& userID, bool thenSetScene) {
+    const auto onAnswer = [this, userID, thenSetScene](const DataObject& answer) {
+        if (userID != mUserID)
+            return;
+        mIsLimitReached = static_cast<bool>(answer.value);
+        const Ref<BuildingManager> buildings = mRegistry.lock()->effectManager();
+        if (thenSetScene)
+            buildings->updateAllBuildings(mUserID, {this, [this] { setScene(); }});
+        else
+            buildings->updateAllBuildings(mUserID);
+    };
+    serverCall("Resource", "isLimitReached", {userID}, {this, onAnswer});
+}
+
+void Station::switchUser(const std::string& userID, int userStatus) {
+    mPreviousUserID = mUserID;
+    mUserID = userID;
+    mUserStatus = userStatus;
+    mArt->setUser(userID);
+    if (mViewerBar)
+        mViewerBar->setUser(userID);
+    if (userStatus == StationManager::STATION_VIEWER)
+        readWatchedStation(userID, false);
+}
+
+// The scene
+
+void Station::setScene() {
+    MainZarventhal::getInstance()->showMap(false);
+    mBackground->setVisible(true);
+    if (mTracks)
+        mTracks->setVisible(true);
+    choosePictures();
+    registerEventListener(mArt, StationManager::BUILDING_IS_READY, {this, &Station::setUpBuildings});
+    mArt->initBuildings();
+}
+
+void Station::choosePictures() {
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    const std::string appURL = registry->appURL();
+    const std::string tracks = appURL + StationPictures::tracksFile(shownLevel(BuildingTypes::STATION));
+    if (mTracks && tracks != mTracksFile) {
+        mTracksFile = tracks;
+        mTracks->setPng(tracks);
+    }
+    const std::string background = appURL + StationPictures::backgroundFile(registry->gameManager()->getEra());
+    if (background != mBackgroundFile) {
+        mBackgroundFile = background;
+        mBackground->setPng(background);
+    }
+    if (const int requested = std::exchange(mOpenScreen, NO_BUILDING); requested != NO_BUILDING)
+        openUpgradeScreen(StationManager::getResIDbyBEID(requested));
+}
+
+void Station::setUpBuildings() {
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot)
+        if (!mBuildings[size_t(slot)] && mArt->getBuilding(slot))
+            setUpBuilding(slot, require<FXImage>("mMarker" + layoutNumber(slot)));
+}
+
+void Station::setUpBuilding(int slot, const Ref<FXImage>& picture) {
+    const int type = StationManager::getBEID(slot);
+    const int level = shownLevel(type);
+    const Ref<Image> image = mArt->getBuilding(slot);
+    mBuildings[size_t(slot)] = picture;
+    const Point offset = mArt->getPositionOffset(slot);
+    picture->setWidth(image->width());
+    picture->setHeight(image->height());
+    picture->setX(picture->x() + offset.x);
+    picture->setY(picture->y() + offset.y);
+    picture->setImage(image);
+    picture->setVisible(true);
+
+    const Ref<FXElement> label = require("mBuilding" + layoutNumber(slot));
+    label->setVisible(true);
+    label->setClickable(false);
+    label->require("mLabel")->setText(Locale::number(level));
+    label->require("mTextName")->setText(BuildingManager::getNameByType(type));
+
+    if (isOwn()) {
+        if (const Ref<BuildingData> building = shownBuilding(type);
+            building && building->getRemainingBuildDuration() > 0)
+            addConstruction(slot, building->buildProgress(building->getRemainingBuildDuration()),
+                            building->getRemainingBuildDuration());
+    }
+
+    const bool collects = mayCollect();
+    if (slot == MALL_SLOT)
+        collects ? refreshMoneyMarker(BuildingTypes::MALL) : require(MALL_MARKER.name)->setVisible(false);
+    else if (slot == HOTEL_SLOT)
+        collects ? refreshPrestigeMarker() : require(HOTEL_MARKER.name)->setVisible(false);
+    else if (slot == RESTAURANT_SLOT && collects) {
+        refreshMoneyMarker(BuildingTypes::RESTAURANT);
+        mListensToUpdate = true;
+        registerEventListener(mRegistry.lock(), CoreEvents::UPDATE_EFFECTMANAGER, {this, &Station::updateStation});
+    } else if (slot == RESTAURANT_SLOT)
+        require(RESTAURANT_MARKER.name)->setVisible(false);
+    else if (slot == LOTTERY_SLOT) {
+        // TODO(lottery): show tUIButtonLottery on the own station, opening StationLotteryScreen.
+        require(TICKET_BUTTON)->setVisible(false);
+    }
+}
+
+void Station::updateStation() {
+    if (!mBox)
+        return;
+    mayCollect() ? showMarkers() : hideMarkers();
+    const Ref<BuildingManager> buildings = mRegistry.lock()->effectManager();
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXImage> picture = mBuildings[size_t(slot)];
+        if (!picture)
+            continue;
+        const int type = StationManager::getBEID(slot);
+        const int level = shownLevel(type);
+        const Ref<FXElement> levelText = require("mBuilding" + layoutNumber(slot))->require("mLabel");
+        if (levelText->text() != Locale::number(level)) {
+            const int previous = mPreviousUserID ? buildings->getBuildingLevel(type, *mPreviousUserID) : -1;
+            mArt->updateBuildingPic(slot, picture, previous);
+            levelText->setText(Locale::number(level));
+        }
+        if (isOwn()) {
+            const Ref<BuildingData> building = shownBuilding(type);
+            const int remaining = building ? building->getRemainingBuildDuration() : 0;
+            if (remaining > 0 && !mConstructions[size_t(slot)].countDown)
+                addConstruction(slot, 0, remaining);
+            else if (remaining <= 0 && mConstructions[size_t(slot)].countDown)
+                removeConstruction(slot);
+        }
+        if (type == BuildingTypes::STATION)
+            choosePictures();
+    }
+    updateTicket();
+    mRegistry.lock()->profileManager()->update();
+}
+
+void Station::updateTicket() {
+    const Ref<LotteryManager> lottery = mRegistry.lock()->lotteryManager();
+    if (const Ref<FXElement> button = searchElementByName(TICKET_BUTTON))
+        button->setEnable(lottery && (lottery->getFreeLottoNum() > 0 || !lottery->getLottoPrize().empty()));
+}
+
+void Station::update(double delta) {
+    Screen::update(delta);
+    const Ref<FXElement> button = mTicketSkin ? searchElementByName(TICKET_BUTTON) : nullptr;
+    if (!button)
+        return;
+    if (!button->enabled()) {
+        mTicketSkin->setAlpha(1);
+        mPulseStep = -PULSE_STEP;
+        return;
+    }
+    const double alpha = mTicketSkin->alpha() + mPulseStep;
+    mTicketSkin->setAlpha(alpha);
+    if (alpha <= PULSE_LOW)
+        mPulseStep = PULSE_STEP;
+    else if (alpha >= 1)
+        mPulseStep = -PULSE_STEP;
+}
+
+// Bonuses
+
+bool Station::mayCollect() const {
+    if (isOwn())
+        return true;
+    const Ref<CorporationManager> association = mRegistry.lock()->corporationManager();
+    return association && association->hasCorporation() && association->isMember() &&
+           association->isNotApplicantCorporationMember(mUserID);
+}
+
+bool Station::hasRoomForMoney(int buildingType) const {
+    if (!isOwn())
+        return !mIsLimitReached;
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    const Ref<BuildingData> building = registry->effectManager()->getSingleBuildingData(buildingType);
+    const int income = building ? building->getEffectCurrentLevel(EffectTypes::INCOME_MONEY) : 0;
+    return registry->profileManager()->getMoney() + income <
+           registry->effectManager()->getEffect(EffectTypes::MAX_MONEY);
+}
+
+void Station::showMarkers() {
+    refreshMoneyMarker(BuildingTypes::MALL);
+    refreshPrestigeMarker();
+    refreshMoneyMarker(BuildingTypes::RESTAURANT);
+}
+
+void Station::hideMarkers() {
+    for (const Marker& marker : {MALL_MARKER, HOTEL_MARKER, RESTAURANT_MARKER})
+        require(marker.name)->setVisible(false);
+}
+
+void Station::setLook(const Ref<FXElement>& marker, std::string_view look, bool clickable) {
+    marker->setTemplate(getTemplate(look));
+    marker->setClickable(clickable);
+}
+
+void Station::startCollectCountDown(const Ref<FXElement>& marker, int remaining, int duration) {
+    Collect& collect = mCollects[marker->name()];
+    kill(collect.countDown);
+    collect.bar = marker->require<FXProgressBar>("mBarHarvesting");
+    collect.duration = duration;
+    collect.bar->setVisible(true);
+    collect.bar->setProgress(progressOf(remaining, duration));
+    collect.countDown = make<CountDown>(remaining, collect.bar);
+    registerEventListener(collect.countDown, CountDown::FINISHED_EVENT, {this, &Station::onCountDownEnded});
+}
+
+void Station::refreshMoneyMarker(int buildingType) {
+    const Marker& info = buildingType == BuildingTypes::MALL ? MALL_MARKER : RESTAURANT_MARKER;
+    const Ref<FXElement> marker = require(info.name);
+    const Ref<BuildingData> building = shownBuilding(buildingType);
+    if (!building || !mBuildings[size_t(StationManager::getResIDbyBEID(buildingType))]) {
+        marker->setVisible(false);
+        return;
+    }
+    marker->setClickableChildren(false);
+    marker->setVisible(true);
+    const BuildingEffects effects = building->getEffectsCurrentLevel(true);
+    const int remaining = building->getRemainingBonusDuration();
+    if (remaining > 0) {
+        setLook(marker, "tUIButtonHarvestingMoneyGrey", false);
+        startCollectCountDown(
+            marker, remaining,
+            toInt32(effects.contains(EffectTypes::INCOME_DURATION) ? effects.at(EffectTypes::INCOME_DURATION) : 0));
+    } else {
+        setLook(marker, hasRoomForMoney(buildingType) ? "tUIButtonHarvestingMoneyGreen" : "tUIButtonHarvestingMoneyRed",
+                true);
+        marker->require("mBarHarvesting")->setVisible(false);
+    }
+    marker->require("mTextMoney")
+        ->setText(Locale::currency(building->getEffectCurrentLevel(EffectTypes::INCOME_MONEY)));
+}
+
+void Station::refreshPrestigeMarker() {
+    const Ref<FXElement> marker = require(HOTEL_MARKER.name);
+    const Ref<BuildingData> building = shownBuilding(BuildingTypes::HOTEL);
+    if (!building || !mBuildings[HOTEL_SLOT]) {
+        marker->setVisible(false);
+        return;
+    }
+    marker->setClickableChildren(false);
+    marker->setVisible(true);
+    const int remaining = building->getRemainingBonusDuration();
+    if (remaining > 0) {
+        setLook(marker, "tUIButtonHarvestingPrestigeGrey", false);
+        const BuildingEffects effects = building->getEffectsCurrentLevel(true);
+        startCollectCountDown(
+            marker, remaining,
+            toInt32(effects.contains(EffectTypes::INCOME_DURATION) ? effects.at(EffectTypes::INCOME_DURATION) : 0));
+    } else {
+        setLook(marker, "tUIButtonHarvestingPrestigeGreen", true);
+        marker->require("mBarHarvesting")->setVisible(false);
+    }
+    marker->require("mTextPrestige")
+        ->setText(Locale::number(building->getEffectCurrentLevel(EffectTypes::INCOME_POINTS)));
+    if (mRegistry.lock()->gameManager()->isGameOver()) {
+        marker->setClickable(false);
+        marker->setEnable(false);
+    }
+}
+
+void Station::collectMoney(int buildingType, const Ref<FXElement>& marker) {
+    if (!hasRoomForMoney(buildingType))
+        return Popup::showPopup("IDS_TT_BUILDING_FINISHED_LIMIT");
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    registry->effectManager()->harvestBuilding(buildingType, mUserID, {this, &Station::updateStation}, {this, [] {}});
+    setLook(marker, "tUIButtonHarvestingMoneyGrey", false);
+    const Ref<BuildingData> building = shownBuilding(buildingType);
+    marker->require("mTextMoney")
+        ->setText(Locale::currency(building ? building->getEffectCurrentLevel(EffectTypes::INCOME_MONEY) : 0));
+    registry->zarventhalSoundSystem()->playFX("collect_bonus");
+    if (buildingType == BuildingTypes::RESTAURANT) {
+        QuestSteps::report(QuestSteps::RESTAURANT_COLLECTED);
+        QuestSteps::report(QuestSteps::BONUS_COLLECTED);
+    }
+}
+
+void Station::collectPrestige(const Ref<FXElement>& marker) {
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    registry->effectManager()->harvestBuilding(BuildingTypes::HOTEL, mUserID, {this, &Station::updateStation},
+                                               {this, [] {}});
+    setLook(marker, "tUIButtonHarvestingPrestigeGrey", false);
+    const Ref<BuildingData> building = shownBuilding(BuildingTypes::HOTEL);
+    marker->require("mTextPrestige")
+        ->setText(Locale::number(building ? building->getEffectCurrentLevel(EffectTypes::INCOME_POINTS) : 0));
+    registry->zarventhalSoundSystem()->playFX("collect_bonus");
+}
+
+// Upgrades under way
+
+void Station::addConstruction(int slot, double progress, int remaining) {
+    removeConstruction(slot);
+    Construction& construction = mConstructions[size_t(slot)];
+    const Ref<FXElement> holder = require("mBuilding" + layoutNumber(slot))->require("mConstrMarker");
+    construction.bar = createElement("tUIButtonExpansion");
+    holder->addChild(construction.bar);
+    const Ref<FXProgressBar> bar = construction.bar->require<FXProgressBar>("mBarConstruction");
+    bar->setProgress(progress);
+    construction.countDown = make<CountDown>(remaining, bar);
+    registerEventListener(construction.countDown, CountDown::FINISHED_EVENT, {this, &Station::onCountDownEnded});
+}
+
+void Station::removeConstruction(int slot) {
+    Construction& construction = mConstructions[size_t(slot)];
+    construction.countDown = kill(construction.countDown);
+    construction.bar = kill(construction.bar);
+}
+
+void Station::onCountDownEnded() {
+    for (auto collect = mCollects.begin(); collect != mCollects.end();) {
+        if (collect->second.countDown->getRemainingSeconds() <= 0) {
+            kill(collect->second.countDown);
+            collect = mCollects.erase(collect);
+        } else {
+            ++collect;
+        }
+    }
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<CountDown> countDown = mConstructions[size_t(slot)].countDown;
+        if (countDown && countDown->getRemainingSeconds() <= 0)
+            removeConstruction(slot);
+    }
+    const Ref<BuildingManager> buildings = mRegistry.lock()->effectManager();
+    buildings->updateAllBuildings(mUserID);
+    delayCall(RELOAD_AGAIN_MS, {this, [this] { mRegistry.lock()->effectManager()->updateAllBuildings(mUserID); }});
+}
+
+void Station::onTick() {
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Construction& construction = mConstructions[size_t(slot)];
+        const Ref<BuildingData> building = shownBuilding(StationManager::getBEID(slot));
+        if (!construction.countDown || !building)
+            continue;
+        construction.bar->require<FXProgressBar>("mBarConstruction")
+            ->setProgress(progressOf(construction.countDown->getRemainingSeconds(), building->getBasicBuildDuration()));
+    }
+    for (const auto& [name, collect] : mCollects)
+        if (collect.countDown)
+            collect.bar->setProgress(progressOf(collect.countDown->getRemainingSeconds(), collect.duration));
+}
+
+// Touches
+
+void Station::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
+    Screen::onDescendantMouseDown(element, pointer);
+    mLastPointer = {double(pointer.globalX), double(pointer.globalY)};
+}
+
+void Station::onDescendantMouseOver(FXElement& element, const FXPointer& pointer) {
+    Screen::onDescendantMouseOver(element, pointer);
+    if (!mBox)
+        return;
+    const Point position = {double(pointer.globalX), double(pointer.globalY)};
+    if (pointer.mouseDown) {
+        const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
+        mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
+        scrollBy(step);
+        mLastPointer = position;
+    } else if (isOwn() || mUserID == mRegistry.lock()->profileManager()->getUserID()) {
+        findFocus(pointer, element);
+    }
+}
+
+void Station::findFocus(const FXPointer& pointer, const FXElement& pointed) {
+    const bool onMarker = isMarker(pointed);
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXImage> picture = mBuildings[size_t(slot)];
+        const Bitmap* pixels = mArt->getBitmapData(slot);
+        if (!picture || !pixels)
+            continue;
+        const double width = picture->rawWidth();
+        const double height = picture->rawHeight();
+        const int px = toInt32((pointer.globalX - picture->getAbsoluteX()) / (2 * picture->getAbsoluteWidth() / width));
+        const int py =
+            toInt32((pointer.globalY - picture->getAbsoluteY()) / (2 * picture->getAbsoluteHeight() / height));
+        const uint32_t argb = argbOf(pixels->pixel(px, py));
+        if ((argb >> 24) > 0 && argb != OPAQUE_WHITE && px >= 0 && py >= 0 && px < width / 2 && py < height / 2 &&
+            !onMarker) {
+            mFocus = picture;
+            picture->setColorOffset(FOCUS_HIGHLIGHT);
+            return;
+        }
+        mFocus = nullptr;
+        picture->setColorOffset(0);
+    }
+}
+
+void Station::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement, const FXPointer& pointer) {
+    Screen::onDescendantMouseOut(element, newElement, pointer);
+    if (std::ranges::count(mBuildings, &element, [](const Ref<FXImage>& each) { return each.get(); }))
+        element.setColorOffset(0);
+}
+
+void Station::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
+    Screen::onDescendantMouseUp(element, pointer);
+    if (mFocus && std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE) {
+        const int slot = focusedSlot();
+        if (mUpgradeScreen && mUpgradeScreen->isAddedToStage() && !mUpgradeScreen->isClosing() &&
+            mUpgradeScreen->buildingId() == StationManager::getBEID(slot))
+            mUpgradeScreen = kill(mUpgradeScreen);
+        else
+            openUpgradeScreen(slot);
+    }
+    mDragDistance = {};
+}
+
+int Station::focusedSlot() const {
+    const auto found = std::ranges::find(mBuildings, mFocus);
+    return mFocus && found != mBuildings.end() ? int(found - mBuildings.begin()) : -1;
+}
+
+void Station::openUpgradeScreen(int slot) {
+    if (slot < 0)
+        return;
+    mUpgradeScreen = kill(mUpgradeScreen);
+    if (slot == LOTTERY_SLOT)
+        return; // TODO(lottery): FXUI::getInstance()->addChild(make<StationLotteryScreen>()).
+    const int type = StationManager::getBEID(slot);
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    const Ref<BuildingData> own = registry->effectManager()->getSingleBuildingData(type);
+    if (own && own->getLevel() < own->getMaxLevel())
+        mUpgradeScreen = make<BuildingUpgradeScreen>(type, mUserID);
+    else
+        mUpgradeScreen = make<BuildingUpgradeMaximumScreen>(type);
+    // Over the scene rather than as the HUD's screen, which would close the station.
+    FXUI::getInstance()->addChild(mUpgradeScreen);
+    mUpgradeScreen->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, UPGRADE_SCREEN_TOP);
+}
+
+void Station::onButtonClick(FXButton& button) {
+    if (button.hasName(STD_CLOSE_BUTTON_NAME))
+        return mRegistry.lock()->gameOverlay()->hideStationScreen(true);
+    if (button.hasName(MALL_MARKER.name) || button.hasName(RESTAURANT_MARKER.name))
+        collectMoney(button.hasName(MALL_MARKER.name) ? BuildingTypes::MALL : BuildingTypes::RESTAURANT, &button);
+    else if (button.hasName(HOTEL_MARKER.name))
+        collectPrestige(&button);
+    else if (button.hasName(TICKET_BUTTON))
+        openUpgradeScreen(LOTTERY_SLOT);
+    Screen::onButtonClick(button);
+}
+
+// Closing
+
+void Station::restoreHud() {
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    const Ref<AbstractGameOverlay> hud = registry ? registry->gameOverlay() : nullptr;
+    if (!hud || hud->isClosing())
+        return;
+    hud->setVisible(true);
+    hud->showCenterPositionButton(true);
+    if (isPortrait())
+        hud->showTabBar(true);
+    MainZarventhal::getInstance()->showMap(true);
+}
+
+void Station::dispose() {
+    FXUI::getInstance()->lockMouse(false, true);
+    mBackground = kill(mBackground);
+    mTracks = kill(mTracks);
+    mArt = kill(mArt);
+    TimerManager::getInstance()->removeTimer(std::exchange(mTick, nullptr));
+    for (auto& [name, collect] : mCollects)
+        kill(collect.countDown);
+    mCollects.clear();
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot)
+        removeConstruction(slot);
+    mUpgradeScreen = kill(mUpgradeScreen);
+    mViewerBar = kill(mViewerBar);
+    restoreHud();
+    if (const Ref<SoundChannel> ambient = std::exchange(mAmbient, nullptr))
+        ambient->stop();
+    mBuildings = {};
+    mFocus = nullptr;
+    mBox = nullptr;
+    mTicketSkin = nullptr;
+    Screen::dispose();
+}

@@ -1,0 +1,164 @@
+#include "screens/station/StationManager.h"
+
+#include "base/Log.h"
+#include "manager/station/BuildingManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/io/Archive.h"
+#include "platform/io/FileLoader.h"
+#include "platform/loop/EventLoop.h"
+#include "screens/station/StationPictures.h"
+#include "system/UI/fxUI/FXImage.h"
+
+namespace {
+
+/// The game shows the buildings' pictures at twice their pixel size.
+constexpr double PICTURE_SCALE = 2;
+
+} // namespace
+
+StationManager::StationManager(std::string appURL, Ref<BuildingManager> buildings, std::string userID)
+    : mAppURL(std::move(appURL)), mBuildings(std::move(buildings)), mUserID(std::move(userID)) {}
+
+StationManager::~StationManager() = default;
+
+int StationManager::getBEID(int slot) {
+    return StationPictures::buildingType(slot);
+}
+
+int StationManager::getResIDbyBEID(int buildingType) {
+    return StationPictures::slotOf(buildingType);
+}
+
+void StationManager::setUser(const std::string& userID) {
+    mUserID = userID;
+}
+
+int StationManager::levelOf(int slot) const {
+    return mBuildings ? mBuildings->getBuildingLevel(getBEID(slot), mUserID) : -1;
+}
+
+std::string StationManager::fileFor(int slot) const {
+    return mAppURL + StationPictures::pictureFile(slot, StationPictures::artNumber(slot, levelOf(slot)));
+}
+
+Ref<Image> StationManager::getBuilding(int slot) const {
+    return slot >= 0 && slot < std::ssize(mPictures) ? mPictures[size_t(slot)] : nullptr;
+}
+
+const Bitmap* StationManager::getBitmapData(int slot) const {
+    return slot >= 0 && slot < std::ssize(mPixels) ? mPixels[size_t(slot)].get() : nullptr;
+}
+
+Point StationManager::getPositionOffset(int slot, int level) const {
+    return StationPictures::offset(slot, StationPictures::artNumber(slot, level == 0 ? levelOf(slot) : level));
+}
+
+// Loading
+
+void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
+    // A missing file is an error of the loader, so the lower art numbers are tried before it is asked.
+    while (!Archive::exists(file)) {
+        const std::optional<std::string> lower = StationPictures::lowerPictureFile(file);
+        if (!lower) {
+            logError("STATION: no picture down from {}", file);
+            return;
+        }
+        file = *lower;
+    }
+    const auto stepDown = [this, file, onLoaded] {
+        if (const std::optional<std::string> lower = StationPictures::lowerPictureFile(file))
+            loadPicture(*lower, onLoaded);
+    };
+    const auto decode = [this, file, onLoaded, stepDown](const std::string& bytes) {
+        const auto pixels = std::make_shared<std::optional<Bitmap>>();
+        const auto decoded = [this, file, pixels, onLoaded, stepDown] {
+            if (!*pixels) {
+                logError("STATION: {} is damaged", file);
+                return stepDown();
+            }
+            auto kept = std::make_shared<const Bitmap>(std::move(**pixels));
+            onLoaded({Texture::fromBitmap(*kept), std::move(kept)});
+        };
+        EventLoop::instance()->runInBackground([pixels, bytes] { *pixels = Bitmap::decode(bytes); }, {this, decoded});
+    };
+    FileLoader::load(file, {this, decode}, {this, stepDown});
+}
+
+void StationManager::initBuildings() {
+    mActive = true;
+    for (int slot = 0; slot < std::ssize(mPictures); ++slot)
+        release(slot);
+    mLoaded = 0;
+    loadNext();
+}
+
+void StationManager::loadNext() {
+    if (!mActive || mLoaded >= std::ssize(mPictures))
+        return;
+    mCurrentFilename = fileFor(mLoaded);
+    loadPicture(mCurrentFilename, [this](Picture picture) { onSequencePicture(std::move(picture)); });
+}
+
+void StationManager::onSequencePicture(Picture picture) {
+    if (!mActive)
+        return picture.texture->dispose();
+    keep(mLoaded++, std::move(picture));
+    dispatchEvent(BUILDING_IS_READY);
+    loadNext();
+}
+
+void StationManager::keep(int slot, Picture picture) {
+    release(slot);
+    const auto image = make<Image>(picture.texture);
+    image->setSize(picture.texture->width() * PICTURE_SCALE, picture.texture->height() * PICTURE_SCALE);
+    mPictures[size_t(slot)] = image;
+    mPixels[size_t(slot)] = std::move(picture.pixels);
+}
+
+void StationManager::release(int slot) {
+    if (const Ref<Image> image = std::exchange(mPictures[size_t(slot)], nullptr)) {
+        if (const Ref<Texture> texture = image->texture())
+            texture->dispose();
+        image->dispose();
+    }
+    mPixels[size_t(slot)] = nullptr;
+}
+
+void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, int previousLevel) {
+    if (slot < 0 || slot >= std::ssize(mPictures))
+        return;
+    loadPicture(fileFor(slot), [this, slot, container, previousLevel](Picture picture) {
+        if (!container->isValid())
+            return picture.texture->dispose();
+        // The offsets are those of the level at arrival, which may be newer than at the request.
+        const int level = levelOf(slot);
+        const int before = previousLevel == -1 ? level - 1 : previousLevel == 0 ? level : previousLevel;
+        const Point shift = getPositionOffset(slot, level) - getPositionOffset(slot, before);
+        const Ref<Image> old = mPictures[size_t(slot)];
+        mPictures[size_t(slot)] = nullptr;
+        keep(slot, std::move(picture));
+        container->setX(container->x() + shift.x);
+        container->setY(container->y() + shift.y);
+        const Ref<Image> image = mPictures[size_t(slot)];
+        container->setWidth(image->width());
+        container->setHeight(image->height());
+        container->setImage(image);
+        if (old) {
+            if (const Ref<Texture> texture = old->texture())
+                texture->dispose();
+            old->dispose();
+        }
+    });
+}
+
+void StationManager::dispose() {
+    mActive = false;
+    for (int slot = 0; slot < std::ssize(mPictures); ++slot)
+        release(slot);
+    mUserID.clear();
+    mCurrentFilename.clear();
+    mBuildings = nullptr;
+    RootObject::dispose();
+}

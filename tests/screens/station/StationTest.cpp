@@ -1,0 +1,123 @@
+#include "screens/station/Station.h"
+#include "drive/ElementQuery.h"
+#include "localworld/Steering.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingData.h"
+#include "manager/station/BuildingManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/station/BuildingUpgradeScreen.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+/// Where the engine house stands in a landscape window, which shows the whole scene.
+constexpr Point ENGINE_HOUSE = {240, 470};
+
+class StationTest : public RunningGameTest {
+protected:
+    StationTest() { driver.wait(1200); }
+
+    Ref<Station> station() const { return core()->gameOverlay()->stationView().as<Station>(); }
+    Ref<Station> waitForScene() {
+        player.waitFor("mBuilding12");
+        return station();
+    }
+    static Ref<BuildingUpgradeScreen> upgradeScreen() {
+        return drive::findShown("BuildingUpgradeScreen").as<BuildingUpgradeScreen>();
+    }
+    static bool shows(std::string_view name) { return static_cast<bool>(drive::findShown(name)); }
+    void watch(const std::string& userID) {
+        core()->gameOverlay()->watchOtherPlayer(userID, true);
+        waitForScene();
+    }
+};
+
+TEST_F(StationTest, ATouchedBuildingOpensItsUpgrade) {
+    tap("mBtTrainStation");
+    const Ref<Station> scene = waitForScene();
+    EXPECT_EQ(drive::shownText(*drive::findShown("mBuilding03.mLabel")),
+              std::to_string(core()->effectManager()->getBuildingLevel(BuildingTypes::ENGINE_HOUSE)));
+
+    player.tapAt(ENGINE_HOUSE);
+    player.waitFor("BuildingUpgradeScreen");
+    EXPECT_EQ(scene->focusedSlot(), 2);
+    EXPECT_EQ(upgradeScreen()->buildingId(), BuildingTypes::ENGINE_HOUSE);
+    tap("BuildingUpgradeScreen.mBtClose");
+    player.waitFrames(3);
+    EXPECT_FALSE(upgradeScreen());
+
+    // A press that moves a finger's breadth is still a touch; one that moves further is a drag.
+    driver.drag(ENGINE_HOUSE, ENGINE_HOUSE + Point{0, 19}, 200);
+    player.waitFor("BuildingUpgradeScreen");
+    RootObject::kill(upgradeScreen());
+    driver.drag(ENGINE_HOUSE, ENGINE_HOUSE + Point{0, 20}, 200);
+    driver.wait(500);
+    EXPECT_FALSE(upgradeScreen());
+}
+
+TEST_F(StationTest, MoneyThatWouldPassTheBankIsNotCollected) {
+    tap("mBtTrainStation");
+    waitForScene();
+    const Ref<BuildingManager> buildings = core()->effectManager();
+    const int income =
+        buildings->getSingleBuildingData(BuildingTypes::RESTAURANT)->getEffectCurrentLevel(EffectTypes::INCOME_MONEY);
+    const int limit = buildings->getEffect(EffectTypes::MAX_MONEY);
+    const auto setMoney = [&](int money) {
+        driver.settle();
+        core()->profileManager()->setResource(ResourceTypes::MONEY, money);
+    };
+    for (const auto& [money, look] : {std::pair{limit - income - 1, "tUIButtonHarvestingMoneyGreen"},
+                                      {limit - income, "tUIButtonHarvestingMoneyRed"}}) {
+        setMoney(money);
+        station()->updateStation();
+        EXPECT_EQ(drive::findShown("mMarkerHarvestRestaurant")->getTemplateName(), look) << money;
+    }
+    // The station reloads the profile as it redraws.
+    setMoney(limit - income);
+    const int calls = callCount("Building.collect");
+    tap("mMarkerHarvestRestaurant");
+    EXPECT_NE(popupText(), "");
+    EXPECT_EQ(callCount("Building.collect"), calls);
+}
+
+TEST_F(StationTest, AnAssociatesBonusesAreCollectedAtTheirStation) {
+    const std::string member = core()->corporationManager()->getMembers(false, false).front();
+    watch(member);
+    EXPECT_TRUE(shows("StationViewerControl.mTextPlayerName"));
+    EXPECT_FALSE(shows("mBtBackward") || shows("mBtForward"));
+    ASSERT_TRUE(shows("mMarkerHarvestHotel"));
+    tap("mMarkerHarvestHotel");
+    driver.settle();
+    EXPECT_EQ(popupText(), "");
+    const auto& calls = driver.world().steering().calls();
+    const auto collect = std::ranges::find(calls, "Building.collect", &localworld::Steering::SeenCall::name);
+    ASSERT_NE(collect, calls.end());
+    EXPECT_EQ(collect->parameters[1].toString(), member);
+    player.waitFrames(30);
+    EXPECT_EQ(popupText(), "");
+
+    // Only the own station opens buildings.
+    player.tapAt(ENGINE_HOUSE);
+    player.waitFrames(3);
+    EXPECT_EQ(station()->focusedSlot(), -1);
+    tap("mBtStationClose");
+    player.waitFrames(3);
+    EXPECT_FALSE(station());
+}
+
+TEST_F(StationTest, AStrangersStationShowsNoBonuses) {
+    std::string rival;
+    const auto caller = make<RootObject>();
+    caller->serverCall("Account", "getByName", {"a"},
+                       {caller, [&](const DataObject& found) { rival = found.value[0]["ID"].toString(); }});
+    driver.settle();
+    ASSERT_FALSE(core()->corporationManager()->isNotApplicantCorporationMember(rival));
+    watch(rival);
+    for (const char* marker : {"mMarkerHarvestShoppingCentre", "mMarkerHarvestHotel", "mMarkerHarvestRestaurant"})
+        EXPECT_FALSE(shows(marker)) << marker;
+}
+
+} // namespace
