@@ -1,10 +1,12 @@
 #include "region/tracks/TrackManager.h"
 
 #include "base/Numbers.h"
+#include "enums/vestrel/EffectTypes.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
 #include "region/effects/FOW.h"
@@ -16,7 +18,9 @@
 #include "region/tracks/TrainScheduleUtils.h"
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/route/BuyRail.h"
 #include "support/game/RunningGameTest.h"
+#include "system/lang/Locale.h"
 
 namespace {
 
@@ -37,6 +41,19 @@ protected:
         tracks->init({core()->profileManager()->getUserID()});
         driver.wait(1500);
     }
+
+    /// A track anywhere on the map that can be bought.
+    Ref<TrackList> anyOfferedTrack() const {
+        for (const auto& marker : core()->region2D()->getFX()->getRailButtonLayer()->getChildren()) {
+            const Value route = marker->data();
+            if (const auto track = tracks->getConnection(route["origin"].toString(), route["destination"].toString());
+                track && track->getMarker() == marker)
+                return track;
+        }
+        return {};
+    }
+
+    static Ref<BuyRail> purchase() { return core()->gameOverlay()->activeScreen().as<BuyRail>(); }
 
     static int markerCount() { return core()->region2D()->getFX()->getRailButtonLayer()->getNumChildren(); }
 
@@ -110,4 +127,48 @@ TEST_F(TrackManagerTest, ARailCouponTakesThePlaceOfTheGold) {
     core()->profileManager()->updateProfile({GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", coupons}})});
     tap("mBtInstant");
     EXPECT_NO_THROW(player.waitFor("mBtMTXCoupon"));
+}
+
+TEST_F(TrackManagerTest, AtTheTrackLimitNoTrackCanBeBoughtButOneUnderWayCanBeFinished) {
+    const int limit = core()->effectManager()->getEffect(EffectTypes::MAX_RAILS);
+    Ref<TrackList> track;
+    // The last of them is still being built.
+    while (core()->profileManager()->getRails() < limit) {
+        if (track) {
+            driver.skip(SECONDS_PER_MINUTE);
+            driver.wait(200);
+        }
+        track = anyOfferedTrack();
+        track->buy();
+        driver.wait(1000);
+    }
+    ASSERT_EQ(core()->profileManager()->getRails(), limit);
+
+    const auto marker = anyOfferedTrack()->getMarker();
+    core()->region2D()->setPos({marker->x(), marker->y()}, true);
+    driver.wait(200);
+    tap(marker->name() + ".mBtBuyTrack");
+    player.waitFor("mHint");
+    EXPECT_EQ(purchase()->require("mTextHint")->text(), Locale::translate("IDS_HINT_NEW_TRACKS_0"));
+    EXPECT_TRUE(purchase()->require("mHint.mIcon")->visible());
+    const Value riches = Value::record({{ResourceTypes::MONEY, 1'000'000'000}});
+    purchase()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", riches}})});
+    EXPECT_FALSE(purchase()->require("mBtBuyRoute")->enabled());
+    EXPECT_FALSE(purchase()->require("mBtInstant")->enabled());
+    tap("mBtClose");
+    driver.wait(600);
+
+    const Point building = track->getPosOnTrack(0.5);
+    core()->region2D()->setPos(building, true);
+    driver.wait(200);
+    tap("tUITracksUnderContruction");
+    player.waitFor("mBtCancel");
+    driver.wait(600);
+    EXPECT_FALSE(purchase()->require("mHint")->visible());
+    EXPECT_TRUE(purchase()->require("mBtInstant")->enabled());
+    tap("mBtInstant");
+    player.waitFor("mBtMTX");
+    tap("mBtMTX");
+    driver.wait(1000);
+    EXPECT_EQ(track->getState(), TrackList::STATE_OWNED);
 }
