@@ -233,12 +233,9 @@ void Region2D::applyFirstLaunchPreset() {
     const Ref<LocalStore> store = LocalStore::open(LocalStore::LOCAL_DATA);
     if (store->get(FIRST_LAUNCH_KEY))
         return;
-    if (!extendedTextureMode()) {
-        // TODO(options): confirming opens the options on their map page.
-        Popup::showPopup("IDS_GRAPHICS_REDUCED", {.screenFile = Popup::CONFIRMATION,
-                                                  .okLabel = RootObject::translate("IDS_YES"),
-                                                  .cancelLabel = RootObject::translate("IDS_NO")});
-    }
+    // TODO(options): ask whether to open the options on their map page, and open them on "yes".
+    if (!extendedTextureMode())
+        Popup::showPopupInfo("IDS_GRAPHICS_REDUCED");
     const Ref<OptionsManager> options = core()->optionsManager();
     for (const int option : PRESET_OPTIONS)
         options->setOption(option, extendedTextureMode() ? 1 : 0);
