@@ -1,5 +1,6 @@
 #include "screens/vehicles/WaggonListContainer.h"
 
+#include "base/Numbers.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
