@@ -118,6 +118,9 @@ void Station::onLoadComplete() {
     mAmbient = registry->zarventhalSoundSystem()->playAmbientLoop("station_atmo");
     mTick = TimerManager::getInstance()->addTimer(TICK_MS, {this, &Station::onTick}, {}, true);
     Screen::onLoadComplete();
+    // The bar over a watched station has the close button.
+    if (!isOwn())
+        require(STD_CLOSE_BUTTON_NAME)->setVisible(false);
 }
 
 // Scaling and scrolling

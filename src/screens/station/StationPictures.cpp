@@ -91,13 +91,22 @@ std::optional<std::string> lowerPictureFile(const std::string& file) {
 }
 
 std::string tracksFile(int stationLevel) {
-    constexpr Run TRACKS[] = {{8, 1}, {12, 2}, {13, 3}, {16, 4}};
-    const auto run = std::ranges::find_if(TRACKS, [&](const Run& each) { return stationLevel <= each.lastLevel; });
-    return fmt::format("station/tracks_{:02}.atf", run == std::end(TRACKS) ? 5 : run->art);
+    struct Tracks {
+        int lastLevel;
+        const char* file;
+    };
+    constexpr Tracks TRACKS[] = {{8, "station/tracks_01.atf"},
+                                 {12, "station/tracks_02.atf"},
+                                 {13, "station/tracks_03.atf"},
+                                 {16, "station/tracks_04.atf"}};
+    const auto run = std::ranges::find_if(TRACKS, [&](const Tracks& each) { return stationLevel <= each.lastLevel; });
+    return run == std::end(TRACKS) ? "station/tracks_05.atf" : run->file;
 }
 
 std::string backgroundFile(int era) {
-    return fmt::format("station/background_era_{:02}.atf", era < 2 ? 1 : era < 4 ? 2 : 3);
+    if (era < 2)
+        return "station/background_era_01.atf";
+    return era < 4 ? "station/background_era_02.atf" : "station/background_era_03.atf";
 }
 
 } // namespace StationPictures

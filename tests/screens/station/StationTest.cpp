@@ -1,15 +1,21 @@
 #include "screens/station/Station.h"
 #include "drive/ElementQuery.h"
+#include "drive/Lint.h"
 #include "localworld/Steering.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
+#include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingData.h"
 #include "manager/station/BuildingManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingUpgradeScreen.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationPictures.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -86,6 +92,9 @@ TEST_F(StationTest, MoneyThatWouldPassTheBankIsNotCollected) {
 TEST_F(StationTest, AnAssociatesBonusesAreCollectedAtTheirStation) {
     const std::string member = core()->corporationManager()->getMembers(false, false).front();
     watch(member);
+    driver.wait(600);
+    EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
+    saveShot("station-watched");
     EXPECT_TRUE(shows("StationViewerControl.mTextPlayerName"));
     EXPECT_FALSE(shows("mBtBackward") || shows("mBtForward"));
     ASSERT_TRUE(shows("mMarkerHarvestHotel"));
@@ -118,6 +127,58 @@ TEST_F(StationTest, AStrangersStationShowsNoBonuses) {
     watch(rival);
     for (const char* marker : {"mMarkerHarvestShoppingCentre", "mMarkerHarvestHotel", "mMarkerHarvestRestaurant"})
         EXPECT_FALSE(shows(marker)) << marker;
+}
+
+TEST_F(StationTest, AnUpgradeBecomesAffordableByTheMoneyThatArrives) {
+    const Ref<BuildingData> bank = core()->effectManager()->getSingleBuildingData(BuildingTypes::BANK);
+    ASSERT_LT(bank->getLevel(), bank->getMaxLevel());
+    core()->profileManager()->setResource(ResourceTypes::MONEY, 0);
+    const auto screen = make<BuildingUpgradeScreen>(BuildingTypes::BANK, core()->profileManager()->getUserID());
+    FXUI::getInstance()->addChild(screen);
+    player.waitFor("BuildingUpgradeScreen.mBtUpgrade");
+    EXPECT_TRUE(shows("mHint"));
+    EXPECT_FALSE(drive::findShown("mBtUpgrade")->enabled());
+
+    // The screen hears of the new amount before the profile holds it.
+    const Value resources = Value::record({{std::to_string(ResourceTypes::MONEY), bank->getCostsMoney()}});
+    screen->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"resources", resources}})});
+    player.waitFrames(2);
+    EXPECT_FALSE(shows("mHint"));
+    EXPECT_TRUE(drive::findShown("mBtUpgrade")->enabled());
+    EXPECT_TRUE(drive::findShown("mBtInstant")->enabled());
+    screen->dispose();
+}
+
+TEST_F(StationTest, SteppingToAnotherAssociateRedrawsTheirLevels) {
+    const std::vector<std::string> members = core()->corporationManager()->getMembers(false, false);
+    ASSERT_GE(members.size(), 2u);
+    watch(members[0]);
+    station()->switchUser(members[1], StationManager::STATION_VIEWER);
+    driver.wait(1500);
+    const Ref<BuildingManager> buildings = core()->effectManager();
+    int differing = 0;
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const int type = StationManager::getBEID(slot);
+        const std::string label = fmt::format("mBuilding{:02}.mLabel", StationPictures::layoutNumber(slot));
+        EXPECT_EQ(drive::shownText(*drive::findShown(label)),
+                  std::to_string(buildings->getBuildingLevel(type, members[1])))
+            << label;
+        differing += buildings->getBuildingLevel(type, members[0]) != buildings->getBuildingLevel(type, members[1]);
+    }
+    EXPECT_GT(differing, 0) << "the two stations look alike";
+}
+
+class StationPortraitTest : public RunningGameTest {
+protected:
+    StationPortraitTest() : RunningGameTest(drive::Start::VETERAN, true) { driver.wait(1200); }
+};
+
+TEST_F(StationPortraitTest, AWatchedStationLeavesRoomForTheWatchModesBars) {
+    core()->gameOverlay()->watchOtherPlayer(core()->corporationManager()->getMembers(false, false).front(), true);
+    player.waitFor("mBuilding12");
+    driver.wait(600);
+    EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
+    saveShot("station-watched-portrait");
 }
 
 } // namespace
