@@ -14,6 +14,7 @@
 #include "region/tracks/TrackManager.h"
 #include "screens/base/Popup.h"
 #include "screens/factory/InvestorRows.h"
+#include "screens/factory/WaitingTimeCalculator.h"
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -84,9 +85,8 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
     const int after = summary["WaitTimeAfterInvest"]["final"].toInt();
     require("mImgClockBefore.mLabel")->setText(Locale::countdownWithoutHours(now));
     require("mImgClockFuture.mLabel")->setText(Locale::countdownWithoutHours(after));
-    require("mTextDifference")
-        ->setText(Locale::translate(after <= now ? "IDS_MINUS_VALUE" : "IDS_PLUS_VALUE",
-                                    {Locale::countdownWithoutHours(std::abs(now - after))}));
+    // An investment that changes nothing reads as a plain zero, not as "-00:00".
+    require("mTextDifference")->setText(WaitingTimeCalculator::dataTransformer(now, after));
 
     const double all = summary["AllInvests"].toDouble();
     const double ours = summary["CorpInvest"].toDouble();

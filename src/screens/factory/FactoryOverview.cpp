@@ -82,8 +82,11 @@ void FactoryOverview::fill(const DataObject& answer) {
 
     const Value& details = answer.value;
     updateMajorityCorporation(details["InvestInfo"]["MajorityCorporation"].toString());
-    if (!details)
+    if (!details) {
+        for (const char* bar : {"mBarOccupancy", "mBarShares", "mBarIndustryGrowth"})
+            require(bar)->setProgress(0);
         return;
+    }
     startCountdown(details["WorkloadInfo"]["LastUpdate"].toInt());
     showGoods(details["StoragesInfo"]["Storages"]);
     showFigures(details);
@@ -128,13 +131,20 @@ void FactoryOverview::showGoods(const Value& storages) {
             addChainingRow(*chaining, good, true);
     }
 
-    const auto showSection = [this](std::string_view heading, bool shown) {
+    // A section that has nothing to show takes no room: its heading, hint and list collapse.
+    const auto showSection = [this](std::string_view heading, std::string_view hint, std::string_view list,
+                                    bool shown) {
         constexpr int HEADING_HEIGHT = 64;
+        // Room for two lines, which the German hints need.
+        constexpr int HINT_HEIGHT = 64;
         require(heading)->setVisible(shown);
         require(heading)->setHeight(shown ? HEADING_HEIGHT : 0);
+        require(hint)->setVisible(shown);
+        require(hint)->setHeight(shown ? HINT_HEIGHT : 0);
+        require(list)->setVisible(shown);
     };
-    showSection("mTextRequiredGoods", goods->getNumRows() > 0);
-    showSection("mTextChaining", static_cast<bool>(chaining));
+    showSection("mTextRequiredGoods", "mTextHint", "mLbRequiredGoods", goods->getNumRows() > 0);
+    showSection("mTextChaining", "mTextHintChaining", "mLbChaining", static_cast<bool>(chaining));
 }
 
 void FactoryOverview::addChainingRow(const ChainingData& chaining, int resourceID, bool incoming) {
@@ -149,7 +159,7 @@ void FactoryOverview::addChainingRow(const ChainingData& chaining, int resourceI
         bonus->setText(Locale::translate("IDS_PLUS_VALUE", {Locale::currency(chaining.getPriceBonus(resourceID))}));
     } else {
         const int saved = std::abs(chaining.getChainingWaitTimeReduction());
-        bonus->setText(Locale::translate("IDS_MINUS_VALUE", {Locale::countdownWithoutHours(saved)}));
+        bonus->setText(WaitingTimeCalculator::dataTransformer(saved, 0));
         bonus->require("mIcon")->setImage("Icons/IcoClock-64");
     }
     require<FXListBox>("mLbChaining")->addRow(row);

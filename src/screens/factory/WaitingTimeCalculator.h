@@ -30,9 +30,10 @@ public:
     std::string getFiftyPercentTime() const;
     std::string getChainingTime() const;
 
-private:
+    /// The change from one time to the next: "-" and what it saves, "+" and what it adds, or a plain zero.
     static std::string dataTransformer(int earlier, int later);
 
+private:
     WaitTimeData mStages;
     bool mIsCity;
 };

@@ -1,0 +1,146 @@
+#include "screens/factory/FactoryDetails.h"
+#include "drive/ElementQuery.h"
+#include "localworld/Steering.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/factory/InvestorRows.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "utils/Utils.h"
+
+namespace {
+
+class FactoryDetailsTest : public RunningGameTest {
+protected:
+    /// A working factory whose investors earn 40 prestige at its first level.
+    Ref<Factory> factory() const {
+        constexpr int BASE_PRESTIGE = 40;
+        for (const auto& [id, place] : core()->objectManager()->getFactories()) {
+            if (!place->isVillage() && place->getConstData()["prestige"].toInt() == BASE_PRESTIGE)
+                return place;
+        }
+        throw std::logic_error("no factory of that kind on the map");
+    }
+
+    /// The details of a factory at level 3 that needs no goods and has no investors.
+    Value details(int lastUpdate) const {
+        return Value::record(
+            {{"Level", 3},
+             {"StoragesInfo",
+              Value::record({{"Storages", Value::list({Value::record({{"ResourceId", factory()->getType()}})})},
+                             {"WaitTime", Value::record({{"final", 30}})},
+                             {"InstantLoadingTokens", 0}})},
+             {"WorkloadInfo", Value::record({{"LastUpdate", lastUpdate}, {"Workload", 0.5}, {"GrowthPoints", 0}})},
+             {"InvestInfo", Value::record({{"MajorityCorporation", Utils::EMPTY_GUID}, {"TotalInvest", 0}})}});
+    }
+
+    void answer(const std::string& name, const Value& body) { driver.world().steering().answer(name, body); }
+
+    void open(int lastUpdate = 0) {
+        answer("Location.getFactoryDetails", details(lastUpdate));
+        core()->gameOverlay()->addScreen(make<FactoryDetails>(factory()));
+        player.waitFor("mTextCapacity");
+    }
+
+    /// Opens the investors tab on a summary, and then a first page of rows.
+    void openInvestors(const Value& summary, const Value& page) {
+        open();
+        answer("Location.getInvestmentScreen", summary);
+        answer("Location.getInvestmentScreen", page);
+        tap("mBtInvest");
+        player.waitFor("mTextNumber");
+        driver.wait(500);
+    }
+
+    static std::string text(std::string_view query) {
+        const Ref<FXElement> element = drive::findShown(query);
+        return element ? drive::shownText(*element) : "(hidden)";
+    }
+
+    template <class Row> static std::vector<Ref<Row>> rows() {
+        std::vector<Ref<Row>> found;
+        for (const Ref<FXElement>& row : drive::findShown("mLbInvestors").as<FXListBox>()->getRows()) {
+            if (const auto investor = row.as<Row>())
+                found.push_back(investor);
+        }
+        return found;
+    }
+};
+
+TEST_F(FactoryDetailsTest, AnOverdueRecalculationIsAskedForAgainShortly) {
+    open(-2 * 3600);
+    EXPECT_TRUE(text("mTextTimer").starts_with("00:00:0")) << text("mTextTimer");
+    // A factory that needs nothing shows no section for it, and no investors no share.
+    EXPECT_FALSE(drive::findShown("mTextRequiredGoods"));
+    EXPECT_FALSE(drive::findShown("mTextHint"));
+    EXPECT_EQ(drive::findShown("mBarShares")->progress(), 0);
+
+    const int asked = callCount("Location.getFactoryDetails");
+    driver.wait(6000);
+    EXPECT_EQ(callCount("Location.getFactoryDetails"), asked + 1);
+}
+
+TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsZero) {
+    const Value summary = Value::record({{"AllInvests", 10},
+                                         {"CorpInvest", 5},
+                                         {"Costs", 2},
+                                         {"WaitTime", Value::record({{"final", 90}})},
+                                         {"WaitTimeAfterInvest", Value::record({{"final", 90}})},
+                                         {"CorpLosesMajority", Utils::EMPTY_GUID},
+                                         {"UserInvest", Value::record({{"InvestCount", 1}, {"TotalAmount", 5}})}});
+    const std::string self = core()->profileManager()->getUserID();
+    const auto investor = [&](int investment) {
+        return Value::record({{"Info", Value::record({{"User", self}, {"Investment", investment}})},
+                              {"WaitTime", Value::record({{"final", 60}})}});
+    };
+    const Value page =
+        Value::record({{"AllInvests", 100}, {"UserRanking", Value::list({investor(60), investor(30), investor(10)})}});
+    openInvestors(summary, page);
+
+    EXPECT_EQ(text("mTextDifference"), "00:00");
+    EXPECT_TRUE(drive::findShown("mGroupLeft.mContainer50Percent"));
+    EXPECT_TRUE(drive::findShown("mGroupRight.mContainer50Percent"));
+    EXPECT_EQ(text("mTextNumber"), "1");
+
+    // Level 3 adds a tenth to the 40 prestige, which is then cut to tens; each rank gets three quarters of the one
+    // above it, and the holder of more than half a quarter of the base on top.
+    ASSERT_EQ(rows<FactoryPlayerContainer>().size(), 3U);
+    EXPECT_EQ(text("mTextPrestigePlus"), "40+10");
+    EXPECT_EQ(text("mTextPrestigePlus#2"), "30");
+    EXPECT_EQ(text("mTextPrestigePlus#3"), "23");
+}
+
+TEST_F(FactoryDetailsTest, AnAssociationsShareIsWholePercentAndGreenOnlyAboveHalf) {
+    const Value summary = Value::record({{"AllInvests", 0}, {"CorpInvest", 0}, {"Costs", 2}});
+    openInvestors(summary, Value::record({{"UserRanking", Value::list()}}));
+    EXPECT_EQ(text("mTextInfo"), "Nobody has invested here yet.");
+
+    const std::string own = core()->corporationManager()->getID();
+    struct Case {
+        int investment;
+        int total;
+        double share;
+        bool green;
+    };
+    for (const Case& share : {Case{51, 100, 51, true}, Case{50, 100, 50, false}, Case{5, 0, 0, false}}) {
+        const Value association = Value::record({{"Corp", own}, {"Investment", share.investment}});
+        answer("Location.getInvestmentScreen",
+               Value::record({{"AllInvests", share.total}, {"CorpRanking", Value::list({association})}}));
+        tap("mBtAssociations");
+        driver.wait(500);
+        const auto found = rows<FactoryCorporationContainer>();
+        ASSERT_EQ(found.size(), 1U) << share.investment << " of " << share.total;
+        const Ref<FXElement> row = found.front()->getContainer();
+        EXPECT_EQ(row->require("mBarRankings")->progress(), share.share) << share.investment << " of " << share.total;
+        EXPECT_EQ(row->require("mImgContainer")->image() == "SpriteUIContainerGreen", share.green)
+            << share.investment << " of " << share.total;
+        tap("mBtPlayers");
+        driver.wait(500);
+    }
+}
+
+} // namespace
