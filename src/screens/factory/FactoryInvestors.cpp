@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/SitterRights.h"
+#include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
@@ -91,8 +92,10 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
     const double all = summary["AllInvests"].toDouble();
     const double ours = summary["CorpInvest"].toDouble();
     const double costs = summary["Costs"].toDouble();
-    require("mGroupLeft.mContainer50Percent")->setVisible(ours > 0 && all / 2 <= ours);
-    require("mGroupRight.mContainer50Percent")->setVisible((all + costs) / 2 <= ours + costs);
+    // Only an association holds a majority, and none is held where nobody has invested.
+    const bool isMember = core()->corporationManager()->isMember();
+    require("mGroupLeft.mContainer50Percent")->setVisible(isMember && ours > 0 && all / 2 <= ours);
+    require("mGroupRight.mContainer50Percent")->setVisible(isMember && (all + costs) / 2 <= ours + costs);
     require("mTextNumber")->setText(Locale::number(summary["UserInvest"]["InvestCount"].toInt()));
     require("mTextTotalSum")->setText(Locale::currency(summary["UserInvest"]["TotalAmount"].toInt()));
     setInvestButton(costs);

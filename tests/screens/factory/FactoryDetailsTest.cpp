@@ -3,6 +3,7 @@
 #include "localworld/Steering.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
@@ -141,6 +142,26 @@ TEST_F(FactoryDetailsTest, AnAssociationsShareIsWholePercentAndGreenOnlyAboveHal
         tap("mBtPlayers");
         driver.wait(500);
     }
+}
+
+TEST_F(FactoryDetailsTest, AnotherPlayersInvestmentHereReloadsTheShownInvestors) {
+    open();
+    tap("mBtInvest");
+    player.waitFor("mTextNumber");
+    const auto reloadsAfter = [&](const std::string& factoryID, const std::string& investor) {
+        const Value values = Value::record({{"type", CoreEvents::UPDATE_TYPE_FACTORYINVESTMENT},
+                                            {"action", CoreEvents::UPDATE_ACTION_INVESTED},
+                                            {"objectID", factoryID},
+                                            {"dispatcherUser", investor}});
+        const int asked = callCount("Location.getInvestmentScreen");
+        core()->dispatchEvent(CoreEvents::EVENT_CHATMANAGER_UPDATE, Value::record({{"values", values}}));
+        driver.wait(500);
+        return callCount("Location.getInvestmentScreen") > asked;
+    };
+    const std::string here = factory()->getID();
+    EXPECT_FALSE(reloadsAfter(here, core()->profileManager()->getUserID()));
+    EXPECT_FALSE(reloadsAfter(Utils::EMPTY_GUID, "other"));
+    EXPECT_TRUE(reloadsAfter(here, "other"));
 }
 
 } // namespace
