@@ -4,6 +4,7 @@
 #include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Cities.h"
+#include "localworld/world/CityRewards.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Tracks.h"
@@ -139,6 +140,8 @@ void countForRace(World& world, Race& race, const Delivery& delivery) {
     const int place = placeInRace(world, race, racer.finishedAt);
     for (const auto& [resource, amount] : rewardsOfRace(world, race))
         grant(world, delivery.playerId, resource, competitionReward(amount, place), {BalanceType::TENDERING});
+    if (place == 1)
+        rewardRaceWinner(world, delivery.playerId, race.city);
 }
 
 Value contestRecord(World& world, const Contest& contest) {

@@ -26,7 +26,8 @@ void produce(World& world, const Site& site, Factory& factory) {
         stock.settle(stock.amount * (1 - INPUT_USE_PER_HOUR), limit);
     }
     Stock& output = factory.stocks[site.good];
-    output.settle(output.amount + capacity * std::lerp(OUTPUT_WITHOUT_INPUTS, 1.0, supplied), limit);
+    const double factor = world.raise(OutputWanted{site}).factor;
+    output.settle(output.amount + factor * capacity * std::lerp(OUTPUT_WITHOUT_INPUTS, 1.0, supplied), limit);
 
     factory.workload = std::exchange(factory.loadedThisHour, 0) / capacity;
     factory.growthPoints += GROWTH_PER_BUSY_HOUR * std::min(factory.workload, 1.0);

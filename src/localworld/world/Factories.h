@@ -28,6 +28,12 @@ struct Factory {
     STORED(Factory, growthPoints, workload, loadedThisHour, stocks, investments, instantLoadingTokens)
 };
 
+/// Raised for each factory at each hour, so that world events can change what it makes.
+struct OutputWanted {
+    const Site& site;
+    double factor = 1;
+};
+
 Factory& editFactory(World& world, const Site& site);
 /// A factory of a later era is still a village.
 bool isWorking(World& world, const Site& site);

@@ -35,6 +35,7 @@
 #include "region/effects/HardwareWater.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/Pathfinder.h"
+#include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/GameOverlays.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/startflow/StartFlowCreateAvatar.h"
@@ -169,5 +170,5 @@ void CoreInitialization::onGameOverlayComplete() {
 
 void CoreInitialization::onEventManagerInitialized() {
     // TODO(events): core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
-    // TODO(events): core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
+    core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
 }

@@ -109,6 +109,7 @@ void onUpdateAccounts(const Event& event) {
 void onUpdateEvents(const Event& event) {
     routeTo::eventMarkers();
     routeTo::rebuildEventList(event.getParam()["openEventList"].toBool());
+    routeTo::eventScreen({event.type()});
 }
 
 void onGameManager(const Event& event) {

@@ -9,6 +9,7 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/chat/Chat.h"
 #include "screens/events/EventList.h"
+#include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
@@ -35,6 +36,12 @@ void hud(const GameModel& model) {
 void eventList(const GameModel& model) {
     if (const auto overlay = core()->gameOverlay(); overlay && overlay->getEventList())
         overlay->getEventList()->updateScreen(model);
+    eventScreen(model);
+}
+
+void eventScreen(const GameModel& model) {
+    if (const Ref<EventScreen> screen = activeScreen().as<EventScreen>())
+        screen->updateScreen(model);
 }
 
 void rebuildEventList(bool open) {

@@ -13,7 +13,9 @@ namespace routeTo {
 Ref<FXScreen> activeScreen();
 
 void hud(const GameModel& model);
+/// The event strip, and the events screen when it is open.
 void eventList(const GameModel& model);
+void eventScreen(const GameModel& model);
 void rebuildEventList(bool open = false);
 void eventMarkers();
 void notification(int type, const ValueList& strings);

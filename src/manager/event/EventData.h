@@ -25,6 +25,9 @@ public:
     std::string getLocation1() const { return location(0); }
     std::string getLocation2() const { return location(1); }
     bool isAt(std::string_view id) const { return getLocation1() == id || getLocation2() == id; }
+    /// As received; the search game's hold records with "Location", "X" and "Y".
+    Value getLocations() const { return mData["Locations"]; }
+    double getMaxSpeed() const { return mData["MaxSpeed"].toDouble(); }
     int getResource() const { return mData["Resources"][0].toInt(); }
     /// Whether it is announced, and its places are on the player's network.
     bool checkEvent() const;
@@ -56,4 +59,21 @@ struct EventDataCityData {
     std::int64_t endsAtMs = 0;
 
     int getRemainingTime() const;
+};
+
+/// City bonuses of one kind that end at the same moment, which the HUD shows as one. The first answers for all.
+class DataEventListTenderingBonus final {
+public:
+    explicit DataEventListTenderingBonus(const EventDataCityData& first) : mBonuses{first} {}
+
+    void addTenderingData(const EventDataCityData& bonus) { mBonuses.push_back(bonus); }
+    const std::vector<EventDataCityData>& getTenderingData() const { return mBonuses; }
+    const EventDataCityData& first() const { return mBonuses.front(); }
+    int getType() const { return first().type; }
+    double getAmount() const { return first().amount; }
+    int getEndTime() const { return first().endTime; }
+    int getRemainingTime() const { return first().getRemainingTime(); }
+
+private:
+    std::vector<EventDataCityData> mBonuses;
 };

@@ -56,7 +56,7 @@ void EventManager::setEvents(const Value& entries) {
         if (entry["StartTime"].toInt() >= LOOK_AHEAD)
             continue;
         const auto event = mEvents.emplace_back(make<EventDataEvent>(entry));
-        registerEventListener(event, EventDataEvent::EVENT_STARTED, {this, [] { announceEvents(); }});
+        registerEventListener(event, EventDataEvent::EVENT_STARTED, {this, &EventManager::onEventStarted});
         registerEventListener(event, EventDataEvent::EVENT_FINISHED, {this, &EventManager::onEventFinished});
     }
 }
@@ -73,6 +73,10 @@ void EventManager::setCityTenderingBoni() {
         if (endTime < LOOK_AHEAD)
             delayCall(std::max(endTime, 1) * 1000, {this, &EventManager::onEventFinishedCity});
     }
+}
+
+void EventManager::onEventStarted() {
+    announceEvents();
 }
 
 void EventManager::onEventFinished(Event& event) {
@@ -99,6 +103,19 @@ bool EventManager::isEventForResource(int type, int resource) const {
     });
 }
 
+bool EventManager::isEvent(int type, std::string_view locationID) const {
+    return std::ranges::any_of(mEvents, [=](const auto& event) {
+        return event->isRunning() && event->getType() == type &&
+               (locationID == Utils::EMPTY_GUID || event->isAt(locationID));
+    });
+}
+
+EventManager::Events EventManager::getMinigames() const {
+    Events found = mEvents;
+    std::erase_if(found, [](const auto& event) { return event->getType() != EventType::MINIGAME_SEARCH; });
+    return found;
+}
+
 EventManager::Events EventManager::getEventsForLocation(std::string_view locationID, int type) const {
     Events found = mEvents;
     std::erase_if(found, [=](const auto& event) {
@@ -110,6 +127,30 @@ EventManager::Events EventManager::getEventsForLocation(std::string_view locatio
 const EventDataCityData* EventManager::getTenderingBonusForCity(std::string_view cityID) const {
     const auto found = std::ranges::find(mBonuses, cityID, &EventDataCityData::cityID);
     return found == mBonuses.end() ? nullptr : &*found;
+}
+
+std::vector<DataEventListTenderingBonus> EventManager::getDataForOverlay() const {
+    std::vector<DataEventListTenderingBonus> groups;
+    for (const EventDataCityData& bonus : mBonuses) {
+        if (bonus.endTime <= 0)
+            continue;
+        const auto group = std::ranges::find_if(groups, [&](const auto& built) {
+            return built.getEndTime() == bonus.endTime && built.getType() == bonus.type;
+        });
+        if (group == groups.end())
+            groups.emplace_back(bonus);
+        else
+            group->addTenderingData(bonus);
+    }
+    return groups;
+}
+
+void EventManager::clear() {
+    for (const auto& event : mEvents)
+        releaseEventListeners(event);
+    killArray(mEvents);
+    releaseDelayCall();
+    mBonuses.clear();
 }
 
 void EventManager::dispose() {

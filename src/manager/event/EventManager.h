@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/EventType.h"
 #include "manager/event/EventData.h"
+#include "utils/Utils.h"
 
 /// Polls the world's timed events and the player's city bonuses, and announces each change on `Core`.
 class EventManager final : public RootObject {
@@ -17,20 +18,28 @@ public:
     const Events& getEvents() const { return mEvents; }
     /// In any status; null when there is none.
     Ref<EventDataEvent> getEventDataByType(int type) const;
-    // These three count running events only.
-    bool isEvent(int type) const { return isEventForResource(type); }
+    // These three count running events only. The empty GUID stands for any place, -1 for any good or type.
+    bool isEvent(int type, std::string_view locationID = Utils::EMPTY_GUID) const;
     bool isEventForResource(int type, int resource = -1) const;
     Events getEventsForLocation(std::string_view locationID, int type = -1) const;
+    /// The search games, in any status.
+    Events getMinigames() const;
 
     const std::vector<EventDataCityData>& getCityTenderingBonus() const { return mBonuses; }
     /// Null when there is none. Not to be kept.
     const EventDataCityData* getTenderingBonusForCity(std::string_view cityID) const;
+    /// The bonuses that end, grouped by their end and kind, in the order of their first.
+    std::vector<DataEventListTenderingBonus> getDataForOverlay() const;
+
+    /// Forgets every event and bonus.
+    void clear();
 
     void dispose() override;
 
 private:
     void setEvents(const Value& entries);
     void setCityTenderingBoni();
+    void onEventStarted();
     void onEventFinished(Event& event);
     void onEventFinishedCity();
 

@@ -4,6 +4,7 @@
 #include "manager/city/BarColorUtils.h"
 #include "manager/city/DeliveryData.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/CityPassengerData.h"
@@ -11,6 +12,7 @@
 #include "screens/city/CityDetail.h"
 #include "screens/city/CityTransports.h"
 #include "screens/controls/CountDown.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -49,8 +51,27 @@ void AbstractCityOverview::onLoadComplete() {
     core()->gameOverlay()->removePreloaderFromActiveScreen();
     registerEventListener(mCity, MapObject::UPDATE_EVENT, {this, &AbstractCityOverview::initData});
     initData();
-    // TODO(events): stack a ContainerEvent in "mCounter" for each storm and competition bonus of the city.
+    showEventCounters();
     Screen::onLoadComplete();
+}
+
+void AbstractCityOverview::showEventCounters() {
+    const auto events = core()->eventManager();
+    const Ref<FXElement> host = searchElementByName("mCounter");
+    if (!events || !host)
+        return;
+    std::vector<Ref<ContainerEvent>> counters;
+    for (const Ref<EventDataEvent>& event : events->getEvents()) {
+        // One that is not even announced would count down to its announcement.
+        if (event->getType() == EventType::STORM && event->getLocation1() == mCity->getID() &&
+            event->getStatus() != EventDataEvent::STATUS_DELAY)
+            counters.push_back(make<ContainerEvent>(event, EventList::TYPE_EVENT));
+    }
+    for (const EventDataCityData& bonus : events->getCityTenderingBonus()) {
+        if (bonus.cityID == mCity->getID())
+            counters.push_back(make<ContainerEvent>(DataEventListTenderingBonus(bonus), EventList::TYPE_TENDERING));
+    }
+    ContainerEvent::stackIn(*host, counters);
 }
 
 void AbstractCityOverview::initData() {

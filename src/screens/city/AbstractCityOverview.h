@@ -24,6 +24,8 @@ protected:
     bool coversMap() const override { return false; }
     /// Fills the tab from the city's details, each time that they arrive.
     virtual void initData();
+    /// The storms over the city and its competition bonuses.
+    void showEventCounters();
     void addScreen(const Ref<Screen>& screen);
     void showTitlePicture(const std::string& name);
     void showPassengerBar();

@@ -1,74 +1,253 @@
 #include "screens/events/EventList.h"
 
+#include "base/Text.h"
+#include "enums/vestrel/CorporationTitles.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/event/EventManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
-#include "screens/controls/CountDown.h"
-#include "screens/utils/IconUtils.h"
-#include "system/UI/fxUI/FXScreen.h"
+#include "manager/properties/IPropertyManager.h"
+#include "manager/quest/QuestController.h"
+#include "manager/station/BuildingManager.h"
+#include "screens/events/ActivationCode.h"
+#include "screens/events/ContainerEvent.h"
+#include "screens/events/EventScreen.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/warnings/UpgradeInstantAccount.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "system/lumerd/Lumerd.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr int MIN_TIME_ACCOUNT_EXPIRE = 86400;
-constexpr double COUNTER_PITCH = 136;
-constexpr const char* SKIN_POSITIVE = "SpriteUICounterPositive";
-constexpr const char* SKIN_NEGATIVE = "SpriteUICounterNegative";
-constexpr const char* SKIN_GOLD = "SpriteUICounterMTX";
+/// Solved when the player has activated the account.
+constexpr int QUEST_STEP_ACTIVATION = 20801;
 
-const char* skinOfEvent(int type) {
-    if (type == EventType::MTX_SHOP_DISCOUNT || type == EventType::CHEAP_MTX_PAYMENT)
-        return SKIN_GOLD;
-    const bool helps =
-        type == EventType::CHEAP_REPAIR || type == EventType::CHEAP_TRAINS || type == EventType::OVERTIME;
-    return helps ? SKIN_POSITIVE : SKIN_NEGATIVE;
+constexpr std::array REBUILDING_MODELS = {CoreEvents::UPDATE_EFFECTMANAGER,
+                                          CoreEvents::BUILDING_FINISHED,
+                                          CoreEvents::EVENT_UPDATE_ALL_PERSONALITIES,
+                                          CoreEvents::EVENT_PERSONALITY_DELETED,
+                                          CoreEvents::EVENT_UPDATE_EVENTS,
+                                          CoreEvents::EVENT_ACCOUNT_BOUGHT,
+                                          CoreEvents::EVENT_UPDATE_ACCOUNTS,
+                                          CoreEvents::MINIGAME_SEARCH_START,
+                                          CoreEvents::MINIGAME_SEARCH_UPDATE,
+                                          CoreEvents::MINIGAME_SEARCH_ENDED,
+                                          CoreEvents::ADVENT_CALENDAR_UPDATE,
+                                          CoreEvents::ADVENT_CALENDAR_OPEN_LAST_DOOR};
+
+bool isGuest() {
+    const auto accounts = core()->accountManager();
+    return accounts && !accounts->instantAuthToken().empty();
+}
+
+bool showsPlusAccount() {
+    const auto accounts = core()->accountManager();
+    if (!accounts || core()->isSitterMode() || !accounts->hasMtxAccount(PaymentAccountTypes::PLUS))
+        return false;
+    return accounts->getRemainingMtxAccountTime(PaymentAccountTypes::PLUS) < EventList::MIN_TIME_ACCOUNT_EXPIRE;
+}
+
+bool isApplicant() {
+    const auto association = core()->corporationManager();
+    return association && association->getTitle() == CorporationTitles::APPLICANT;
+}
+
+void openInHud(const Ref<FXScreen>& screen) {
+    if (const auto hud = core()->gameOverlay())
+        hud->addScreen(screen);
 }
 
 } // namespace
 
+EventList::EventList() {
+    setName("mEventList");
+    if (!isGuest())
+        Lumerd::getInstance()->getAccountData({this, [this](const Value& answer) { onADSuccess(answer); }});
+}
+
+void EventList::onAddToStage() {
+    FXElement::onAddToStage();
+    const Ref<FXUI> root = FXUI::getInstance();
+    registerEventListener(root, FXUI::MOVE_EVENT, {this, &EventList::onPointerMove});
+    registerEventListener(root, FXUI::UP_EVENT, {this, &EventList::onPointerUp});
+}
+
+void EventList::onADSuccess(const Value& answer) {
+    if (answer[0].has("active") && !answer[0]["active"].toBool()) {
+        mNotActivated = true;
+        updateList(true);
+    }
+}
+
 void EventList::updateScreen(const GameModel& model) {
-    updateList(model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_UPDATE_ACCOUNTS);
+    if (std::ranges::find(REBUILDING_MODELS, model.type) != REBUILDING_MODELS.end())
+        updateList(true);
 }
 
 void EventList::updateList(bool rebuild) {
     if (!rebuild)
         return;
-    for (const Ref<FXElement>& item : std::vector(getChildren()))
+    for (const Ref<ContainerEvent>& item : std::exchange(mItems, {})) {
+        releaseEventListeners(item);
         kill(item);
-    addWorldEvents();
-    // TODO(events): the items of workers, city bonuses, buildings and reminders; scrolling; a tap opens EventScreen.
-    if (core()->profileManager()->isNoobProtected())
-        addItem(SKIN_POSITIVE, IconUtils::EVENT_ICON_NOOBPROTECTION,
-                core()->profileManager()->getRemainingNoobDuration());
-    const int plusTime = core()->accountManager()->getRemainingMtxAccountTime(PaymentAccountTypes::PLUS);
-    if (plusTime > 0 && plusTime < MIN_TIME_ACCOUNT_EXPIRE && !core()->isSitterMode())
-        addItem(SKIN_GOLD, IconUtils::EVENT_ICON_PLUS_ACC, plusTime);
-    setX(-COUNTER_PITCH * getNumChildren());
+    }
+    mArrow = kill(mArrow);
+    mPressed = nullptr;
+    addItems();
+    arrange();
 }
 
-void EventList::addWorldEvents() {
-    if (!core()->eventManager())
-        return;
-    for (const Ref<EventDataEvent>& event : core()->eventManager()->getEvents()) {
-        const int type = event->getType();
-        if (event->checkEvent() && type != EventType::MINIGAME_SEARCH && type != EventType::ADVENT_CALENDAR)
-            addItem(skinOfEvent(type), type, event->getRemainingTime());
+std::vector<EventList::Entry> EventList::runningEntries() {
+    std::vector<Entry> entries;
+    const auto events = core()->eventManager();
+    if (events) {
+        for (const Ref<EventDataEvent>& event : events->getEvents()) {
+            const int type = event->getType();
+            if (event->checkEvent() && type != EventType::MINIGAME_SEARCH && type != EventType::ADVENT_CALENDAR)
+                entries.push_back({event, TYPE_EVENT});
+        }
+    }
+    if (const auto workers = core()->personalityManager(); workers && !isApplicant()) {
+        for (const auto& [id, worker] : workers->getAllPersonalities())
+            entries.push_back({worker, TYPE_PERSONALITY});
+    }
+    if (events) {
+        for (const DataEventListTenderingBonus& bonus : events->getDataForOverlay())
+            entries.push_back({bonus, TYPE_TENDERING});
+    }
+    if (core()->profileManager()->isNoobProtected())
+        entries.push_back({{}, TYPE_NOOBPROTECTION});
+    if (showsPlusAccount())
+        entries.push_back({{}, TYPE_ACCOUNT});
+    if (const auto buildings = core()->effectManager()) {
+        for (const Ref<BuildingData>& building : buildings->getUpgradingBuildingData())
+            entries.push_back({building, TYPE_STATION});
+    }
+    return entries;
+}
+
+void EventList::addItems() {
+    if (isGuest())
+        addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_UPGRADE_INSTANT_ACC));
+    // TODO(support): the feedback counter on worlds whose name does not begin with "PTR", which opens a
+    // new ticket of the beta feedback category.
+    if (mNotActivated)
+        addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
+    // TODO(search game): among the events, the search game's counter while one is active, else the advent calendar's.
+    for (Entry& entry : runningEntries())
+        addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
+}
+
+void EventList::addItem(const Ref<ContainerEvent>& item) {
+    mItems.push_back(item);
+    addChild(item);
+    registerEventListener(item, ContainerEvent::EVENT_FINISHED, {this, [this] { updateList(); }});
+}
+
+double EventList::itemWidth() const {
+    return mItems.empty() ? 0 : mItems.front()->width();
+}
+
+double EventList::stripWidth() const {
+    return (itemWidth() + itemWidth() / 3) * static_cast<double>(mItems.size());
+}
+
+double EventList::collapsedX() const {
+    const double width = itemWidth();
+    return mItems.size() > 1 ? -(1.5 * width + width / 3) : -(width + width / 3);
+}
+
+void EventList::arrange() {
+    const double pitch = itemWidth() + itemWidth() / 3;
+    for (size_t index = 0; index < mItems.size(); ++index)
+        mItems[index]->setX(static_cast<double>(index) * pitch);
+    setWidth(stripWidth());
+    setX(collapsedX());
+    if (mItems.size() > 1) {
+        mArrow = LibraryManager::getInstance()->getTemplate("tUICounterArrow")->createInstance();
+        mArrow->setName("mCounterArrow");
+        addChild(mArrow);
+        mArrow->setX(-mArrow->width());
     }
 }
 
-Ref<FXElement> EventList::addItem(const std::string& skin, int icon, int seconds) {
-    const auto item = getParentScreen()->createElement("tUICounter");
-    item->setX(COUNTER_PITCH * getNumChildren());
-    addChild(item);
-    item->require("mImgSkin")->setImage(skin);
-    IconUtils::setIcon(item->require("mImgIconLarge"), icon, IconUtils::GROUP_EVENTS);
-    const auto countDown = item->registerChild(
-        make<CountDown>(seconds, item->require("mTextCounter"),
-                        CountDownFormat{.stringID = {}, .params = {}, .format = CountDownFormat::FORMAT_HOURS}));
-    if (seconds > 1)
-        item->registerEventListener(countDown, CountDown::FINISHED_EVENT, {this, [this] { updateList(); }});
-    return item;
+void EventList::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
+    FXElement::onDescendantMouseDown(element, pointer);
+    mPressed = nullptr;
+    for (const Ref<ContainerEvent>& item : mItems) {
+        if (item == &element || item->isDescendant(Ref<FXElement>(&element)))
+            mPressed = item;
+    }
+    if (mArrow && (mArrow == &element || mArrow->isDescendant(Ref<FXElement>(&element))))
+        mPressed = mArrow;
+    mLastDelta.reset();
+    mDrag.press(pointer);
+}
+
+void EventList::onPointerMove(Event& event) {
+    if (!mDrag.isActive())
+        return;
+    const double delta = mDrag.move(event).x;
+    mLastDelta = delta;
+    if (mItems.size() <= 1)
+        return;
+    const double scale = FXUI::getInstance()->scaleX();
+    setX(std::clamp(x() + delta / scale, -stripWidth(), collapsedX()));
+}
+
+void EventList::onPointerUp() {
+    if (!mDrag.release())
+        return;
+    const bool isTap = mLastDelta.value_or(0) == 0;
+    mLastDelta.reset();
+    const Ref<FXElement> pressed = std::exchange(mPressed, nullptr);
+    if (!isTap || !pressed)
+        return;
+    if (pressed == mArrow)
+        return toggle();
+    if (const Ref<ContainerEvent> item = pressed.as<ContainerEvent>())
+        onTap(*item);
+}
+
+void EventList::toggle() {
+    setX(x() == -stripWidth() ? collapsedX() : -stripWidth());
+}
+
+void EventList::onTap(ContainerEvent& item) {
+    switch (item.group()) {
+    case TYPE_REGISTRATION:
+        FXUI::getInstance()->addChild(
+            make<ActivationCode>(Lumerd::Success(this, [this](const Value&) { onActivated(); })));
+        return;
+    case TYPE_UPGRADE_INSTANT_ACC:
+        return openInHud(make<UpgradeInstantAccount>());
+    default:
+        // TODO(search game): the search game's prizes and the advent calendar through the event-screen controller.
+        return openInHud(make<EventScreen>());
+    }
+}
+
+void EventList::onActivated() {
+    if (const auto quests = core()->questCtrl())
+        quests->solveStepQuest(QUEST_STEP_ACTIVATION);
+    mNotActivated = false;
+    updateList(true);
+}
+
+void EventList::dispose() {
+    mDrag.release();
+    mArrow = kill(mArrow);
+    for (const Ref<ContainerEvent>& item : std::exchange(mItems, {}))
+        kill(item);
+    mPressed = nullptr;
+    FXElement::dispose();
 }

@@ -3,6 +3,7 @@
 #include "manager/city/ChainingData.h"
 #include "manager/city/DeliveryData.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "platform/display/Image.h"
@@ -10,6 +11,7 @@
 #include "region/objects/Factory.h"
 #include "screens/city/CityGoodsContainer.h"
 #include "screens/controls/CountDown.h"
+#include "screens/events/EventList.h"
 #include "screens/factory/FactoryTransports.h"
 #include "screens/factory/MajorityLine.h"
 #include "screens/factory/WaitingTimeCalculator.h"
@@ -43,7 +45,7 @@ void FactoryOverview::onLoadComplete() {
     const auto goods = require<FXListBox>("mLbRequiredGoods");
     goods->setAllowSelection(true);
     goods->setAllowSameSelection(true);
-    // TODO(factory): show a card in "mCounter" for each strike or overtime on the factory's good.
+    showEventCounters();
     serverCall("Statistics", "getTransportList",
                {mFactory->getID(), mFactory->getType(), static_cast<int>(CityTransports::OUTGOING), 0, RANKED_CARRIERS},
                {this, &FactoryOverview::onTransportList});
@@ -52,6 +54,21 @@ void FactoryOverview::onLoadComplete() {
             ->screenLoaderRequest("Location", "getFactoryDetails", {mFactory->getID(), 0},
                                   {this, &FactoryOverview::fill});
     }
+}
+
+void FactoryOverview::showEventCounters() {
+    const auto events = core()->eventManager();
+    if (!events)
+        return;
+    std::vector<Ref<ContainerEvent>> counters;
+    for (const Ref<EventDataEvent>& event : events->getEvents()) {
+        const int type = event->getType();
+        const bool announced = event->getStatus() != EventDataEvent::STATUS_DELAY;
+        if ((type == EventType::OVERTIME || type == EventType::STRIKE) && announced &&
+            event->getResource() == mFactory->getType())
+            counters.push_back(make<ContainerEvent>(event, EventList::TYPE_EVENT));
+    }
+    ContainerEvent::stackIn(*require("mCounter"), counters);
 }
 
 void FactoryOverview::onTransportList(const DataObject& answer) {

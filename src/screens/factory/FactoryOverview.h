@@ -21,6 +21,8 @@ public:
 private:
     void onLoadComplete() override;
     bool coversMap() const override { return false; }
+    /// Strikes and overtime on the factory's good.
+    void showEventCounters();
     void onTransportList(const DataObject& answer);
     void requestDetails();
     void fill(const DataObject& answer);

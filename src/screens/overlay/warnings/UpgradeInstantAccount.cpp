@@ -3,6 +3,7 @@
 #include "manager/core/Core.h"
 #include "manager/profile/AccountManager.h"
 #include "platform/io/SecureStore.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowPreloader.h"
@@ -55,6 +56,10 @@ void UpgradeInstantAccount::onAccCreated() {
     SecureStore::setItem(StartFlow::GUEST_TOKEN, "");
     core()->accountManager()->setInstantAuthToken("");
     mPreloader->hide();
-    // TODO(events): Lumerd's getAccountData, answered to onADSuccess of the HUD's event list.
+    if (const Ref<EventList> strip = core()->gameOverlay()->getEventList()) {
+        strip->updateList();
+        Lumerd::getInstance()->getAccountData(
+            {strip.get(), [list = strip.get()](const Value& answer) { list->onADSuccess(answer); }});
+    }
     core()->gameOverlay()->killActiveScreen();
 }

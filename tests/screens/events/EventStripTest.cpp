@@ -1,0 +1,92 @@
+#include "base/Json.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
+#include "screens/events/EventList.h"
+#include "screens/events/EventScreen.h"
+#include "screens/events/EventScreenCtrl.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/LibraryManager.h"
+
+namespace {
+
+/// Needed by no screen that the map opens by itself.
+constexpr const char* SEASON_LIBRARY = "shared/LibraryStation.xml";
+
+class EventStripTest : public RunningGameTest {
+protected:
+    /// The strip then holds these events on top of what else runs out.
+    void pollEvents(std::string_view events) {
+        driver.world().steering().answer("Event.getAllEvents", *parseJson(events));
+        core()->eventManager()->update();
+        driver.wait(500);
+    }
+
+    static Ref<EventList> strip() { return core()->gameOverlay()->getEventList(); }
+    static double width() { return strip()->items().front()->width(); }
+    static double collapsed() { return -(1.5 * width() + width() / 3); }
+    static double expanded() { return -(width() + width() / 3) * static_cast<double>(strip()->items().size()); }
+    Point centreOf(const Ref<ContainerEvent>& item) {
+        return {item->getAbsoluteX() + item->getAbsoluteWidth() / 2,
+                item->getAbsoluteY() + item->getAbsoluteHeight() / 2};
+    }
+};
+
+template <class T> class SeasonScreen final : public Screen {
+public:
+    SeasonScreen() { loadXML(sharedLayout("Events")); }
+};
+struct Calendar {};
+struct Prizes {};
+
+TEST_F(EventStripTest, DragsOpenWithinItsEndsAndOpensTheEventsScreenOnATap) {
+    pollEvents(R"([{"Type": 9, "StartTime": -60, "Duration": 3600}, {"Type": 8, "StartTime": -60, "Duration": 3600},
+                   {"Type": 21, "StartTime": 600, "Duration": 3600, "ActivationDelay": 900, "Resources": [1]},
+                   {"Type": 13, "StartTime": 3000, "Duration": 3600, "ActivationDelay": 900, "Resources": [1]}])");
+    ASSERT_GE(strip()->items().size(), 3u) << "the one waiting for its announcement is left out";
+    EXPECT_EQ(strip()->items()[2]->group(), EventList::TYPE_EVENT);
+    EXPECT_EQ(strip()->x(), collapsed());
+    player.reach("mCounterArrow");
+
+    const Ref<ContainerEvent> first = strip()->items().front();
+    driver.drag(centreOf(first), centreOf(first) - Point{2000, 0}, 500);
+    EXPECT_EQ(strip()->x(), expanded());
+    EXPECT_FALSE(core()->gameOverlay()->activeScreen()) << "a drag that ends over a counter opens nothing";
+    driver.drag(centreOf(first), centreOf(first) + Point{2000, 0}, 500);
+    EXPECT_EQ(strip()->x(), collapsed());
+
+    tap("mCounterArrow");
+    EXPECT_EQ(strip()->x(), expanded());
+    tap("mCounterArrow");
+    EXPECT_EQ(strip()->x(), collapsed());
+
+    tap("mEventItem");
+    player.waitFor("mLbEvents");
+    EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<EventScreen>());
+}
+
+TEST_F(EventStripTest, LoadsASeasonalLibraryForAsLongAsItsScreensNeedIt) {
+    const Ref<EventScreenCtrl> screens = core()->eventScreenController();
+    const Ref<LibraryManager> libraries = LibraryManager::getInstance();
+    ASSERT_FALSE(libraries->getLibrary(SEASON_LIBRARY));
+    screens->openScreen<SeasonScreen<Calendar>>(SEASON_LIBRARY);
+    EXPECT_FALSE(core()->gameOverlay()->activeScreen()) << "not before its library is in";
+    driver.wait(500);
+    EXPECT_TRUE(libraries->getLibrary(SEASON_LIBRARY));
+    ASSERT_TRUE(core()->gameOverlay()->activeScreen().as<SeasonScreen<Calendar>>());
+
+    core()->gameOverlay()->killActiveScreen();
+    driver.wait(500);
+    EXPECT_FALSE(libraries->getLibrary(SEASON_LIBRARY));
+
+    screens->openScreen<SeasonScreen<Calendar>>(SEASON_LIBRARY);
+    driver.wait(500);
+    screens->openScreen<SeasonScreen<Prizes>>(SEASON_LIBRARY);
+    EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<SeasonScreen<Prizes>>()) << "at once, as it is loaded";
+    core()->gameOverlay()->killActiveScreen();
+    driver.wait(500);
+    EXPECT_TRUE(libraries->getLibrary(SEASON_LIBRARY)) << "two kinds of screen share it now";
+}
+
+} // namespace
