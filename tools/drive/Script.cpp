@@ -23,6 +23,15 @@ void runLine(Driver& driver, const CommandTable& commands, std::string_view line
     failOnLoggedErrors();
 }
 
+/// "portrait tap mBtLottery" runs its command only in that orientation; the rest of the line is left.
+std::string forOrientation(const Driver& driver, std::string_view line) {
+    for (const auto& [prefix, portrait] : {std::pair{"portrait ", true}, std::pair{"landscape ", false}}) {
+        if (line.starts_with(prefix))
+            return driver.options().portrait == portrait ? trim(line.substr(std::string_view(prefix).size())) : "";
+    }
+    return std::string(line);
+}
+
 } // namespace
 
 void runScript(Driver& driver, std::istream& script, const std::string& name) {
@@ -34,7 +43,8 @@ void runScript(Driver& driver, std::istream& script, const std::string& name) {
         if (line.empty() || line.starts_with('#'))
             continue;
         try {
-            runLine(driver, commands, line);
+            if (const std::string command = forOrientation(driver, line); !command.empty())
+                runLine(driver, commands, command);
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}:{}: {}: {}", name, lineNumber, line, error.what()));
         }
