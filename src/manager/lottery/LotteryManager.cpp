@@ -16,6 +16,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "utils/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -66,7 +67,7 @@ void LotteryManager::setPrize(std::string prize) {
 
 void LotteryManager::playFreeLotto() {
     if (mayPlay())
-        play("play");
+        play("play", true);
 }
 
 void LotteryManager::playPaidLotto(int gold) {
@@ -83,9 +84,16 @@ void LotteryManager::playThreeLotto(int gold) {
     play("playThree");
 }
 
-void LotteryManager::play(std::string_view function) {
+void LotteryManager::play(std::string_view function, bool freeTicket) {
     mLottoPhase = LOTTO_SEND_PLAY;
-    serverCall("Lottery", function, {}, {this, &LotteryManager::onPlayed});
+    // A pending ticket is handed out again, and costs no free ticket.
+    const bool spendsFreeTicket = freeTicket && mLottoPrize.empty();
+    const auto onAnswer = [this, spendsFreeTicket](const DataObject& answer) {
+        if (answer.value && spendsFreeTicket)
+            mFreeLotto = std::max(0, mFreeLotto - 1);
+        onPlayed(answer);
+    };
+    serverCall("Lottery", function, {}, {this, onAnswer});
 }
 
 void LotteryManager::onPlayed(const DataObject& answer) {
@@ -99,7 +107,9 @@ void LotteryManager::onPlayed(const DataObject& answer) {
 }
 
 void LotteryManager::redeemLotto() {
-    if (mLottoPhase != LOTTO_GET_PLAY)
+    // A refresh also ends in this phase; without a played ticket the server could only refuse, and the refusal would
+    // count a free ticket that is not there.
+    if (mLottoPhase != LOTTO_GET_PLAY || mLottoPrize.empty())
         return;
     mLottoPhase = LOTTO_SEND_REDEEM;
     serverCall("Lottery", "redeem", {}, {this, &LotteryManager::onRedeemed}, {this, [this] { ++mFreeLotto; }});

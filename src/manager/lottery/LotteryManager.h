@@ -42,7 +42,7 @@ public:
 
 private:
     bool mayPlay() const { return mLottoPhase != LOTTO_SEND_REDEEM && mLottoPhase != LOTTO_SEND_SCREEN; }
-    void play(std::string_view function);
+    void play(std::string_view function, bool freeTicket = false);
     void onPlayed(const DataObject& answer);
     void onRedeemed(const DataObject& answer);
     void finishRedeem(const std::string& prize);

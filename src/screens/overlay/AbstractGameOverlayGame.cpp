@@ -19,6 +19,9 @@
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/HudTicker.h"
 #include "screens/overlay/HudWatchMode.h"
+#include "screens/overlay/jackpot/LotteryJackpotLimit.h"
+#include "screens/overlay/jackpot/LotteryJackpotOther.h"
+#include "screens/overlay/jackpot/LotteryJackpotWin.h"
 #include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/utils/SitterRightsHelper.h"
@@ -213,16 +216,16 @@ void AbstractGameOverlay::addTrainBuyScreen(bool next) {
         FXUI::getInstance()->addChild(screen);
 }
 
-void AbstractGameOverlay::openJackpotWinSelf(int /*amount*/) {
-    // TODO(station): addScreen(make<LotteryJackpotWin>(amount));
+void AbstractGameOverlay::openJackpotWinSelf(int amount) {
+    addScreen(make<LotteryJackpotWin>(amount));
 }
 
-void AbstractGameOverlay::openJackpotWinOther(int /*amount*/, const std::string& /*userID*/) {
-    // TODO(station): FXUI::getInstance()->addChild(make<LotteryJackpotOther>(amount, userID));
+void AbstractGameOverlay::openJackpotWinOther(int amount, const std::string& userID) {
+    FXUI::getInstance()->addChild(make<LotteryJackpotOther>(amount, userID));
 }
 
-void AbstractGameOverlay::openJackpotLimit(int /*amount*/) {
-    // TODO(station): addScreen(make<LotteryJackpotLimit>(amount));
+void AbstractGameOverlay::openJackpotLimit(int amount) {
+    addScreen(make<LotteryJackpotLimit>(amount));
 }
 
 void AbstractGameOverlay::watchOtherPlayer(const std::string& userID, bool openStation) {

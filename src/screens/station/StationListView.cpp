@@ -14,9 +14,11 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/AbstractBuildingUpgradeScreen.h"
 #include "screens/station/StationListViewItem.h"
+#include "screens/station/lottery/StationLotteryScreen.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -61,9 +63,13 @@ void StationListView::onLoadComplete() {
     mList->setAllowSelection(true);
     mList->setAllowSameSelection(true);
     updateTicket();
-    // TODO(station): show mBtLottery, which opens StationLotteryScreen(true); in landscape embed one in mMarkerLottery.
     if (!isPortrait())
         showBackground();
+    // In landscape the own station holds its ticket beside the list, so the button would only open a second one.
+    if (isPortrait())
+        require("mBtLottery")->setVisible(true);
+    else if (isOwn())
+        embedLottery();
     if (isOwn())
         updateStation();
     else
@@ -74,6 +80,12 @@ void StationListView::showBackground() {
     require<FXImage>("tSpritePanel")->setPng(core()->appURL() + "images/ImgBackgroundStation.atf");
     require("mGroupBackground")->setVisible(true);
     fitBackground();
+}
+
+void StationListView::embedLottery() {
+    mLottery = make<StationLotteryScreen>(true);
+    mLottery->setHalign("center");
+    require("mMarkerLottery")->addChild(mLottery);
 }
 
 void StationListView::onResize() {
@@ -204,6 +216,8 @@ void StationListView::collect(StationListViewItem& row) {
 void StationListView::onButtonClick(FXButton& button) {
     if (button.hasName(STD_CLOSE_BUTTON_NAME))
         return core()->gameOverlay()->hideStationScreen(true);
+    if (button.hasName("mBtLottery"))
+        FXUI::getInstance()->addChild(make<StationLotteryScreen>(true));
     if (button.hasName("mBtConvert")) {
         const auto row = std::ranges::find(mRows, button.parent(), &StationListViewItem::container);
         if (row != mRows.end())
@@ -232,5 +246,6 @@ void StationListView::dispose() {
     if (const Ref<FXListBox> list = std::exchange(mList, nullptr))
         list->clearData(false);
     killArray(mRows);
+    mLottery = kill(mLottery);
     Screen::dispose();
 }

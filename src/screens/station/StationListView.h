@@ -6,6 +6,7 @@
 class AbstractBuildingUpgradeScreen;
 class SoundChannel;
 class StationListViewItem;
+class StationLotteryScreen;
 
 /// A player's station as a list of its buildings. Bonuses are collected here, and in the player's own station a row
 /// opens its building's upgrade screen.
@@ -30,6 +31,7 @@ private:
     void onResize() override;
     void showBackground();
     void fitBackground();
+    void embedLottery();
     void readWatchedStation();
     void restoreHud();
 
@@ -48,4 +50,6 @@ private:
     std::vector<Ref<StationListViewItem>> mRows;
     Ref<AbstractBuildingUpgradeScreen> mUpgradeScreen;
     Ref<SoundChannel> mAmbient;
+    /// The ticket beside the list, in landscape.
+    Ref<StationLotteryScreen> mLottery;
 };

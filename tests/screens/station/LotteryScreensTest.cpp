@@ -1,0 +1,112 @@
+#include "drive/ElementQuery.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/lottery/LotteryManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/station/BuildingManager.h"
+#include "screens/station/lottery/LotteryDetails.h"
+#include "screens/station/lottery/RedeemCoins.h"
+#include "screens/station/lottery/StationLotteryScreen.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+using Fault = localworld::Steering::Fault;
+
+class LotteryScreensTest : public RunningGameTest {
+protected:
+    template <class T> Ref<T> open(std::string_view shown) {
+        const Ref<T> screen = make<T>();
+        FXUI::getInstance()->addChild(screen);
+        player.waitFor(shown);
+        return screen;
+    }
+    static std::string textOf(std::string_view query) { return drive::shownText(*drive::findShown(query)); }
+    static bool shown(std::string_view query) { return static_cast<bool>(drive::findShown(query)); }
+    static Ref<ProfileManager> profile() { return core()->profileManager(); }
+};
+
+TEST_F(LotteryScreensTest, ATapOnTheScratchLayerRedeemsTheTicketAndTheNextTapPlaysTheNext) {
+    open<StationLotteryScreen>("mTextScratchNow");
+    EXPECT_TRUE(shown("mImgLot03"));
+    EXPECT_FALSE(shown("mImgLot04")) << "one free ticket waits behind the played one";
+    tap("ImgLotteryTicketScratch");
+    EXPECT_EQ(callCount("Lottery.redeem"), 1);
+    player.waitFor("mTextContinue");
+    EXPECT_EQ(callCount("Lottery.play"), 1) << "the release of that tap";
+    EXPECT_FALSE(shown("ImgLotteryTicketScratch"));
+
+    tap("mImgLot02");
+    player.waitFor("mTextScratchNow");
+    EXPECT_EQ(callCount("Lottery.play"), 2);
+    EXPECT_FALSE(shown("mImgLot03"));
+}
+
+TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketOffersTheShop) {
+    driver.world().steering().answer("Lottery.getScreen", Value::record({{"freeUsages", 0}}));
+    driver.wait(1500);
+    core()->lotteryManager()->updateInfo();
+    driver.settle();
+    profile()->setResource(ResourceTypes::PAYMENT, 0);
+    open<StationLotteryScreen>("mBtBuyThree");
+    EXPECT_FALSE(shown("ImgLotteryTicketScratch"));
+    EXPECT_FALSE(shown("mTextWin"));
+    tap("mBtBuyThree");
+    EXPECT_NE(popupText().find("enough gold"), std::string::npos);
+    EXPECT_FALSE(shown("MTXDialog"));
+}
+
+TEST_F(LotteryScreensTest, ThePrizeListShowsLevelCoinsAndVouchers) {
+    open<LotteryDetails>("mLbPrizes");
+    EXPECT_EQ(textOf("mTextLevel"), "4");
+    EXPECT_EQ(textOf("mTextHintGrowth"), "36,000 more prestige for the next level");
+    EXPECT_TRUE(shown("mMarkerCoin02"));
+    EXPECT_TRUE(drive::findShown("mBtRedeemCoins")->enabled());
+
+    player.waitFor("tUIContainerPrize#1");
+    bool sawUpgrades = false;
+    for (int row = 1; drive::findShown("tUIContainerPrize#" + std::to_string(row)); ++row) {
+        const std::string name = "tUIContainerPrize#" + std::to_string(row);
+        const std::string prize = textOf(name + ".mTextPrize");
+        if (prize == "Track voucher") {
+            EXPECT_EQ(textOf(name + ".mTextWarning"), "From level 5");
+            EXPECT_FALSE(shown(name + ".mBtCenter")) << "none held";
+        } else if (prize == "Engine upgrade voucher") {
+            sawUpgrades = true;
+            EXPECT_EQ(textOf(name + ".mIndicator"), "2");
+            EXPECT_TRUE(shown(name + ".mBtCenter"));
+            EXPECT_FALSE(shown(name + ".mTextWarning"));
+        }
+    }
+    EXPECT_TRUE(sawUpgrades);
+}
+
+TEST_F(LotteryScreensTest, TheCoinExchangeSendsOneRequestAtATime) {
+    const Ref<RedeemCoins> exchange = open<RedeemCoins>("mBtConvert01");
+    EXPECT_EQ(textOf("mTextReward03"), "32 research points") << "half the laboratory's limit of 65";
+
+    profile()->setResource(ResourceTypes::MONEY, core()->effectManager()->getEffect(EffectTypes::MAX_MONEY));
+    tap("mBtConvert01");
+    EXPECT_NE(popupText().find("no room"), std::string::npos);
+    tap("Popup.mBtConfirm");
+    EXPECT_EQ(callCount("Lottery.exchangeCoins"), 0);
+    profile()->setResource(ResourceTypes::MONEY, 0);
+    profile()->setResource(ResourceTypes::RESEARCH, 0);
+
+    driver.world().steering().fault(Fault::EXCEPTION, 1);
+    tap("mBtConvert03");
+    EXPECT_EQ(callCount("Lottery.exchangeCoins"), 1);
+    EXPECT_TRUE(drive::findShown("mBtConvert03")->enabled()) << "a failed exchange may be tried again";
+
+    // Money is asked for with the parameter 0, which the request layer does not hold back.
+    const Ref<FXButton> money = exchange->require<FXButton>("mBtConvert01");
+    exchange->onButtonClick(*money);
+    exchange->onButtonClick(*money);
+    EXPECT_EQ(callCount("Lottery.exchangeCoins"), 2);
+    EXPECT_FALSE(shown("RedeemCoins"));
+    EXPECT_EQ(profile()->getResource(ResourceTypes::TOKEN_2), 0);
+}
+
+} // namespace
