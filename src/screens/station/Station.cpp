@@ -22,6 +22,7 @@
 #include "screens/station/StationManager.h"
 #include "screens/station/StationPictures.h"
 #include "screens/station/StationViewerControl.h"
+#include "screens/station/lottery/StationLotteryScreen.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -270,8 +271,8 @@ void Station::setUpBuilding(int slot, const Ref<FXImage>& picture) {
     } else if (slot == RESTAURANT_SLOT)
         require(RESTAURANT_MARKER.name)->setVisible(false);
     else if (slot == LOTTERY_SLOT) {
-        // TODO(lottery): show tUIButtonLottery on the own station, opening StationLotteryScreen.
-        require(TICKET_BUTTON)->setVisible(false);
+        require(TICKET_BUTTON)->setVisible(collects && isOwn());
+        updateTicket();
     }
 }
 
@@ -587,7 +588,7 @@ void Station::openUpgradeScreen(int slot) {
         return;
     mUpgradeScreen = kill(mUpgradeScreen);
     if (slot == LOTTERY_SLOT)
-        return; // TODO(lottery): FXUI::getInstance()->addChild(make<StationLotteryScreen>()).
+        return FXUI::getInstance()->addChild(make<StationLotteryScreen>());
     const int type = StationManager::getBEID(slot);
     const Ref<AbstractCore> registry = mRegistry.lock();
     const Ref<BuildingData> own = registry->effectManager()->getSingleBuildingData(type);

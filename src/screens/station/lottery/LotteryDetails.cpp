@@ -10,6 +10,7 @@
 #include "region/trains/Train.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
+#include "screens/station/lottery/BelowStatusBar.h"
 #include "screens/station/lottery/LotteryPrizeContainer.h"
 #include "screens/station/lottery/RedeemCoins.h"
 #include "screens/train/TrainDetails.h"
@@ -86,9 +87,7 @@ LotteryDetails::~LotteryDetails() = default;
 
 void LotteryDetails::onLoadComplete() {
     Screen::onLoadComplete();
-    // Beside the station in landscape, the list leaves the status bar free.
-    if (!isPortrait())
-        setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, core()->gameOverlay()->getTopStatusBar()->height());
+    placeBelowStatusBar(*this);
     registerEventListener(core(), CoreEvents::REDEEM_LOTTO, {this, &LotteryDetails::fill});
     registerEventListener(core(), CoreEvents::REDEEM_COINS, {this, &LotteryDetails::fill});
     fill();

@@ -10,6 +10,7 @@
 #include "screens/base/Popup.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/station/lottery/BelowStatusBar.h"
 #include "screens/station/lottery/LotteryDetails.h"
 #include "screens/station/lottery/LotteryTicket.h"
 #include "screens/station/lottery/RedeemCoins.h"
@@ -62,6 +63,8 @@ void StationLotteryScreen::onLoadComplete() {
         kill(searchElementByName(STD_BACK_BUTTON_NAME));
         setHeight(EMBEDDED_HEIGHT);
         setY(EMBEDDED_TOP);
+    } else {
+        placeBelowStatusBar(*this);
     }
     registerEventListener(core(), CoreEvents::PLAY_LOTTO, {this, &StationLotteryScreen::showTicket});
     registerEventListener(core(), CoreEvents::REDEEM_LOTTO, {this, &StationLotteryScreen::onRedeemed});
