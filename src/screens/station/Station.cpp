@@ -95,7 +95,8 @@ Station::~Station() = default;
 void Station::onLoadComplete() {
     const Ref<AbstractCore> registry = mRegistry.lock();
     mBox = require("mStationBox");
-    mTicketSkin = require(TICKET_BUTTON)->require("mSkin");
+    mTicketButton = require(TICKET_BUTTON);
+    mTicketSkin = mTicketButton->require("mSkin");
     for (const Ref<FXElement>& child : mBox->getChildren())
         child->setVisible(false);
 
@@ -310,16 +311,15 @@ void Station::updateStation() {
 
 void Station::updateTicket() {
     const Ref<LotteryManager> lottery = mRegistry.lock()->lotteryManager();
-    if (const Ref<FXElement> button = searchElementByName(TICKET_BUTTON))
-        button->setEnable(lottery && (lottery->getFreeLottoNum() > 0 || !lottery->getLottoPrize().empty()));
+    if (mTicketButton)
+        mTicketButton->setEnable(lottery && (lottery->getFreeLottoNum() > 0 || !lottery->getLottoPrize().empty()));
 }
 
 void Station::update(double delta) {
     Screen::update(delta);
-    const Ref<FXElement> button = mTicketSkin ? searchElementByName(TICKET_BUTTON) : nullptr;
-    if (!button)
+    if (!mTicketButton || !mTicketButton->visible())
         return;
-    if (!button->enabled()) {
+    if (!mTicketButton->enabled()) {
         mTicketSkin->setAlpha(1);
         mPulseStep = -PULSE_STEP;
         return;
@@ -646,6 +646,7 @@ void Station::dispose() {
     mBuildings = {};
     mFocus = nullptr;
     mBox = nullptr;
+    mTicketButton = nullptr;
     mTicketSkin = nullptr;
     Screen::dispose();
 }

@@ -120,6 +120,7 @@ private:
     Ref<StationViewerControl> mViewerBar;
     Ref<SoundChannel> mAmbient;
     Ref<TimerObject> mTick;
+    Ref<FXElement> mTicketButton;
     Ref<FXElement> mTicketSkin;
     double mPulseStep = -1;
 };
