@@ -40,11 +40,12 @@ Value townDetails(World& world, const Id& playerId, const Site& site) {
                        {"WaitTime", waitTime(world, playerId, site).toRecord()},
                        {"InstantLoadingTokens",
                         city.instantLoadingTokens.contains(playerId) ? city.instantLoadingTokens.at(playerId) : 0}});
-    return Value::record({{"Id", site.id},
-                          {"Level", city.level},
-                          {"Priorities", priorities},
-                          {"StoragesInfo", storagesInfo},
-                          {"LastConsumption", world.secondsTo(lastConsumption(world))}});
+    const Value details = Value::record({{"Id", site.id},
+                                         {"Level", city.level},
+                                         {"Priorities", priorities},
+                                         {"StoragesInfo", storagesInfo},
+                                         {"LastConsumption", world.secondsTo(lastConsumption(world))}});
+    return world.raise(TownDetailsWanted{playerId, site.id, details}).details;
 }
 
 Value factoryDetails(World& world, const Id& playerId, const Site& site) {

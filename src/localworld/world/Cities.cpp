@@ -140,7 +140,8 @@ Time lastConsumption(World& world) {
 
 bool cityAccepts(World& world, const Id& cityId, int good) {
     const GoodSpec& spec = world.balancing().good(good);
-    return spec.minCityLevel <= world.get<City>(cityId).level && spec.firstEra <= world.era();
+    const City& city = world.get<City>(cityId);
+    return city.isCapital || (spec.minCityLevel <= city.level && spec.firstEra <= world.era());
 }
 
 std::vector<int> acceptedGoods(World& world, const Id& cityId) {

@@ -23,6 +23,13 @@ struct CityGrew {
     int level;
 };
 
+/// Raised for a city's details as a player sees them, so that features can change them.
+struct TownDetailsWanted {
+    const Id& playerId;
+    const Id& cityId;
+    Value details;
+};
+
 /// Raised at the beat of the cities' consumption, before they consume.
 struct CitiesConsume {
     Time interval;
@@ -35,6 +42,7 @@ int maxCityLevel(World& world);
 /// In the past.
 Time lastConsumption(World& world);
 
+/// A capital takes every good.
 bool cityAccepts(World& world, const Id& cityId, int good);
 std::vector<int> acceptedGoods(World& world, const Id& cityId);
 double cityStorageLimit(World& world, const Id& cityId, int good);

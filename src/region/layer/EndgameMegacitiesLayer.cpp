@@ -1,10 +1,14 @@
 #include "region/layer/EndgameMegacitiesLayer.h"
 
 #include "base/Text.h"
+#include "manager/core/Core.h"
 #include "region/layer/CounterScale.h"
 #include "region/layer/EndgameMegaCityResourceContainer.h"
 #include "region/layer/EndgameWaitingDisplayContainer.h"
 #include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/city/CityDetail.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 
 namespace {
@@ -60,10 +64,14 @@ void EndgameMegacitiesLayer::openPanel(FXButton& showButton) {
     mCurrentDisplay = make<EndgameMegaCityResourceContainer>(*this, showButton, showButton.data().as<City>());
 }
 
-void EndgameMegacitiesLayer::openGood(const Value& /*slot*/) {
+void EndgameMegacitiesLayer::openGood(const Value& slot) {
     if (mCityOverview && mCityOverview->isValid())
         return;
-    // TODO(city): mCityOverview = CityDetail of slot["cityId"] with slot["resource"] preselected; addScreen.
+    if (!core()->objectManager()->getCity(slot["cityId"].toString()))
+        return;
+    const auto screen = make<CityDetail>(slot["cityId"].toString(), slot["resource"].toInt(-1));
+    mCityOverview = screen;
+    core()->gameOverlay()->addScreen(screen);
 }
 
 void EndgameMegacitiesLayer::dispose() {

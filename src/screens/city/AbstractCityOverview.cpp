@@ -89,8 +89,14 @@ void AbstractCityOverview::onCountdownFinished() {
 }
 
 void AbstractCityOverview::updateScreen() {
-    if (mCity->isMetropolis() != mWasCapitalWhenOpened)
-        core()->gameOverlay()->addScreen(make<CityDetail>(mCity->getID()));
+    replaceIfCapitalChanged();
+}
+
+bool AbstractCityOverview::replaceIfCapitalChanged() {
+    if (isClosing() || mCity->isMetropolis() == mWasCapitalWhenOpened)
+        return false;
+    core()->gameOverlay()->addScreen(make<CityDetail>(mCity->getID()));
+    return true;
 }
 
 void AbstractCityOverview::showTitlePicture(const std::string& name) {

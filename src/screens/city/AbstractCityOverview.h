@@ -29,13 +29,17 @@ protected:
     void addScreen(const Ref<Screen>& screen);
     void showTitlePicture(const std::string& name);
     void showPassengerBar();
+    /// Runs when the town rises to a metropolis, or falls back. The base then replaces the city screen by one that
+    /// fits the town.
+    virtual void updateScreen();
+    /// True when the city screen has been replaced, so that the tab is going.
+    bool replaceIfCapitalChanged();
 
     Ref<City> mCity;
 
 private:
     void onInitialCityDataReady();
     void onCountdownFinished();
-    void updateScreen();
 
     std::string mLayout;
     std::string mTimerLabel;

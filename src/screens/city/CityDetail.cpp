@@ -7,6 +7,7 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityOverview.h"
+#include "screens/city/CityOverviewEndgame.h"
 #include "screens/city/CityOverviewPassengers.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -20,7 +21,8 @@ constexpr int CITY_SCREEN_MAX_DATA_AGE_MS = 2000;
 
 } // namespace
 
-CityDetail::CityDetail(const std::string& cityID) : mConnCities(RegionUtils::getConnectedCities()) {
+CityDetail::CityDetail(const std::string& cityID, int preselectedResource)
+    : mPreselectedResource(preselectedResource), mConnCities(RegionUtils::getConnectedCities()) {
     mAllowPullToRefresh = true;
     setCity(core()->objectManager()->getCity(cityID));
     mCitiesToSwith = RegionUtils::getNearestCities(mCity);
@@ -77,9 +79,10 @@ void CityDetail::showCity() {
 void CityDetail::showTab(Tab tab) {
     mTab = tab;
     kill(mCurrentTab);
-    // TODO(city): a metropolis has CityOverviewEndgame, with a good to preselect, for its overview.
     if (tab == Tab::PASSENGERS)
         mCurrentTab = make<CityOverviewPassengers>(mCity);
+    else if (mCity->isMetropolis())
+        mCurrentTab = make<CityOverviewEndgame>(mCity, mPreselectedResource);
     else
         mCurrentTab = make<CityOverview>(mCity);
     require("mMarkerTab")->addChild(mCurrentTab);
@@ -149,6 +152,7 @@ void CityDetail::chooseCity(int index) {
     mSelectedConnCity = index;
     if (mConnCities[index] == mCity)
         return;
+    mPreselectedResource = -1;
     setCity(mConnCities[index]);
     showCity();
     core()->region2D()->setCamTarget(mCity);

@@ -9,7 +9,8 @@ class FilterScreen;
 /// The screen of a city: one tab at a time, and a way to step through the cities on the player's tracks.
 class CityDetail final : public Screen {
 public:
-    explicit CityDetail(const std::string& cityID);
+    /// A metropolis chooses `preselectedResource` on its board first.
+    explicit CityDetail(const std::string& cityID, int preselectedResource = -1);
     ~CityDetail() override;
 
     const std::string& cityID() const;
@@ -37,6 +38,7 @@ private:
     Ref<City> mCity;
     Ref<City> mHighlightedCity;
     Tab mTab = Tab::OVERVIEW;
+    int mPreselectedResource;
     Ref<AbstractCityOverview> mCurrentTab;
     std::vector<Ref<City>> mCitiesToSwith;
     int mSwitchPosition = -1;
