@@ -58,14 +58,14 @@ protected:
 
 TEST_F(Endgame, TheLargestCitiesBecomeCapitalsWhenTheLastEraIsOver) {
     const Value before = call("Endgame.getAllCapitals");
-    ASSERT_EQ(before.size(), 3);
+    ASSERT_EQ(before.size(), 10);
     EXPECT_EQ(before[0]["City"], home);
     EXPECT_GT(before[0]["StartTime"].toInt(), 0);
     EXPECT_FALSE(infos.has("LeadingCapital"));
 
     reachEndgame();
     const Value capitals = call("Endgame.getAllCapitals");
-    ASSERT_EQ(capitals.size(), 3);
+    ASSERT_EQ(capitals.size(), 10);
     EXPECT_TRUE(world.get<City>(capitals[0]["City"].toString()).isCapital);
     EXPECT_EQ(infos["LeadingCapital"], home + ",0");
     const Value details = call("Location.getTownDetails", {home});

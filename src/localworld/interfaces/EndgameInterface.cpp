@@ -13,7 +13,7 @@
 namespace localworld {
 namespace {
 
-constexpr std::size_t CAPITALS = 3;
+constexpr std::size_t CAPITALS = 10;
 
 /// One for the world, chosen when the endgame begins.
 struct EndgameRace {

@@ -5,6 +5,9 @@
 #include "enums/vestrel/ObjectTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/city/DeliveryData.h"
+#include "manager/competition/TenderingDataCity.h"
+#include "manager/competition/TenderingDataNormal.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -12,9 +15,13 @@
 #include "manager/options/OptionsManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/Region2D.h"
+#include "region/layer/CounterScale.h"
 #include "region/layer/EndgameMegacitiesLayer.h"
 #include "region/objects/CityPassengerData.h"
+#include "region/objects/TenderingInfoCity.h"
+#include "region/objects/TenderingInfoNormal.h"
 #include "region/trains/FXRegion.h"
+#include "region/trains/WaitingTrainLayer.h"
 #include "screens/city/CityDetail.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -34,6 +41,8 @@ constexpr std::size_t MAX_REQUIRED_RESOURCES = 4;
 constexpr Point MEGACITY_PIVOT{0.6, 0.75};
 constexpr int MEGACITY_UPDATE_GAP_MS = 1000;
 constexpr int OVERLAY_REFRESH_SECONDS = 30;
+/// How far above the town a competition's panel stands.
+constexpr double TENDERING_MARKER_HEIGHT = 60;
 
 double secondsSince(std::int64_t timeMs) {
     return double(nowMs() - timeMs) / MS_PER_SECOND;
@@ -232,7 +241,27 @@ void City::handleData(const GameModel& model) {
 }
 
 void City::updateTenderingMarker() {
-    // TODO(city): show the TenderingInfo marker of getNextTenderingForCity on the waiting-train layer, 60 above.
+    const auto competitions = core()->tenderingManager();
+    const Ref<TenderingData> next = competitions ? competitions->getNextTenderingForCity(mID) : nullptr;
+    if (mTenderingMarker && mTenderingMarker->isDisposed())
+        mTenderingMarker = nullptr;
+    if (!next)
+        return void(mTenderingMarker = kill(mTenderingMarker));
+    if (mTenderingMarker && mTenderingMarker->getStatus() == next->getStatus() &&
+        mTenderingMarker->getTenderingID() == next->getID())
+        return;
+    mTenderingMarker = kill(mTenderingMarker);
+    const Ref<FXRegion> overlay = region()->getFX();
+    if (!overlay || !overlay->getWaitingTrainLayer())
+        return;
+    if (const auto delivery = next.as<TenderingDataNormal>())
+        mTenderingMarker = make<TenderingInfoNormal>(delivery);
+    else
+        mTenderingMarker = make<TenderingInfoCity>(next.as<TenderingDataCity>(), mID);
+    mTenderingMarker->setX(getPosition().x);
+    mTenderingMarker->setY(getPosition().y - TENDERING_MARKER_HEIGHT);
+    overlay->getWaitingTrainLayer()->addChild(mTenderingMarker);
+    counterScale(*mTenderingMarker, *overlay->getWaitingTrainLayer());
 }
 
 void City::updateEndgameStartTime(double seconds) {
@@ -286,6 +315,7 @@ int City::getOverlayRefreshTime() const {
 
 void City::dispose() {
     mMetropolisTimeout = kill(mMetropolisTimeout);
+    mTenderingMarker = kill(mTenderingMarker);
     mUpdateDetailsScreen = {};
     mPassengerData = kill(mPassengerData);
     mWaitTimeData.reset();

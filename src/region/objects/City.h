@@ -6,6 +6,7 @@
 class CityPassengerData;
 class DeliveryData;
 class EndgameMegacitiesLayer;
+class TenderingInfo;
 class TimerObject;
 struct GameModel;
 
@@ -113,4 +114,6 @@ private:
     Ref<TimerObject> mMetropolisTimeout;
     Callback<> mUpdateDetailsScreen;
     std::optional<std::int64_t> mLastOverlayRefreshTime;
+    /// Over the town while a competition there is announced or running.
+    Ref<TenderingInfo> mTenderingMarker;
 };
