@@ -166,3 +166,11 @@ int LotteryManager::getLottoPrestige(int lotteryLevel) {
             return level.prestige;
     return PRESTIGE_AFTER_LAST_LEVEL;
 }
+
+void LotteryManager::dispose() {
+    mUserID.clear();
+    mPrizeText.clear();
+    mPrizeImg.clear();
+    mTicketScreen = nullptr;
+    RootObject::dispose();
+}

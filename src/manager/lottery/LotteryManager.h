@@ -40,6 +40,8 @@ public:
     /// The prestige at which a lottery level begins.
     static int getLottoPrestige(int lotteryLevel);
 
+    void dispose() override;
+
 private:
     bool mayPlay() const { return mLottoPhase != LOTTO_SEND_REDEEM && mLottoPhase != LOTTO_SEND_SCREEN; }
     void play(std::string_view function, bool freeTicket = false);

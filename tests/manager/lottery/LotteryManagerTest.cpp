@@ -114,6 +114,7 @@ TEST_F(LotteryManagerTest, AnnouncesAnotherPlayersWinOnceAndOnlyOnTheOpenTicket)
     news(rival, 600);
     EXPECT_EQ(jackpotNotices(), 2);
     driver.settle();
+    EXPECT_EQ(jackpotNotices(), 0) << "the world has no card of that player, so nothing is shown";
 }
 
 TEST_F(LotteryManagerTest, LotteryLevelsBeginAtThePrestigeOfTheirFirstPlayerLevel) {

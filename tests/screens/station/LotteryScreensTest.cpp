@@ -44,6 +44,19 @@ TEST_F(LotteryScreensTest, ATapOnTheScratchLayerRedeemsTheTicketAndTheNextTapPla
     EXPECT_FALSE(shown("mImgLot03"));
 }
 
+TEST_F(LotteryScreensTest, TheThirdCoinOffersTheExchange) {
+    profile()->setResource(ResourceTypes::TOKEN_3, 0);
+    driver.world().steering().answer("Lottery.play", "TOKEN_3");
+    open<StationLotteryScreen>("mTextScratchNow");
+    // What the server pays out is its own draw.
+    core()->serverCall("Lottery", "play");
+    driver.settle();
+    tap("ImgLotteryTicketScratch");
+    EXPECT_NE(popupText().find("all three lottery coins"), std::string::npos);
+    tap("Popup.mBtConfirm");
+    player.waitFor("RedeemCoins.mBtConvert01");
+}
+
 TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketOffersTheShop) {
     driver.world().steering().answer("Lottery.getScreen", Value::record({{"freeUsages", 0}}));
     driver.wait(1500);
