@@ -129,6 +129,23 @@ TEST_F(StationTest, AStrangersStationShowsNoBonuses) {
         EXPECT_FALSE(shows(marker)) << marker;
 }
 
+TEST_F(StationTest, AnEndedCountdownReadsTheStationTwice) {
+    tap("mBtTrainStation");
+    waitForScene();
+    tap("mMarkerHarvestRestaurant");
+    driver.wait(500);
+    ASSERT_EQ(drive::findShown("mMarkerHarvestRestaurant")->getTemplateName(), "tUIButtonHarvestingMoneyGrey");
+    const int cycle =
+        core()->effectManager()->getSingleBuildingData(BuildingTypes::RESTAURANT)->getRemainingBonusDuration();
+    const int reads = callCount("Building.getBuildings");
+    driver.skip(cycle);
+    driver.wait(500);
+    EXPECT_EQ(callCount("Building.getBuildings"), reads + 1);
+    driver.wait(2000);
+    EXPECT_EQ(callCount("Building.getBuildings"), reads + 2);
+    EXPECT_EQ(drive::findShown("mMarkerHarvestRestaurant")->getTemplateName(), "tUIButtonHarvestingMoneyGreen");
+}
+
 TEST_F(StationTest, AnUpgradeBecomesAffordableByTheMoneyThatArrives) {
     const Ref<BuildingData> bank = core()->effectManager()->getSingleBuildingData(BuildingTypes::BANK);
     ASSERT_LT(bank->getLevel(), bank->getMaxLevel());
