@@ -28,6 +28,7 @@ const std::map<std::string_view, int> RIGHT_FOR_FUNCTION = {
     {"Train.setSchedule", SitterRights::CHANGE_ROADMAPS},
     {"Rail.buy", SitterRights::BUILD_RAILROADS},
     {"Train.sellTrain", SitterRights::SELL_TRAINS_WAGGONS},
+    {"Train.sellTrains", SitterRights::SELL_TRAINS_WAGGONS},
     {"Waggon.sellWaggons", SitterRights::SELL_TRAINS_WAGGONS},
     {"Location.invest", SitterRights::INVEST_IN_FACTORIES},
     {"Corporation.invest", SitterRights::INVEST_IN_CORPORATION},

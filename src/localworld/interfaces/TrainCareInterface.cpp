@@ -79,6 +79,16 @@ SERVER_FUNCTION(Train, repairAll) {
     return Value::record({{"TrainInfo", records}, {"AllTrainsRepaired", true}});
 }
 
+/// Services the trains of the list for money, all or none.
+SERVER_FUNCTION(Train, repairPlusAcc) {
+    for (const Parameter& id : call[0].list()) {
+        Train& train = ownTrain(world, call.playerId(), id.id());
+        if (train.condition < AS_NEW)
+            service(world, train);
+    }
+    return Value::record({{"TrainRepaired", true}});
+}
+
 SERVER_FUNCTION(Train, buyBoosts) {
     return buyHelp(world, call.playerId(), call[0],
                    {ResourceTypes::COUPON_BOOST, "train_boost", &Train::boostUntil, BOOST_DURATION});

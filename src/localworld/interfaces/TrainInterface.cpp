@@ -129,6 +129,12 @@ SERVER_FUNCTION(Train, sellTrain) {
     return true;
 }
 
+SERVER_FUNCTION(Train, sellTrains) {
+    for (const Parameter& id : call[0].list())
+        sellTrain(world, call.playerId(), id.id());
+    return true;
+}
+
 /// The parameters: the city for the trains that come out, the trains that go in, and those that come out.
 SERVER_FUNCTION(Train, moveToFromMuseum) {
     const Id& playerId = call.playerId();

@@ -100,6 +100,8 @@ void onUpdateAccounts(const Event& event) {
                                       accounts->getRemainingMtxAccountTime(PaymentAccountTypes::SCIENTIST)}})};
     if (model.type != EVENT_ACCOUNT_EXPIRED)
         routeTo::eventList(model);
+    if (model.type != EVENT_UPDATE_ACCOUNTS)
+        routeTo::vehicles(model);
     routeTo::hud(model);
     // The fleet's pages show the Plus account's tools.
     if (model.type != EVENT_UPDATE_ACCOUNTS)

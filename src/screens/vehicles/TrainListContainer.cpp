@@ -40,7 +40,9 @@ TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& t
     addChild(container);
     mIndicatorProgress = require<FXProgressBar>("mBarLoading");
     registerEventListener(train, Train::UPDATE_EVENT, {this, &TrainListContainer::updateData});
-    registerEventListener(require("mBtCenter"), FXButton::BUTTON_UP, {this, &TrainListContainer::onTrainCenter});
+    // Where trains are chosen, the row has a check box instead.
+    if (const Ref<FXElement> center = searchElementByName("mBtCenter"))
+        registerEventListener(center, FXButton::BUTTON_UP, {this, &TrainListContainer::onTrainCenter});
     updateData();
 }
 
@@ -64,15 +66,20 @@ void TrainListContainer::updateData() {
 void TrainListContainer::showValue() {
     const TrainProperties& properties = *mTrain->trainProperties();
     const Ref<FXElement> field = require("mTextProfit");
+    const Ref<FXElement> label = require("mTextProfitLabel");
     switch (mMode) {
     case VehicleListProperties::MULTI_MAINTENANCE:
         require("mChkTrain")->setEnable(properties.reliability() < VehicleListProperties::FULL_CONDITION);
+        label->setText("IDS_MULTI_LABEL_SERVICE");
         return field->setText(Locale::currency(mTrain->calcServiceCosts()));
     case VehicleListProperties::MULTI_SELL:
+        label->setText("IDS_MULTI_LABEL_SALE");
         return field->setText(Locale::currency(properties.trainSellPrice()));
     case VehicleListProperties::MULTI_BOOST:
+        label->setText("IDS_MULTI_LABEL_TIME_LEFT");
         return showCountDown(mTrain->boost()->remainingSpeedBoost());
     case VehicleListProperties::MULTI_MECHANIC:
+        label->setText("IDS_MULTI_LABEL_TIME_LEFT");
         return showCountDown(mTrain->mechanic()->remainingMechanic());
     default:
         return field->setText(Locale::currency(properties.revenueLastHour()));

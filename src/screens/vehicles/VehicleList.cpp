@@ -86,8 +86,17 @@ void VehicleList::openFilterScreen(FXScreen& parent) {
     parent.addChild(mFilterScreen);
 }
 
+void VehicleList::chooseFilter(int index) {
+    const Value item = VehicleListProperties::filterItems().at(index);
+    choose(Value::record(
+        {{"idx", index}, {"order", item["order"]}, {"type", item["type"]}, {"extraIcon", item["extraIcon"]}}));
+}
+
 void VehicleList::onItemChoosen(Event& event) {
-    const Value item = event.getParam();
+    choose(event.getParam());
+}
+
+void VehicleList::choose(const Value& item) {
     mSelectedFilter = item["idx"].toInt();
     mDescendingTrain = item["order"] == Value(true);
     core()->profileManager()->setTrainListFilter({.filter = item["type"].toString(),
@@ -223,6 +232,20 @@ void VehicleList::deSelectAll() {
     for (const Choice& choice : mCheckBoxes)
         choice.box->setButtonState(false);
     mSelectedTrains.clear();
+    dispatchEvent(VehicleListProperties::SELECTION_CHANGED);
+}
+
+void VehicleList::selectTrains(const Trains& trains) {
+    for (const Choice& choice : mCheckBoxes)
+        choice.box->setButtonState(false);
+    mSelectedTrains.clear();
+    for (const Ref<Train>& train : trains) {
+        const auto choice = std::ranges::find(mCheckBoxes, train, &Choice::train);
+        if (choice != mCheckBoxes.end() && isSelectable(*choice) && std::ranges::count(mSelectedTrains, train) == 0) {
+            choice->box->setButtonState(true);
+            mSelectedTrains.push_back(train);
+        }
+    }
     dispatchEvent(VehicleListProperties::SELECTION_CHANGED);
 }
 

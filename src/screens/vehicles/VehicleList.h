@@ -50,6 +50,10 @@ public:
     void toggleSameTypeBoxes(FXCheckBox& box, bool forceMouseUp);
     void selectAll();
     void deSelectAll();
+    /// Leaves exactly these trains selected, in this order, as far as they can be.
+    void selectTrains(const Trains& trains);
+    /// As if the player had chosen that item of the sort popup.
+    void chooseFilter(int index);
 
     void dispose() override;
 
@@ -60,6 +64,7 @@ private:
     };
 
     void onItemChoosen(Event& event);
+    void choose(const Value& item);
     void onDisposeFilterScreen();
     void fill(const Trains& sorted);
     bool isListed(const Train& train) const;

@@ -1,8 +1,11 @@
 #include "screens/vehicles/VehiclesTabTrains.h"
 
+#include "enums/vestrel/PaymentAccountTypes.h"
+#include "enums/vestrel/SitterRights.h"
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/profile/AccountManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
@@ -14,13 +17,27 @@
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/TrainDetails.h"
 #include "screens/train/buy/TrainBuy.h"
+#include "screens/utils/SitterRightsHelper.h"
 #include "screens/vehicles/TrainListContainer.h"
 #include "screens/vehicles/VehicleList.h"
+#include "screens/vehicles/multi/TrainsMultiBoost.h"
+#include "screens/vehicles/multi/TrainsMultiMaintenance.h"
+#include "screens/vehicles/multi/TrainsMultiMechanic.h"
+#include "screens/vehicles/multi/TrainsMultiPark.h"
+#include "screens/vehicles/multi/TrainsMultiSell.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+
+namespace {
+
+/// The top of the list, below the sort bar and, with the Plus account, the bar of actions.
+constexpr int LIST_TOP = 88;
+constexpr int LIST_TOP_WITH_TOOLBAR = 152;
+
+} // namespace
 
 VehiclesTabTrains::VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile)
     : AbstractTab(vehicles, std::move(screenFile)) {}
@@ -34,7 +51,11 @@ void VehiclesTabTrains::onLoadComplete() {
         make<VehicleList>(this, require<FXListBox>("mLbTrains"), VehicleListOptions{.allowSelection = isOwnFleet});
     if (!isOwnFleet)
         return;
-    // TODO(fleet): the plus account's "mToolBar", whose buttons open the actions on a selection of trains.
+    showPremiumBar(core()->accountManager()->hasMtxAccount(PaymentAccountTypes::PLUS));
+    SitterRightsHelper::prepareForSitterMode(require("mBtSell"), SitterRightsHelperData::ACTION_USER_NOT_ALLOWED,
+                                             SitterRights::SELL_TRAINS_WAGGONS);
+    SitterRightsHelper::prepareForSitterMode(require("mBtPark"), SitterRightsHelperData::ACTION_USER_NOT_ALLOWED,
+                                             SitterRights::CHANGE_ROADMAPS);
     require("mBtServiceAllTrains.mValue")
         ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_MAINTENANCE_ALL)));
     updateServiceButton();
@@ -53,19 +74,43 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
         if (mBuyTrain && mBuyTrain->screenLoaded() && !mBuyTrain->isClosing())
             mBuyTrain->updateUI(model);
+        if (mTrainMulti && mTrainMulti->screenLoaded())
+            mTrainMulti->updateUI(model);
         if (details)
             details->updateUI(model);
         return;
     }
+    if (model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED)
+        return showPremiumBar(model.object["hasPlusAccount"].toBool());
     mVehicleList->fillSortedListbox();
+    if (model.type == CoreEvents::GLOBAL_TRAIN_UPDATE && mTrainMulti && mTrainMulti->screenLoaded())
+        mTrainMulti->updateScreen();
     updateServiceButton();
     if (details)
         details->updateButtons();
 }
 
+void VehiclesTabTrains::showPremiumBar(bool show) {
+    require("mToolBar")->setVisible(show);
+    require("mScrollableArea")->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? LIST_TOP_WITH_TOOLBAR : LIST_TOP);
+}
+
 void VehiclesTabTrains::onButtonClick(FXButton& button) {
+    if (SitterRightsHelper::handleButtonClick(button))
+        return;
+    const Ref<Screen> vehicles = getScreenContainer();
     if (button.hasName("BtBuyEngine"))
         openTrainBuy();
+    else if (button.hasName("mBtServicing"))
+        openTrainMulti(make<TrainsMultiMaintenance>(vehicles));
+    else if (button.hasName("mBtSell"))
+        openTrainMulti(make<TrainsMultiSell>(vehicles));
+    else if (button.hasName("mBtMechanic"))
+        openTrainMulti(make<TrainsMultiMechanic>(vehicles));
+    else if (button.hasName("mBtBoost"))
+        openTrainMulti(make<TrainsMultiBoost>(vehicles));
+    else if (button.hasName("mBtPark"))
+        openTrainMulti(make<TrainsMultiPark>(vehicles));
     else if (button.hasName("mBtFilter"))
         mVehicleList->openFilterScreen(*getScreenContainer());
     else if (button.hasName("mBtServiceAllTrains"))
@@ -84,6 +129,21 @@ void VehiclesTabTrains::onListBoxChange(FXListBox& list) {
         openTrainBuy();
     }
     list.clearSelection();
+}
+
+// The actions on a selection
+
+void VehiclesTabTrains::openTrainMulti(const Ref<AbstractTrainsMulti>& overlay) {
+    if (const Ref<AbstractTrainsMulti> open = std::exchange(mTrainMulti, overlay)) {
+        releaseEventListeners(open);
+        kill(open);
+    }
+    registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &VehiclesTabTrains::onTrainMultiDisposed});
+    getScreenContainer()->addChild(mTrainMulti);
+}
+
+void VehiclesTabTrains::onTrainMultiDisposed() {
+    releaseEventListeners(std::exchange(mTrainMulti, nullptr));
 }
 
 // Servicing the fleet
@@ -149,6 +209,10 @@ void VehiclesTabTrains::onTrainBuyDisposed() {
 
 void VehiclesTabTrains::dispose() {
     mVehicleList = kill(mVehicleList);
+    if (const Ref<AbstractTrainsMulti> overlay = std::exchange(mTrainMulti, nullptr)) {
+        releaseEventListeners(overlay);
+        kill(overlay);
+    }
     if (const Ref<TrainBuy> showroom = std::exchange(mBuyTrain, nullptr)) {
         releaseEventListeners(showroom);
         kill(showroom);

@@ -2,11 +2,13 @@
 
 #include "screens/base/AbstractTab.h"
 
+class AbstractTrainsMulti;
 class TrainBuy;
 class VehicleList;
 
 /// The page of the active trains. It leads to a train's details and to the showroom, and has the whole fleet serviced
-/// for gold. While another player is watched, it only lists that player's trains.
+/// for gold. The Plus account adds a bar of actions on a selection of trains. While another player is watched, it only
+/// lists that player's trains.
 class VehiclesTabTrains final : public AbstractTab {
 public:
     VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile);
@@ -21,6 +23,9 @@ public:
 private:
     void onLoadComplete() override;
     void updateServiceButton();
+    void showPremiumBar(bool show);
+    void openTrainMulti(const Ref<AbstractTrainsMulti>& overlay);
+    void onTrainMultiDisposed();
     void askToServiceAll();
     void onRepairCosts(const DataObject& answer);
     void serviceAll(int gold);
@@ -31,4 +36,5 @@ private:
 
     Ref<VehicleList> mVehicleList;
     Ref<TrainBuy> mBuyTrain;
+    Ref<AbstractTrainsMulti> mTrainMulti;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "screens/vehicles/multi/AbstractTrainsMulti.h"
+
+/// Services the chosen trains for money, worst condition first. Trains in perfect condition can't be chosen.
+class TrainsMultiMaintenance final : public AbstractTrainsMulti {
+public:
+    TrainsMultiMaintenance(const Ref<Screen>& screenContainer, bool showMuseum = false);
+    ~TrainsMultiMaintenance() override;
+
+    void updateScreen() override;
+    void updateUI(const GameModel& model) override;
+    void onButtonClick(FXButton& button) override;
+
+private:
+    /// The sort item of condition, ascending.
+    static constexpr int WORST_FIRST = 2;
+
+    void onLoadComplete() override;
+    void onSelectionChanged() override;
+    void updatePrice(int money);
+    void selectAutomatically();
+    void service();
+    void onServiced(const DataObject& answer);
+};
