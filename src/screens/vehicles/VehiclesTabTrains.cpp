@@ -74,8 +74,8 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
         if (mBuyTrain && mBuyTrain->screenLoaded() && !mBuyTrain->isClosing())
             mBuyTrain->updateUI(model);
-        if (mTrainMulti && mTrainMulti->screenLoaded())
-            mTrainMulti->updateUI(model);
+        if (const Ref<AbstractTrainsMulti> overlay = shownTrainMulti(); overlay && overlay->screenLoaded())
+            overlay->updateUI(model);
         if (details)
             details->updateUI(model);
         return;
@@ -83,8 +83,9 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED)
         return showPremiumBar(model.object["hasPlusAccount"].toBool());
     mVehicleList->fillSortedListbox();
-    if (model.type == CoreEvents::GLOBAL_TRAIN_UPDATE && mTrainMulti && mTrainMulti->screenLoaded())
-        mTrainMulti->updateScreen();
+    const Ref<AbstractTrainsMulti> overlay = shownTrainMulti();
+    if (model.type == CoreEvents::GLOBAL_TRAIN_UPDATE && overlay && overlay->screenLoaded())
+        overlay->updateScreen();
     updateServiceButton();
     if (details)
         details->updateButtons();
@@ -140,6 +141,11 @@ void VehiclesTabTrains::openTrainMulti(const Ref<AbstractTrainsMulti>& overlay) 
     }
     registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &VehiclesTabTrains::onTrainMultiDisposed});
     getScreenContainer()->addChild(mTrainMulti);
+}
+
+Ref<AbstractTrainsMulti> VehiclesTabTrains::shownTrainMulti() const {
+    // The train menu opens the adoption of a schedule as this page's sub-screen.
+    return mTrainMulti ? mTrainMulti : subScreen().as<AbstractTrainsMulti>();
 }
 
 void VehiclesTabTrains::onTrainMultiDisposed() {

@@ -26,6 +26,7 @@ private:
     void showPremiumBar(bool show);
     void openTrainMulti(const Ref<AbstractTrainsMulti>& overlay);
     void onTrainMultiDisposed();
+    Ref<AbstractTrainsMulti> shownTrainMulti() const;
     void askToServiceAll();
     void onRepairCosts(const DataObject& answer);
     void serviceAll(int gold);

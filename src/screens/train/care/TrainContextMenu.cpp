@@ -16,6 +16,7 @@
 #include "screens/train/care/TrainRename.h"
 #include "screens/train/schedule/TrainScheduleDialog.h"
 #include "screens/vehicles/Vehicles.h"
+#include "screens/vehicles/multi/TrainsMultiAdopt.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -92,11 +93,10 @@ std::vector<TrainContextMenu::Item> TrainContextMenu::items() const {
     const bool isActive = !shown.isInMuseum();
     const bool isOrdinary = !shown.isBonusTrain();
     const bool mayPlan = isActive && holdsRight(SitterRights::CHANGE_ROADMAPS);
-    // TODO(fleet): list {mayPlan && !shown.isParked(), "mBtCopySchedule", "IDS_COPY_SCHEDULE", schedule icon, true}
-    // second.
     return {
         {mayPlan, "mBtChangeSchedule", shown.isParked() ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE",
          "Shapes/ShpTrainSchedule"},
+        {mayPlan && !shown.isParked(), "mBtCopySchedule", "IDS_COPY_SCHEDULE", "Shapes/ShpCopy", true},
         {isActive && !core()->isSitterMode(), "mBtCalculator", "IDS_PRIME_CALCULATOR", "Shapes/ShpPlanningOffice",
          true},
         {isActive && isOrdinary, "mBtToMuseum", "IDS_MOVE_TO_MUSEUM", "Shapes/ShpSwitch"},
@@ -215,8 +215,12 @@ void TrainContextMenu::editSchedule() {
 void TrainContextMenu::copySchedule() {
     if (!requirePlusAccount())
         return;
-    // TODO(fleet): TrainsMultiAdopt for this train, placed as in openDetails but without a back button.
+    const Ref<Screen> host = getParentScreen().as<Screen>();
+    const auto adopt = make<TrainsMultiAdopt>(host, train());
     dispose();
+    const Ref<Vehicles> fleet = host.as<Vehicles>();
+    const Ref<Screen> owner = fleet ? Ref<Screen>(fleet->getCurrentTab()) : host;
+    owner->addSubScreen(adopt, host, false);
 }
 
 void TrainContextMenu::service() {

@@ -18,6 +18,7 @@
 #include "screens/train/schedule/TrainScheduleDialog.h"
 #include "screens/train/schedule/TrainScheduleRailHighlight.h"
 #include "screens/utils/SitterRightsHelper.h"
+#include "screens/vehicles/multi/TrainsMultiAdopt.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
@@ -99,7 +100,7 @@ void TabTrainSchedule::updateScreen(const GameModel& model) {
     require("mBtEdit")->setEnable(!mTrain->isInMuseum());
     require("mBtEdit")->setVisible(isRunning);
     require("mBtAdopt")->setEnable(isRunning);
-    require("mBtAdopt")->setVisible(false); // TODO(fleet): isRunning, with copySchedule.
+    require("mBtAdopt")->setVisible(isRunning);
     require("mBtChange")->setVisible(!isRunning);
     require("mGroupActive")->setVisible(isRunning);
     require("mGroupInactive")->setVisible(!isRunning);
@@ -143,7 +144,7 @@ void TabTrainSchedule::showBackgroundScreens(bool show) {
 void TabTrainSchedule::copySchedule() {
     if (core()->accountManager()->getRemainingMtxAccountTime(MtxActions::PLUS_ACCOUNT) <= 0)
         return TrainDetails::offerPlusAccount();
-    // TODO(fleet): add TrainsMultiAdopt for mTrain to gameOverlay()->viewpoint(), with mTrainDetails as its screen.
+    core()->gameOverlay()->viewpoint()->addChild(make<TrainsMultiAdopt>(mTrainDetails.lock(), mTrain));
 }
 
 void TabTrainSchedule::showMapOnly() {
