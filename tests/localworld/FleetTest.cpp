@@ -44,6 +44,23 @@ TEST_F(FleetTest, ATrainComesOutOfTheMuseumBlockedAndIsSoldOnce) {
     EXPECT_EQ(refusal("Train.sellTrain", {id}), Refusal::FORBIDDEN);
 }
 
+TEST_F(FleetTest, AChosenSetIsServicedAndSoldWholeOrNotAtAll) {
+    const auto trains = trainsOf(world, playerId);
+    const Id first = trains[0]->id;
+    const Id second = trains[1]->id;
+    world.edit<Train>(first).condition = 40;
+    const int money = amount(ResourceTypes::MONEY);
+    EXPECT_EQ(call("Train.repairPlusAcc", {Value::list({first, second})})["TrainRepaired"], true);
+    EXPECT_EQ(world.get<Train>(first).condition, 100);
+    EXPECT_LT(amount(ResourceTypes::MONEY), money);
+
+    const std::size_t owned = trainsOf(world, playerId).size();
+    EXPECT_NE(refusal("Train.sellTrains", {Value::list({first, "no such train"})}), ACCEPTED);
+    EXPECT_EQ(trainsOf(world, playerId).size(), owned);
+    call("Train.sellTrains", {Value::list({first, second})});
+    EXPECT_EQ(trainsOf(world, playerId).size(), owned - 2);
+}
+
 TEST_F(FleetTest, BonusEnginesAndSkinsAreSoldOnceEach) {
     const int before = gold();
     EXPECT_NE(refusal("Payment.buyBonusTrain", {150100}), ACCEPTED);

@@ -1,0 +1,91 @@
+#include "screens/vehicles/multi/AbstractTrainsMulti.h"
+
+#include "drive/ElementQuery.h"
+#include "drive/Script.h"
+#include "enums/vestrel/EffectTypes.h"
+#include "enums/vestrel/ResourceTypes.h"
+#include "manager/core/Core.h"
+#include "manager/core/GameModel.h"
+#include "manager/game/SitterData.h"
+#include "manager/station/BuildingManager.h"
+#include "support/TestPaths.h"
+#include "support/game/RunningGameTest.h"
+
+#include <sstream>
+
+namespace {
+
+/// The veteran's fleet, on the trains tab.
+class TrainsMultiTest : public RunningGameTest {
+protected:
+    TrainsMultiTest() { play("tap mBtTrainList\n until mLbTrains"); }
+
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
+
+    Ref<AbstractTrainsMulti> overlay(std::string_view name) const {
+        return drive::findShown(name).as<AbstractTrainsMulti>();
+    }
+
+    /// As the game tells the screens, before the profile has the new amount.
+    static GameModel moneyUpdate(std::int64_t money) {
+        return {GameModel::UPDATE_PROFILE_DATA,
+                Value::record({{"resources", Value::record({{ResourceTypes::MONEY, double(money)}})}})};
+    }
+
+    /// The first train gets the calculator's best route, and its copy is offered to the next two.
+    void chooseTwoForTheBestRoute() {
+        play("tap mTextTrainName\n until mBarCondition\n tap mBtCalculator\n until mBtAcceptSchedule\n wait 1500\n"
+             "tap mBtAcceptSchedule\n tap BuyWaggonSchedule.mBtConfirm\n until mTextCurrent\n wait 6000\n"
+             "tap mBtSchedule\n until mGroupActive\n tap mBtAdopt\n until TrainsMultiAdopt\n wait 1000\n"
+             "tap mLbTrains.mChkTrain\n tap mTextTrainName#2\n wait 500");
+    }
+};
+
+TEST_F(TrainsMultiTest, TheSaleFollowsTheMoneyOfTheUpdateUpToTheBank) {
+    play("tap mBtSell\n until TrainsMultiSell\n wait 1000\n tap mBtSelectAll");
+    const Ref<AbstractTrainsMulti> sale = overlay("TrainsMultiSell");
+    ASSERT_TRUE(sale);
+    EXPECT_TRUE(sale->require("mBtConfirm")->enabled());
+
+    const int cap = core()->effectManager()->getEffect(EffectTypes::MAX_MONEY);
+    sale->updateUI(moneyUpdate(cap - 1000));
+    EXPECT_FALSE(sale->require("mBtConfirm")->enabled());
+    EXPECT_TRUE(sale->require("mHint")->visible());
+    play("tap mBtConfirm\n wait 500");
+    EXPECT_EQ(callCount("Train.sellTrains"), 0);
+
+    sale->updateUI(moneyUpdate(0));
+    EXPECT_TRUE(sale->require("mBtConfirm")->enabled());
+    EXPECT_FALSE(sale->require("mHint")->visible());
+}
+
+TEST_F(TrainsMultiTest, TheAdoptionFollowsTheMoneyOfTheUpdate) {
+    chooseTwoForTheBestRoute();
+    const Ref<AbstractTrainsMulti> adoption = overlay("TrainsMultiAdopt");
+    ASSERT_TRUE(adoption);
+    ASSERT_TRUE(adoption->require("mBtConfirm")->enabled());
+
+    adoption->updateUI(moneyUpdate(10));
+    EXPECT_FALSE(adoption->require("mBtConfirm")->enabled());
+    EXPECT_EQ(adoption->require("mHint.mLabel")->text(), RootObject::translate("IDS_ERROR_CODE_28"));
+    adoption->updateUI(moneyUpdate(100'000'000));
+    EXPECT_TRUE(adoption->require("mBtConfirm")->enabled());
+}
+
+TEST_F(TrainsMultiTest, ConfirmingAgainAfterAFailedRequestBuysNoWaggonsTwice) {
+    chooseTwoForTheBestRoute();
+    const int bought = callCount("Waggon.buyWaggons");
+    play("answer-file Train.setSchedule " + sourceFolder() + "/tests/journeys/answers/schedule-closed.json" +
+         "\n tap mBtConfirm\n wait 6000");
+    ASSERT_TRUE(overlay("TrainsMultiAdopt"));
+    EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
+
+    play("tap Popup.mBtConfirm\n wait 500\n tap mBtConfirm\n wait 8000");
+    EXPECT_FALSE(overlay("TrainsMultiAdopt"));
+    EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
+}
+
+} // namespace
