@@ -1,18 +1,20 @@
 #include "screens/city/AbstractPassengerDetails.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "screens/city/AbstractPassengerRevenue.h"
 #include "screens/city/PassengerConnectionData.h"
+#include "screens/vehicles/multi/TrainsMultiAdopt.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
 
 AbstractPassengerDetails::AbstractPassengerDetails(const Ref<PassengerConnectionData>& connection,
-                                                   std::string_view layout)
-    : mConnection(connection) {
+                                                   const Ref<City>& mainCity, std::string_view layout)
+    : mConnection(connection), mMainCity(mainCity) {
     loadXML(sharedLayout(layout));
 }
 
@@ -32,7 +34,20 @@ void AbstractPassengerDetails::onLoadComplete() {
 void AbstractPassengerDetails::onButtonClick(FXButton& button) {
     if (button.hasName("mBtPremium"))
         addSubScreen(make<AbstractPassengerRevenue>(mConnection->priceAll()), getParentScreen(), false);
+    else if (button.hasName("mBtAdopt"))
+        adoptConnection();
     Screen::onButtonClick(button);
+}
+
+void AbstractPassengerDetails::adoptConnection() {
+    const bool isArrival = mConnection->connectiontype() == PassengerConnectionData::ARRIVAL_TYPE;
+    const std::string& other = mConnection->city()->getID();
+    const std::string& from = isArrival ? other : mMainCity->getID();
+    const std::string& to = isArrival ? mMainCity->getID() : other;
+    // Each train moves its own waggon count; the rows only say where passengers board and alight.
+    const ScheduleRows rows = {{from, {{ResourceIDs::PASSENGERS, {.load = 1}}}},
+                               {to, {{ResourceIDs::PASSENGERS, {.unload = 1}}}}};
+    addSubScreen(make<TrainsMultiAdopt>(nullptr, nullptr, rows), getParentScreen(), false);
 }
 
 void PassengerDepartureDetails::onLoadComplete() {

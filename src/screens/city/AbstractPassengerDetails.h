@@ -2,6 +2,7 @@
 
 #include "screens/base/Screen.h"
 
+class City;
 class PassengerConnectionData;
 
 /// What the screens of a departure and of an arrival share: the other city, the last hour and the revenue.
@@ -13,18 +14,22 @@ public:
 
 protected:
     /// The connection's city must be on the map.
-    AbstractPassengerDetails(const Ref<PassengerConnectionData>& connection, std::string_view layout);
+    AbstractPassengerDetails(const Ref<PassengerConnectionData>& connection, const Ref<City>& mainCity,
+                             std::string_view layout);
 
     void onLoadComplete() override;
+    /// Offers passenger trains a schedule between the two cities.
+    void adoptConnection();
 
     Ref<PassengerConnectionData> mConnection;
+    Ref<City> mMainCity;
 };
 
 /// A departure, with the passengers that its destination holds.
 class PassengerDepartureDetails final : public AbstractPassengerDetails {
 public:
-    explicit PassengerDepartureDetails(const Ref<PassengerConnectionData>& connection)
-        : AbstractPassengerDetails(connection, "PassengerDepartureDetails") {}
+    PassengerDepartureDetails(const Ref<PassengerConnectionData>& connection, const Ref<City>& mainCity)
+        : AbstractPassengerDetails(connection, mainCity, "PassengerDepartureDetails") {}
 
 private:
     void onLoadComplete() override;
@@ -33,8 +38,8 @@ private:
 /// An arrival, with the waiting time where it starts.
 class PassengerArrivalDetails final : public AbstractPassengerDetails {
 public:
-    explicit PassengerArrivalDetails(const Ref<PassengerConnectionData>& connection)
-        : AbstractPassengerDetails(connection, "PassengerArrivalDetails") {}
+    PassengerArrivalDetails(const Ref<PassengerConnectionData>& connection, const Ref<City>& mainCity)
+        : AbstractPassengerDetails(connection, mainCity, "PassengerArrivalDetails") {}
 
 private:
     void onLoadComplete() override;

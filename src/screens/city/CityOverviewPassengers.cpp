@@ -95,9 +95,9 @@ void CityOverviewPassengers::onListBoxChange(FXListBox& list) {
     if (!connection)
         return;
     if (connection->connectiontype() == PassengerConnectionData::ARRIVAL_TYPE)
-        addScreen(make<PassengerArrivalDetails>(connection));
+        addScreen(make<PassengerArrivalDetails>(connection, mCity));
     else
-        addScreen(make<PassengerDepartureDetails>(connection));
+        addScreen(make<PassengerDepartureDetails>(connection, mCity));
 }
 
 void CityOverviewPassengers::dispose() {

@@ -112,6 +112,7 @@ void VehiclesTabTrains::onButtonClick(FXButton& button) {
         openTrainMulti(make<TrainsMultiBoost>(vehicles));
     else if (button.hasName("mBtPark"))
         openTrainMulti(make<TrainsMultiPark>(vehicles));
+    // TODO(fleet): "mBtUpgrades" opens TrainsMultiUpgrades and "mBtMuseum" TrainsMultiMuseum; both are hidden.
     else if (button.hasName("mBtFilter"))
         mVehicleList->openFilterScreen(*getScreenContainer());
     else if (button.hasName("mBtServiceAllTrains"))

@@ -67,6 +67,8 @@ protected:
     /// The GUIDs of the selected trains, in the order of their selection.
     Value selectedTrainIds() const;
 
+    /// Loaded and not closing: the time to follow updates.
+    bool isOpen() const { return screenLoaded() && !isClosing(); }
     Ref<Screen> screenContainer() const { return mScreenContainer.lock(); }
     VehicleListProperties::Mode mode() const { return mMode; }
     void setMode(VehicleListProperties::Mode mode) { mMode = mode; }

@@ -69,7 +69,7 @@ void TrainsMultiAdopt::onSelectionChanged() {
 }
 
 void TrainsMultiAdopt::updateUI(const GameModel& model) {
-    if (model.type == GameModel::UPDATE_PROFILE_DATA && screenLoaded() && !mIsRunning)
+    if (model.type == GameModel::UPDATE_PROFILE_DATA && isOpen() && !mIsRunning)
         updateButtons(moneyOf(model));
 }
 

@@ -33,11 +33,12 @@ void TrainsMultiMaintenance::onSelectionChanged() {
 }
 
 void TrainsMultiMaintenance::updateScreen() {
-    updatePrice(core()->profileManager()->getMoney());
+    if (isOpen())
+        updatePrice(core()->profileManager()->getMoney());
 }
 
 void TrainsMultiMaintenance::updateUI(const GameModel& model) {
-    if (model.type == GameModel::UPDATE_PROFILE_DATA && screenLoaded())
+    if (model.type == GameModel::UPDATE_PROFILE_DATA && isOpen())
         updatePrice(moneyOf(model));
 }
 

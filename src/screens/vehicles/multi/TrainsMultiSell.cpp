@@ -44,11 +44,12 @@ void TrainsMultiSell::onSelectionChanged() {
 }
 
 void TrainsMultiSell::updateScreen() {
-    updatePrice(core()->profileManager()->getMoney());
+    if (isOpen())
+        updatePrice(core()->profileManager()->getMoney());
 }
 
 void TrainsMultiSell::updateUI(const GameModel& model) {
-    if (model.type == GameModel::UPDATE_PROFILE_DATA && screenLoaded())
+    if (model.type == GameModel::UPDATE_PROFILE_DATA && isOpen())
         updatePrice(moneyOf(model));
 }
 
@@ -106,9 +107,12 @@ void TrainsMultiSell::sell() {
 }
 
 void TrainsMultiSell::onSold(const Value& soldIds) {
+    // The rows and the selection must not outlive their trains.
+    vehicleList()->deSelectAll();
     const Ref<TrainManager> trains = core()->trainManager();
     for (const Value& id : soldIds.items())
         trains->removeTrainById(id.toString());
+    updateVehicleList();
     trains->updateAll({this, &TrainsMultiSell::onUpdateSuccess});
 }
 
