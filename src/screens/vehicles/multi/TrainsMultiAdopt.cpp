@@ -55,6 +55,8 @@ void TrainsMultiAdopt::onLoadComplete() {
     AbstractTrainsMulti::onLoadComplete();
     SitterRightsHelper::prepareForSitterMode(confirmButton(), SitterRightsHelperData::ACTION_USER_NOT_ALLOWED,
                                              SitterRights::CHANGE_ROADMAPS);
+    if (!mSource)
+        require("mTextTitle")->setText("IDS_MULTI_RUN_CONNECTION");
     updateHintBox(false);
     updateButtons(core()->profileManager()->getMoney());
 }
