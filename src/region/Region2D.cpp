@@ -3,6 +3,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
+#include "manager/event/MinigameSearchController.h"
 #include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -132,7 +133,7 @@ void Region2D::onReady() {
     createTracks();
     GameLoadingScreen::setProgress(PROGRESS_MAP_READ);
     core()->trackManager()->init({core()->profileManager()->getUserID(), true}, {this, &Region2D::onTracksReady});
-    // TODO(events): register the MinigameSearchController, without init.
+    core()->registerCtrl(CtrlTypes::MINIGAMESEARCH_CTRL, make<MinigameSearchController>());
     createSmoke();
     dispatchEvent(Region2DProperties::EVENT_MAP_OBJECTS_LOADED);
 

@@ -2,6 +2,7 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/Region2D.h"
+#include "region/layer/EventsLayer.h"
 #include "region/layer/FXRailBuyLayer.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
@@ -44,8 +45,14 @@ std::vector<MapTarget> targetsOfKind(const std::string& kind) {
     } else if (kind == "track") {
         for (const Ref<FXElement>& marker : shownMap()->getFX()->getRailButtonLayer()->getChildren())
             targets.push_back({{marker->x(), marker->y()}, marker});
+    } else if (kind == "present") {
+        const Ref<EventsLayer> layer = shownMap()->getEventsLayer();
+        for (int i = 0; i < layer->numChildren(); ++i) {
+            if (const auto present = layer->getChildAt(i).as<MinigameSearchMapSprite>())
+                targets.push_back({{present->x(), present->y()}});
+        }
     } else {
-        throw std::runtime_error("expected city, factory or track");
+        throw std::runtime_error("expected city, factory, track or present");
     }
     return targets;
 }

@@ -5,6 +5,7 @@
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Factories.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Seasons.h"
 #include "rules/TrainRules.h"
 
 #include <algorithm>
@@ -80,6 +81,19 @@ int discounted(int price, double percent) {
     return toInt32(price - price * percent / 100);
 }
 
+/// The doors that a player has opened and the presents found and redeemed, in one year's run of a timed game. Stored
+/// under the player's id and the run's key.
+struct SeasonProgress {
+    std::set<int> openDoors;
+    std::vector<std::string> found;
+    std::set<int> redeemed;
+    STORED(SeasonProgress, openDoors, found, redeemed)
+};
+
+std::string progressKey(const Id& playerId, const SeasonalRun& run) {
+    return playerId + "/" + run.key;
+}
+
 } // namespace
 
 SERVER_FUNCTION(Event, getAllEvents) {
@@ -94,6 +108,8 @@ SERVER_FUNCTION(Event, getAllEvents) {
     events.push(ENGINE_SALE.record(world));
     events.push(SERVICE_SALE.record(world));
     events.push(GOLD_SALE.record(world).set("Effects", Value::record({{GOLD_SALE_ACTION, GOLD_SALE_DISCOUNT}})));
+    for (const SeasonalRun& run : seasonalRuns(world))
+        events.push(seasonalEventRecord(world, call.playerId(), run));
     return events;
 }
 
@@ -112,6 +128,71 @@ ON_EVENT(PriceQuote, applyEventDiscounts) {
     else if (event.item == PriceQuote::Item::GOLD_ACTION && event.action == GOLD_SALE_COST &&
              GOLD_SALE.isRunning(world))
         event.price = discounted(event.price, GOLD_SALE_DISCOUNT * 100);
+}
+
+SERVER_FUNCTION(Event, getInfoAdventCalender) {
+    const std::optional<SeasonalRun> run = runningSeason(world, EventType::ADVENT_CALENDAR);
+    require(run.has_value(), "there is no advent calendar now");
+    return Value::record(
+        {{"openDoors", Value::listOf(world.get<SeasonProgress>(progressKey(call.playerId(), *run)).openDoors)},
+         {"today", adventDoor(world, *run)}});
+}
+
+/// Opens today's door. False when it is open already.
+SERVER_FUNCTION(Event, openDoor) {
+    const std::optional<SeasonalRun> run = runningSeason(world, EventType::ADVENT_CALENDAR);
+    require(run.has_value(), "there is no advent calendar now");
+    const int door = adventDoor(world, *run);
+    if (world.get<SeasonProgress>(progressKey(call.playerId(), *run)).openDoors.contains(door))
+        return false;
+    world.edit<SeasonProgress>(progressKey(call.playerId(), *run)).openDoors.insert(door);
+    grantSeasonPrize(world, call.playerId(), adventPrizes().at(static_cast<std::size_t>(door - 1)));
+    return true;
+}
+
+SERVER_FUNCTION(Event, GetAlreadyFoundLocation) {
+    Value found = Value::list();
+    Value toRedeem = Value::list();
+    for (const SeasonalRun& run : seasonalRuns(world)) {
+        if (run.eventType != EventType::MINIGAME_SEARCH)
+            continue;
+        const SeasonProgress& progress = world.get<SeasonProgress>(progressKey(call.playerId(), run));
+        for (int position = 1; const std::string& place : progress.found) {
+            found.push(place);
+            if (!progress.redeemed.contains(position++))
+                toRedeem.push(position - 1);
+        }
+    }
+    return Value::record({{"foundLocations", found}, {"toRedeem", toRedeem}});
+}
+
+SERVER_FUNCTION(Event, findLocation) {
+    const std::string place = call[0].text(1);
+    const std::optional<SeasonalRun> run = runningSeason(world, EventType::MINIGAME_SEARCH);
+    require(run.has_value(), "no search game runs now");
+    const std::vector<HidingPlace> places = hidingPlaces(world, call.playerId(), *run);
+    require(std::ranges::count(places, place, &HidingPlace::id) > 0, "nothing is hidden there", Refusal::BAD_PARAMETER);
+    SeasonProgress& progress = world.edit<SeasonProgress>(progressKey(call.playerId(), *run));
+    require(std::ranges::count(progress.found, place) == 0, "that present is found already");
+    // The special present lies in the last place, and can be found only after all the others.
+    require(place != places.back().id || progress.found.size() + 1 == places.size(), "that present is not shown yet");
+    progress.found.push_back(place);
+    return true;
+}
+
+/// False for a prize that is not unlocked or is redeemed already.
+SERVER_FUNCTION(Event, redeemLocation) {
+    const int position = call[0].integer(1);
+    const std::optional<SeasonalRun> run = runningSeason(world, EventType::MINIGAME_SEARCH);
+    require(run.has_value(), "no search game runs now");
+    const SeasonProgress& progress = world.get<SeasonProgress>(progressKey(call.playerId(), *run));
+    const std::vector<SeasonPrize>& prizes = searchPrizes(run->gameType);
+    if (position > static_cast<int>(progress.found.size()) || position > static_cast<int>(prizes.size()) ||
+        progress.redeemed.contains(position))
+        return false;
+    world.edit<SeasonProgress>(progressKey(call.playerId(), *run)).redeemed.insert(position);
+    grantSeasonPrize(world, call.playerId(), prizes[static_cast<std::size_t>(position - 1)]);
+    return true;
 }
 
 } // namespace localworld

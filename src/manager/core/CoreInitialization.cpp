@@ -9,6 +9,7 @@
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/NetConnectionCheck.h"
+#include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/licence/LicenceManager.h"
@@ -169,6 +170,6 @@ void CoreInitialization::onGameOverlayComplete() {
 }
 
 void CoreInitialization::onEventManagerInitialized() {
-    // TODO(events): core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
+    core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
     core()->registerCtrl(CtrlTypes::EVENT_SCREEN_CTRL, make<EventScreenCtrl>());
 }

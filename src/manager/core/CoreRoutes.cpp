@@ -5,6 +5,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
+#include "manager/event/MinigameSearchController.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/station/IStation.h"
 #include "region/Region2D.h"
@@ -161,7 +162,8 @@ void onHandleAdventCalendar(const Event& event) {
     const GameModel model{event.type()};
     routeTo::eventList(model);
     routeTo::hud(model);
-    // TODO(search game): handleCoreEvent of the search game's controller.
+    if (const auto searchGames = core()->minigameSearchController())
+        searchGames->handleCoreEvent(model);
 }
 
 } // namespace

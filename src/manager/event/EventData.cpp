@@ -36,6 +36,10 @@ EventDataEvent::EventDataEvent(const Value& data) : mData(data), mArrival(nowMs(
                                                          : STATUS_DELAY;
 }
 
+int EventDataEvent::runningSince() const {
+    return mData["StartTime"].toInt() - static_cast<int>((nowMs() - mArrival) / 1000);
+}
+
 double EventDataEvent::secondsToNextPhase() const {
     const double start = mData["StartTime"].toInt() - (nowMs() - mArrival) / 1000.0;
     if (mStatus == STATUS_DELAY)

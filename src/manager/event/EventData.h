@@ -19,6 +19,8 @@ public:
     int getType() const { return mData["Type"].toInt(); }
     /// Until the next phase.
     int getRemainingTime() const { return static_cast<int>(secondsToNextPhase()); }
+    /// Seconds from now to the start; negative once it has begun.
+    int runningSince() const;
     Value getEffects() const { return mData["Effects"]; }
     int getEffect(int actionType = -1) const;
     /// The empty GUID for none.

@@ -39,6 +39,7 @@ void EventManager::update(const Callback<>& callback, bool force) {
         setEvents(answer.value);
         const auto onProfile = [=, this] {
             setCityTenderingBoni();
+            mLoaded = true;
             std::exchange(mOnReady, {})();
             callback();
             announceEvents(force || before != std::pair(phasesOf(mEvents), mBonuses.size()));

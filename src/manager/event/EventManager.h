@@ -24,6 +24,8 @@ public:
     Events getEventsForLocation(std::string_view locationID, int type = -1) const;
     /// The search games, in any status.
     Events getMinigames() const;
+    /// Whether a poll has succeeded.
+    bool isLoaded() const { return mLoaded; }
 
     const std::vector<EventDataCityData>& getCityTenderingBonus() const { return mBonuses; }
     /// Null when there is none. Not to be kept.
@@ -46,4 +48,5 @@ private:
     Events mEvents;
     std::vector<EventDataCityData> mBonuses;
     Callback<> mOnReady;
+    bool mLoaded = false;
 };

@@ -4,6 +4,7 @@
 #include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
 #include "manager/event/EventManager.h"
+#include "manager/event/MinigameSearchController.h"
 #include "platform/display/FrameAnimation.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -34,8 +35,21 @@ void EventsLayer::updateEventIndicators() {
                     {event->getType(), event->getLocation1(), event->getLocation2(), event->getResource()});
         }
     }
-    // TODO(search game): pass the remainingObjects of getActiveMinigames (findObject).
-    showEvents(std::move(running), {});
+    showEvents(std::move(running), hiddenPresents());
+}
+
+std::vector<MapPresent> EventsLayer::hiddenPresents() {
+    std::vector<MapPresent> presents;
+    const Ref<MinigameSearchController> games = core()->minigameSearchController();
+    if (!games)
+        return presents;
+    for (const Ref<MinigameSearchModel>& game : games->getActiveMinigames()) {
+        for (const Ref<MinigameSearchObjectModel>& object : game->remainingObjects())
+            presents.push_back({{static_cast<double>(object->x), static_cast<double>(object->y)},
+                                object->special,
+                                {games, [games, object] { games->findObject(object); }}});
+    }
+    return presents;
 }
 
 void EventsLayer::showEvents(std::vector<MapEvent> events, std::vector<MapPresent> presents) {

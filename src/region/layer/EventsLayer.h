@@ -32,6 +32,8 @@ public:
     void dispose() override;
 
 private:
+    /// Those of the search games under way.
+    static std::vector<MapPresent> hiddenPresents();
     void loadAtlas();
     void onTexture(const Ref<Texture>& texture);
     void createAtlas();

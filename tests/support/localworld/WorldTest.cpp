@@ -20,7 +20,7 @@ Options testOptions() {
     return {.loadMap = loadMap, .testing = true};
 }
 
-TestWorld::TestWorld() {
+TestWorld::TestWorld(std::int64_t wallStartMs) : clock(wallStartMs) {
     Clock::install(&clock);
 }
 

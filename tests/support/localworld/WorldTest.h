@@ -15,7 +15,8 @@ Options testOptions();
 /// A classic world in memory on a manual clock, whose functions are called without sockets.
 class TestWorld {
 public:
-    TestWorld();
+    /// The world is founded at that moment of the wall clock.
+    explicit TestWorld(std::int64_t wallStartMs = ManualClock::DEFAULT_START_MS);
     ~TestWorld();
 
     /// Makes that player, and the caller of what follows.
@@ -29,7 +30,7 @@ public:
     void arrange(const std::function<void()>& changes) { world.transaction(changes); }
     int amount(int resource);
 
-    ManualClock clock;
+    ManualClock clock{ManualClock::DEFAULT_START_MS};
     Options options = testOptions();
     Database database{{}};
     Worlds worlds{database, options};

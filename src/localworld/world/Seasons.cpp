@@ -1,0 +1,155 @@
+#include "localworld/world/Seasons.h"
+
+#include "enums/vestrel/EventType.h"
+#include "enums/vestrel/PaymentAccountTypes.h"
+#include "enums/vestrel/ResourceTypes.h"
+#include "localworld/world/Geography.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string_view>
+
+namespace localworld {
+namespace {
+
+constexpr Time ANNOUNCEMENT = HOUR;
+/// The seasons are told to the client this long before they begin.
+constexpr Time LOOK_AHEAD = DAY;
+
+constexpr int CHRISTMAS = 0;
+constexpr int SUMMER = 3;
+
+/// A yearly run from a month and day, for a number of days.
+struct SeasonDate {
+    int eventType;
+    int gameType;
+    unsigned month;
+    unsigned day;
+    int days;
+};
+
+constexpr SeasonDate SEASONS[] = {
+    {EventType::ADVENT_CALENDAR, 0, 12, 1, 24},
+    {EventType::MINIGAME_SEARCH, CHRISTMAS, 12, 24, 14},
+    {EventType::MINIGAME_SEARCH, SUMMER, 7, 1, 31},
+};
+
+/// Where presents may lie, as offsets from the home town in map pixels, nearest first.
+constexpr std::pair<int, int> PLACES_AROUND_HOME[] = {
+    {240, 120}, {-360, 200}, {480, -160}, {-240, -240}, {120, 400},  {-600, 40},  {600, 320},
+    {0, -420},  {-480, 440}, {720, 80},   {-720, -200}, {360, -480}, {-120, 640}, {840, -320},
+};
+/// A present keeps this far from cities and factories, so that it covers none of them or their names, in map pixels.
+constexpr double CLEARANCE = 170;
+constexpr double COLUMN_WIDTH = 120;
+constexpr double ROW_HEIGHT = 80;
+
+bool isClear(World& world, double x, double y) {
+    const auto isNear = [&](const Site* site) { return std::hypot(site->x - x, site->y - y) < CLEARANCE; };
+    return std::ranges::none_of(world.geography().cities(), isNear) &&
+           std::ranges::none_of(world.geography().factories(), isNear);
+}
+
+Time startOfDay(int year, unsigned month, unsigned day) {
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
+    return duration_cast<milliseconds>(date.time_since_epoch()).count();
+}
+
+int yearOf(Time moment) {
+    using namespace std::chrono;
+    const year_month_day date{floor<days>(sys_time<milliseconds>(milliseconds(moment)))};
+    return static_cast<int>(date.year());
+}
+
+} // namespace
+
+const std::vector<SeasonPrize>& adventPrizes() {
+    static const std::vector<SeasonPrize> prizes = {
+        {"MONEY", 20000},    {"LOTTERY", 1},         {"COUPON_BOOST", 1}, {"PAYMENT", 5},       {"MONEY", 30000},
+        {"RESEARCH", 1},     {"COUPON_WAGGON", 1},   {"LOTTERY", 2},      {"MONEY", 40000},     {"COUPON_RAIL", 1},
+        {"PAYMENT", 10},     {"COUPON_MECHANIC", 1}, {"MONEY", 50000},    {"LOTTERY", 2},       {"RESEARCH", 2},
+        {"COUPON_BOOST", 2}, {"MONEY", 60000},       {"PAYMENT", 15},     {"COUPON_WAGGON", 2}, {"LOTTERY", 3},
+        {"MONEY", 80000},    {"RESEARCH", 3},        {"PLUS", 24},        {"PAYMENT", 25},
+    };
+    return prizes;
+}
+
+const std::vector<SeasonPrize>& searchPrizes(int gameType) {
+    static const std::vector<SeasonPrize> christmas = {
+        {"MONEY", 25000}, {"LOTTERY", 1}, {"COUPON_BOOST", 1}, {"RESEARCH", 1}, {"MONEY", 50000}, {"PAYMENT", 20},
+    };
+    static const std::vector<SeasonPrize> summer = {
+        {"MONEY", 15000}, {"COUPON_WAGGON", 1}, {"LOTTERY", 1}, {"MONEY", 30000}, {"PAYMENT", 10},
+    };
+    static const std::vector<SeasonPrize> none;
+    return gameType == CHRISTMAS ? christmas : gameType == SUMMER ? summer : none;
+}
+
+std::vector<SeasonalRun> seasonalRuns(World& world) {
+    std::vector<SeasonalRun> runs;
+    const Time now = world.now();
+    for (const SeasonDate& season : SEASONS) {
+        for (const int year : {yearOf(now) - 1, yearOf(now)}) {
+            const Time start = startOfDay(year, season.month, season.day);
+            const Time end = start + season.days * DAY;
+            if (start - LOOK_AHEAD <= now && now < end)
+                runs.push_back({season.eventType, season.gameType, start, end,
+                                std::to_string(season.eventType) + "/" + std::to_string(season.gameType) + "/" +
+                                    std::to_string(year)});
+        }
+    }
+    return runs;
+}
+
+std::optional<SeasonalRun> runningSeason(World& world, int eventType) {
+    for (const SeasonalRun& run : seasonalRuns(world)) {
+        if (run.eventType == eventType && run.isRunning(world.now()))
+            return run;
+    }
+    return std::nullopt;
+}
+
+int adventDoor(World& world, const SeasonalRun& run) {
+    return run.isRunning(world.now()) ? static_cast<int>((world.now() - run.start) / DAY) + 1 : 0;
+}
+
+std::vector<HidingPlace> hidingPlaces(World& world, const Id& playerId, const SeasonalRun& run) {
+    const Site& home = world.geography().site(world.get<Player>(playerId).homeTown);
+    std::vector<HidingPlace> places;
+    const std::size_t count = searchPrizes(run.gameType).size();
+    for (const auto& [dx, dy] : PLACES_AROUND_HOME) {
+        const int column = std::max(0, static_cast<int>(std::lround((home.x + dx) / COLUMN_WIDTH)));
+        const int row = std::max(0, static_cast<int>(std::lround((home.y + dy) / ROW_HEIGHT)));
+        if (places.size() < count &&
+            isClear(world, column * COLUMN_WIDTH + (row % 2 ? COLUMN_WIDTH / 2 : 0), row * ROW_HEIGHT))
+            places.push_back({run.key + "/" + std::to_string(places.size() + 1), column, row});
+    }
+    return places;
+}
+
+Value seasonalEventRecord(World& world, const Id& playerId, const SeasonalRun& run) {
+    Value record = Value::record({{"Id", run.key},
+                                  {"Type", run.eventType},
+                                  {"StartTime", world.secondsTo(run.start)},
+                                  {"Duration", (run.end - run.start) / SECOND},
+                                  {"ActivationDelay", ANNOUNCEMENT / SECOND}});
+    if (run.eventType != EventType::MINIGAME_SEARCH)
+        return record.set("Locations", Value::list());
+    Value places = Value::list();
+    for (const HidingPlace& place : hidingPlaces(world, playerId, run))
+        places.push(Value::record({{"Location", place.id}, {"X", place.column}, {"Y", place.row}}));
+    return record.set("Locations", places).set("Effects", Value::record({{"0", run.gameType}, {"1", 0}}));
+}
+
+void grantSeasonPrize(World& world, const Id& playerId, const SeasonPrize& prize) {
+    if (std::string_view(prize.name) == "PLUS")
+        extendPremium(world, playerId, PaymentAccountTypes::PLUS, prize.amount * HOUR);
+    else
+        grant(world, playerId, ResourceTypes::getResourceTypeByName(prize.name), prize.amount);
+}
+
+} // namespace localworld
