@@ -113,16 +113,23 @@ void Station::onLoadComplete() {
     else
         readWatchedStation(mUserID, true);
 
-    if (!isOwn()) {
-        mViewerBar = make<StationViewerControl>(*registry, mUserID, mUserStatus);
-        require("mMarkerViewerBar")->addChild(mViewerBar);
-    }
     mAmbient = registry->zarventhalSoundSystem()->playAmbientLoop("station_atmo");
     mTick = TimerManager::getInstance()->addTimer(TICK_MS, {this, &Station::onTick}, {}, true);
     Screen::onLoadComplete();
-    // The bar over a watched station has the close button.
-    if (!isOwn())
-        require(STD_CLOSE_BUTTON_NAME)->setVisible(false);
+    showViewerBar();
+}
+
+/// A watched station shows whose it is in a bar, which has the close button.
+void Station::showViewerBar() {
+    require(STD_CLOSE_BUTTON_NAME)->setVisible(isOwn());
+    if (isOwn()) {
+        mViewerBar = kill(mViewerBar);
+    } else if (mViewerBar) {
+        mViewerBar->setUser(mUserID);
+    } else {
+        mViewerBar = make<StationViewerControl>(*mRegistry.lock(), mUserID, mUserStatus);
+        require("mMarkerViewerBar")->addChild(mViewerBar);
+    }
 }
 
 // Scaling and scrolling
@@ -193,8 +200,8 @@ void Station::switchUser(const std::string& userID, int userStatus) {
     mUserID = userID;
     mUserStatus = userStatus;
     mArt->setUser(userID);
-    if (mViewerBar)
-        mViewerBar->setUser(userID);
+    if (mBox)
+        showViewerBar();
     if (userStatus == StationManager::STATION_VIEWER)
         readWatchedStation(userID, false);
 }

@@ -64,6 +64,7 @@ private:
     void onLoadComplete() override;
     void onResize() override;
     void fitScene();
+    void showViewerBar();
     void readWatchedStation(const std::string& userID, bool thenSetScene);
     void setScene();
     void choosePictures();

@@ -8,6 +8,8 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingData.h"
 #include "manager/station/BuildingManager.h"
+#include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingUpgradeScreen.h"
 #include "screens/station/StationManager.h"
@@ -172,6 +174,8 @@ TEST_F(StationTest, SteppingToAnotherAssociateRedrawsTheirLevels) {
     watch(members[0]);
     station()->switchUser(members[1], StationManager::STATION_VIEWER);
     driver.wait(1500);
+    EXPECT_EQ(drive::shownText(*drive::findShown("StationViewerControl.mTextPlayerName")),
+              core()->vcardManager()->getVCard(members[1])->getUserName());
     const Ref<BuildingManager> buildings = core()->effectManager();
     int differing = 0;
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
