@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Teardown.h"
+#include "manager/achievement/AchievementController.h"
 #include "manager/core/Core.h"
 #include "platform/io/LocalStore.h"
 #include "platform/services/GameServices.h"
@@ -87,7 +88,20 @@ void GooglePlayCtrl::revealAchievement(const std::string& id) {
         GameServices::instance()->reveal(id);
 }
 
-void GooglePlayCtrl::revealNextAchievement(const std::vector<std::string>& series) {
+void GooglePlayCtrl::revealNextAchievement(const std::string& id) {
+    const Ref<AchievementController> achievements = core()->achievementCtrl();
+    const Ref<AchievementModel> achievement = achievements ? achievements->getAchievementById(id) : nullptr;
+    if (!achievement || !(achievement->done || achievement->finished))
+        return;
+    AchievementController::Achievements ofType = achievements->getAchievementsByType(achievement->type);
+    std::ranges::stable_sort(ofType, [](const auto& a, const auto& b) { return sortData(*a, *b); });
+    std::vector<std::string> series;
+    for (const Ref<AchievementModel>& level : ofType)
+        series.push_back(level->id());
+    revealFirstHidden(series);
+}
+
+void GooglePlayCtrl::revealFirstHidden(const std::vector<std::string>& series) {
     for (const std::string& id : series) {
         if (getGameserviceAchievementByID(id)["state"] == Value(GameServices::HIDDEN)) {
             revealAchievement(id);

@@ -21,8 +21,10 @@ public:
     void showAchievementsUI();
     void unlockAchievement(const std::string& id);
     void revealAchievement(const std::string& id);
-    /// For an achievement that is done: reveals the first hidden one of `series`, the sorted ids of its type.
-    void revealNextAchievement(const std::vector<std::string>& series);
+    /// For an achievement of the game that is done: reveals the first hidden one of its type.
+    void revealNextAchievement(const std::string& id);
+    /// Reveals the first hidden one of `series`, ids in the achievement controller's order.
+    void revealFirstHidden(const std::vector<std::string>& series);
 
     const Value& googlePlayer() const { return mPlayer; }
     /// Records of "id" and "state".

@@ -66,7 +66,7 @@ TEST(NativeServicesTest, GameServicesCallBackOnceTheAchievementsAreThere) {
     EXPECT_EQ(seen["state"], Value(GameServices::HIDDEN));
     EXPECT_TRUE(LocalStore::open(LocalStore::LOCAL_DATA)->get(GooglePlayCtrl::SHARED_OBJECT_SAVE));
 
-    play->revealNextAchievement({"6", "7", "8"});
+    play->revealFirstHidden({"6", "7", "8"});
     EventLoop::instance()->settle();
     EXPECT_EQ(play->getGameserviceAchievementByID("7")["state"], Value(GameServices::REVEALED));
     EXPECT_EQ(play->getGameserviceAchievementByID("8")["state"], Value(GameServices::HIDDEN));

@@ -127,7 +127,7 @@ void AchievementController::onRedeemed(const Ref<AchievementModel>& achievement)
     achievement->done = true;
     const Ref<GooglePlayCtrl> services = GooglePlayCtrl::getInstance();
     services->unlockAchievement(achievement->id());
-    services->revealNextAchievement(seriesOf(achievement->type));
+    services->revealNextAchievement(achievement->id());
     announce(CoreEvents::EVENT_ACHIEVEMENTS_UPDATE);
     if (const auto widget = core()->smsWidget())
         widget->addSMS(SMSData::NOTIFICATION_ACHIEVEMENT_REDEEMED);
@@ -249,13 +249,6 @@ AchievementController::Achievements AchievementController::getAchievementsByType
     std::ranges::copy_if(mSorted, std::back_inserter(series),
                          [type](const auto& achievement) { return achievement->type == type; });
     return series;
-}
-
-std::vector<std::string> AchievementController::seriesOf(int type) const {
-    std::vector<std::string> ids;
-    for (const Ref<AchievementModel>& achievement : getAchievementsByType(type))
-        ids.push_back(achievement->id());
-    return ids;
 }
 
 void AchievementController::dispose() {

@@ -44,8 +44,6 @@ private:
     void onConditions(const Value& answer);
     void onProfile(const Value& profile);
     void grantAssociationRank(int rank);
-    /// The ids of that type, in level order.
-    std::vector<std::string> seriesOf(int type) const;
 
     Ref<AchievementManager> mManager;
     Ref<ObjectPool<AchievementModel>> mPool;

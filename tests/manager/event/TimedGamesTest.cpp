@@ -1,6 +1,8 @@
 #include "base/Json.h"
 #include "enums/vestrel/EventType.h"
+#include "localworld/Steering.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/event/AdventCalCtrl.h"
 #include "manager/event/AdventCalModel.h"
 #include "manager/event/AdventCalPrizeData.h"
 #include "manager/event/EventManager.h"
@@ -163,6 +165,52 @@ TEST_F(SearchGameTest, ARedemptionThatTheServerAnswersWithFalseRedeemsNothing) {
     EXPECT_TRUE(calledBack);
     EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::MINIGAME_SEARCH_REDEEM));
     EXPECT_THAT(callsOf("Event.redeemLocation"), ElementsAre(Value::list({2}), Value::list({2})));
+}
+
+/// An advent calendar that began an hour ago, with the content's doors.
+class AdventCalendarTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        answer("Event.getAllEvents", R"([{"Id": 7, "Type": 23, "StartTime": -3600, "Duration": 2073600}])");
+        core()->registerAndInit(CtrlTypes::EVENT_MANAGER, make<EventManager>());
+        pass();
+        answer("Event.getInfoAdventCalender", R"({"openDoors": [2, 30], "today": 1})");
+        calendar = make<AdventCalCtrl>();
+        core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, calendar);
+        pass();
+        listenTo({CoreEvents::ADVENT_CALENDAR_OPEN_DOOR, CoreEvents::ADVENT_CALENDAR_OPEN_LAST_DOOR,
+                  CoreEvents::ADVENT_CALENDAR_UPDATE});
+    }
+
+    Ref<AdventCalCtrl> calendar;
+};
+
+TEST_F(AdventCalendarTest, OpensDoorsAtTheServerAndAnnouncesEachNewDay) {
+    const Ref<AdventCalModel> model = calendar->model();
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->allDays().size(), 24u);
+    EXPECT_TRUE(model->getDay(1)->opened);
+    EXPECT_EQ(model->activeDay(), model->getDay(0));
+
+    int calledBack = 0;
+    const auto counted = Callback<>::unowned([&] { ++calledBack; });
+    answer("Event.openDoor", "true");
+    calendar->openDoor(model->getDay(0), counted);
+    pass();
+    EXPECT_TRUE(model->getDay(0)->opened);
+    EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::ADVENT_CALENDAR_OPEN_DOOR));
+
+    world->steering().answerRaw("Event.openDoor", R"({"Errorcode": 1, "Body": {"type":
+        "browsergame\\exceptions\\ResourceException", "message": "", "number": 2}, "Infos": {}})");
+    calendar->openDoor(model->getDay(23), counted);
+    pass(1500);
+    EXPECT_FALSE(model->getDay(23)->opened) << "a refused door counts as closed";
+    EXPECT_EQ(calledBack, 2);
+
+    pass(23 * 3600 * 1000 + 2000);
+    EXPECT_EQ(model->activeDay(), model->getDay(1));
+    EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::ADVENT_CALENDAR_UPDATE)) << "two seconds after the day ended";
 }
 
 } // namespace
