@@ -108,6 +108,8 @@ void StationLotteryScreen::showBuyButtons(bool show) {
         button->setVisible(show);
         button->setEnable(show);
     }
+    // An empty bar would look like a missing control.
+    require("mGroupFooter")->setVisible(show);
 }
 
 // A ticket
