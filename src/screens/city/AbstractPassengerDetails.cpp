@@ -22,8 +22,11 @@ AbstractPassengerDetails::~AbstractPassengerDetails() = default;
 
 void AbstractPassengerDetails::onLoadComplete() {
     Screen::onLoadComplete();
-    require("mTextLine01")->setText(mConnection->city()->getName());
-    require("mTextLine02")->setText(std::to_string(mConnection->city()->level()));
+    const Ref<City>& city = mConnection->city();
+    require("mTextLine01")->setText(city ? city->getName() : "-");
+    require("mTextLine02")->setText(city ? std::to_string(city->level()) : "-");
+    // No train can be sent to a city that is not on the map.
+    require("mBtAdopt")->setVisible(city != nullptr);
     const bool isCapacity = !core()->propertyManager()->Get("version").isNone();
     const double lastHour = mConnection->passengerLastHour();
     require("mTextLabelLine04")->setText(isCapacity ? "IDS_TRACK_CAPACITY" : "IDS_LAST_HOUR");
@@ -60,6 +63,6 @@ void PassengerDepartureDetails::onLoadComplete() {
 
 void PassengerArrivalDetails::onLoadComplete() {
     AbstractPassengerDetails::onLoadComplete();
-    const auto& wait = mConnection->city()->waitTimeData();
+    const auto wait = mConnection->city() ? mConnection->city()->waitTimeData() : std::nullopt;
     require("mWaitingTime")->setText(wait ? Locale::countdownWithoutHours(wait->getFinal()) : "-");
 }

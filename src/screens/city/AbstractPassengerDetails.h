@@ -13,7 +13,7 @@ public:
     void onButtonClick(FXButton& button) override;
 
 protected:
-    /// The connection's city must be on the map.
+    /// A connection to a city that is not on the map shows "-" for it.
     AbstractPassengerDetails(const Ref<PassengerConnectionData>& connection, const Ref<City>& mainCity,
                              std::string_view layout);
 

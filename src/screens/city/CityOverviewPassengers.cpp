@@ -29,15 +29,28 @@ void CityOverviewPassengers::onLoadComplete() {
         require<FXListBox>(name)->setAllowSameSelection(true);
     }
     AbstractCityOverview::onLoadComplete();
+    requestConnections();
+}
+
+void CityOverviewPassengers::requestConnections() {
     mScreenLoader->screenLoaderRequest("Location", "getPassengerScreen", {mCity->getID()},
                                        {this, &CityOverviewPassengers::onAnswer});
 }
 
 void CityOverviewPassengers::onAnswer(const DataObject& answer) {
+    if (isClosing())
+        return;
+    // The city's own passengers come with its details, which the answer may have overtaken; a repeated call waits a
+    // second before it goes out.
+    if (!mCity->passengerData() && mCity->level() >= City::PASSENGER_LEVEL)
+        return requestConnections();
     showPassengerBar();
     require("mTextCapacity")->setText(Locale::number(answer.value["Capacity"].toDouble()));
     require("mBarLoadUtilization")->setProgress(100 * answer.value["Utilisation"].toDouble());
-    require("mWaitingTime")->setText(Locale::countdownWithoutHours(mCity->waitTimeData()->getFinal()));
+    const auto& wait = mCity->waitTimeData();
+    require("mWaitingTime")->setText(wait ? Locale::countdownWithoutHours(wait->getFinal()) : "-");
+    for (const char* list : {"mLbArrival", "mLbDeparture"})
+        require<FXListBox>(list)->clearData();
     for (const Value& record : answer.value["Connections"].items()) {
         if (PassengerConnectionData::isConnectionFrom(record, mCity->getID()))
             addConnection(make<PassengerConnectionData>(record, PassengerConnectionData::ARRIVAL_TYPE));
@@ -45,7 +58,7 @@ void CityOverviewPassengers::onAnswer(const DataObject& answer) {
             addConnection(make<PassengerConnectionData>(record, PassengerConnectionData::DEPARTURE_TYPE));
     }
     addHints();
-    showTokens(mCity->waitTimeData()->getInstantLoadingTokens());
+    showTokens(wait ? wait->getInstantLoadingTokens() : 0);
 }
 
 void CityOverviewPassengers::showTokens(int count) {

@@ -17,6 +17,7 @@ public:
 
 private:
     void onLoadComplete() override;
+    void requestConnections();
     void onAnswer(const DataObject& answer);
     void addConnection(const Ref<PassengerConnectionData>& connection);
     void addHints();

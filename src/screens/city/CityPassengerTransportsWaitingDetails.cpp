@@ -17,7 +17,15 @@ CityPassengerTransportsWaitingDetails::~CityPassengerTransportsWaitingDetails() 
 
 void CityPassengerTransportsWaitingDetails::onLoadComplete() {
     Screen::onLoadComplete();
-    const WaitingTimeCalculator wait(mCity->waitTimeData()->getAll(), true);
+    // Before the city's first details there is no wait to explain.
+    const auto& data = mCity->waitTimeData();
+    if (!data) {
+        require("mTextWaitingTime")->setText("-");
+        require("mTextMajority")->setVisible(false);
+        require("mBtInstantLoading")->setVisible(false);
+        return showTokens(0);
+    }
+    const WaitingTimeCalculator wait(data->getAll(), true);
     for (const auto& [label, time] : {std::pair("IDS_TT_BASE_TIME", wait.getBaseTime()),
                                       {"IDS_TT_USAGE_TIME", wait.getWorkloadTime()},
                                       {"IDS_PERSONALITIES", wait.getPersonalityTime()}}) {
@@ -31,7 +39,7 @@ void CityPassengerTransportsWaitingDetails::onLoadComplete() {
     require("mTextMajority")->setVisible(false);
     require("mBtInstantLoading.mValue")
         ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
-    showTokens(mCity->waitTimeData()->getInstantLoadingTokens());
+    showTokens(data->getInstantLoadingTokens());
 }
 
 void CityPassengerTransportsWaitingDetails::showTokens(int count) {
