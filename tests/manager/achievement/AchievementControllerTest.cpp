@@ -4,6 +4,7 @@
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSWidget.h"
 #include "support/game/ProfileTest.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
@@ -174,6 +175,9 @@ TEST_F(AchievementsInGameTest, AnAchievementReachedWhilePlayingRaisesTheHudCount
     EXPECT_TRUE(driver.waitUntil([] { return core()->achievementCtrl()->getAchievementById("100102")->done; }, 20'000))
         << "a thousand transports";
     EXPECT_EQ(hudCount(), std::to_string(done + 1));
+    EXPECT_TRUE(driver.waitUntil(
+        [] { return drive::shownText(*core()->smsWidget()).find("achievement") != std::string::npos; }, 30'000))
+        << "the notification follows";
 }
 
 } // namespace
