@@ -19,6 +19,7 @@
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "screens/vehicles/TrainListContainer.h"
+#include "screens/vehicles/TrainsMultiUpgrades.h"
 #include "screens/vehicles/VehicleList.h"
 #include "screens/vehicles/multi/TrainsMultiBoost.h"
 #include "screens/vehicles/multi/TrainsMultiMaintenance.h"
@@ -74,8 +75,10 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
         if (mBuyTrain && mBuyTrain->screenLoaded() && !mBuyTrain->isClosing())
             mBuyTrain->updateUI(model);
-        if (const Ref<AbstractTrainsMulti> overlay = shownTrainMulti(); overlay && overlay->screenLoaded())
-            overlay->updateUI(model);
+        const Ref<Screen> overlay = shownTrainMulti();
+        if (auto* followsMoney = dynamic_cast<IMoneyDataScreen*>(overlay.get());
+            followsMoney && overlay->screenLoaded())
+            followsMoney->updateUI(model);
         if (details)
             details->updateUI(model);
         return;
@@ -83,7 +86,7 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED)
         return showPremiumBar(model.object["hasPlusAccount"].toBool());
     mVehicleList->fillSortedListbox();
-    const Ref<AbstractTrainsMulti> overlay = shownTrainMulti();
+    const Ref<AbstractTrainsMulti> overlay = shownTrainMulti().as<AbstractTrainsMulti>();
     if (model.type == CoreEvents::GLOBAL_TRAIN_UPDATE && overlay && overlay->screenLoaded())
         overlay->updateScreen();
     updateServiceButton();
@@ -112,7 +115,9 @@ void VehiclesTabTrains::onButtonClick(FXButton& button) {
         openTrainMulti(make<TrainsMultiBoost>(vehicles));
     else if (button.hasName("mBtPark"))
         openTrainMulti(make<TrainsMultiPark>(vehicles));
-    // TODO(fleet): "mBtUpgrades" opens TrainsMultiUpgrades and "mBtMuseum" TrainsMultiMuseum; both are hidden.
+    else if (button.hasName("mBtUpgrades"))
+        openTrainMulti(make<TrainsMultiUpgrades>(false));
+    // TODO(fleet): "mBtMuseum" opens TrainsMultiMuseum, without a chosen train; it is hidden meanwhile.
     else if (button.hasName("mBtFilter"))
         mVehicleList->openFilterScreen(*getScreenContainer());
     else if (button.hasName("mBtServiceAllTrains"))
@@ -135,8 +140,8 @@ void VehiclesTabTrains::onListBoxChange(FXListBox& list) {
 
 // The actions on a selection
 
-void VehiclesTabTrains::openTrainMulti(const Ref<AbstractTrainsMulti>& overlay) {
-    if (const Ref<AbstractTrainsMulti> open = std::exchange(mTrainMulti, overlay)) {
+void VehiclesTabTrains::openTrainMulti(const Ref<Screen>& overlay) {
+    if (const Ref<Screen> open = std::exchange(mTrainMulti, overlay)) {
         releaseEventListeners(open);
         kill(open);
     }
@@ -144,9 +149,9 @@ void VehiclesTabTrains::openTrainMulti(const Ref<AbstractTrainsMulti>& overlay) 
     getScreenContainer()->addChild(mTrainMulti);
 }
 
-Ref<AbstractTrainsMulti> VehiclesTabTrains::shownTrainMulti() const {
+Ref<Screen> VehiclesTabTrains::shownTrainMulti() const {
     // The train menu opens the adoption of a schedule as this page's sub-screen.
-    return mTrainMulti ? mTrainMulti : subScreen().as<AbstractTrainsMulti>();
+    return mTrainMulti ? mTrainMulti : Ref<Screen>(subScreen().as<AbstractTrainsMulti>());
 }
 
 void VehiclesTabTrains::onTrainMultiDisposed() {
@@ -216,7 +221,7 @@ void VehiclesTabTrains::onTrainBuyDisposed() {
 
 void VehiclesTabTrains::dispose() {
     mVehicleList = kill(mVehicleList);
-    if (const Ref<AbstractTrainsMulti> overlay = std::exchange(mTrainMulti, nullptr)) {
+    if (const Ref<Screen> overlay = std::exchange(mTrainMulti, nullptr)) {
         releaseEventListeners(overlay);
         kill(overlay);
     }

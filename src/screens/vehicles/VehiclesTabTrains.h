@@ -2,7 +2,6 @@
 
 #include "screens/base/AbstractTab.h"
 
-class AbstractTrainsMulti;
 class TrainBuy;
 class VehicleList;
 
@@ -24,9 +23,9 @@ private:
     void onLoadComplete() override;
     void updateServiceButton();
     void showPremiumBar(bool show);
-    void openTrainMulti(const Ref<AbstractTrainsMulti>& overlay);
+    void openTrainMulti(const Ref<Screen>& overlay);
     void onTrainMultiDisposed();
-    Ref<AbstractTrainsMulti> shownTrainMulti() const;
+    Ref<Screen> shownTrainMulti() const;
     void askToServiceAll();
     void onRepairCosts(const DataObject& answer);
     void serviceAll(int gold);
@@ -37,5 +36,6 @@ private:
 
     Ref<VehicleList> mVehicleList;
     Ref<TrainBuy> mBuyTrain;
-    Ref<AbstractTrainsMulti> mTrainMulti;
+    /// The open overlay that acts on a selection.
+    Ref<Screen> mTrainMulti;
 };

@@ -4,12 +4,17 @@
 #include "drive/Script.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/core/RouteTargets.h"
 #include "manager/game/SitterData.h"
 #include "manager/station/BuildingManager.h"
 #include "support/TestPaths.h"
 #include "support/game/RunningGameTest.h"
+
+#include <gmock/gmock.h>
 
 #include <sstream>
 
@@ -86,6 +91,38 @@ TEST_F(TrainsMultiTest, ConfirmingAgainAfterAFailedRequestBuysNoWaggonsTwice) {
     play("tap Popup.mBtConfirm\n wait 500\n tap mBtConfirm\n wait 8000");
     EXPECT_FALSE(overlay("TrainsMultiAdopt"));
     EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
+}
+
+TEST_F(TrainsMultiTest, ASitterWithoutTheRightsNeitherSellsNorParks) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) {
+        Value relation = answer.value[0];
+        // The owner lets this sitter do nothing that the gates guard.
+        relation.set("rights", 0);
+        sitting = make<SitterData>(relation);
+    };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+    ASSERT_FALSE(core()->hasSitterRights(SitterRights::SELL_TRAINS_WAGGONS));
+    ASSERT_FALSE(core()->hasSitterRights(SitterRights::CHANGE_ROADMAPS));
+
+    play("tap mBtTrainList\n until mLbTrains\n wait 500");
+    // The owner has just bought the Plus account, which brings the bar of actions.
+    routeTo::vehicles({CoreEvents::EVENT_ACCOUNT_BOUGHT, Value::record({{"hasPlusAccount", true}})});
+    play("wait 500");
+    saveShot("landscape/fleet-sitter");
+    for (const char* button : {"mBtSell", "mBtPark"}) {
+        tap(button);
+        EXPECT_THAT(popupText(), testing::StartsWith(RootObject::translate("IDS_MESSAGE_TEXT_NO_RIGHTS_FOR_SITTER")))
+            << button;
+        tap("Popup.mBtConfirm");
+    }
+    EXPECT_FALSE(overlay("TrainsMultiSell"));
+    EXPECT_FALSE(overlay("TrainsMultiPark"));
 }
 
 } // namespace
