@@ -39,8 +39,8 @@ constexpr SeasonDate SEASONS[] = {
 
 /// Where presents may lie, as offsets from the home town in map pixels, nearest first.
 constexpr std::pair<int, int> PLACES_AROUND_HOME[] = {
-    {240, 120}, {-360, 200}, {480, -160}, {-240, -240}, {120, 400},  {-600, 40},  {600, 320},
-    {0, -420},  {-480, 440}, {720, 80},   {-720, -200}, {360, -480}, {-120, 640}, {840, -320},
+    {0, 240},  {-240, -200}, {240, -240}, {-360, 200},  {480, 160},  {-600, 40},  {600, 320},
+    {0, -420}, {-480, 440},  {720, 80},   {-720, -200}, {360, -480}, {-120, 640}, {840, -320},
 };
 /// A present keeps this far from cities and factories, so that it covers none of them or their names, in map pixels.
 constexpr double CLEARANCE = 170;
