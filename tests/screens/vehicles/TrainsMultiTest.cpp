@@ -11,6 +11,10 @@
 #include "manager/core/RouteTargets.h"
 #include "manager/game/SitterData.h"
 #include "manager/station/BuildingManager.h"
+#include "manager/train/TrainManager.h"
+#include "region/trains/Train.h"
+#include "screens/vehicles/TrainListContainer.h"
+#include "system/UI/fxUI/FXCheckBox.h"
 #include "support/TestPaths.h"
 #include "support/game/RunningGameTest.h"
 
@@ -34,6 +38,16 @@ protected:
         return drive::findShown(name).as<AbstractTrainsMulti>();
     }
 
+    /// The ticked check boxes of the trains.
+    static int ticked(const FXElement& parent) {
+        int count = 0;
+        for (const Ref<FXElement>& child : parent.getChildren()) {
+            const auto box = child.as<FXCheckBox>();
+            count += (box && box->hasName("mChkTrain") && box->isPressed()) + ticked(*child);
+        }
+        return count;
+    }
+
     /// As the game tells the screens, before the profile has the new amount.
     static GameModel moneyUpdate(std::int64_t money) {
         return {GameModel::UPDATE_PROFILE_DATA,
@@ -48,6 +62,27 @@ protected:
              "tap mLbTrains.mChkTrain\n tap mTextTrainName#2\n wait 500");
     }
 };
+
+TEST_F(TrainsMultiTest, ASecondTapWithin400msChoosesTheWholeEngineType) {
+    play("tap mBtMechanic\n until TrainsMultiMechanic\n wait 1000");
+    const Ref<AbstractTrainsMulti> mechanics = overlay("TrainsMultiMechanic");
+    ASSERT_TRUE(mechanics);
+    const auto first = drive::findShown("mLbTrains.tUIContainerTrainModified")->parent().as<TrainListContainer>();
+    ASSERT_TRUE(first);
+    const int engine = first->getTrain()->getMainType();
+    const auto trains = core()->trainManager()->getTrains();
+    const int sameEngine = int(std::ranges::count_if(trains, [engine](const Ref<Train>& train) {
+        return train->getMainType() == engine && !train->isInMuseum();
+    }));
+    ASSERT_GT(sameEngine, 1);
+
+    play("tap mLbTrains.mChkTrain\n tap mTextTrainName");
+    EXPECT_EQ(ticked(*mechanics), sameEngine) << "the second tap, on the row, keeps the first tap's tick";
+    play("wait 500\n tap mLbTrains.mChkTrain\n tap mLbTrains.mChkTrain");
+    EXPECT_EQ(ticked(*mechanics), 0);
+    play("wait 500\n tap mLbTrains.mChkTrain\n wait 400\n tap mLbTrains.mChkTrain");
+    EXPECT_EQ(ticked(*mechanics), 0) << "400 ms apart, one train is ticked and unticked";
+}
 
 TEST_F(TrainsMultiTest, TheSaleFollowsTheMoneyOfTheUpdateUpToTheBank) {
     play("tap mBtSell\n until TrainsMultiSell\n wait 1000\n tap mBtSelectAll");
