@@ -70,6 +70,8 @@ void TrainsMultiPark::openCityList() {
     setCityFilter(true);
     registerEventListener(mCityList, FilterScreen::ITEM_IS_CHOSEN, {this, &TrainsMultiPark::onCityChosen});
     registerEventListener(mCityList, SCREEN_DISPOSED, {this, &TrainsMultiPark::onCityListClosed});
+    registerEventListener(mCityList, SCREEN_LOADED,
+                          {this, [this] { mCityList->require("mTextTitle")->setText("IDS_MULTI_PARK_CITY"); }});
     addChild(mCityList);
 }
 
