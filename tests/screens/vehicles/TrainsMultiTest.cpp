@@ -14,9 +14,9 @@
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/vehicles/TrainListContainer.h"
-#include "system/UI/fxUI/FXCheckBox.h"
 #include "support/TestPaths.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXCheckBox.h"
 
 #include <gmock/gmock.h>
 
@@ -71,9 +71,8 @@ TEST_F(TrainsMultiTest, ASecondTapWithin400msChoosesTheWholeEngineType) {
     ASSERT_TRUE(first);
     const int engine = first->getTrain()->getMainType();
     const auto trains = core()->trainManager()->getTrains();
-    const int sameEngine = int(std::ranges::count_if(trains, [engine](const Ref<Train>& train) {
-        return train->getMainType() == engine && !train->isInMuseum();
-    }));
+    const int sameEngine = int(std::ranges::count_if(
+        trains, [engine](const Ref<Train>& train) { return train->getMainType() == engine && !train->isInMuseum(); }));
     ASSERT_GT(sameEngine, 1);
 
     play("tap mLbTrains.mChkTrain\n tap mTextTrainName");
