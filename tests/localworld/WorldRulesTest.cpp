@@ -186,6 +186,23 @@ TEST_F(NewcomerTest, RefusedCallsChangeNothing) {
     EXPECT_EQ(snapshot(), before) << "start gifts are given once";
 }
 
+TEST_F(NewcomerTest, AnInvestorEarnsEachDayThePrestigeThatItsPlaceShows) {
+    call("Location.invest", {factory});
+    const auto fromFactories = [&] {
+        std::int64_t prestige = 0;
+        for (const LedgerPage* page : ledgerOf(world, playerId)) {
+            for (const LedgerLine& line : page->lines) {
+                if (line.resource == ResourceTypes::PRESTIGE && line.type == BalanceType::FACTORIES)
+                    prestige += line.income;
+            }
+        }
+        return prestige;
+    };
+    skip(DAY);
+    // The first place's 20, and 5 for holding more than half, as the investors tab shows them.
+    EXPECT_EQ(fromFactories(), 25);
+}
+
 TEST_F(NewcomerTest, IncomeStopsAtTheBanksLimitAndTheLedgerAddsUp) {
     shuttle();
     skip(DAY);

@@ -1,8 +1,13 @@
 #include "localworld/world/Factories.h"
 
+#include "enums/vestrel/BalanceType.h"
+#include "enums/vestrel/ResourceTypes.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
+#include "localworld/world/Ledger.h"
+#include "rules/InvestorRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace localworld {
@@ -33,6 +38,23 @@ void produce(World& world, const Site& site, Factory& factory) {
     factory.growthPoints += GROWTH_PER_BUSY_HOUR * std::min(factory.workload, 1.0);
 }
 
+/// The prestige that each place among the investors shows, by the highest sums first.
+void rewardInvestors(World& world, const Site& site, const Factory& factory) {
+    const int base = world.balancing().table("const_factories")[site.good]["prestige"].toInt();
+    const int top = topInvestorPrestige(base, factoryLevel(world, site));
+    const double factor = world.balancing().constant("investment_prestige_factor");
+    const auto total = static_cast<double>(totalInvestments(factory));
+    std::vector<std::pair<Id, std::int64_t>> ranked;
+    for (const auto& [playerId, investment] : factory.investments)
+        ranked.emplace_back(playerId, investment.amount);
+    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& entry) { return entry.second; });
+    for (int position = 1; const auto& [playerId, amount] : ranked) {
+        const int prestige = investorPrestige(top, factor, position++) +
+                             majorityPrestige(base, investorShare(static_cast<double>(amount), total));
+        grant(world, playerId, ResourceTypes::PRESTIGE, prestige, {BalanceType::FACTORIES, site.good});
+    }
+}
+
 } // namespace
 
 ON_EVENT(HourPassed, produceInFactories) {
@@ -41,6 +63,7 @@ ON_EVENT(HourPassed, produceInFactories) {
         Factory& factory = world.edit<Factory>(id);
         produce(world, world.geography().site(id), factory);
         if (newDay) {
+            rewardInvestors(world, world.geography().site(id), factory);
             for (auto& [good, stock] : factory.stocks)
                 stock.hauled.clear();
         }
@@ -101,7 +124,8 @@ Id majorityHolder(World& world, const Factory& factory) {
     std::map<Id, std::int64_t> byAssociation;
     for (const auto& [playerId, investment] : factory.investments) {
         const Association* association = associationOf(world, playerId);
-        if (association && 2 * (byAssociation[association->id] += investment.amount) > total)
+        // Half of all investments is a majority.
+        if (association && 2 * (byAssociation[association->id] += investment.amount) >= total && total > 0)
             return association->id;
     }
     return {};

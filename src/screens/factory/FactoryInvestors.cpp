@@ -13,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "region/objects/Factory.h"
 #include "region/tracks/TrackManager.h"
+#include "rules/InvestorRules.h"
 #include "screens/base/Popup.h"
 #include "screens/factory/InvestorRows.h"
 #include "screens/factory/WaitingTimeCalculator.h"
@@ -30,17 +31,6 @@
 #include "system/lang/Locale.h"
 
 #include <algorithm>
-
-namespace {
-
-/// What the first investor earns: a twentieth more with each level, in tens.
-int topInvestorPrestige(int base, int level) {
-    constexpr int MOST = 500;
-    const int grown = base + base * (level - 1) / 20;
-    return std::min(MOST, grown - grown % 10);
-}
-
-} // namespace
 
 FactoryInvestors::FactoryInvestors(const Ref<Factory>& factory) : mFactory(factory) {
     requestAndLoad(sharedLayout("FactoryDetailsTabInvestors"), "Location", "getInvestmentScreen", summaryParameters());

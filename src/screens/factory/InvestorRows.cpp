@@ -1,27 +1,23 @@
 #include "screens/factory/InvestorRows.h"
 
-#include "base/Numbers.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
+#include "rules/InvestorRules.h"
 #include "system/lang/Locale.h"
-
-#include <cmath>
 
 namespace {
 
-/// In whole percent.
-int investorShare(const Value& record) {
-    const double total = record["total"].toDouble();
-    return total > 0 ? toInt32(100 * record["investment"].toDouble() / total) : 0;
+int shareOf(const Value& record) {
+    return investorShare(record["investment"].toDouble(), record["total"].toDouble());
 }
 
-bool holdsMajority(const Value& record) {
-    return investorShare(record) > 50;
+bool isMajorityRow(const Value& record) {
+    return holdsMajority(shareOf(record));
 }
 
 void showInvestment(FXElement& row) {
     const auto bar = row.require("mBarRankings");
-    bar->setProgress(investorShare(row.data()));
+    bar->setProgress(shareOf(row.data()));
     bar->setText(Locale::currency(row.data()["investment"].toDouble()));
 }
 
@@ -29,7 +25,7 @@ void showInvestment(FXElement& row) {
 
 FactoryPlayerContainer::FactoryPlayerContainer(const FXScreen& screen, const Value& record, int factoryPrestige,
                                                int basePrestige)
-    : RankingRow(screen, holdsMajority(record) ? "tContainerInvestmentsGreen" : "tContainerInvestments", record),
+    : RankingRow(screen, isMajorityRow(record) ? "tContainerInvestmentsGreen" : "tContainerInvestments", record),
       mFactoryPrestige(factoryPrestige), mBasePrestige(basePrestige) {}
 
 VCardDescriptor FactoryPlayerContainer::requestVCard() {
@@ -51,8 +47,8 @@ void FactoryPlayerContainer::onVCard() {
     require("mTextTime")->setText(Locale::countdownWithoutHours(data()["time"].toInt()));
 
     const double factor = core()->propertyManager()->getConstProperty("investment_prestige_factor").toDouble();
-    const int prestige = toInt32(std::ceil(mFactoryPrestige * std::pow(factor, position - 1)));
-    const int extra = holdsMajority(data()) ? mBasePrestige / 4 : 0;
+    const int prestige = investorPrestige(mFactoryPrestige, factor, position);
+    const int extra = majorityPrestige(mBasePrestige, shareOf(data()));
     const auto text = require("mTextPrestigePlus");
     RankingUtils::setPrestigeBgImg(*require("mImgBonusPrestige"), *text, prestige, extra);
     text->setText(std::to_string(prestige) + (extra != 0 ? "+" + std::to_string(extra) : ""));
@@ -60,7 +56,7 @@ void FactoryPlayerContainer::onVCard() {
 }
 
 FactoryCorporationContainer::FactoryCorporationContainer(const FXScreen& screen, const Value& record)
-    : RankingRow(screen, holdsMajority(record) ? "tContainerAssociationGreen" : "tContainerAssociationShare", record) {}
+    : RankingRow(screen, isMajorityRow(record) ? "tContainerAssociationGreen" : "tContainerAssociationShare", record) {}
 
 VCardDescriptorCorporation FactoryCorporationContainer::requestVCard() {
     return {getCorpId(), this, getContainer(), {}, {this, &FactoryCorporationContainer::onVCard}};
