@@ -7,6 +7,7 @@
 #include "localworld/world/CityRewards.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
 #include "rules/Competitions.h"
@@ -194,11 +195,24 @@ ON_EVENT(WorldFounded, startContests) {
 }
 
 ON_ALARM(callContest) {
+    // Every player's home town takes part, so that each meets the contest; associations' towns make up the field.
     std::vector<Id> towns;
-    for (const auto& [id, association] : world.all<Association>())
-        towns.push_back(association.homeTown);
-    world.random().shuffle(towns);
-    towns.resize(std::min(towns.size(), CONTEST_CITIES));
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (!player.isRival() && std::ranges::count(towns, player.homeTown) == 0)
+            towns.push_back(player.homeTown);
+    }
+    std::vector<Id> others;
+    for (const auto& [id, association] : world.all<Association>()) {
+        if (std::ranges::count(towns, association.homeTown) == 0 &&
+            std::ranges::count(others, association.homeTown) == 0)
+            others.push_back(association.homeTown);
+    }
+    world.random().shuffle(others);
+    for (const Id& town : others) {
+        if (towns.size() >= CONTEST_CITIES)
+            break;
+        towns.push_back(town);
+    }
 
     const Id id = world.newId();
     Contest& contest = world.edit<Contest>(id) = {id, world.now() + CONTEST_DURATION};
