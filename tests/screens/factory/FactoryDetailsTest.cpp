@@ -164,4 +164,14 @@ TEST_F(FactoryDetailsTest, AnotherPlayersInvestmentHereReloadsTheShownInvestors)
     EXPECT_TRUE(reloadsAfter(here, "other"));
 }
 
+TEST_F(FactoryDetailsTest, NoInvestmentIsOfferedWhileWatchingAnotherPlayer) {
+    core()->gameOverlay()->watchOtherPlayer(core()->corporationManager()->getMembers(false, false).front(), false);
+    driver.wait(1500);
+    ASSERT_TRUE(core()->gameOverlay()->isWoPMode());
+    open();
+    tap("mBtInvest");
+    player.waitFor("mTextNumber");
+    EXPECT_FALSE(drive::findShown("FactoryInvestors.mBtInvest")->enabled());
+}
+
 } // namespace
