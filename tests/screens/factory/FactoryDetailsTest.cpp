@@ -174,4 +174,29 @@ TEST_F(FactoryDetailsTest, NoInvestmentIsOfferedWhileWatchingAnotherPlayer) {
     EXPECT_FALSE(drive::findShown("FactoryInvestors.mBtInvest")->enabled());
 }
 
+TEST_F(FactoryDetailsTest, MoreInvestorsFollowAFullPageWithTheirRanksAndPrestige) {
+    const std::string self = core()->profileManager()->getUserID();
+    const auto page = [&](int rows) {
+        ValueList ranking;
+        for (int row = 0; row < rows; ++row) {
+            ranking.push_back(Value::record({{"Info", Value::record({{"User", self}, {"Investment", 10}})},
+                                             {"WaitTime", Value::record({{"final", 60}})}}));
+        }
+        return Value::record({{"AllInvests", 100}, {"UserRanking", Value::listOf(ranking)}});
+    };
+    openInvestors(Value::record({{"AllInvests", 100}, {"CorpInvest", 0}, {"Costs", 2}}), page(5));
+    ASSERT_EQ(rows<FactoryPlayerContainer>().size(), 5U);
+    ASSERT_TRUE(drive::findShown("mBtNext")->enabled());
+
+    answer("Location.getInvestmentScreen", page(2));
+    tap("mBtNext");
+    driver.wait(500);
+    EXPECT_EQ(callCount("Location.getInvestmentScreen"), 3);
+    ASSERT_EQ(rows<FactoryPlayerContainer>().size(), 7U);
+    // The sixth place has three quarters of the fifth's prestige: 40 times 0.75 to the fifth, rounded up.
+    EXPECT_EQ(text("mTextPrestigePlus#6"), "10");
+    EXPECT_EQ(text("mTextRanking#6"), "6");
+    EXPECT_FALSE(drive::findShown("mBtNext")->enabled());
+}
+
 } // namespace
