@@ -13,6 +13,8 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "utils/Utils.h"
 
+#include <cstdio>
+
 namespace {
 
 class FactoryDetailsTest : public RunningGameTest {
@@ -197,6 +199,25 @@ TEST_F(FactoryDetailsTest, MoreInvestorsFollowAFullPageWithTheirRanksAndPrestige
     EXPECT_EQ(text("mTextPrestigePlus#6"), "10");
     EXPECT_EQ(text("mTextRanking#6"), "6");
     EXPECT_FALSE(drive::findShown("mBtNext")->enabled());
+}
+
+TEST_F(FactoryDetailsTest, TheWaitingTimeBreakdownAddsUpToTheWait) {
+    const auto seconds = [](const std::string& time) {
+        int minutes = 0;
+        int rest = 0;
+        const bool signedStep = time.starts_with('+') || time.starts_with('-');
+        EXPECT_EQ(std::sscanf(time.c_str() + (signedStep ? 1 : 0), "%d:%d", &minutes, &rest), 2) << time;
+        return (time.starts_with('-') ? -1 : 1) * (60 * minutes + rest);
+    };
+    core()->gameOverlay()->addScreen(make<FactoryDetails>(factory()));
+    player.waitFor("mTextCapacity");
+    tap("mBtStats");
+    player.waitFor("mLbWaitingTime");
+    int sum = 0;
+    for (const Ref<FXElement>& row : drive::findShown("mLbWaitingTime").as<FXListBox>()->getRows())
+        sum += seconds(drive::shownText(*row->require("mTextLine")));
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(sum, seconds(text("mTextWaitingTime")));
 }
 
 } // namespace
