@@ -104,9 +104,6 @@ void onUpdateAccounts(const Event& event) {
     if (model.type != EVENT_UPDATE_ACCOUNTS)
         routeTo::vehicles(model);
     routeTo::hud(model);
-    // The fleet's pages show the Plus account's tools.
-    if (model.type != EVENT_UPDATE_ACCOUNTS)
-        routeTo::vehicles(model);
 }
 
 void onUpdateEvents(const Event& event) {

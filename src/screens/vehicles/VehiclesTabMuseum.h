@@ -2,9 +2,11 @@
 
 #include "screens/base/AbstractTab.h"
 
+class FilterScreen;
 class VehicleList;
 
-/// The page of the trains in the museum. A row leads to the train's details, where it can be reactivated.
+/// The page of the trains in the museum. A row leads to the train's details, and its switch brings the train back
+/// into service; with the Plus account a bar of actions works on a selection of museum trains.
 class VehiclesTabMuseum final : public AbstractTab {
 public:
     VehiclesTabMuseum(const Ref<Screen>& vehicles, std::string screenFile);
@@ -18,7 +20,21 @@ public:
 
 private:
     void onLoadComplete() override;
+    void showPremiumBar(bool show);
     void updateSortButton();
+    void openTrainMulti(const Ref<Screen>& overlay);
+    void onTrainMultiDisposed();
+    void reactivate(const std::string& trainID);
+    void openCityPicker();
+    void onCityChosen(Event& event);
+    void closeCityPicker();
+    void moveOut(const std::string& location);
+    void onMovedOut();
 
     Ref<VehicleList> mVehicleList;
+    /// The open action on a selection.
+    Ref<Screen> mTrainMulti;
+    ValueList mCityItems;
+    Ref<FilterScreen> mCityPicker;
+    std::string mSwitchTrainID;
 };

@@ -11,6 +11,7 @@
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/base/IMoneyDataScreen.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
@@ -24,6 +25,7 @@
 #include "screens/vehicles/multi/TrainsMultiBoost.h"
 #include "screens/vehicles/multi/TrainsMultiMaintenance.h"
 #include "screens/vehicles/multi/TrainsMultiMechanic.h"
+#include "screens/vehicles/multi/TrainsMultiMuseum.h"
 #include "screens/vehicles/multi/TrainsMultiPark.h"
 #include "screens/vehicles/multi/TrainsMultiSell.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -31,14 +33,6 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
-
-namespace {
-
-/// The top of the list, below the sort bar and, with the Plus account, the bar of actions.
-constexpr int LIST_TOP = 88;
-constexpr int LIST_TOP_WITH_TOOLBAR = 152;
-
-} // namespace
 
 VehiclesTabTrains::VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile)
     : AbstractTab(vehicles, std::move(screenFile)) {}
@@ -96,7 +90,9 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
 
 void VehiclesTabTrains::showPremiumBar(bool show) {
     require("mToolBar")->setVisible(show);
-    require("mScrollableArea")->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? LIST_TOP_WITH_TOOLBAR : LIST_TOP);
+    require("mScrollableArea")
+        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? VehicleListProperties::LIST_TOP_WITH_TOOLBAR
+                                                             : VehicleListProperties::LIST_TOP);
 }
 
 void VehiclesTabTrains::onButtonClick(FXButton& button) {
@@ -117,7 +113,8 @@ void VehiclesTabTrains::onButtonClick(FXButton& button) {
         openTrainMulti(make<TrainsMultiPark>(vehicles));
     else if (button.hasName("mBtUpgrades"))
         openTrainMulti(make<TrainsMultiUpgrades>(false));
-    // TODO(fleet): "mBtMuseum" opens TrainsMultiMuseum, without a chosen train; it is hidden meanwhile.
+    else if (button.hasName("mBtMuseum"))
+        openTrainMulti(make<TrainsMultiMuseum>(vehicles));
     else if (button.hasName("mBtFilter"))
         mVehicleList->openFilterScreen(*getScreenContainer());
     else if (button.hasName("mBtServiceAllTrains"))

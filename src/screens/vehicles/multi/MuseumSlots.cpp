@@ -1,0 +1,24 @@
+#include "screens/vehicles/multi/MuseumSlots.h"
+
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "manager/train/TrainManager.h"
+#include "region/RegionUtils.h"
+#include "region/objects/City.h"
+#include "system/lang/Locale.h"
+
+namespace MuseumSlots {
+
+int freeSlots(bool museum) {
+    return museum ? core()->trainManager()->freeMuseumSlots() : core()->profileManager()->getTrains();
+}
+
+ValueList connectedCityItems() {
+    ValueList items;
+    for (const Ref<City>& city : RegionUtils::getConnectedCities())
+        items.push_back(
+            Value::record({{"label", Locale::translate(city->getName())}, {"ID", city->getID()}, {"isName", true}}));
+    return items;
+}
+
+} // namespace MuseumSlots
