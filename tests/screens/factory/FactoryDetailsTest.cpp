@@ -1,9 +1,11 @@
 #include "screens/factory/FactoryDetails.h"
 #include "drive/ElementQuery.h"
+#include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
@@ -11,6 +13,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/network/DataObject.h"
 #include "utils/Utils.h"
 
 #include <cstdio>
@@ -218,6 +221,30 @@ TEST_F(FactoryDetailsTest, TheWaitingTimeBreakdownAddsUpToTheWait) {
         sum += seconds(drive::shownText(*row->require("mTextLine")));
     EXPECT_GT(sum, 0);
     EXPECT_EQ(sum, seconds(text("mTextWaitingTime")));
+}
+
+TEST_F(FactoryDetailsTest, ASitterWithoutTheRightToInvestIsRefused) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) {
+        sitting = make<SitterData>(answer.value[0]);
+        sitting->setRights(SitterRights::BUILD_RAILROADS);
+    };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+    ASSERT_EQ(core()->profileManager()->getUserID(), sitting->userID());
+
+    open();
+    tap("mBtInvest");
+    player.waitFor("mTextNumber");
+    EXPECT_TRUE(drive::findShown("FactoryInvestors.mBtInvest.mForbidden"));
+    const int investments = callCount("Location.invest");
+    tap("FactoryInvestors.mBtInvest");
+    EXPECT_TRUE(popupText().starts_with("The owner of this account has not allowed you")) << popupText();
+    EXPECT_EQ(callCount("Location.invest"), investments);
 }
 
 } // namespace
