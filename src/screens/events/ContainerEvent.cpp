@@ -102,24 +102,24 @@ void ContainerEvent::onCreate() {
         return fillBonus(std::get<DataEventListTenderingBonus>(mSource));
     case EventList::TYPE_NOOBPROTECTION:
         fillPicture(SKIN_POSITIVE,
-                    IconUtils::getIconName(IconUtils::EVENT_ICON_NOOBPROTECTION, IconUtils::GROUP_EVENTS));
+                    IconUtils::getIconName(IconUtils::EVENT_ICON_NOOBPROTECTION, IconUtils::GROUP_EVENTS), {});
         return countDown(core()->profileManager()->getRemainingNoobDuration());
     case EventList::TYPE_ACCOUNT:
-        fillPicture(SKIN_GOLD, IconUtils::getIconName(IconUtils::EVENT_ICON_PLUS_ACC, IconUtils::GROUP_EVENTS));
+        fillPicture(SKIN_GOLD, IconUtils::getIconName(IconUtils::EVENT_ICON_PLUS_ACC, IconUtils::GROUP_EVENTS), {});
         return countDown(core()->accountManager()->getRemainingMtxAccountTime(PaymentAccountTypes::PLUS));
     case EventList::TYPE_STATION:
-        fillPicture(SKIN_POSITIVE, IconUtils::getIconName(IconUtils::EVENT_ICON_STATION, IconUtils::GROUP_EVENTS));
+        fillPicture(SKIN_POSITIVE, IconUtils::getIconName(IconUtils::EVENT_ICON_STATION, IconUtils::GROUP_EVENTS), {});
         return countDown(std::get<Ref<BuildingData>>(mSource)->getRemainingBuildDuration());
     case EventList::TYPE_REGISTRATION:
-        return fillPicture(SKIN_NEGATIVE, "Icons/IcoRegister-64");
+        return fillPicture(SKIN_NEGATIVE, "Icons/IcoRegister-64", "IDS_EVENT_ITEM_ACTIVATE");
     case EventList::TYPE_BETA_FEEDBACK:
-        return fillPicture(SKIN_POSITIVE, "Icons/IcoBugTracking-64");
+        return fillPicture(SKIN_POSITIVE, "Icons/IcoBugTracking-64", "IDS_EVENT_ITEM_FEEDBACK");
     case EventList::TYPE_UPGRADE_INSTANT_ACC:
-        return fillPicture(SKIN_POSITIVE, "Icons/IcoRegister-64");
+        return fillPicture(SKIN_POSITIVE, "Icons/IcoRegister-64", "IDS_EVENT_ITEM_REGISTER");
     case EventList::TYPE_MINIGAME_ACTIVE:
-        return fillPicture(SKIN_POSITIVE, "Icons/IcoPresentRed-128");
+        return fillPicture(SKIN_POSITIVE, "Icons/IcoPresentRed-128", "IDS_EVENT_ITEM_PRIZES");
     case EventList::TYPE_ADVENT:
-        fillPicture(SKIN_ADVENT, {});
+        fillPicture(SKIN_ADVENT, {}, {});
         part("mImgIconLarge")->setVisible(false);
         // TODO(advent calendar): show the number of the calendar's active day, counted from 1, in "mTextNumber".
         return;
@@ -174,11 +174,14 @@ void ContainerEvent::fillBonus(const DataEventListTenderingBonus& bonus) {
     countDown(bonus.getRemainingTime());
 }
 
-void ContainerEvent::fillPicture(const std::string& skin, const std::string& image) {
+void ContainerEvent::fillPicture(const std::string& skin, const std::string& image, const std::string& caption) {
     part("mImgSkin")->setImage(skin);
     if (!image.empty())
         part("mImgIconLarge")->setImage(image);
-    part("mTextCounter")->setVisible(false);
+    // What has no time to count down says in its place what a tap does.
+    const Ref<FXElement> label = part("mTextCounter");
+    label->setVisible(!caption.empty());
+    label->setText(caption);
 }
 
 void ContainerEvent::countDown(int seconds) {
