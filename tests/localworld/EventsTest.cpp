@@ -1,9 +1,12 @@
+#include "enums/vestrel/EventEffects.h"
 #include "enums/vestrel/EventType.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "localworld/world/Cities.h"
 #include "localworld/world/Factories.h"
 #include "localworld/world/Players.h"
+#include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
+#include "localworld/world/Trains.h"
 #include "rules/TrainRules.h"
 #include "support/localworld/WorldTest.h"
 
@@ -38,6 +41,26 @@ TEST_F(WorldTest, TimedEventsChangeWhatFactoriesMakeAndWhatEnginesCost) {
     call("Train.buy", {1, std::to_string(CHEAPEST_ENGINE), Value::list(), world.get<Player>(playerId).homeTown, false});
     EXPECT_EQ(money - amount(ResourceTypes::MONEY),
               reducedEnginePrice(listPrice, world.balancing().constant("event_cheap_trains_effect")));
+}
+
+TEST_F(WorldTest, TrainsSlowDownOnATrackUnderWorks) {
+    start(StartState::NEWCOMER);
+    skip(DAY + 3 * HOUR);
+    const Value works = findEvent(call("Event.getAllEvents"), EventType::MAINTENANCE);
+    ASSERT_LE(works["StartTime"].toInt(), 0);
+    const Track& track = world.get<Network>(playerId).tracks.front();
+    EXPECT_EQ(works["Locations"], Value::list({track.from, track.to}));
+
+    Train train;
+    train.owner = playerId;
+    train.lastStop = track.to;
+    train.schedule = {ScheduleRow{.place = track.from}};
+    const EngineSpec engine = world.balancing().engine(CHEAPEST_ENGINE);
+    const int slowest = works["Effects"][EventEffects::MaxSpeed].toInt();
+    ASSERT_GT(engine.speed, slowest);
+    EXPECT_EQ(world.raise(EngineTuning{train, engine}).engine.speed, slowest);
+    skip(6 * HOUR);
+    EXPECT_EQ(world.raise(EngineTuning{train, engine}).engine.speed, engine.speed);
 }
 
 TEST_F(WorldTest, AVeteranEarnsMoreInTheTownWhoseRaceItWon) {

@@ -6,6 +6,8 @@
 #include "localworld/world/Factories.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Seasons.h"
+#include "localworld/world/Tracks.h"
+#include "localworld/world/Trains.h"
 #include "rules/TrainRules.h"
 
 #include <algorithm>
@@ -56,6 +58,9 @@ constexpr RecurringEvent STRIKE_EVENT{EventType::STRIKE, 2 * DAY, 6 * HOUR, 3 * 
 constexpr RecurringEvent ENGINE_SALE{EventType::CHEAP_TRAINS, 3 * DAY, 4 * HOUR, 6 * HOUR};
 constexpr RecurringEvent SERVICE_SALE{EventType::CHEAP_REPAIR, 3 * DAY, 5 * HOUR, 4 * HOUR};
 constexpr RecurringEvent GOLD_SALE{EventType::CHEAP_MTX_PAYMENT, 3 * DAY, 3 * HOUR, 4 * HOUR};
+constexpr RecurringEvent TRACK_WORKS{EventType::MAINTENANCE, 2 * DAY, DAY + 2 * HOUR, 6 * HOUR};
+/// In km/h, the most that trains go on a track under works.
+constexpr int TRACK_WORKS_SPEED = 40;
 
 /// The goods of the factories that work in this era, which overtime and strikes take in turn.
 std::vector<int> workingGoods(World& world) {
@@ -72,6 +77,18 @@ std::vector<int> workingGoods(World& world) {
 int goodOf(World& world, const RecurringEvent& event, std::int64_t shift = 0) {
     const std::vector<int> goods = workingGoods(world);
     return goods.empty() ? 0 : goods[static_cast<size_t>((event.round(world) + shift) % std::ssize(goods))];
+}
+
+/// One of the player's finished tracks, a different one each time; null when there is none.
+const Track* trackUnderWorks(World& world, const Id& playerId) {
+    std::vector<const Track*> finished;
+    for (const Track& track : world.get<Network>(playerId).tracks) {
+        if (track.finishedAt <= world.now())
+            finished.push_back(&track);
+    }
+    if (finished.empty())
+        return nullptr;
+    return finished[static_cast<size_t>(TRACK_WORKS.round(world) % std::ssize(finished))];
 }
 
 /// So that a strike does not hit the goods of the last overtime.
@@ -108,6 +125,11 @@ SERVER_FUNCTION(Event, getAllEvents) {
     events.push(ENGINE_SALE.record(world));
     events.push(SERVICE_SALE.record(world));
     events.push(GOLD_SALE.record(world).set("Effects", Value::record({{GOLD_SALE_ACTION, GOLD_SALE_DISCOUNT}})));
+    if (const Track* track = trackUnderWorks(world, call.playerId()))
+        events.push(TRACK_WORKS.record(world)
+                        .set("Locations", Value::list({track->from, track->to}))
+                        .set("MaxSpeed", TRACK_WORKS_SPEED)
+                        .set("Effects", Value::record({{EventEffects::MaxSpeed, TRACK_WORKS_SPEED}})));
     for (const SeasonalRun& run : seasonalRuns(world))
         events.push(seasonalEventRecord(world, call.playerId(), run));
     return events;
@@ -118,6 +140,17 @@ ON_EVENT(OutputWanted, applyOvertimeAndStrikes) {
         event.factor *= OVERTIME_FACTOR;
     if (STRIKE_EVENT.isRunning(world) && goodOf(world, STRIKE_EVENT, STRIKE_SHIFT) == event.site.good)
         event.factor *= STRIKE_CAPACITY / 100.0;
+}
+
+ON_EVENT(EngineTuning, slowDownAtTrackWorks) {
+    const Train& train = event.train;
+    if (!TRACK_WORKS.isRunning(world) || train.schedule.empty())
+        return;
+    const Track* track = trackUnderWorks(world, train.owner);
+    const Id& from = train.lastStop;
+    const Id& to = train.schedule[static_cast<size_t>(train.next)].place;
+    if (track && ((track->from == from && track->to == to) || (track->from == to && track->to == from)))
+        event.engine.speed = std::min(event.engine.speed, TRACK_WORKS_SPEED);
 }
 
 ON_EVENT(PriceQuote, applyEventDiscounts) {
