@@ -45,7 +45,7 @@ TEST_F(WorldTest, TimedEventsChangeWhatFactoriesMakeAndWhatEnginesCost) {
 
 TEST_F(WorldTest, TrainsSlowDownOnATrackUnderWorks) {
     start(StartState::NEWCOMER);
-    skip(DAY + 3 * HOUR);
+    skip(DAY + 13 * HOUR);
     const Value works = findEvent(call("Event.getAllEvents"), EventType::MAINTENANCE);
     ASSERT_LE(works["StartTime"].toInt(), 0);
     const Track& track = world.get<Network>(playerId).tracks.front();

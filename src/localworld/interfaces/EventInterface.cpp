@@ -58,7 +58,7 @@ constexpr RecurringEvent STRIKE_EVENT{EventType::STRIKE, 2 * DAY, 6 * HOUR, 3 * 
 constexpr RecurringEvent ENGINE_SALE{EventType::CHEAP_TRAINS, 3 * DAY, 4 * HOUR, 6 * HOUR};
 constexpr RecurringEvent SERVICE_SALE{EventType::CHEAP_REPAIR, 3 * DAY, 5 * HOUR, 4 * HOUR};
 constexpr RecurringEvent GOLD_SALE{EventType::CHEAP_MTX_PAYMENT, 3 * DAY, 3 * HOUR, 4 * HOUR};
-constexpr RecurringEvent TRACK_WORKS{EventType::MAINTENANCE, 2 * DAY, DAY + 2 * HOUR, 6 * HOUR};
+constexpr RecurringEvent TRACK_WORKS{EventType::MAINTENANCE, 2 * DAY, DAY + 12 * HOUR, 6 * HOUR};
 /// In km/h, the most that trains go on a track under works.
 constexpr int TRACK_WORKS_SPEED = 40;
 
