@@ -6,6 +6,7 @@
 #include "enums/vestrel/PersonalityTypes.h"
 #include "manager/association/PersonalityDataOwn.h"
 #include "manager/core/Core.h"
+#include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -121,8 +122,7 @@ void ContainerEvent::onCreate() {
     case EventList::TYPE_ADVENT:
         fillPicture(SKIN_ADVENT, {}, {});
         part("mImgIconLarge")->setVisible(false);
-        // TODO(advent calendar): show the number of the calendar's active day, counted from 1, in "mTextNumber".
-        return;
+        return showAdventDay();
     default:
         return;
     }
@@ -172,6 +172,16 @@ void ContainerEvent::fillBonus(const DataEventListTenderingBonus& bonus) {
     IconUtils::setIcon(part("mImgIconLarge"), IconUtils::EVENT_ICON_MONEY_BONUS, IconUtils::GROUP_EVENTS,
                        IconUtils::SIZE_MEDIUM, bonus.getAmount());
     countDown(bonus.getRemainingTime());
+}
+
+void ContainerEvent::showAdventDay() {
+    const auto calendar = core()->adventCalendarCtrl();
+    const auto model = calendar ? calendar->model() : nullptr;
+    // Before the first day, after the last and between two there is no door to open.
+    if (const auto day = model ? model->activeDay() : nullptr) {
+        part("mTextNumber")->setText(std::to_string(day->day + 1));
+        part("mTextNumber")->setVisible(true);
+    }
 }
 
 void ContainerEvent::fillPicture(const std::string& skin, const std::string& image, const std::string& caption) {

@@ -40,6 +40,7 @@ private:
     void fillEvent(const EventDataEvent& event);
     void fillWorker(const PersonalityDataOwn& worker);
     void fillBonus(const DataEventListTenderingBonus& bonus);
+    void showAdventDay();
     void fillPicture(const std::string& skin, const std::string& image, const std::string& caption);
     void countDown(int seconds);
     void setEffect(const std::string& text);

@@ -8,7 +8,9 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
+#include "manager/event/MinigameSearchController.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
@@ -106,14 +108,22 @@ void EventList::updateList(bool rebuild) {
     arrange();
 }
 
-std::vector<EventList::Entry> EventList::runningEntries() {
+std::vector<EventList::Entry> EventList::runningEntries(bool withSeasonGames) {
     std::vector<Entry> entries;
     const auto events = core()->eventManager();
+    const auto search = core()->minigameSearchController();
+    const bool isSearching = search && !search->getActiveMinigames().empty();
+    const auto calendar = core()->adventCalendarCtrl();
+    const bool hasCalendar = search && !isSearching && calendar && calendar->model();
     if (events) {
         for (const Ref<EventDataEvent>& event : events->getEvents()) {
             const int type = event->getType();
             if (event->checkEvent() && type != EventType::MINIGAME_SEARCH && type != EventType::ADVENT_CALENDAR)
                 entries.push_back({event, TYPE_EVENT});
+            else if (withSeasonGames && type == EventType::ADVENT_CALENDAR && hasCalendar)
+                entries.push_back({event, TYPE_ADVENT});
+            else if (withSeasonGames && type == EventType::MINIGAME_SEARCH && isSearching)
+                entries.push_back({event, TYPE_MINIGAME_ACTIVE});
         }
     }
     if (const auto workers = core()->personalityManager(); workers && !isApplicant()) {
@@ -142,8 +152,7 @@ void EventList::addItems() {
     // new ticket of the beta feedback category.
     if (mNotActivated)
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
-    // TODO(search game): among the events, the search game's counter while one is active, else the advent calendar's.
-    for (Entry& entry : runningEntries())
+    for (Entry& entry : runningEntries(true))
         addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
 }
 
@@ -230,8 +239,13 @@ void EventList::onTap(ContainerEvent& item) {
         return;
     case TYPE_UPGRADE_INSTANT_ACC:
         return openInHud(make<UpgradeInstantAccount>());
+    case TYPE_MINIGAME_ACTIVE:
+        // TODO(search game): open MinigameSearchRedeemPrize through the event-screen controller.
+        return;
+    case TYPE_ADVENT:
+        // TODO(advent calendar): open AdventCalendar through the event-screen controller.
+        return;
     default:
-        // TODO(search game): the search game's prizes and the advent calendar through the event-screen controller.
         return openInHud(make<EventScreen>());
     }
 }

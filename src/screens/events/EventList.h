@@ -34,8 +34,8 @@ public:
     };
 
     /// What runs out, in the order of the strip and the events screen: events, workers, city bonuses, newcomer
-    /// protection, the Plus account and station upgrades.
-    static std::vector<Entry> runningEntries();
+    /// protection, the Plus account and station upgrades. The strip shows the season's games among the events.
+    static std::vector<Entry> runningEntries(bool withSeasonGames = false);
 
     EventList();
 

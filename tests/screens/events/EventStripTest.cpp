@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
@@ -64,6 +65,17 @@ TEST_F(EventStripTest, DragsOpenWithinItsEndsAndOpensTheEventsScreenOnATap) {
     tap("mEventItem");
     player.waitFor("mLbEvents");
     EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<EventScreen>());
+}
+
+TEST_F(EventStripTest, ShowsNoDayOnTheAdventCounterWhenNoDoorIsOpenToday) {
+    pollEvents(R"([{"Type": 23, "StartTime": -60, "Duration": 3600}])");
+    const auto calendar = core()->adventCalendarCtrl();
+    ASSERT_FALSE(calendar && calendar->model() && calendar->model()->activeDay()) << "the veteran plays in spring";
+    const auto counter = make<ContainerEvent>(core()->eventManager()->getEventDataByType(EventType::ADVENT_CALENDAR),
+                                              EventList::TYPE_ADVENT);
+    EXPECT_FALSE(counter->require("mTextNumber")->visible());
+    EXPECT_FALSE(counter->require("mTextCounter")->visible());
+    RootObject::kill(counter);
 }
 
 TEST_F(EventStripTest, LoadsASeasonalLibraryForAsLongAsItsScreensNeedIt) {
