@@ -1,6 +1,7 @@
 #include "manager/train/ScheduleTable.h"
 
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/train/RouteProposal.h"
 #include "manager/train/ScheduleResourceData.h"
 
 #include <gtest/gtest.h>
@@ -54,4 +55,10 @@ TEST(ScheduleResourceData, NetsEverythingButAnExchangeOfPassengers) {
     city.addPassengers(-30);
     city.addPassengers(30);
     EXPECT_EQ(city.transferOf(ResourceIDs::PASSENGERS), (ScheduleRow::Transfer{30, 30}));
+}
+
+TEST(RouteProposal, EarnsByTheHourAndCountsAnInstantTripAsOneSecond) {
+    EXPECT_DOUBLE_EQ(profitPerHour(1200, 1800), 2400);
+    EXPECT_DOUBLE_EQ(profitPerHour(500, 0), 500 * 3600);
+    EXPECT_DOUBLE_EQ(profitPerHour(500, 0.5), 500 * 3600);
 }

@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestController.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -91,6 +92,14 @@ TEST_P(ScheduleEditorTest, NoFailedCallLeavesThePlayerWaiting) {
     play("fault exception\n tap mBtOK\n until Popup\n tap Popup.mBtConfirm\n expect Preloader hidden");
     EXPECT_EQ(callCount("Train.setSchedule"), 0);
     play("tap mBtOK\n until mGroupActive");
+}
+
+TEST_P(ScheduleEditorTest, OnlyAnAcceptedScheduleSolvesTheQuestStep) {
+    play("tap-offer 1\n until BuyWaggonSchedule\n tap mBtConfirm\n until mBtDeleteStation\n tap-offer 1\n wait 1500");
+    play("answer Train.setSchedule -3\n tap mBtOK\n until Popup\n tap Popup.mBtConfirm\n wait 500");
+    EXPECT_FALSE(core()->questCtrl()->isStepFinished(QuestSteps::SCHEDULE_SAVED));
+    play("tap mBtOK\n until mGroupActive\n wait 500");
+    EXPECT_TRUE(core()->questCtrl()->isStepFinished(QuestSteps::SCHEDULE_SAVED));
 }
 
 TEST_P(ScheduleEditorTest, TheCalculatorNeedsThePlusAccount) {

@@ -1,0 +1,89 @@
+#include "screens/train/TrainDetails.h"
+
+#include "drive/ElementQuery.h"
+#include "drive/Script.h"
+#include "enums/vestrel/ResourceTypes.h"
+#include "manager/core/Core.h"
+#include "manager/core/GameModel.h"
+#include "manager/train/TrainManager.h"
+#include "region/trains/Train.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXElement.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+/// The veteran's fleet.
+class TrainTabsTest : public RunningGameTest {
+protected:
+    void openDetails(Train& train) {
+        train.openDetails();
+        play("until mBarCondition\n wait 500");
+    }
+
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
+
+    static Ref<FXElement> shown(std::string_view name) { return drive::findShown(name); }
+
+    static int shownNumber(std::string_view name) {
+        std::string digits = drive::shownText(*shown(name));
+        std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
+        return digits.empty() ? 0 : std::stoi(digits);
+    }
+
+    /// As the game tells the screens, before the profile has the new amount.
+    void tellMoney(int money) {
+        shown("TrainDetails")
+            .as<TrainDetails>()
+            ->updateUI({GameModel::UPDATE_PROFILE_DATA,
+                        Value::record({{"resources", Value::record({{ResourceTypes::MONEY, double(money)}})}})});
+        play("wait 100");
+    }
+};
+
+} // namespace
+
+TEST_F(TrainTabsTest, TheUpgradeTotalsFollowTheMoneyOfTheUpdate) {
+    const auto trains = core()->trainManager()->getTrains();
+    const auto plain = std::ranges::find_if(trains, [](const Ref<Train>& train) {
+        return train->trainUpgrade()->upgrades().empty() && !train->isBonusTrain();
+    });
+    ASSERT_NE(plain, trains.end());
+    openDetails(**plain);
+    // The two coupons pay for the first two picks, so the third one costs money.
+    play("tap mBtUpgrades\n until mLbUpgrades\n wait 500\n tap mCheckUpgrade\n tap mCheckUpgrade#2\n"
+         "tap mCheckUpgrade#3\n expect mBtDonate enabled");
+    const int total = shownNumber("mTextTotalSum");
+    ASSERT_GT(total, 0);
+
+    tellMoney(total - 1);
+    EXPECT_FALSE(shown("mBtDonate")->enabled());
+    EXPECT_TRUE(shown("mHint"));
+    tellMoney(total);
+    EXPECT_TRUE(shown("mBtDonate")->enabled());
+    EXPECT_FALSE(shown("mHint"));
+}
+
+TEST_F(TrainTabsTest, AnAdoptedRouteLoadsNoMoreThanTheTrainPulls) {
+    Train& train = *core()->trainManager()->getTrains().at(0);
+    const std::string trainID = train.getID();
+    openDetails(train);
+    const int capacity = train.trainUpgrade()->maxNumWaggons();
+    play("tap mBtCalculator\n until mBtAcceptSchedule\n wait 1500\n tap mBtAcceptSchedule\n until BuyWaggonSchedule");
+    // Waggons that stand free already and more that are bought exceed what the engine pulls.
+    ASSERT_LT(shownNumber("BuyWaggonSchedule.mValue"), capacity);
+    while (shown("BuyWaggonSchedule.mBtPlus")->enabled())
+        play("tap BuyWaggonSchedule.mBtPlus");
+    ASSERT_EQ(shownNumber("BuyWaggonSchedule.mValue"), capacity);
+
+    play("tap BuyWaggonSchedule.mBtConfirm\n until mTextCurrent\n wait 3000\n expect Popup hidden");
+    const auto loads = core()->trainManager()->getTrain(trainID)->getWaggonsBySchedule();
+    ASSERT_FALSE(loads.empty());
+    for (const Train::ScheduledLoad& load : loads)
+        EXPECT_EQ(load.value, capacity);
+}
