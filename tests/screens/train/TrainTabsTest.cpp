@@ -36,6 +36,16 @@ protected:
         return digits.empty() ? 0 : std::stoi(digits);
     }
 
+    void openUpgradesOfAPlainTrain() {
+        const auto trains = core()->trainManager()->getTrains();
+        const auto plain = std::ranges::find_if(trains, [](const Ref<Train>& train) {
+            return train->trainUpgrade()->upgrades().empty() && !train->isBonusTrain();
+        });
+        ASSERT_NE(plain, trains.end());
+        openDetails(**plain);
+        play("tap mBtUpgrades\n until mLbUpgrades\n wait 500");
+    }
+
     /// As the game tells the screens, before the profile has the new amount.
     void tellMoney(int money) {
         shown("TrainDetails")
@@ -49,14 +59,9 @@ protected:
 } // namespace
 
 TEST_F(TrainTabsTest, TheUpgradeTotalsFollowTheMoneyOfTheUpdate) {
-    const auto trains = core()->trainManager()->getTrains();
-    const auto plain = std::ranges::find_if(trains, [](const Ref<Train>& train) {
-        return train->trainUpgrade()->upgrades().empty() && !train->isBonusTrain();
-    });
-    ASSERT_NE(plain, trains.end());
-    openDetails(**plain);
+    openUpgradesOfAPlainTrain();
     // The two coupons pay for the first two picks, so the third one costs money.
-    play("tap mBtUpgrades\n until mLbUpgrades\n wait 500\n tap mCheckUpgrade\n tap mCheckUpgrade#2\n"
+    play("tap mCheckUpgrade\n tap mCheckUpgrade#2\n"
          "tap mCheckUpgrade#3\n expect mBtDonate enabled");
     const int total = shownNumber("mTextTotalSum");
     ASSERT_GT(total, 0);
@@ -86,4 +91,15 @@ TEST_F(TrainTabsTest, AnAdoptedRouteLoadsNoMoreThanTheTrainPulls) {
     ASSERT_FALSE(loads.empty());
     for (const Train::ScheduledLoad& load : loads)
         EXPECT_EQ(load.value, capacity);
+}
+
+TEST_F(TrainTabsTest, AnUpgradeBoughtWithACouponLowersTheCoupons) {
+    openUpgradesOfAPlainTrain();
+    const int coupons = shownNumber("mBtDonate.mCoupon.mIndicatorValue");
+    ASSERT_GT(coupons, 0);
+    play("tap mCheckUpgrade\n tap mBtDonate\n until mImgCheckBought\n wait 1000");
+    EXPECT_EQ(shownNumber("mBtDonate.mCoupon.mIndicatorValue"), coupons - 1);
+    // The coupon left pays for the next pick.
+    ASSERT_GT(coupons, 1);
+    play("tap mCheckUpgrade\n expect mTextTotalSum text ^.0$");
 }
