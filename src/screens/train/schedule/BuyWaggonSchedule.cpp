@@ -66,9 +66,11 @@ void BuyWaggonSchedule::onButtonClick(FXButton& button) {
     if (button.hasName("mBtConfirm")) {
         buy();
     } else if (button.hasName("mBtPlus")) {
-        changeAmount(1);
+        if (mAmount < mMaxWaggons && canPayFor(mAmount + 1))
+            changeAmount(1);
     } else if (button.hasName("mBtMinus")) {
-        changeAmount(-1);
+        if (mAmount > 1)
+            changeAmount(-1);
     } else {
         const Callback<> onCancelled = button.hasName("mBtLogout") ? Callback<>() : mNoCB;
         dispose();
@@ -82,6 +84,9 @@ void BuyWaggonSchedule::changeAmount(int step) {
 }
 
 void BuyWaggonSchedule::buy() {
+    // The money may have gone since the button was last enabled.
+    if (!canPayFor(mAmount))
+        return;
     if (const Ref<AbstractTab> opener = mOpener.lock())
         opener->addPreloader();
     core()->waggonManager()->buyWaggon(mTypeID, mAmount, {}, {this, &BuyWaggonSchedule::onBuyFailed});
