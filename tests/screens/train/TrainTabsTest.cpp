@@ -3,12 +3,18 @@
 #include "drive/ElementQuery.h"
 #include "drive/Script.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
 #include "manager/core/GameModel.h"
+#include "manager/game/SitterData.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/train/tabs/TabTrainSchedule.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXElement.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <sstream>
@@ -102,4 +108,31 @@ TEST_F(TrainTabsTest, AnUpgradeBoughtWithACouponLowersTheCoupons) {
     // The coupon left pays for the next pick.
     ASSERT_GT(coupons, 1);
     play("tap mCheckUpgrade\n expect mTextTotalSum text ^.0$");
+}
+
+TEST_F(TrainTabsTest, ASitterWithoutTheRightPlansNoSchedule) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) {
+        Value relation = answer.value[0];
+        relation.set("rights", 0);
+        sitting = make<SitterData>(relation);
+    };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+    ASSERT_FALSE(core()->hasSitterRights(SitterRights::CHANGE_ROADMAPS));
+
+    openDetails(*core()->trainManager()->getTrains().at(0));
+    play("tap mBtSchedule\n until mLbSchedule\n wait 500");
+    const Ref<TabTrainSchedule> tab = shown("TrainDetails").as<TrainDetails>()->getScheduleTab();
+    // Both the button for a train without a schedule and the one for a running schedule are guarded.
+    for (const char* name : {"mBtChange", "mBtEdit"}) {
+        tab->onButtonClick(*tab->require<FXButton>(name));
+        EXPECT_THAT(popupText(), testing::HasSubstr("not allowed")) << name;
+        EXPECT_FALSE(tab->trainScheduleDialog()) << name;
+        play("tap Popup.mBtConfirm");
+    }
 }
