@@ -14,9 +14,11 @@
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/vehicles/TrainListContainer.h"
+#include "screens/vehicles/multi/TrainsMultiSell.h"
 #include "support/TestPaths.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
+#include "system/UI/fxUI/FXUI.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +83,17 @@ TEST_F(TrainsMultiTest, ASecondTapWithin400msChoosesTheWholeEngineType) {
     EXPECT_EQ(ticked(*mechanics), 0);
     play("wait 500\n tap mLbTrains.mChkTrain\n wait 400\n tap mLbTrains.mChkTrain");
     EXPECT_EQ(ticked(*mechanics), 0) << "400 ms apart, one train is ticked and unticked";
+}
+
+TEST_F(TrainsMultiTest, AnEmptyListOffersNothingToChoose) {
+    const auto trains = core()->trainManager()->getTrains();
+    ASSERT_TRUE(std::ranges::none_of(trains, &Train::isInMuseum));
+    const auto sale = make<TrainsMultiSell>(nullptr, true);
+    FXUI::getInstance()->addChild(sale);
+    play("wait 1000");
+    for (const char* button : {"mBtSelectAll", "mBtDeselectAll", "mBtFilter", "mBtAuto", "mBtConfirm"})
+        EXPECT_FALSE(sale->require(button)->enabled()) << button;
+    sale->dispose();
 }
 
 TEST_F(TrainsMultiTest, TheSaleFollowsTheMoneyOfTheUpdateUpToTheBank) {

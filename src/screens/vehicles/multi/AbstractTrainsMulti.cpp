@@ -58,6 +58,7 @@ void AbstractTrainsMulti::setVehicleList(const Ref<VehicleList>& list) {
     registerEventListener(mVehicleList, VehicleListProperties::SELECTION_CHANGED,
                           {this, &AbstractTrainsMulti::onSelectionChanged});
     enableSortButtons();
+    updateAutomaticButton();
 }
 
 void AbstractTrainsMulti::enableSortButtons() {
