@@ -109,7 +109,7 @@ void TrainsMultiAdopt::updateSourceButtons(int money) {
         updateHintBox(true, "IDS_ERROR_CODE_28");
         confirm->setEnable(false);
     } else if (!mWaggonsNeeded.empty()) {
-        updateHintBox(true, "IDS_HINT_SCHEDULE_WAGGONS", {Locale::number(double(mPrice))});
+        updateHintBox(true, "IDS_HINT_SCHEDULE_WAGGONS", {Locale::currency(double(mPrice))});
         confirm->setText(Locale::translate("IDS_BUY_VALUE", {Locale::currency(double(mPrice))}));
     }
 }
