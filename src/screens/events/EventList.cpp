@@ -210,7 +210,7 @@ void EventList::onPointerMove(Event& event) {
     if (mItems.size() <= 1)
         return;
     const double scale = FXUI::getInstance()->scaleX();
-    setX(std::clamp(x() + delta / scale, -stripWidth(), collapsedX()));
+    scrollTo(std::clamp(x() + delta / scale, -stripWidth(), collapsedX()));
 }
 
 void EventList::onPointerUp() {
@@ -228,7 +228,14 @@ void EventList::onPointerUp() {
 }
 
 void EventList::toggle() {
-    setX(x() == -stripWidth() ? collapsedX() : -stripWidth());
+    scrollTo(x() == -stripWidth() ? collapsedX() : -stripWidth());
+}
+
+void EventList::scrollTo(double position) {
+    setX(position);
+    // Once all counters show, the arrow closes the strip again.
+    if (mArrow)
+        mArrow->require("mIcon")->setImage(position == -stripWidth() ? "Shapes/ShpForward" : "Shapes/ShpBack");
 }
 
 void EventList::onTap(ContainerEvent& item) {

@@ -60,6 +60,7 @@ private:
     void onPointerUp();
     void onTap(ContainerEvent& item);
     void toggle();
+    void scrollTo(double position);
     void onActivated();
 
     bool mNotActivated = false;
