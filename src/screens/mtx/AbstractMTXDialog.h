@@ -9,7 +9,7 @@ struct MTXData {
     int mtx = 0;
     /// The money that a licence or a service costs beside the gold.
     double costs = 0;
-    /// The money that a track costs beside the gold.
+    /// The money that a new track costs beside the gold; none for a track already under way.
     double money = 0;
     /// Of trains.
     int count = 0;

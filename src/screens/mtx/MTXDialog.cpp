@@ -106,6 +106,9 @@ std::string MTXDialog::description() const {
     case MtxActions::LOTTERY:
         return translate("IDS_MESSAGE_BUY_FORTUNE", {gold});
     case MtxActions::RAIL_FINISH:
+        // A track under way was paid for when it was begun: only the gold remains to be asked.
+        if (mData.money <= 0)
+            return translate("IDS_IS_BEING_BUILT", {gold});
         return translate("IDS_MESSAGE_TEXT_COMPLETE_TRACK_MOB", {gold, Locale::currency(mData.money)});
     case MtxActions::TRAIN_BOOST:
         return translate(several ? "IDS_MESSAGE_TEXT_BOOST_TRAINS" : "IDS_MESSAGE_TEXT_BOOST_TRAIN",

@@ -7,6 +7,7 @@
 #include "screens/base/Popup.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
 #include "system/network/DataObject.h"
 
 namespace {
@@ -88,6 +89,17 @@ TEST_F(MTXDialogTest, EveryActionHasItsPriceAndATextThatFits) {
         EXPECT_EQ(drive::lintInterface(), std::vector<std::string>()) << action;
         tap("MTXDialog.mBtClose");
     }
+}
+
+TEST_F(MTXDialogTest, ATrackAsksForMoneyOnlyWhenItIsNew) {
+    const auto question = [this](double money) {
+        const std::string text = open(MtxActions::RAIL_FINISH, {.money = money})->require("mTextInfo")->text();
+        tap("MTXDialog.mBtClose");
+        return text;
+    };
+    const std::string gold = Locale::number(MtxActionManager::getActionCosts(MtxActions::RAIL_FINISH));
+    EXPECT_EQ(question(0), Locale::translate("IDS_IS_BEING_BUILT", {gold}));
+    EXPECT_EQ(question(5000), Locale::translate("IDS_MESSAGE_TEXT_COMPLETE_TRACK_MOB", {gold, Locale::currency(5000)}));
 }
 
 } // namespace
