@@ -44,7 +44,7 @@ void playNotificationSound(int type) {
 } // namespace
 
 SMSWidget::SMSWidget() {
-    loadXML(Screen::sharedLayout("GameOverlayNotification"));
+    loadXML(Screen::orientedLayout("GameOverlayNotification"));
 }
 
 void SMSWidget::init(const Value&, const Callback<>&) {
