@@ -4,7 +4,6 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "region/trains/TrainProperties.h"
 #include "screens/base/Preloader.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
