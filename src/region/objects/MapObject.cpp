@@ -21,6 +21,16 @@ constexpr double HIGHLIGHT_FADE_MS = 200;
 constexpr double FACTORY_HALO_SCALE = 0.75;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 
+/// The colour offset of a highlight at `share` of its full strength.
+std::uint32_t highlightOffset(double share) {
+    std::uint32_t offset = 0;
+    for (int shift : {16, 8, 0}) {
+        const auto channel = double((MapObject::HIGHLIGHT_COLOR >> shift) & 0xFF);
+        offset |= static_cast<std::uint32_t>(channel * share * MapObject::HIGHLIGHT_STRENGTH) << shift;
+    }
+    return offset;
+}
+
 } // namespace
 
 MapObject::MapObject(std::string id, int column, int row, int type)
@@ -87,7 +97,7 @@ void MapObject::startHighlight(bool keep, bool bigger) {
     if (keep && !mHighlightImage)
         showHalo(bigger);
     mImage->setScale(HIGHLIGHT_SCALE);
-    mImage->setColorOffset(HIGHLIGHT_COLOR);
+    mImage->setColorOffset(highlightOffset(1));
 }
 
 void MapObject::showHalo(bool bigger) {
@@ -112,7 +122,7 @@ void MapObject::stopHighlight(bool force) {
 
 void MapObject::fadeHighlight() {
     const double faded = std::min(1.0, std::sqrt(double(nowMs() - *mFadeOutStartTime) / HIGHLIGHT_FADE_MS));
-    mImage->setColorOffset(static_cast<std::uint32_t>((1 - faded) * 0xFF) * 0x010101);
+    mImage->setColorOffset(highlightOffset(1 - faded));
     mImage->setScale(Utils::lerp(HIGHLIGHT_SCALE, 1, faded));
     if (mHighlightImage)
         mHighlightImage->setAlpha(1 - faded);

@@ -24,6 +24,8 @@ public:
     /// New details were stored; the parameter is the answer's body.
     static constexpr const char* UPDATE_EVENT = "MapObjectUpdateEvent";
     static constexpr std::uint32_t HIGHLIGHT_COLOR = 0xFFFFFF;
+    /// The share of `HIGHLIGHT_COLOR` added to a highlighted building: all of it would paint the building white.
+    static constexpr double HIGHLIGHT_STRENGTH = 0.3;
     static constexpr double HIGHLIGHT_SCALE = 1.1;
 
     MapObject(std::string id, int column, int row, int type);

@@ -102,7 +102,10 @@ TEST_F(MapObjectsTest, AKeptHighlightEndsOnlyByForceAndFades) {
     home()->stopHighlight();
     driver.wait(500);
     EXPECT_EQ(parts->numChildren(), 2);
-    EXPECT_EQ(building->colorOffset(), MapObject::HIGHLIGHT_COLOR);
+    const std::uint32_t grey = building->colorOffset() & 0xFF;
+    EXPECT_EQ(building->colorOffset(), grey * 0x010101);
+    EXPECT_GT(grey, 0);
+    EXPECT_LT(grey, 0x80) << "brightened, not painted white";
 
     home()->stopHighlight(true);
     driver.wait(100);
