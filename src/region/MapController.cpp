@@ -22,6 +22,8 @@ constexpr double STRETCH = 2;
 constexpr double VIEW_ANGLE = 26;
 constexpr double CAMERA_DISTANCE = 2000;
 constexpr double FAR_PLANE = 20000;
+/// Where the sunlight goes: the map's pictures are lit from the west, high up and a little from the south.
+constexpr glm::vec3 SUNLIGHT = {0.64, -0.72, 0.26};
 
 constexpr double TAP_DISTANCE = 30;
 constexpr double WHEEL_STEP = 0.01;
@@ -75,7 +77,7 @@ void MapController::setUpScene() {
     camera->setRotationY(0);
     camera->setRotationZ(0);
     alignCamera();
-    host->setLight(make<DirectionalLight>(glm::vec3(-1, -1, 0.2), 0.5, 0.9, 0.3));
+    host->setLight(make<DirectionalLight>(SUNLIGHT, 0.5, 0.9, 0.3));
 
     mLastTime = nowMs();
     registerEventListener(mLayer, Layer2D::ENTER_FRAME, {this, &MapController::onPre3DDrawFrame}, AFTER_THE_VIEW);
