@@ -78,4 +78,35 @@ TEST_P(TrainBuyTest, AnUpgradeIsInstalledWithACouponAndLasts) {
     EXPECT_EQ(core()->profileManager()->getUpgradeCoupon(), 1);
 }
 
+TEST_P(TrainBuyTest, SellsTheNextEngineAheadOfResearchForGold) {
+    const int gold = core()->profileManager()->getMTX();
+    const int trains = core()->trainManager()->trainsLength();
+    core()->gameOverlay()->addTrainBuyScreen();
+    play("until mBtBuy\n wait 500\n tap mBtPrevious\n expect mBtBuy hidden\n expect mBtBuyMTX.mValue text ^50$");
+    play("tap mStepperAmount.mBtPlus\n expect mBtBuyMTX.mValue text ^100$\n lint");
+    shot("ahead");
+    play("tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n expect-call Train.buy [2, 150400, [], \"*\", true]");
+    play("wait 3000\n expect TrainBuy hidden");
+    EXPECT_EQ(core()->profileManager()->getMTX(), gold - 100);
+    EXPECT_EQ(core()->trainManager()->trainsLength(), trains + 2);
+}
+
+TEST_P(TrainBuyTest, UnlocksASkinAndThenSellsTheEngineInIt) {
+    const int gold = core()->profileManager()->getMTX();
+    core()->gameOverlay()->addTrainBuyScreen();
+    play("until mBtBuy\n wait 500\n tap mBtPrevious\n tap tContainerSkin01\n expect mBtBuyMTX.mValue text ^70$\n lint");
+    shot("skin");
+    play("tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n expect-call Skin.buySkin [\"150401\"]\n wait 1500");
+    play("expect tContainerSkin01.mIcoLocked hidden\n expect mBtBuyMTX.mValue text ^50$");
+    EXPECT_EQ(core()->profileManager()->getMTX(), gold - 70);
+}
+
+TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
+    core()->gameOverlay()->addTrainBuyScreen();
+    play("until mBtBuy\n wait 500\n expect mTextName text Metropolitan");
+    play("drag-on mImgTrainCur -20 0 300\n wait 500\n expect mTextName text Metropolitan");
+    play("drag-on mImgTrainCur 400 0 300\n wait 500\n expect mTextName text Megavolt");
+    play("drag-on mImgTrainCur -400 0 300\n wait 500\n expect mTextName text Metropolitan");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TrainBuyTest, testing::Bool());
