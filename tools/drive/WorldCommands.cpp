@@ -4,7 +4,9 @@
 #include "drive/DrivenWorld.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/sound/SoundManager.h"
 
 #include <fmt/core.h>
 
@@ -76,6 +78,10 @@ void optionCommand(Driver& driver, Arguments& arguments) {
     const Ref<OptionsManager> options = core()->optionsManager();
     options->setOption(id, value);
     options->saveOptions();
+    // The audio sliders apply their volumes at once.
+    if (id == OptionTypes::AUDIO_TRAIN_VOL ||
+        (id >= OptionTypes::AUDIO_MUSIC_ENABLED && id <= OptionTypes::AUDIO_ALWAYSWARNING_ENABLED))
+        core()->soundManager()->updateAllVolumesFromOptionManager();
     driver.settle();
 }
 
