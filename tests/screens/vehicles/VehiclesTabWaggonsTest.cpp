@@ -1,8 +1,10 @@
 #include "screens/vehicles/VehiclesTabWaggons.h"
 
 #include "drive/Script.h"
+#include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/game/SitterData.h"
 #include "manager/train/WaggonManager.h"
 #include "manager/train/waggonData.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -10,6 +12,7 @@
 #include "screens/vehicles/WaggonListContainer.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/network/DataObject.h"
 
 #include <sstream>
 
@@ -65,4 +68,35 @@ TEST_F(VehiclesTabWaggonsTest, UpdatesForTrainsPassTheDepotBy) {
     EXPECT_EQ(rows().front()->amount(), shown);
     vehicles->updateUI({CoreEvents::EVENT_WAGGON_SOLD});
     EXPECT_EQ(rows().front()->amount(), shown + 3);
+}
+
+namespace {
+
+/// The veteran sits a fellow member's account without the right to sell.
+class DepotSitterTest : public RunningGameTest {};
+
+} // namespace
+
+TEST_F(DepotSitterTest, ASitterWithoutTheRightToSellIsToldSoAndNothingIsSent) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) {
+        Value record = answer.value[0];
+        record.set("rights", record["rights"].toInt() & ~SitterRights::SELL_TRAINS_WAGGONS);
+        sitting = make<SitterData>(record);
+    };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
+
+    core()->gameOverlay()->addScreen(make<Vehicles>(Vehicles::STATE_WAGGONS));
+    // Buying stays open to the sitter; the waggon then stands free to be sold.
+    std::istringstream script("until mLbWaggons\n wait 500\n tap mBtPlus\n tap mBtOK\n"
+                              "expect-call Waggon.buyWaggons\n wait 1500\n tap mBtMinus\n"
+                              "expect mBtOK.mForbidden shown\n tap mBtOK\n until Popup");
+    drive::runScript(driver, script, "script");
+    EXPECT_NE(popupText().find("not allowed"), std::string::npos);
+    EXPECT_EQ(callCount("Waggon.sellWaggons"), 0);
 }
