@@ -101,6 +101,12 @@ TEST_P(TrainBuyTest, UnlocksASkinAndThenSellsTheEngineInIt) {
     EXPECT_EQ(core()->profileManager()->getMTX(), gold - 70);
 }
 
+TEST_P(TrainBuyTest, TheResearchHintOpensTheTreeAtTheEnginesEra) {
+    core()->gameOverlay()->addTrainBuyScreen();
+    play("until mBtBuy\n wait 500\n tap mBtEra6\n expect mBtBuyMTX disabled\n expect mHint text Research this engine");
+    play("tap mHint\n until Techtree\n expect TrainBuy hidden\n expect mBtEra06 state selected");
+}
+
 TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
     core()->gameOverlay()->addTrainBuyScreen();
     play("until mBtBuy\n wait 500\n expect mTextName text Metropolitan");
