@@ -282,10 +282,9 @@ void City::checkCapitalState() {
     if (const auto layer = endgameLayer())
         layer->addCityResourceDisplay(this, true);
     mMetropolisTimeout = kill(mMetropolisTimeout);
-    if (seconds > 0) {
-        const auto delayMs = std::min<std::int64_t>(std::int64_t(seconds) * MS_PER_SECOND, INT32_MAX);
-        mMetropolisTimeout = TimerManager::getInstance()->addTimer(int(delayMs), {this, [this] { updateData(); }});
-    }
+    // The countdown reads 0 for a while after the server's has ended: look again each second until the town rises.
+    const auto delayMs = std::min<std::int64_t>(std::max(seconds, 1) * std::int64_t(MS_PER_SECOND), INT32_MAX);
+    mMetropolisTimeout = TimerManager::getInstance()->addTimer(int(delayMs), {this, [this] { updateData(); }});
 }
 
 void City::setAsMetropolis() {

@@ -153,6 +153,7 @@ TEST_F(MapObjectsTest, ATownRisesToAMegacityWithADeliveryBoard) {
     saveShot("endgame-rising");
 
     driver.wait(13000);
+    EXPECT_EQ(home()->getTextureName(), "megacity01") << "it rises by itself once its countdown is over";
     Value priorities = Value::record({{49, "2"}, {20, "3"}, {21, "3"}, {22, "4"}});
     for (int good = 30; good < 40; ++good)
         priorities.set(good, "1");
