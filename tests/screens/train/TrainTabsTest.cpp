@@ -9,6 +9,8 @@
 #include "manager/game/SitterData.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/train/care/TrainContextMenu.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -59,6 +61,22 @@ protected:
             ->updateUI({GameModel::UPDATE_PROFILE_DATA,
                         Value::record({{"resources", Value::record({{ResourceTypes::MONEY, double(money)}})}})});
         play("wait 100");
+    }
+
+    /// Sits for the veteran's sitter relation, with its rights taken away.
+    void sitWithoutRights() {
+        Ref<SitterData> sitting;
+        const auto onRelations = [&](const DataObject& answer) {
+            Value relation = answer.value[0];
+            relation.set("rights", 0);
+            sitting = make<SitterData>(relation);
+        };
+        core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+        driver.settle();
+        core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+        driver.settle();
+        core()->startSitterMode(sitting);
+        driver.wait(5000);
     }
 };
 
@@ -111,18 +129,7 @@ TEST_F(TrainTabsTest, AnUpgradeBoughtWithACouponLowersTheCoupons) {
 }
 
 TEST_F(TrainTabsTest, ASitterWithoutTheRightPlansNoSchedule) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) {
-        Value relation = answer.value[0];
-        relation.set("rights", 0);
-        sitting = make<SitterData>(relation);
-    };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    sitWithoutRights();
     ASSERT_FALSE(core()->hasSitterRights(SitterRights::CHANGE_ROADMAPS));
 
     openDetails(*core()->trainManager()->getTrains().at(0));
@@ -135,4 +142,17 @@ TEST_F(TrainTabsTest, ASitterWithoutTheRightPlansNoSchedule) {
         EXPECT_FALSE(tab->trainScheduleDialog()) << name;
         play("tap Popup.mBtConfirm");
     }
+}
+
+TEST_F(TrainTabsTest, ASittersTrainMenuOffersNeitherPlanningNorSale) {
+    sitWithoutRights();
+    const auto trains = core()->trainManager()->getTrains();
+    const auto running = std::ranges::find_if(trains, [](const Ref<Train>& train) {
+        return !train->isParked() && !train->isInMuseum() && !train->isBonusTrain();
+    });
+    ASSERT_NE(running, trains.end());
+    core()->gameOverlay()->addSubScreen(make<TrainContextMenu>((*running)->getID()), core()->gameOverlay(), false);
+    play("until mBtUpgrades\n wait 500\n expect mBtRename shown\n expect mBtBoost shown");
+    for (const char* name : {"mBtChangeSchedule", "mBtCopySchedule", "mBtCalculator", "mBtSell"})
+        EXPECT_FALSE(shown(name)) << name;
 }
