@@ -107,6 +107,16 @@ TEST_P(TrainBuyTest, TheResearchHintOpensTheTreeAtTheEnginesEra) {
     play("tap mHint\n until Techtree\n expect TrainBuy hidden\n expect mBtEra06 state selected");
 }
 
+TEST_P(TrainBuyTest, AnEngineSaleLowersWhatTheShowroomAsksAndTheBankTakes) {
+    // The veteran's world holds its next engine sale within a day.
+    play("skip 82000\n relaunch\n wait 3000");
+    const int money = core()->profileManager()->getMoney();
+    core()->gameOverlay()->addTrainBuyScreen();
+    play("until mBtBuy\n wait 500\n tap mBtPrevious\n tap mBtPrevious\n expect mTextPrice text ^\\$4,320,000$");
+    play("tap mBtBuy\n tap Popup.mBtConfirm\n wait 3000\n expect TrainBuy hidden");
+    EXPECT_EQ(core()->profileManager()->getMoney(), money - 4'320'000);
+}
+
 TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
     core()->gameOverlay()->addTrainBuyScreen();
     play("until mBtBuy\n wait 500\n expect mTextName text Metropolitan");
@@ -116,3 +126,5 @@ TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TrainBuyTest, testing::Bool());
+
+
