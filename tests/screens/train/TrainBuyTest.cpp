@@ -126,5 +126,3 @@ TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TrainBuyTest, testing::Bool());
-
-
