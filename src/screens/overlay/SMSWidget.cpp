@@ -44,7 +44,7 @@ void playNotificationSound(int type) {
 } // namespace
 
 SMSWidget::SMSWidget() {
-    loadXML(Screen::orientedLayout("GameOverlayNotification"));
+    loadXML(Screen::sharedLayout("GameOverlayNotification"));
 }
 
 void SMSWidget::init(const Value&, const Callback<>&) {
