@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "localworld/Steering.h"
+#include "manager/association/PersonalityDataOwn.h"
 #include "manager/core/Core.h"
 #include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
@@ -7,6 +8,8 @@
 #include "screens/events/EventScreen.h"
 #include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/utils/IconUtils.h"
+#include "screens/utils/ResourceUtil.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
@@ -65,6 +68,30 @@ TEST_F(EventStripTest, DragsOpenWithinItsEndsAndOpensTheEventsScreenOnATap) {
     tap("mEventItem");
     player.waitFor("mLbEvents");
     EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<EventScreen>());
+}
+
+TEST_F(EventStripTest, ShowsWhatAWorkerDoesAndHowLongItStays) {
+    // A worker for two goods, and one that makes engine upgrades cheaper.
+    const auto trader = make<PersonalityDataOwn>(Value::record({{"personality_id", 2}, {"dateOfHire", -60}}), 3600);
+    const auto engineer = make<PersonalityDataOwn>(Value::record({{"personality_id", 4}, {"dateOfHire", 0}}), 600);
+    const auto forGoods = make<ContainerEvent>(trader, EventList::TYPE_PERSONALITY);
+    const auto forUpgrades = make<ContainerEvent>(engineer, EventList::TYPE_PERSONALITY);
+    driver.wait(200);
+
+    EXPECT_FALSE(forGoods->require("mImgIconLarge")->visible());
+    EXPECT_EQ(forGoods->require("mImgIconSmall1")->image(),
+              ResourceUtil::getIconName(trader->getUse1(), ResourceUtil::SIZE_SMALL));
+    EXPECT_EQ(forGoods->require("mImgIconSmall2")->image(),
+              ResourceUtil::getIconName(trader->getUse2(), ResourceUtil::SIZE_SMALL));
+    EXPECT_EQ(forGoods->require("mTextEffect")->text(), trader->getEffectUnit());
+    EXPECT_TRUE(forGoods->require("mTextCounter")->text().starts_with("00:5")) << "less than the hour of its contract";
+
+    EXPECT_EQ(forUpgrades->require("mImgIconLarge")->image(),
+              IconUtils::getIconName(engineer->getType(), IconUtils::GROUP_EFFECTS));
+    EXPECT_EQ(forUpgrades->require("mTextEffect")->text(), "-" + engineer->getEffectUnit());
+    for (const ObjectRef& object :
+         {ObjectRef(forGoods), ObjectRef(forUpgrades), ObjectRef(trader), ObjectRef(engineer)})
+        RootObject::kill(object);
 }
 
 TEST_F(EventStripTest, ShowsNoDayOnTheAdventCounterWhenNoDoorIsOpenToday) {
