@@ -1,6 +1,5 @@
 #include "screens/events/EventList.h"
 
-#include "base/Text.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/association/CorporationManager.h"
@@ -13,7 +12,6 @@
 #include "manager/event/MinigameSearchController.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
-#include "manager/properties/IPropertyManager.h"
 #include "manager/quest/QuestController.h"
 #include "manager/station/BuildingManager.h"
 #include "screens/events/ActivationCode.h"
