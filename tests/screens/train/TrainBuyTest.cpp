@@ -117,6 +117,18 @@ TEST_P(TrainBuyTest, AnEngineSaleLowersWhatTheShowroomAsksAndTheBankTakes) {
     EXPECT_EQ(core()->profileManager()->getMoney(), money - 4'320'000);
 }
 
+TEST_P(TrainBuyTest, AFullEngineHouseSendsThePlayerToItsUpgrade) {
+    core()->gameOverlay()->addTrainBuyScreen();
+    // The stepper stops at the free slots, and the order takes them all.
+    const std::string toAlpinist = "until mBtBuy\n wait 500\n tap mBtPrevious\n tap mBtPrevious\n";
+    play(toAlpinist + "tap mStepperAmount.mBtPlus\n tap mStepperAmount.mBtPlus\n tap mStepperAmount.mBtPlus");
+    play("tap mBtBuy\n tap Popup.mBtConfirm\n wait 3000\n expect TrainBuy hidden");
+    core()->gameOverlay()->addTrainBuyScreen();
+    play(toAlpinist + "expect mBtBuy disabled\n expect mHint text train slots are taken");
+    play("tap mHint\n until BuildingUpgradeScreen\n expect TrainBuy hidden\n expect BuildingUpgradeScreen text Engine "
+         "slots");
+}
+
 TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
     core()->gameOverlay()->addTrainBuyScreen();
     play("until mBtBuy\n wait 500\n expect mTextName text Metropolitan");
