@@ -3,6 +3,8 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
+#include "mobile/GooglePlayCtrl.h"
+#include "platform/services/GameServices.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/ProfileTest.h"
@@ -144,6 +146,40 @@ TEST_F(AchievementControllerTest, ARedeemFinishesTheAchievement) {
     EXPECT_TRUE(get("100101")->finished);
     EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::EVENT_ACHIEVEMENTS_UPDATE));
     EXPECT_TRUE(achievements->getDoneAchievements().empty());
+}
+
+TEST_F(AchievementControllerTest, RoundsAndBestRankOfTheProfileGrantPlatformAchievements) {
+    const Ref<GameServices> services = GameServices::instance();
+    services->isSupported = true;
+    services->achievements.clear();
+    for (const char* id : {"135001", "135101", "135301", "136001", "136101", "136201", "136301"})
+        services->achievements[id] = GameServices::HIDDEN;
+    GooglePlayCtrl::getInstance()->init("client");
+    start("[]");
+    const auto states = [&] {
+        std::string shown;
+        for (const auto& [id, state] : services->achievements)
+            shown += "UR-"[state];
+        return shown;
+    };
+
+    // The same call again waits for a pause.
+    constexpr int REPEAT_PAUSE_MS = 60000;
+    answer("Profile.getProfile", R"({"meta": {"count": 10}})");
+    achievements->updateGameCenterExclusives();
+    pass();
+    EXPECT_EQ(states(), "UUR----") << "ten rounds, and no best rank";
+
+    answer("Profile.getProfile", R"({"meta": {"count": 2, "player": 7}})");
+    achievements->updateGameCenterExclusives();
+    pass(REPEAT_PAUSE_MS);
+    EXPECT_EQ(states(), "UURUUUR") << "a best rank of 7 is within 1000, 100 and 10";
+
+    answer("Profile.getProfile", R"({"meta": "none", "count": 500})");
+    services->achievements["135301"] = GameServices::HIDDEN;
+    achievements->updateGameCenterExclusives();
+    pass(REPEAT_PAUSE_MS);
+    EXPECT_EQ(states(), "UU-UUUR") << "rounds count only inside the record";
 }
 
 TEST_F(AchievementControllerTest, NamesFillInTheGoal) {
