@@ -13,6 +13,8 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/base/Preloader.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/TrainListContainer.h"
 #include "screens/vehicles/multi/TrainsMultiSell.h"
 #include "support/TestPaths.h"
@@ -138,6 +140,17 @@ TEST_F(TrainsMultiTest, ConfirmingAgainAfterAFailedRequestBuysNoWaggonsTwice) {
     play("tap Popup.mBtConfirm\n wait 500\n tap mBtConfirm\n wait 8000");
     EXPECT_FALSE(overlay("TrainsMultiAdopt"));
     EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
+}
+
+TEST_F(TrainsMultiTest, AFailedGoldPurchaseTakesTheBusyIndicatorDownAndKeepsTheChoice) {
+    play("tap mBtMechanic\n until TrainsMultiMechanic\n wait 1000\n answer-file Train.buyMechanics " + sourceFolder() +
+         "/tests/journeys/answers/schedule-closed.json\n tap mLbTrains.mChkTrain\n tap mBtConfirm\n until MTXDialog\n"
+         " tap MTXDialog.mBtMTX\n wait 3000");
+    EXPECT_EQ(callCount("Train.buyMechanics"), 1);
+    const Ref<AbstractTrainsMulti> mechanics = overlay("TrainsMultiMechanic");
+    ASSERT_TRUE(mechanics);
+    EXPECT_EQ(ticked(*mechanics), 1);
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
 }
 
 TEST_F(TrainsMultiTest, ASitterWithoutTheRightsNeitherSellsNorParks) {

@@ -79,7 +79,8 @@ void AbstractTrainsMultiGold::buy(int gold) {
     addPreloader();
     const int count = int(selectedTrains().size());
     serverCall("Train", mPurchase.function, {selectedTrainIds()},
-               {this, [this, gold, count](const DataObject& answer) { onBought(answer, gold, count); }});
+               {this, [this, gold, count](const DataObject& answer) { onBought(answer, gold, count); }},
+               {this, &AbstractTrainsMultiGold::onFail});
 }
 
 void AbstractTrainsMultiGold::onUpdateSuccess() {
