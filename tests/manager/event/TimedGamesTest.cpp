@@ -2,10 +2,12 @@
 #include "enums/vestrel/EventType.h"
 #include "localworld/Steering.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/core/GameModel.h"
 #include "manager/event/AdventCalCtrl.h"
 #include "manager/event/AdventCalModel.h"
 #include "manager/event/AdventCalPrizeData.h"
 #include "manager/event/EventManager.h"
+#include "manager/event/MinigameSearchConfig.h"
 #include "manager/event/MinigameSearchController.h"
 #include "support/game/ProfileTest.h"
 #include "system/lang/Locale.h"
@@ -90,6 +92,11 @@ class SearchGameTest : public ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
+        startGames();
+    }
+
+    /// With `withCalendar`, the last day of an advent calendar runs as well, its doors all closed.
+    void startGames(bool withCalendar = false) {
         Value places = Value::list();
         for (int i = 1; i <= 6; ++i)
             places.push(Value::record({{"Location", "p" + std::to_string(i)}, {"X", i}, {"Y", 1}}));
@@ -99,9 +106,21 @@ protected:
                                            {"Duration", 86400},
                                            {"Locations", places},
                                            {"Effects", Value::record({{"0", 0}})}});
-        answer("Event.getAllEvents", toJson(Value::list({event})));
+        Value events = Value::list({event});
+        if (withCalendar) {
+            events.push(Value::record({{"Id", 2},
+                                       {"Type", EventType::ADVENT_CALENDAR},
+                                       {"StartTime", -23 * AdventCalObjectModel::DURATION - 60},
+                                       {"Duration", 24 * AdventCalObjectModel::DURATION}}));
+        }
+        answer("Event.getAllEvents", toJson(events));
         core()->registerAndInit(CtrlTypes::EVENT_MANAGER, make<EventManager>());
         pass();
+        if (withCalendar) {
+            answer("Event.getInfoAdventCalender", R"({"openDoors": []})");
+            core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, make<AdventCalCtrl>());
+            pass();
+        }
         answer("Event.GetAlreadyFoundLocation", R"({"foundLocations": ["p1", "p2", "p3"], "toRedeem": [2]})");
         games = make<MinigameSearchController>();
         core()->registerCtrl(CtrlTypes::MINIGAMESEARCH_CTRL, games);
@@ -109,7 +128,8 @@ protected:
         game = games->getModelByType(0);
         listenTo({CoreEvents::MINIGAME_SEARCH_FIND, CoreEvents::MINIGAME_SEARCH_FIND_LAST_NORMAL,
                   CoreEvents::MINIGAME_SEARCH_FIND_SPECIAL, CoreEvents::MINIGAME_SEARCH_REDEEM,
-                  CoreEvents::MINIGAME_SEARCH_REDEEM_LAST_ITEM, CoreEvents::MINIGAME_SEARCH_ENDED});
+                  CoreEvents::MINIGAME_SEARCH_REDEEM_LAST_ITEM, CoreEvents::MINIGAME_SEARCH_ENDED,
+                  CoreEvents::MINIGAME_SEARCH_START});
     }
 
     std::vector<std::string> remaining() const {
@@ -165,6 +185,31 @@ TEST_F(SearchGameTest, ARedemptionThatTheServerAnswersWithFalseRedeemsNothing) {
     EXPECT_TRUE(calledBack);
     EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::MINIGAME_SEARCH_REDEEM));
     EXPECT_THAT(callsOf("Event.redeemLocation"), ElementsAre(Value::list({2}), Value::list({2})));
+}
+
+class ChristmasGameTest : public SearchGameTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        startGames(true);
+    }
+};
+
+TEST_F(ChristmasGameTest, BeginsWhenTheLastDoorOfTheAdventCalendarIsOpened) {
+    EXPECT_FALSE(games->isMinigameActive(MinigameSearchConfig::MINIGAME_TYPE_CHRISTMAS));
+    EXPECT_TRUE(games->getActiveMinigames().empty()) << "so no presents are drawn";
+    EXPECT_EQ(games->getActiveMinigames(false).size(), 1u);
+    const GameModel lastDoor{CoreEvents::ADVENT_CALENDAR_OPEN_LAST_DOOR};
+    games->handleCoreEvent(lastDoor);
+    EXPECT_TRUE(takeEvents().empty()) << "the door is still closed";
+
+    const Ref<AdventCalCtrl> calendar = core()->adventCalendarCtrl();
+    answer("Event.openDoor", "true");
+    calendar->openDoor(calendar->model()->getDay(AdventCalModel::LAST_DAY));
+    pass();
+    EXPECT_TRUE(games->isMinigameActive(MinigameSearchConfig::MINIGAME_TYPE_CHRISTMAS));
+    games->handleCoreEvent(lastDoor);
+    EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::MINIGAME_SEARCH_START));
 }
 
 /// An advent calendar that began an hour ago, with the content's doors.
