@@ -39,6 +39,7 @@ TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& t
     container->setData(train);
     addChild(container);
     mIndicatorProgress = require<FXProgressBar>("mBarLoading");
+    setPieRunning(false);
     registerEventListener(train, Train::UPDATE_EVENT, {this, &TrainListContainer::updateData});
     // Where trains are chosen, the row has a check box instead.
     if (const Ref<FXElement> center = searchElementByName("mBtCenter"))
@@ -100,27 +101,31 @@ void TrainListContainer::showCountDown(double seconds) {
 void TrainListContainer::showBadges() {
     require(FIRST_BADGE)->setVisible(false);
     require(SECOND_BADGE)->setVisible(false);
-    const bool isHeld = mTrain->getRemainingMuseumTime() > 0;
-    setPieRunning(isHeld);
     if (mTrain->isInMuseum())
-        showSign(ALERT_CIRCLE, "Shapes/ShpHeadquarters");
-    else if (mTrain->isSleeping())
-        showSign(ALERT_CIRCLE, SLEEPING_ICON);
-    else if (isHeld)
-        showHeldBadges();
-    else
-        showRunningBadges();
+        return showSign(ALERT_CIRCLE, "Shapes/ShpHeadquarters");
+    if (mTrain->getRemainingMuseumTime() > 0) {
+        // Held after leaving the museum: the pie empties as the hold runs out.
+        setPieRunning(true);
+        return mTrain->isSleeping() ? showSign(ALERT_CIRCLE, SLEEPING_ICON) : showHeldBadges();
+    }
+    showRunningBadges();
 }
 
 void TrainListContainer::showRunningBadges() {
     const ScheduleRows& leadIn = mTrain->scheduleToCircle();
     if (!leadIn.empty() && !leadIn.back().resources.empty()) {
         const auto& [good, transfer] = *leadIn.back().resources.rbegin();
+        // Still emptying its waggons before the new loop: a running pie goes on with the way to the next stop.
         if (good != 0 && transfer.unload != 0) {
+            if (mTrain->isSleeping())
+                return showSign(ALERT_CIRCLE, SLEEPING_ICON);
             showSign(PLAIN_CIRCLE, CHANGING_ICON);
             return showGood(SECOND_BADGE, good, transfer.unload);
         }
     }
+    setPieRunning(false);
+    if (mTrain->isSleeping())
+        return showSign(ALERT_CIRCLE, SLEEPING_ICON);
     const GoodAmounts& loads = mTrain->trainProperties()->scheduleSum();
     showGood(FIRST_BADGE, loads.begin()->first, loads.begin()->second);
     if (loads.size() > 1)
@@ -163,18 +168,18 @@ void TrainListContainer::update(double delta) {
     FXElement::update(delta);
     if (!mUpdateIndicatorProgress)
         return;
-    const double held = mTrain->getRemainingMuseumTime();
-    if (held <= 0) {
-        updateData();
-    } else if (mTrain->scheduleToCircle().empty()) {
-        mIndicatorProgress->setMax(Train::CONST_MUSEUM_TIME);
-        mIndicatorProgress->setProgress(held);
-    } else {
+    if (!mTrain->scheduleToCircle().empty()) {
         const TrainNavigation& leg = *mTrain->trainNavigation();
         const double end = leg.arrivalTime() + std::abs(leg.startTime());
         mIndicatorProgress->setMax(end);
         mIndicatorProgress->setProgress(end - (leg.arrivalTime() - nowSeconds()));
+        return;
     }
+    const double held = mTrain->getRemainingMuseumTime();
+    if (held <= 0)
+        return updateData();
+    mIndicatorProgress->setMax(Train::CONST_MUSEUM_TIME);
+    mIndicatorProgress->setProgress(held);
 }
 
 void TrainListContainer::onTrainCenter() {
