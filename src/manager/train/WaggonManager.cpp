@@ -81,7 +81,8 @@ void WaggonManager::buyWaggon(int waggonType, int amount, const Callback<>& call
     serverCall("Waggon", "buyWaggons", {Value::list({orderRecord(order)})}, {this, onAnswer}, onFailed);
 }
 
-void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback) {
+void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback,
+                               const ServerCallback& onFailed) {
     Value orders = Value::list();
     for (const Order& order : waggons)
         orders.push(orderRecord(order));
@@ -91,7 +92,7 @@ void WaggonManager::buyWaggons(const std::vector<Order>& waggons, const Callback
         showTrainNotice(SMSData::NOTIFICATION_WAGGONS_BOUGHT);
         callback();
     };
-    serverCall("Waggon", "buyWaggons", {orders}, {this, onAnswer});
+    serverCall("Waggon", "buyWaggons", {orders}, {this, onAnswer}, onFailed);
 }
 
 void WaggonManager::sellWaggon(int waggonType, int amount, const Callback<>& callback, const ServerCallback& onFailed) {

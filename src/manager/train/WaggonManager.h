@@ -18,7 +18,8 @@ public:
     void reloadWaggonData(const Callback<>& callback = {});
 
     void buyWaggon(int waggonType, int amount, const Callback<>& callback = {}, const ServerCallback& onFailed = {});
-    void buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback = {});
+    void buyWaggons(const std::vector<Order>& waggons, const Callback<>& callback = {},
+                    const ServerCallback& onFailed = {});
     void sellWaggon(int waggonType, int amount, const Callback<>& callback = {}, const ServerCallback& onFailed = {});
 
     /// By good id. It also holds a record for the goods table's row -1, which is no good.

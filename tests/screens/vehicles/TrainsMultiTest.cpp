@@ -142,6 +142,23 @@ TEST_F(TrainsMultiTest, ConfirmingAgainAfterAFailedRequestBuysNoWaggonsTwice) {
     EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
 }
 
+TEST_F(TrainsMultiTest, AFailedWaggonPurchaseEndsTheRunAndLetsThePlayerConfirmAgain) {
+    chooseTwoForTheBestRoute();
+    const int bought = callCount("Waggon.buyWaggons");
+    play("answer-file Waggon.buyWaggons " + sourceFolder() + "/tests/journeys/answers/schedule-closed.json" +
+         "\n tap mBtConfirm\n wait 3000");
+    const Ref<AbstractTrainsMulti> adoption = overlay("TrainsMultiAdopt");
+    ASSERT_TRUE(adoption);
+    EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 1);
+    EXPECT_EQ(callCount("Train.setSchedule"), 1) << "only the source's own schedule";
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
+    EXPECT_EQ(ticked(*adoption), 2);
+
+    play("tap Popup.mBtConfirm\n wait 500\n tap mBtConfirm\n wait 8000");
+    EXPECT_FALSE(overlay("TrainsMultiAdopt"));
+    EXPECT_EQ(callCount("Waggon.buyWaggons"), bought + 2);
+}
+
 TEST_F(TrainsMultiTest, AFailedGoldPurchaseTakesTheBusyIndicatorDownAndKeepsTheChoice) {
     play("tap mBtMechanic\n until TrainsMultiMechanic\n wait 1000\n answer-file Train.buyMechanics " + sourceFolder() +
          "/tests/journeys/answers/schedule-closed.json\n tap mLbTrains.mChkTrain\n tap mBtConfirm\n until MTXDialog\n"

@@ -146,7 +146,8 @@ void TrainsMultiAdopt::adopt() {
     std::vector<WaggonManager::Order> orders;
     for (const SelectionRules::Waggons& missing : mWaggonsNeeded)
         orders.push_back({missing.good, int(missing.amount)});
-    core()->waggonManager()->buyWaggons(orders, {this, &TrainsMultiAdopt::adoptNext});
+    core()->waggonManager()->buyWaggons(orders, {this, &TrainsMultiAdopt::adoptNext},
+                                        {this, &TrainsMultiAdopt::onRunFailed});
 }
 
 void TrainsMultiAdopt::adoptNext() {
