@@ -5,6 +5,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "manager/train/TrainManager.h"
 #include "platform/scene/Object3D.h"
 #include "region/Region2D.h"
@@ -13,6 +14,7 @@
 #include "region/tracks/TrackManager.h"
 #include "region/trains/FXRegion.h"
 #include "region/trains/TrainIndicator.h"
+#include "region/trains/TrainUpgrades.h"
 #include "region/trains/TrainVisual.h"
 #include "region/trains/WaitingTrainLayer.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -149,6 +151,23 @@ TEST_F(TrainTest, ItAsksAgainWhenItsBoostEnds) {
     EXPECT_FALSE(train->mechanic()->hasMechanic());
     driver.wait(5500);
     EXPECT_EQ(callCount("Train.getTrainInfo"), 1);
+}
+
+TEST_F(TrainTest, InstalledUpgradesAddToTheEngineByKind) {
+    TrainUpgrades upgrades(110100, *core()->propertyManager());
+    EXPECT_EQ(upgrades.maxNumWaggons(), 2);
+    // Waggons, acceleration, speed and reliability, and one id that the table does not know.
+    upgrades.updateUpgrades(Value::list({210101, 210102, 210103, 210104, 999999}));
+    EXPECT_EQ(upgrades.maxNumWaggons(), 3);
+    EXPECT_EQ(std::pair(upgrades.speedBase(), upgrades.speedUpgrade()), std::pair(50.0, 10.0));
+    EXPECT_EQ(std::pair(upgrades.accBase(), upgrades.accUpgrade()), std::pair(7.0, 2.0));
+    EXPECT_EQ(std::pair(upgrades.reliabilityBase(), upgrades.reliabilityUpgrade()), std::pair(40.0, 20.0));
+    EXPECT_TRUE(upgrades.isInstalled(210103));
+
+    upgrades.updateUpgrades(Value::list());
+    EXPECT_EQ(upgrades.maxNumWaggons(), 2);
+    EXPECT_EQ(upgrades.speedUpgrade(), 0);
+    EXPECT_TRUE(upgrades.upgradesAsVector().empty());
 }
 
 TEST_F(TrainTest, SendingGivesUpOnAServerThatNeverAgrees) {
