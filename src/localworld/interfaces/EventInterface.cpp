@@ -64,12 +64,12 @@ constexpr int TRACK_WORKS_SPEED = 40;
 
 /// The goods of the factories that work in this era, which overtime and strikes take in turn.
 std::vector<int> workingGoods(World& world) {
+    const int era = world.era();
     std::vector<int> goods;
-    for (const Site* factory : world.geography().factories()) {
-        if (isWorking(world, *factory) && std::ranges::count(goods, factory->good) == 0)
-            goods.push_back(factory->good);
+    for (const auto& [good, spec] : world.balancing().goods()) {
+        if (spec.firstEra <= era && !world.geography().makersOf(good).empty())
+            goods.push_back(good);
     }
-    std::ranges::sort(goods);
     return goods;
 }
 

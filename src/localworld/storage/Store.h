@@ -20,11 +20,7 @@ public:
     Store(Database& database, std::string scope);
 
     /// Null when there is no such record.
-    template <class T> const T* find(const std::string& key = {}) {
-        const auto& rows = table<T>().rows;
-        const auto found = rows.find(key);
-        return found == rows.end() ? nullptr : &found->second;
-    }
+    template <class T> const T* find(const std::string& key = {}) { return table<T>().find(key); }
 
     /// The record, or a default one when there is none.
     template <class T> const T& get(const std::string& key = {}) {
@@ -37,12 +33,12 @@ public:
     template <class T> T& edit(const std::string& key = {}) {
         Table<T>& records = table<T>();
         records.changed.insert(key);
-        return records.rows[key];
+        return records.edit(key);
     }
 
     template <class T> void erase(const std::string& key = {}) {
         Table<T>& records = table<T>();
-        records.rows.erase(*records.changed.insert(key).first);
+        records.erase(*records.changed.insert(key).first);
     }
 
     template <class T> const std::map<std::string, T>& all() { return table<T>().rows; }

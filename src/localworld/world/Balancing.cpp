@@ -68,10 +68,13 @@ void Balancing::readEngines() {
 }
 
 double Balancing::constant(std::string_view name) const {
+    const std::scoped_lock lock(mCacheMutex);
+    if (const auto known = mConstants.find(name); known != mConstants.end())
+        return known->second;
     const Value value = table("const_properties")[name]["value"];
     if (value.isNone())
         throw std::logic_error("there is no constant " + std::string(name));
-    return value.toDouble();
+    return mConstants.emplace(name, value.toDouble()).first->second;
 }
 
 const EngineSpec& Balancing::engine(int type) const {
@@ -92,6 +95,14 @@ Value Balancing::eraRow(int era) const {
 
 Value Balancing::buildingLevel(int building, int level) const {
     return table("const_buildings")[building]["level"][level];
+}
+
+int Balancing::buildingEffect(int building, int level, int effect) const {
+    const std::scoped_lock lock(mCacheMutex);
+    const auto key = std::tuple(building, level, effect);
+    if (const auto known = mEffects.find(key); known != mEffects.end())
+        return known->second;
+    return mEffects.emplace(key, buildingLevel(building, level)["effects"][effect].toInt()).first->second;
 }
 
 int Balancing::maxBuildingLevel(int building, int era) const {

@@ -4,6 +4,8 @@
 #include "localworld/world/Types.h"
 
 #include <map>
+#include <mutex>
+#include <tuple>
 
 namespace localworld {
 
@@ -74,6 +76,8 @@ public:
     /// The level's record of "const_buildings": `effects`, `costs`, `buildingTime` and so on. Absent past the last.
     Value buildingLevel(int building, int level) const;
     int maxBuildingLevel(int building, int era) const;
+    /// One of the `effects` of a building's level; 0 when it has none.
+    int buildingEffect(int building, int level, int effect) const;
 
 private:
     explicit Balancing(bool speedWorld);
@@ -87,6 +91,10 @@ private:
     std::vector<CityLevelSpec> mCityLevels;
     std::vector<double> mFactoryFactors;
     std::vector<Time> mEraLengths;
+    /// The simulation asks for the same few values all the time, and finding them in the tables is slow.
+    mutable std::mutex mCacheMutex;
+    mutable std::map<std::string, double, std::less<>> mConstants;
+    mutable std::map<std::tuple<int, int, int>, int> mEffects;
 };
 
 } // namespace localworld

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class MapData;
@@ -58,7 +59,7 @@ public:
     Path pathToNearest(const Site& from, const SiteFilter& wanted, const LinkFilter& usable = {}) const;
 
 private:
-    std::map<Id, Site> mSites;
+    std::unordered_map<Id, Site> mSites;
     std::vector<const Site*> mCities;
     std::vector<const Site*> mFactories;
     std::map<int, std::vector<const Site*>> mMakers;

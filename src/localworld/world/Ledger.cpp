@@ -22,8 +22,9 @@ struct Purse {
 LedgerLine& ledgerLine(World& world, const Id& playerId, int resource, const Booking& booking) {
     const Time span = world.get<Player>(playerId).isRival() ? DAY : HOUR;
     const Time age = world.now() - world.startedAt();
-    const int era = booking.era < 0 ? world.era() : booking.era;
-    const Time pageAge = era == world.era() ? age - age % span : world.eraStart(era) - world.startedAt();
+    const int currentEra = world.era();
+    const int era = booking.era < 0 ? currentEra : booking.era;
+    const Time pageAge = era == currentEra ? age - age % span : world.eraStart(era) - world.startedAt();
 
     LedgerPage& page = world.edit<LedgerPage>(playerId + "/" + std::to_string(FIRST_PAGE_NUMBER + pageAge / HOUR));
     page.from = world.startedAt() + pageAge;

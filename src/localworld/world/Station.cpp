@@ -8,9 +8,7 @@
 namespace localworld {
 
 int effectOf(World& world, const Id& playerId, int building, int effect) {
-    return world.balancing()
-        .buildingLevel(building, world.get<Station>(playerId).level(building))["effects"][effect]
-        .toInt();
+    return world.balancing().buildingEffect(building, world.get<Station>(playerId).level(building), effect);
 }
 
 std::int64_t moneyLimit(World& world, const Id& playerId) {

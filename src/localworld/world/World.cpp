@@ -113,16 +113,24 @@ bool World::isFounded() {
 
 void World::found(Time age, Time history) {
     const std::string mapDigest = digestOf(geography());
-    transaction([&] {
-        const Time startedAt = wallNowMs() - age;
-        mNow = wallNowMs() - history;
-        edit<WorldState>() = {.startedAt = startedAt, .reached = mNow, .seed = mOptions.seed, .mapDigest = mapDigest};
-        setAlarm("passHour", {}, nextBeat(HOUR));
-        setAlarm("beginEra", {}, eraStart(era() + 1));
-        foundCities(*this);
-        foundRivals(*this);
-        raise(WorldFounded{});
-    });
+    mStartedAt.reset();
+    try {
+        transaction([&] {
+            const Time startedAt = wallNowMs() - age;
+            mNow = wallNowMs() - history;
+            edit<WorldState>() = {
+                .startedAt = startedAt, .reached = mNow, .seed = mOptions.seed, .mapDigest = mapDigest};
+            setAlarm("passHour", {}, nextBeat(HOUR));
+            setAlarm("beginEra", {}, eraStart(era() + 1));
+            foundCities(*this);
+            foundRivals(*this);
+            raise(WorldFounded{});
+        });
+    } catch (...) {
+        // Whatever was seen of the world that was not founded is gone.
+        mStartedAt.reset();
+        throw;
+    }
 }
 
 void World::catchUp() {
@@ -174,7 +182,13 @@ void World::runTrains() {
 }
 
 Time World::startedAt() {
-    return get<WorldState>().startedAt;
+    if (mStartedAt)
+        return *mStartedAt;
+    const WorldState* state = find<WorldState>();
+    if (!state)
+        return 0;
+    mStartedAt = state->startedAt;
+    return *mStartedAt;
 }
 
 Time World::nextBeat(Time period) {

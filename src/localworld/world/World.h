@@ -5,6 +5,8 @@
 #include "localworld/world/Events.h"
 #include "localworld/world/Refusal.h"
 
+#include <optional>
+
 namespace localworld {
 
 class Balancing;
@@ -81,6 +83,8 @@ private:
     const Options& mOptions;
     std::unique_ptr<const Geography> mGeography;
     Time mNow = 0;
+    /// Asked for at every booking, and fixed once the world is founded.
+    std::optional<Time> mStartedAt;
     /// Trains run up to here before the next alarm rings.
     Time mHorizon = 0;
     /// Added to the clock once that has been seen to go back.
