@@ -68,7 +68,7 @@ const std::map<std::string, Lobby::Method>& Lobby::methods() {
         {"mobile.changeEmail", [](Lobby& lobby, P p) { return lobby.changeEmail(p); }},
         {"mobile.setPreferredLanguage", [](Lobby& lobby, P p) { return lobby.setLanguage(p); }},
         {"mobile.resendActivationEmail", [](Lobby& lobby, P p) { return lobby.mailAccount(p[0]); }},
-        {"mobile.sendPasswordResetCode", [](Lobby& lobby, P p) { return lobby.mailAccount(p[0]); }},
+        {"mobile.sendPasswordResetCode", [](Lobby& lobby, P p) { return lobby.sendResetCode(p[0]); }},
         {"mobile.sendInvitation", [](Lobby& lobby, P p) { return lobby.sendInvitation(p); }},
         {"mobile.activate",
          [](Lobby&, P) -> Value { throw LobbyFault(LobbyFault::BAD_ACTIVATION_CODE, "This code is not valid."); }},
@@ -261,12 +261,18 @@ Value Lobby::mailAccount(const Parameter& email) {
     return true;
 }
 
+/// A code that never arrives would leave the player waiting, so the player is told instead.
+Value Lobby::sendResetCode(const Parameter& email) {
+    if (!findByEmail(email))
+        throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
+    throw LobbyFault(LobbyFault::NO_MAIL, "This game sends no e-mail, so no code for a new password can reach you.");
+}
+
 Value Lobby::sendInvitation(const Parameter& parameters) {
     signedIn(parameters[0]);
     if (findByEmail(parameters[2]))
         throw LobbyFault(LobbyFault::EMAIL_TAKEN, "There is already an account with this e-mail address.");
-    logInfo("The local world sends no mail.");
-    return true;
+    throw LobbyFault(LobbyFault::NO_MAIL, "This game sends no e-mail, so the invitation cannot be sent.");
 }
 
 } // namespace localworld

@@ -29,6 +29,7 @@ public:
         BAD_ACTIVATION_CODE = 5430,
         NOT_A_GUEST = 5440,
         SOCIAL_ACCOUNT_TAKEN = 5441,
+        NO_MAIL = 5450,
     };
 
     LobbyFault(Code code, const std::string& message) : std::runtime_error(message), mCode(code) {}
@@ -97,6 +98,7 @@ private:
     Value changeEmail(const Parameter& parameters);
     Value setLanguage(const Parameter& parameters);
     Value mailAccount(const Parameter& email);
+    Value sendResetCode(const Parameter& email);
     Value sendInvitation(const Parameter& parameters);
 
     Value describe(World& world) const;
