@@ -192,7 +192,7 @@ void VehiclesTabTrains::onAllServiced(const Value& result, int gold) {
             train->setData(record);
     }
     core()->zarventhalSoundSystem()->playFX("repair");
-    core()->smsWidget()->addSMS(SMSData::NOTIFICATION_TRAINS_SERVICED);
+    core()->smsWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
     updateScreen({CoreEvents::GLOBAL_TRAIN_UPDATE});
 }
 

@@ -100,5 +100,5 @@ void TrainsMultiMaintenance::onServiced(const DataObject& answer) {
         return;
     core()->zarventhalSoundSystem()->playFX("repair");
     dispose();
-    core()->smsWidget()->addSMS(SMSData::NOTIFICATION_TRAINS_SERVICED);
+    core()->smsWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
 }
