@@ -144,6 +144,21 @@ TEST_P(GameOverlayTest, WatchingStepsThroughTheAssociationAndLeadsBack) {
     EXPECT_EQ(core()->region2D()->currentVisibleUser(), core()->profileManager()->getUserID());
 }
 
+TEST_P(GameOverlayTest, AWatchedPlayerWithoutACardIsNotShownUnderThePreviousName) {
+    const std::vector<std::string> members = core()->corporationManager()->getMembers(false, false);
+    ASSERT_GE(members.size(), 2u);
+    hud()->watchOtherPlayer(members[0], false);
+    driver.wait(1000);
+    const std::string previous = textOf("mTextPlayerName");
+    ASSERT_FALSE(previous.empty());
+
+    core()->vcardManager()->invalidate(members[1]);
+    hud()->watchOtherPlayer(members[1], false);
+    EXPECT_EQ(textOf("mTextPlayerName"), "");
+    driver.wait(1500);
+    EXPECT_EQ(textOf("mTextPlayerName"), core()->vcardManager()->getVCard(members[1])->getUserName());
+}
+
 TEST_P(GameOverlayTest, TheBarsFollowAChangeOfLanguage) {
     core()->gameManager()->changeLanguage("de-DE");
     driver.wait(300);
