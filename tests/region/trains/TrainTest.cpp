@@ -7,7 +7,10 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/TrainManager.h"
+#include "platform/scene/Geometry3D.h"
+#include "platform/scene/Mesh3D.h"
 #include "platform/scene/Object3D.h"
+#include "platform/scene/TextureMaterial.h"
 #include "region/Region2D.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/tracks/TrackList.h"
@@ -16,6 +19,8 @@
 #include "region/trains/TrainIndicator.h"
 #include "region/trains/TrainUpgrades.h"
 #include "region/trains/TrainVisual.h"
+#include "region/trains/Waggon3D.h"
+#include "region/trains/Waggon3DCtrl.h"
 #include "region/trains/WaitingTrainLayer.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
@@ -168,6 +173,32 @@ TEST_F(TrainTest, InstalledUpgradesAddToTheEngineByKind) {
     EXPECT_EQ(upgrades.maxNumWaggons(), 2);
     EXPECT_EQ(upgrades.speedUpgrade(), 0);
     EXPECT_TRUE(upgrades.upgradesAsVector().empty());
+}
+
+TEST_F(TrainTest, WaggonsArePooledByIdAndShowTheirGood) {
+    const Ref<Waggon3DCtrl> waggons = core()->waggon3DCtrl();
+    using Parts = std::vector<std::pair<std::string, std::uint32_t>>;
+    // The name of each part's model and its tint.
+    const auto parts = [](const Waggon3D& waggon) {
+        Parts named;
+        for (const Ref<Object3D>& child : waggon.children()) {
+            const Ref<Mesh3D> mesh = child.as<Mesh3D>();
+            named.emplace_back(mesh->geometry()->name(), mesh->material()->tint);
+        }
+        return named;
+    };
+    const Ref<Waggon3D> cereal = waggons->createWaggon3D("T1_2_0", ResourceIDs::CEREAL);
+    EXPECT_EQ(waggons->createWaggon3D("T1_2_0", ResourceIDs::WOOD), cereal) << "the id alone finds a waggon";
+    EXPECT_EQ(parts(*cereal), (Parts{{"open_body_geom", 0xFFFFFF}, {"open_res_geom", 0xEED65D}}));
+    const Ref<Waggon3D> boards = waggons->createWaggon3D("T1_5_1", ResourceIDs::BOARDS);
+    EXPECT_EQ(parts(*boards), (Parts{{"longstuff__geom", 0xFFFFFF}, {"longstuff0_geom", 0xDBA901}}));
+    const Ref<Waggon3D> others = waggons->createWaggon3D("T2_2_0", ResourceIDs::COAL);
+
+    waggons->removeWaggonsByTrainID("T1");
+    EXPECT_TRUE(cereal->isDisposed());
+    EXPECT_TRUE(boards->isDisposed());
+    EXPECT_FALSE(others->isDisposed());
+    EXPECT_NE(waggons->createWaggon3D("T1_2_0", ResourceIDs::CEREAL), cereal);
 }
 
 TEST_F(TrainTest, SendingGivesUpOnAServerThatNeverAgrees) {
