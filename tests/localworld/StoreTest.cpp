@@ -1,0 +1,39 @@
+#include "localworld/storage/Store.h"
+#include "localworld/storage/Database.h"
+
+#include <gtest/gtest.h>
+
+namespace localworld {
+namespace {
+
+struct Jotting {
+    std::string text;
+    STORED(Jotting, text)
+};
+
+TEST(Store, FindsWhatTransactionsKeptAndNothingThatTheyUndid) {
+    Database database{{}};
+    Store store(database, "notes");
+    store.transaction([&] {
+        store.edit<Jotting>("a").text = "kept";
+        store.edit<Jotting>("b").text = "gone";
+        store.erase<Jotting>("b");
+    });
+    EXPECT_THROW(store.transaction([&] {
+        store.edit<Jotting>("c").text = "undone";
+        store.erase<Jotting>("a");
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+
+    ASSERT_NE(store.find<Jotting>("a"), nullptr);
+    EXPECT_EQ(store.find<Jotting>("a")->text, "kept");
+    EXPECT_EQ(store.find<Jotting>("b"), nullptr);
+    EXPECT_EQ(store.find<Jotting>("c"), nullptr);
+    EXPECT_EQ(store.all<Jotting>().size(), 1u);
+    store.transaction([&] { store.edit<Jotting>("a").text += " again"; });
+    EXPECT_EQ(Store(database, "notes").get<Jotting>("a").text, "kept again");
+}
+
+} // namespace
+} // namespace localworld
