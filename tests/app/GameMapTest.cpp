@@ -1,7 +1,9 @@
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
+#include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "platform/scene/Object3D.h"
 #include "region/Region2D.h"
 #include "region/RegionUtils.h"
@@ -12,6 +14,8 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXRadioButton.h"
 
 #include <algorithm>
 
@@ -118,6 +122,29 @@ TEST_F(GameMapTest, GoodsRowChoosesTheFactoriesToMark) {
     saveShot("map-goods-filter");
     tap("mLbContent.-1");
     EXPECT_EQ(map()->getMinimapFilterResource(), MinimapFilter::NO_GOOD);
+}
+
+TEST_F(GameMapTest, TheGoodsRowOffersTheGoodsOfTheErasSoFarAndTheScheduleEditorsPanelNone) {
+    zoomTo(0.2);
+    const Ref<FXListBox> row = map()->getMinimapFilter()->require<FXListBox>("mLbContent");
+    EXPECT_TRUE(row->search<FXRadioButton>("-1"));
+    const int era = core()->gameManager()->getEra();
+    int later = 0;
+    for (const auto& [key, good] : core()->propertyManager()->getProperty("const_factories").members()) {
+        const int id = good["ID"].toInt();
+        if (id <= 0)
+            continue;
+        const bool isLater = good["firstEra"].toInt() > era;
+        later += isLater;
+        EXPECT_EQ(static_cast<bool>(row->search<FXRadioButton>(std::to_string(id))), !isLater) << id;
+    }
+    EXPECT_GT(later, 0);
+
+    // The panel that the schedule editor asks for has no goods to choose.
+    const Ref<MinimapFilter> reduced = make<MinimapFilter>(false);
+    reduced->setActiveButton(2);
+    EXPECT_EQ(reduced->getFilterResource(), MinimapFilter::NO_GOOD);
+    reduced->dispose();
 }
 
 TEST_F(GameMapPortraitTest, GoodsMenuChoosesTheFactoriesToMarkAndCanBeOpenedAgain) {
