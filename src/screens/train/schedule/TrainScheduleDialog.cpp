@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -46,6 +47,15 @@ int waggonsInUse(const Train& train, int good) {
     const std::vector<Train::ScheduledLoad> loads = train.getWaggonsBySchedule();
     const auto found = std::ranges::find(loads, good, &Train::ScheduledLoad::resourceID);
     return found == loads.end() ? 0 : found->value;
+}
+
+/// What the stop's last good leaves on the train or takes off it: below 0 where it sets down more than it takes on.
+int lastGoodBalance(const ScheduleResourceData& stop) {
+    for (const auto& [good, transfer] : std::views::reverse(stop.getResources())) {
+        if (transfer.load != 0 || transfer.unload != 0)
+            return transfer.load - transfer.unload;
+    }
+    return 0;
 }
 
 } // namespace
@@ -163,7 +173,7 @@ void TrainScheduleDialog::updateButtons() {
     require("mBtOK")->setEnable(obstacle.empty());
 
     const bool isFull = last && mLb->getNumRows() >= MAX_LIST_ENTRIES - 1 &&
-                        (last->stations() > 1 || last->entry()->getCurrentOverallUnload() < 0);
+                        (last->stations() > 1 || lastGoodBalance(*last->entry()) < 0);
     updateAdviseBox(isFull ? "IDS_DESC_TO_MANY_STATIONS" : obstacle);
 }
 
