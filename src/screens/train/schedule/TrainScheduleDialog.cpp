@@ -314,7 +314,7 @@ void TrainScheduleDialog::onSelectorTapped(Event& event) {
 }
 
 void TrainScheduleDialog::addObject(const Ref<MapObject>& mo, int resource, int amount) {
-    if (mLb->getNumRows() < MAX_LIST_ENTRIES)
+    if (mo && mLb->getNumRows() < MAX_LIST_ENTRIES)
         mSchedule->addEntry(mo, resource, amount);
     updateScreen();
     bringOfferIntoView();
