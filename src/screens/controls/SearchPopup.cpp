@@ -46,6 +46,9 @@ void SearchPopup::setBusy(bool busy) {
 }
 
 void SearchPopup::onTextInputChange(FXTextInput& input) {
+    // The field can keep the keyboard while the popup slides out.
+    if (isClosing())
+        return;
     mText = input.text();
     if (utf16Length(mText) >= AutoComplete::MIN_NUM_CHARS || AutoComplete::isNumber(mText)) {
         mAutoComplete->onTextChange(mText);

@@ -244,3 +244,25 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(search->isClosing());
 }
+
+TEST_F(Screens, ASearchClosedWhileTypingHearsNoMoreOfIt) {
+    struct Server final : IServerCaller {
+        Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback&,
+                                const ServerCallback&, const Value&, bool) override {
+            return nullptr;
+        }
+    } server;
+    RootObject::setServerCallIntercepter(&server);
+    const auto search = show(make<SearchPopup>(SearchOptions{.serverInterface = "Account"}));
+    play("mInputSearch");
+    Stage::getInstance()->typeText("12");
+    Stage::getInstance()->pressKey(KeyCode::BACK);
+    Stage::getInstance()->releaseKey(KeyCode::BACK);
+    waitMs(50);
+    EXPECT_TRUE(search->isClosing());
+
+    // The field keeps the keyboard while the popup slides out.
+    Stage::getInstance()->typeText("3");
+    waitMs(50);
+    RootObject::setServerCallIntercepter(nullptr);
+}
