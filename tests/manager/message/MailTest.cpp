@@ -121,6 +121,8 @@ TEST_F(MailTest, TheBadgeFollowsListingsMutingReadingAndDeleting) {
     mail->updateNotificationsOffThreadsNumber("town");
     mail->getThreadById("p")->read();
     EXPECT_EQ(mail->unreadThreads().personal, 0);
+    mail->readThread(MESSAGE_GROUP_PERSONAL, "p", "");
+    EXPECT_EQ(mail->unreadThreads().personal, 0);
     EXPECT_EQ(polledBadge(), 3);
 
     for (const char* id : {"c1", "t1"})
