@@ -43,6 +43,13 @@ protected:
         driver.wait(100);
     }
 
+    static int offerCount() {
+        const auto markers = core()->region2D()->getFX()->getScheduleLayer()->getChildren();
+        return int(std::ranges::count_if(markers, [](const Ref<FXElement>& marker) {
+            return marker->data().unbox<ScheduleSelection>() != nullptr;
+        }));
+    }
+
     bool advises(std::string_view textId) {
         const Ref<FXElement> hint = mEditor->searchElementByName("mHint");
         return hint->visible() && hint->searchElementByName("mLabel")->text() == textId;
@@ -62,6 +69,7 @@ TEST_F(PassengerScheduleTest, TheLastFreeRowIsOnlyRefusedAfterAStopThatEmptiesTh
         pick(mCities[stop % 2], full);
     }
     EXPECT_TRUE(advises("IDS_MESSAGE_TEXT_NO_UNLOAD"));
+    EXPECT_GT(offerCount(), 0);
 
     pick(mCities[1], -full);
     EXPECT_TRUE(advises("IDS_DESC_TO_MANY_STATIONS"));
