@@ -92,6 +92,34 @@ TEST_F(ChatTest, PrivateLinesOfAStrangerStartAConversationThatATapOpens) {
     EXPECT_THAT(newestRow()->text(), HasSubstr("Rival has gone offline"));
 }
 
+TEST_F(ChatTest, SwitchingChannelsEmptiesEveryBufferAndOnlyOwnLinesTrimTheOldest) {
+    hear(worldChannel, "before the switch");
+    newestRow();
+    const Ref<ChannelHandle> composite = chat->compositeChannel();
+    ASSERT_TRUE(chat->currentChannel() == composite);
+    const std::size_t heard = composite->buffer().size();
+    ASSERT_GT(heard, 0U);
+    chat->selectChannel("_sink");
+    EXPECT_EQ(composite->buffer().size(), heard);
+
+    chat->selectChannel("_world");
+    const Ref<ChannelHandle> world = chat->currentChannel();
+    EXPECT_EQ(world->type(), ChatProperties::WORLD_CHANNEL);
+    EXPECT_TRUE(composite->buffer().empty());
+    EXPECT_TRUE(world->buffer().empty());
+
+    const std::string receiver = worldChannel.substr(1);
+    for (int second = 1; second <= 5121; ++second) {
+        world->addMessage(
+            make<Message>("Rival", rival, receiver, "line", ChatProperties::TYPE_STANDARD, second, "ffffff"));
+    }
+    EXPECT_EQ(world->buffer().size(), 5121U);
+    ASSERT_TRUE(chat->sendMessageToChannel("mine"));
+    ASSERT_EQ(world->buffer().size(), 5120U);
+    EXPECT_EQ(world->buffer().front()->mTimeStmp, 3);
+    EXPECT_EQ(world->buffer().back()->mMsg, "mine");
+}
+
 TEST_F(ChatTest, LeavingTheAssociationClosesItsChannel) {
     const std::string channel = "_company" + core()->corporationManager()->getID();
     hear("#" + Channel::fullNameOf(channel), "members only");
