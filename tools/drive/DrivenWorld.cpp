@@ -92,11 +92,11 @@ DrivenWorld::~DrivenWorld() {
     HttpClient::instance()->dispose();
 }
 
-void DrivenWorld::prepare(localworld::StartState state, const std::string& scenario) {
+void DrivenWorld::prepare(localworld::StartState state, const std::string& scenario, const std::string& language) {
     const localworld::PreparedAccount& account = mAccount = mWorld->prepare(state, scenario);
     const Ref<LocalStore> localData = LocalStore::open(LocalStore::LOCAL_DATA);
     if (!localData->has("language"))
-        localData->set("language", "en-GB");
+        localData->set("language", language);
     localData->set("mail", account.email);
     SecureStore::setItem("savePw", account.password);
     LocalStore::open("StartFlowState")

@@ -15,8 +15,9 @@ public:
     DrivenWorld(const std::string& dataFolder, std::uint32_t seed);
     ~DrivenWorld();
 
-    /// Makes the account, and leaves in the game's stores what an earlier sign-in with it would have left.
-    void prepare(localworld::StartState state, const std::string& scenario);
+    /// Makes the account, and leaves in the game's stores what an earlier sign-in with it would have left, in the
+    /// language unless one is stored already.
+    void prepare(localworld::StartState state, const std::string& scenario, const std::string& language = "en-GB");
 
     /// Does the start flow's part without its screens, for tests of what comes after it: signs in to the prepared
     /// account, sets the launch globals and gives the user id.

@@ -59,7 +59,7 @@ void Driver::launch() {
     if (mOptions.start != Start::FRESH) {
         using localworld::StartState;
         mWorld->prepare(mOptions.start == Start::VETERAN ? StartState::VETERAN : StartState::NEWCOMER,
-                        mOptions.scenario);
+                        mOptions.scenario, mOptions.language);
     }
     mApplication->start();
     runFrames(FRAMES_TO_REACT);

@@ -20,6 +20,8 @@ struct DriverOptions {
     std::string scenario = "classic";
     bool portrait = false;
     uint64_t seed = 1;
+    /// The language the game starts in, as a tag such as "de-DE".
+    std::string language = "en-GB";
     /// Empty means a temporary folder that goes with the driver.
     std::filesystem::path dataFolder;
     /// Where files that a script names are looked for, after the working folder.

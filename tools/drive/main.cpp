@@ -8,6 +8,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -42,13 +43,17 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--portrait", options.portrait, "A phone's upright screen");
     commandLine.add_option("--size", size, "The window's size")->type_name("WxH");
     commandLine.add_option("--seed", options.seed, "Decides every random draw");
+    commandLine.add_option("--language", options.language, "The language to play in")
+        ->check(CLI::IsMember({"en-GB", "de-DE"}));
     commandLine.add_option("--data", options.dataFolder, "Keep the data here")->type_name("DIR");
     commandLine.add_option("--failure-shot", failureShot, "On a failure, write a picture here")->type_name("FILE");
     commandLine.add_option("script", scriptName, "The journey; - reads standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("LANGUAGE", "en_GB", 1);
+    std::string deviceLanguage = options.language;
+    std::replace(deviceLanguage.begin(), deviceLanguage.end(), '-', '_');
+    setenv("LANGUAGE", deviceLanguage.c_str(), 1);
     setenv("TZ", "UTC", 1);
     try {
         std::ifstream file;
