@@ -1,7 +1,6 @@
 #include "system/UI/fxUI/PropertyMap.h"
 
 #include <algorithm>
-#include <bit>
 #include <unordered_map>
 
 PropertyKey::PropertyKey(std::string_view name) : mHash(hashOf(name)) {
@@ -9,12 +8,31 @@ PropertyKey::PropertyKey(std::string_view name) : mHash(hashOf(name)) {
     mName = sNames.try_emplace(mHash, name).first->second.c_str();
 }
 
+namespace {
+
+/// The number of set bits. `std::popcount` becomes a library call where the processor's own instruction may not be
+/// assumed, and a look-up is too frequent for that.
+constexpr size_t countBits(uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return size_t((bits * 0x0101010101010101) >> 56);
+}
+
+static_assert(countBits(0) == 0 && countBits(~uint64_t{0}) == 64 && countBits(0x8000000000000101) == 3);
+
+} // namespace
+
 const Value* PropertyMap::findInBucket(PropertyKey key) const {
-    // Each occupied bucket before the key's holds at least one entry.
-    const size_t first = std::popcount(mBuckets & (bucketBit(key) - 1));
-    for (size_t index = first; index < mEntries.size(); ++index)
-        if (mEntries[index].key == key)
-            return &mEntries[index].value;
+    // Each occupied bucket before the key's holds at least one entry, and those after it come later.
+    const uint64_t bucket = bucketBit(key);
+    for (size_t index = countBits(mBuckets & (bucket - 1)); index < mEntries.size(); ++index) {
+        const Entry& entry = mEntries[index];
+        if (entry.key == key)
+            return &entry.value;
+        if (bucketBit(entry.key) > bucket)
+            return nullptr;
+    }
     return nullptr;
 }
 
