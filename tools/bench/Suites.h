@@ -22,5 +22,6 @@ void measureMap(Window& window);
 void measureSprites(Window& window);
 void measureUi(Window& window);
 void measureStart(Window& window);
+void measureScreens(Window& window);
 
 } // namespace bench

@@ -1,0 +1,140 @@
+#include "bench/Measure.h"
+#include "bench/Suites.h"
+#include "drive/Driver.h"
+#include "drive/InterfacePlayer.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/window/InputEvents.h"
+#include "region/Region2D.h"
+#include "region/objects/City.h"
+#include "region/objects/Factory.h"
+#include "region/objects/ObjectManager.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace bench {
+namespace {
+
+constexpr int OPENINGS = 5;
+/// Long enough for the map to settle after the start, and for a tap on it not to count as a double tap.
+constexpr double SETTLE_MS = 3000;
+constexpr double MAP_TAP_DELAY_MS = 600;
+
+/// The time that this thread has run, whatever else the machine does.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+/// How a screen is reached and what shows once it is complete, with its answers in.
+struct ScreenOpening {
+    std::string_view name;
+    std::function<Point(drive::Driver&, drive::InterfacePlayer&)> aim;
+    std::string_view complete;
+    /// Opened on top of the list of trains rather than the map.
+    bool fromTrainList = false;
+};
+
+Point nearestToHome(const std::vector<Point>& places) {
+    const Point home = core()->region2D()->getMapObject(core()->profileManager()->getLocationID())->position();
+    return *std::ranges::min_element(places, {}, [&](Point place) { return distance(place, home); });
+}
+
+/// Centres the map on the place and gives a point of it that a press reaches, past the flags that stand on it.
+Point aimAtMap(drive::Driver& driver, Point place) {
+    const Ref<Region2D> map = core()->region2D();
+    map->setCamTarget(nullptr);
+    map->setPos(place, true);
+    driver.wait(MAP_TAP_DELAY_MS);
+    const Ref<FXUI> ui = FXUI::getInstance();
+    const Point middle = map->localToGlobal(place);
+    const double reach = 24 * map->scaleX();
+    for (const Point offset : {Point{}, Point{0, -reach}, Point{0, reach}, Point{-2 * reach, 0}, Point{2 * reach, 0}}) {
+        const Point point = middle + offset;
+        if (ui->searchClickElement(*ui, point.x, point.y) == ui)
+            return point;
+    }
+    throw std::runtime_error("the place is covered");
+}
+
+Point aimAtCity(drive::Driver& driver, drive::InterfacePlayer&) {
+    std::vector<Point> places;
+    for (const auto& [id, city] : core()->objectManager()->getCities())
+        places.push_back(city->position());
+    return aimAtMap(driver, nearestToHome(places));
+}
+
+Point aimAtFactory(drive::Driver& driver, drive::InterfacePlayer&) {
+    std::vector<Point> places;
+    for (const auto& [id, factory] : core()->objectManager()->getFactories())
+        places.push_back(factory->position());
+    return aimAtMap(driver, nearestToHome(places));
+}
+
+auto button(std::string_view query) {
+    return [query](drive::Driver&, drive::InterfacePlayer& player) { return player.reach(query); };
+}
+
+/// Main-thread time from the press to the first picture of the complete screen, counted in the frames alone: the
+/// local world's work, the waits for it and the driver's searches are left out. The median of several openings, which
+/// share what the first one loaded.
+double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, double& framesMs,
+                 const ScreenOpening& opening) {
+    std::vector<double> samples;
+    for (int round = 0; round < OPENINGS; ++round) {
+        if (opening.fromTrainList) {
+            player.tapAt(player.reach("mBtTrainList"));
+            player.waitFor("mTextTrainName");
+        }
+        const Point aim = opening.aim(driver, player);
+        player.waitForRest();
+        framesMs = 0;
+        player.tapAt(aim);
+        player.waitFor(opening.complete);
+        const double start = threadMs();
+        driver.runFrame(Stage::Drawing::ALWAYS);
+        GpuContext::current().finish();
+        samples.push_back(framesMs + threadMs() - start);
+        for (int screens = opening.fromTrainList ? 2 : 1; screens > 0; --screens) {
+            driver.pressKey(KeyCode::BACK);
+            player.waitForRest();
+        }
+    }
+    return percentile(samples, 0.5);
+}
+
+} // namespace
+
+void measureScreens(Window& window) {
+    drive::Driver driver(window, {.start = drive::Start::VETERAN});
+    double framesMs = 0;
+    drive::InterfacePlayer player([&] {
+        const double start = threadMs();
+        driver.runFrame();
+        framesMs += threadMs() - start;
+    });
+    driver.wait(SETTLE_MS);
+    const ScreenOpening openings[] = {
+        {"trains", button("mBtTrainList"), "mTextTrainName"},
+        {"train", button("mTextTrainName#2"), "mBarCondition", true},
+        {"city", aimAtCity, "tContainerGood#3"},
+        {"factory", aimAtFactory, "mTextCapacity"},
+        {"station", button("mBtTrainStation"), "mBuilding12"},
+        {"research", button("mBtResearch"), "mTechTrain_150400"},
+    };
+    double slowest = 0;
+    for (const ScreenOpening& opening : openings) {
+        const double ms = openingMs(driver, player, framesMs, opening);
+        report(fmt::format("open_{}_ms", opening.name), ms);
+        slowest = std::max(slowest, ms);
+    }
+    report("screen_open_ms", slowest);
+}
+
+} // namespace bench
