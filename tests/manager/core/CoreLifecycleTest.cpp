@@ -101,6 +101,19 @@ TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
     }
 }
 
+TEST_F(CoreLifecycleTest, ASecondStartWithoutARestartIsRefusedAndKeepsTheRunningGame) {
+    const auto hud = core()->gameOverlay();
+    EXPECT_THROW(
+        try { core()->startInitialization({}); } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "Core is initialized!!!");
+            throw;
+        },
+        std::logic_error);
+    EXPECT_EQ(core()->gameOverlay(), hud);
+    EXPECT_TRUE(core()->initialization());
+    EXPECT_TRUE(callsGoOut()) << "the game's routes and error handling are still in place";
+}
+
 TEST_F(CoreLifecycleTest, AFatalErrorReplacesAnOpenDialogAndLeadsBackIn) {
     failACall(ServerExceptions::RESOURCE, 0);
     EXPECT_THAT(popupText(), HasSubstr("cannot afford"));
