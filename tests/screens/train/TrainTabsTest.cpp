@@ -6,7 +6,6 @@
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
 #include "manager/core/GameModel.h"
-#include "manager/game/SitterData.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -62,22 +61,6 @@ protected:
                         Value::record({{"resources", Value::record({{ResourceTypes::MONEY, double(money)}})}})});
         play("wait 100");
     }
-
-    /// Sits for the veteran's sitter relation, with its rights taken away.
-    void sitWithoutRights() {
-        Ref<SitterData> sitting;
-        const auto onRelations = [&](const DataObject& answer) {
-            Value relation = answer.value[0];
-            relation.set("rights", 0);
-            sitting = make<SitterData>(relation);
-        };
-        core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-        driver.settle();
-        core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-        driver.settle();
-        core()->startSitterMode(sitting);
-        driver.wait(5000);
-    }
 };
 
 } // namespace
@@ -129,7 +112,7 @@ TEST_F(TrainTabsTest, AnUpgradeBoughtWithACouponLowersTheCoupons) {
 }
 
 TEST_F(TrainTabsTest, ASitterWithoutTheRightPlansNoSchedule) {
-    sitWithoutRights();
+    sitForTheOwner();
     ASSERT_FALSE(core()->hasSitterRights(SitterRights::CHANGE_ROADMAPS));
 
     openDetails(*core()->trainManager()->getTrains().at(0));
@@ -145,7 +128,7 @@ TEST_F(TrainTabsTest, ASitterWithoutTheRightPlansNoSchedule) {
 }
 
 TEST_F(TrainTabsTest, ASittersTrainMenuOffersNeitherPlanningNorSale) {
-    sitWithoutRights();
+    sitForTheOwner();
     const auto trains = core()->trainManager()->getTrains();
     const auto running = std::ranges::find_if(trains, [](const Ref<Train>& train) {
         return !train->isParked() && !train->isInMuseum() && !train->isBonusTrain();

@@ -9,7 +9,6 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/core/RouteTargets.h"
-#include "manager/game/SitterData.h"
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
@@ -171,19 +170,8 @@ TEST_F(TrainsMultiTest, AFailedGoldPurchaseTakesTheBusyIndicatorDownAndKeepsTheC
 }
 
 TEST_F(TrainsMultiTest, ASitterWithoutTheRightsNeitherSellsNorParks) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) {
-        Value relation = answer.value[0];
-        // The owner lets this sitter do nothing that the gates guard.
-        relation.set("rights", 0);
-        sitting = make<SitterData>(relation);
-    };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    // The owner lets this sitter do nothing that the gates guard.
+    sitForTheOwner();
     ASSERT_FALSE(core()->hasSitterRights(SitterRights::SELL_TRAINS_WAGGONS));
     ASSERT_FALSE(core()->hasSitterRights(SitterRights::CHANGE_ROADMAPS));
 

@@ -4,7 +4,6 @@
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/game/SitterData.h"
 #include "manager/train/WaggonManager.h"
 #include "manager/train/waggonData.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -78,18 +77,7 @@ class DepotSitterTest : public RunningGameTest {};
 } // namespace
 
 TEST_F(DepotSitterTest, ASitterWithoutTheRightToSellIsToldSoAndNothingIsSent) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) {
-        Value record = answer.value[0];
-        record.set("rights", record["rights"].toInt() & ~SitterRights::SELL_TRAINS_WAGGONS);
-        sitting = make<SitterData>(record);
-    };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    sitForTheOwner(SitterRights::SELL_TRAINS_WAGGONS);
 
     core()->gameOverlay()->addScreen(make<Vehicles>(Vehicles::STATE_WAGGONS));
     // Buying stays open to the sitter; the waggon then stands free to be sold.

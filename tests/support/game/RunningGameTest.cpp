@@ -1,11 +1,14 @@
 #include "support/game/RunningGameTest.h"
 
 #include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/game/SitterData.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/window/Window.h"
 #include "screens/base/Popup.h"
 #include "support/TestPaths.h"
 #include "support/platform/GpuTest.h"
+#include "system/network/DataObject.h"
 
 namespace {
 
@@ -32,4 +35,19 @@ int RunningGameTest::callCount(const std::string& name) {
 void RunningGameTest::saveShot(const std::string& name) {
     std::filesystem::create_directories(buildFolder() + "/shots");
     EXPECT_TRUE(driver.screenshot().savePng(buildFolder() + "/shots/" + name + ".png"));
+}
+
+void RunningGameTest::sitForTheOwner(int rightsTakenAway) {
+    Ref<SitterData> sitting;
+    const auto onRelations = [&](const DataObject& answer) {
+        Value relation = answer.value[0];
+        relation.set("rights", relation["rights"].toInt() & ~rightsTakenAway);
+        sitting = make<SitterData>(relation);
+    };
+    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
+    driver.settle();
+    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
+    driver.settle();
+    core()->startSitterMode(sitting);
+    driver.wait(5000);
 }

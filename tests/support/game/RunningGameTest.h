@@ -18,6 +18,8 @@ protected:
     int callCount(const std::string& name);
     /// Draws a frame into shots/NAME.png of the build folder.
     void saveShot(const std::string& name);
+    /// Sits for the owner of the veteran's sitter relation, with these of the granted rights taken away.
+    void sitForTheOwner(int rightsTakenAway = ~0);
 
     drive::Driver driver;
     drive::InterfacePlayer player{[this] { driver.runFrame(); }};
