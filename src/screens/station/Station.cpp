@@ -19,6 +19,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingUpgradeMaximumScreen.h"
 #include "screens/station/BuildingUpgradeScreen.h"
+#include "screens/station/StationHud.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationPictures.h"
 #include "screens/station/StationViewerControl.h"
@@ -624,14 +625,7 @@ void Station::onButtonClick(FXButton& button) {
 
 void Station::restoreHud() {
     const Ref<AbstractCore> registry = mRegistry.lock();
-    const Ref<AbstractGameOverlay> hud = registry ? registry->gameOverlay() : nullptr;
-    if (!hud || hud->isClosing())
-        return;
-    hud->setVisible(true);
-    hud->showCenterPositionButton(true);
-    if (isPortrait())
-        hud->showTabBar(true);
-    MainZarventhal::getInstance()->showMap(true);
+    showHudAfterStation(registry ? registry->gameOverlay() : nullptr, isPortrait());
 }
 
 void Station::dispose() {

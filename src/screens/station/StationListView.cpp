@@ -2,7 +2,6 @@
 
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
-#include "manager/core/MainZarventhal.h"
 #include "manager/lottery/LotteryManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
@@ -13,6 +12,7 @@
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/AbstractBuildingUpgradeScreen.h"
+#include "screens/station/StationHud.h"
 #include "screens/station/StationListViewItem.h"
 #include "screens/station/lottery/StationLotteryScreen.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -229,14 +229,7 @@ void StationListView::onButtonClick(FXButton& button) {
 // Closing
 
 void StationListView::restoreHud() {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    if (!hud || hud->isClosing())
-        return;
-    hud->setVisible(true);
-    hud->showCenterPositionButton(true);
-    if (isPortrait())
-        hud->showTabBar(true);
-    MainZarventhal::getInstance()->showMap(true);
+    showHudAfterStation(core()->gameOverlay(), isPortrait());
 }
 
 void StationListView::dispose() {
