@@ -14,11 +14,18 @@ public:
         store(type.name, element);
     }
 
-    /// The same, and then calls `init` with the arguments (its data and its callback) on whichever holds the key.
-    template <class T, class... Args>
-    void registerAndInit(CtrlType<T> type, const std::type_identity_t<Ref<T>>& element, Args&&... args) {
+    /// The same, and then calls `init` (data, callback) on whichever holds the key: on a taken key, the earlier object
+    /// starts again with these arguments. Without a callback, the one that `init` defaults to is used.
+    template <class T>
+    void registerAndInit(CtrlType<T> type, const std::type_identity_t<Ref<T>>& element, const Value& data = {}) {
         store(type.name, element);
-        getCtrl(type)->init(std::forward<Args>(args)...);
+        getCtrl(type)->init(data);
+    }
+    template <class T, class Done>
+    void registerAndInit(CtrlType<T> type, const std::type_identity_t<Ref<T>>& element, const Value& data,
+                         const Done& callback) {
+        store(type.name, element);
+        getCtrl(type)->init(data, callback);
     }
 
     template <class T> Ref<T> getCtrl(CtrlType<T> type) const { return Ref<T>::known(find(type.name)); }

@@ -17,7 +17,8 @@ public:
 
     explicit ItemManager2(std::string userID) : mUserID(std::move(userID)) {}
 
-    void init() { load(); }
+    /// Its arguments are ignored: the manager announces itself with `READY`.
+    void init(const Value& /*data*/ = {}, const Callback<>& /*onReady*/ = {}) { load(); }
     /// Loads the items and then the saved outfit.
     void load();
     void loadUserItems();

@@ -1,0 +1,47 @@
+#include "manager/core/Core.h"
+
+#include "support/system/TestTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Notes every start it is given.
+class StartedManager final : public RootObject {
+public:
+    void init(const Value& data = {}, const Callback<>& onReady = {}) {
+        starts.push_back(data.toString());
+        onReady();
+    }
+
+    std::vector<std::string> starts;
+};
+
+constexpr CtrlType<StartedManager> STARTED_MANAGER{"STARTED_MANAGER"};
+
+TEST(AbstractCoreTest, ATakenKeyKeepsItsObjectAndStartsThatOneAgain) {
+    const auto first = make<StartedManager>();
+    const auto second = make<StartedManager>();
+    int ready = 0;
+    const auto onReady = Callback<>::unowned([&] { ++ready; });
+
+    core()->registerAndInit(STARTED_MANAGER, first, "first", onReady);
+    core()->registerCtrl(STARTED_MANAGER, second);
+    core()->registerAndInit(STARTED_MANAGER, second, "second", onReady);
+
+    EXPECT_EQ(core()->getCtrl(STARTED_MANAGER), first);
+    EXPECT_EQ(first->starts, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(ready, 2);
+    EXPECT_TRUE(second->starts.empty());
+    EXPECT_FALSE(second->isDisposed()) << "what the registry does not keep stays its maker's";
+    second->dispose();
+}
+
+TEST(AbstractCoreTest, ErrorMessagesFallBackToTheirIds) {
+    useTexts({{"IDS_ERROR_CODE_NONE", "No error"}, {"IDS_ERROR_CODE_-4", "Refused"}});
+    EXPECT_EQ(Core::getErrorMessage(0), "No error");
+    EXPECT_EQ(Core::getErrorMessage(-4), "Refused");
+    EXPECT_EQ(Core::getErrorMessage(10046), "IDS_ERROR_CODE_10046");
+}
+
+} // namespace
