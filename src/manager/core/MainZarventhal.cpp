@@ -17,6 +17,7 @@
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlow.h"
+#include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "screens/startflow/StartFlowNameSelection.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -74,8 +75,11 @@ void MainZarventhal::start() {
 
 void MainZarventhal::onLibsLoaded() {
     releaseEventListeners(LibraryManager::getInstance());
+    if (!core()->profileManager())
+        core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
     FXUI::getInstance()->enableMouseOver(false);
-    core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
+    if (!StartFlowBackgroundScreen::getInstance())
+        core()->startFlowCtrl()->createStartFlowBG();
     if (const Ref<SitterData> sitting = core()->sitterData()) {
         mUserID = sitting->sitterID();
         if (sitting->isReturnFromSitterMode())
