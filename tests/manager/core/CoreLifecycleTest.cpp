@@ -4,11 +4,14 @@
 #include "drive/EnterWorld.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
+#include "manager/achievement/AchievementController.h"
+#include "manager/competition/TenderingManager.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/ServerExceptions.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/quest/QuestController.h"
 #include "platform/gpu/GpuTexture.h"
 #include "screens/base/Popup.h"
 #include "screens/utils/SitterRightsHelper.h"
@@ -68,7 +71,9 @@ protected:
 TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
     const std::string ownID = core()->profileManager()->getUserID();
     std::vector<std::tuple<int, int, int>> inTheMenu;
-    for (int round = 0; round < 5; ++round) {
+    std::vector<std::tuple<int, int, int>> onTheOwnMap;
+    // Five changes a round: into a sitting and out, a restart, into a sitting again and a logout from it.
+    for (int round = 0; round < 4; ++round) {
         startSitting();
         ASSERT_NE(core()->profileManager()->getUserID(), ownID);
         EXPECT_TRUE(core()->hasSitterRights(SitterRights::BUILD_RAILROADS));
@@ -76,7 +81,11 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
         waitForMap();
         ASSERT_TRUE(core()->isReturnFromSitterMode());
         ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
+        onTheOwnMap.push_back(census());
 
+        core()->restartGame();
+        waitForMap();
+        ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
         startSitting();
         core()->restartGame(true);
         player.waitFor("mBtSignIn");
@@ -85,11 +94,32 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
         waitForMap();
         ASSERT_FALSE(core()->sitterData());
         ASSERT_EQ(core()->profileManager()->getUserID(), ownID);
+        onTheOwnMap.push_back(census());
     }
     EXPECT_THAT(inTheMenu, testing::Each(inTheMenu.front()));
+    // The running game moves on between two looks, by a few hundred objects and a listener or two; one game left
+    // behind would add thousands of objects, and routes taken twice dozens of listeners.
+    const auto [objects, textures, listeners] = onTheOwnMap.front();
+    for (const auto& [laterObjects, laterTextures, laterListeners] : onTheOwnMap) {
+        EXPECT_NEAR(laterObjects, objects, objects / 20);
+        EXPECT_EQ(laterTextures, textures);
+        EXPECT_NEAR(laterListeners, listeners, 5);
+    }
 }
 
 TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
+    // What the links of the chain that wait for answers have made of them, once the slowest answer is in.
+    const auto outcome = [&] {
+        driver.wait(2000);
+        const auto achievements = core()->achievementCtrl();
+        const auto quests = core()->questCtrl()->getModel();
+        const auto competitions = core()->tenderingManager();
+        return std::tuple(achievements->getOpenAchievements(false).size(), achievements->getOpenAchievements().size(),
+                          quests ? quests->getQuests().size() : 0,
+                          competitions ? competitions->getAllTenderings().size() : 0,
+                          core()->adventCalendarCtrl() && core()->eventScreenController());
+    };
+    const auto inOrder = outcome();
     for (const int promptAnswers : {0, 1, 3}) {
         core()->restartGame();
         const size_t before = steering().calls().size();
@@ -98,6 +128,7 @@ TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
         waitForMap();
         EXPECT_TRUE(core()->initialization());
         EXPECT_EQ(popupText(), "");
+        EXPECT_EQ(outcome(), inOrder) << "with " << promptAnswers << " answers in order";
     }
 }
 
