@@ -146,7 +146,7 @@ void VCardRequest::showTitles() {
         if (resource == ResourceTypes::MONEY)
             picture->setImage("Icons/IcoMoney-64");
         else
-            ResourceUtil::setIcon(picture, resource);
+            picture->setImage(ResourceUtil::getIconName(resource, ResourceUtil::SIZE_SMALL));
     }
 }
 

@@ -73,11 +73,12 @@ void VCardRequestCorporation::showFlagAndMembers(const VCardCorporation& card) {
         setVisible("mImgFlags", true);
         setImage("mImgFlags", IconUtils::getIconName(country, IconUtils::GROUP_COUNTRY_FLAG));
     }
+    // The member count takes the place of a missing flag.
+    setX("mTextMembers", country == 0 ? -BADGE_WIDTH : 0);
     if (vcardObject().getShowMemberCount()) {
         const int limit = CorporationManager::getHqData(card.getCorporationLevel()).getMembers();
         setText("mTextMembers",
                 translate("IDS_MEMBERS_X_OF_Y_SHORT", {Locale::number(card.getCorporationMembersCount()), limit}));
-        setX("mTextMembers", country == 0 ? -BADGE_WIDTH : 0);
     }
 }
 

@@ -1,8 +1,11 @@
+#include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/AvatarWidget2.h"
 #include "manager/vcard/Crest.h"
 #include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardCorporation.h"
 #include "manager/vcard/VCardRequest.h"
+#include "manager/vcard/VCardRequestCorporation.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/io/Archive.h"
 #include "support/system/TestTexts.h"
@@ -80,7 +83,68 @@ TEST_F(CardPicturesTest, ARowShowsThePlayerAndClosesTheGapsBetweenBadges) {
     EXPECT_EQ(element("mImgFlags")->image(), "Flags/3");
     EXPECT_EQ(element("mImgStars02")->image(), "Red");
     EXPECT_EQ(element("mGroupTitles")->x(), 80);
-    EXPECT_EQ(element("mImgFirst")->image(), "Goods/64/Good07");
+    EXPECT_EQ(element("mImgFirst")->image(), "Goods/48/Good07");
+    card->dispose();
+}
+
+TEST_F(CardPicturesTest, ThePlayersValueIsTheRowsPrestigeTheCardsMoneyOrNothing) {
+    const auto row = open(R"(<text name="mTextPrestige" width="200" height="40"/>
+        <image name="mImgPrestige" image="Red"/> <image name="mImgMoney" image="Red"/>)");
+    const auto card = make<VCard>("a");
+    card->setLoading(true);
+    card->setData(Value::record({{"userName", "Ada"}, {"prestige", 55}}));
+    struct Case {
+        int prestige;
+        int money;
+        bool showPrestige;
+        /// Null when hidden.
+        const char* text;
+        bool showsPrestige;
+        bool showsMoney;
+    };
+    for (const Case& c : {Case{70, 1500, true, "70", true, false}, Case{-1, -1, true, "55", true, false},
+                          Case{70, 1500, false, "1,500", false, true}, Case{-1, -1, false, nullptr, false, true}}) {
+        for (const char* name : {"mTextPrestige", "mImgPrestige", "mImgMoney"})
+            element(name)->setVisible(true);
+        VCardDescriptor descriptor{.id = "a", .containerFX = row};
+        descriptor.vcardObject.setPrestige(c.prestige);
+        descriptor.vcardObject.setMoney(c.money);
+        descriptor.vcardObject.setShowPrestige(c.showPrestige);
+        card->addContainer(row->registerChild(make<VCardRequest>(descriptor)));
+        const std::string which = std::to_string(c.prestige) + " " + std::to_string(c.money);
+        EXPECT_EQ(element("mTextPrestige")->visible(), c.text != nullptr) << which;
+        if (c.text) {
+            EXPECT_EQ(element("mTextPrestige")->text(), c.text) << which;
+        }
+        EXPECT_EQ(element("mImgPrestige")->visible(), c.showsPrestige) << which;
+        EXPECT_EQ(element("mImgMoney")->visible(), c.showsMoney) << which;
+    }
+    card->dispose();
+}
+
+TEST_F(CardPicturesTest, AnAssociationWithoutCountryShiftsItsMembersIntoTheFlagsPlace) {
+    core()->registerCtrl(CtrlTypes::CORPORATION_MANAGER, make<CorporationManager>());
+    const auto row = open(R"(<text name="mTextAssociation" width="200" height="40"/>
+        <image name="mImgContainer" image="Red" visible="false"/> <image name="mImgContainerOwn" image="Red"/>
+        <image name="mImgFlags" image="Red"/> <text name="mTextMembers" width="100" height="40"/>
+        <text name="mTextRank" width="50" height="40"/> <text name="mTextRankLarge" width="50" height="40"/>)");
+    const auto card = make<VCardCorporation>("c");
+    card->setLoading(true);
+    card->setData(Value::record({{"name", "IDS_OK"}, {"country", 0}}));
+    runFrames(1);
+    VCardDescriptorCorporation descriptor{.id = "c", .containerFX = row};
+    descriptor.vcardObject.setRank(0);
+    descriptor.vcardObject.setShowTextRankLarge(true);
+    card->addContainer(row->registerChild(make<VCardRequestCorporation>(descriptor)));
+
+    EXPECT_TRUE(element("mTextAssociation")->isTextLiteral());
+    EXPECT_TRUE(element("mImgContainer")->visible());
+    EXPECT_FALSE(element("mImgContainerOwn")->visible());
+    EXPECT_FALSE(element("mImgFlags")->visible());
+    EXPECT_EQ(element("mTextMembers")->x(), -40);
+    EXPECT_FALSE(element("mTextRank")->visible());
+    EXPECT_TRUE(element("mTextRankLarge")->visible());
+    EXPECT_EQ(element("mTextRankLarge")->text(), "0");
     card->dispose();
 }
 
