@@ -1,3 +1,5 @@
+#include "enums/vestrel/ResourceIDs.h"
+#include "rules/Competitions.h"
 #include "rules/Revenue.h"
 #include "rules/TrainRules.h"
 #include "rules/WaggonRules.h"
@@ -34,4 +36,12 @@ TEST(Revenue, BonusesAddToGoodsAndCompoundForPassengers) {
     const PassengerFare fare = passengerFare(1000, -101, true, bonuses);
     EXPECT_EQ(fare.limitReached, -450);
     EXPECT_EQ(fare.total(), 449 + 45 + 49 + 272 + 34);
+}
+
+TEST(Competitions, ALicenceStartsAtWholeThousandsRoundedUpAndTenfoldForPassengers) {
+    EXPECT_EQ(licenceMinimumPrice(1, 340, 2, 50), 34000);
+    EXPECT_EQ(licenceMinimumPrice(5, 590, 5, 50), 148000);
+    EXPECT_EQ(licenceMinimumPrice(ResourceIDs::PASSENGERS, 121, 2, 50), 130000);
+    EXPECT_EQ(licenceBonus(340, 0.1), 34);
+    EXPECT_EQ(licenceBonus(345, 0.1), 35);
 }

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "enums/vestrel/CorporationTitles.h"
@@ -184,4 +185,81 @@ TEST_F(AssociationManagers, LicencesAreWonAtTheCloseAndExpireOneByOne) {
     EXPECT_EQ(licences->getAmountLicences(), 1) << "free licences take no slot";
     pass(3'600'000);
     EXPECT_GT(licences->getLicenceForResource(7)->getRemainingTime(), 80000);
+}
+
+TEST_F(AssociationManagers, AnAuctionKeepsTheTimersOfItsFirstAnswerAndTheAmountsItKnows) {
+    pass(1000 - nowMs() % 1000);
+    std::vector<std::string> seen;
+    const auto watched = [&](const char* entry) {
+        const auto auction = make<LicenceDataAuction>(json(entry));
+        for (const char* type : {LicenceData::EVENT_LICENCE_STARTED, LicenceData::EVENT_LICENCE_FINISHED})
+            auction->addEventListener(type, Listener::unowned([&seen, type, good = auction->getType()] {
+                                          seen.push_back(std::to_string(good) + " " + type);
+                                      }));
+        return auction;
+    };
+    const auto late = watched(R"({"AuctionId": "a", "ResourceType": 1, "LicenceCount": 1, "EndTime": 860,
+                                  "Offers": {"x": {"Bid": 5000, "LastBidChange": 30}}})");
+    const auto early = watched(R"({"AuctionId": "b", "ResourceType": 2, "EndTime": 1000})");
+    std::vector<std::string> newcomers;
+    core()->addEventListener(EVENT_UPDATE_LICENCE, Listener::unowned([&](Event& event) {
+                                 newcomers.push_back(event.getParam()["userID"].toString());
+                             }));
+    pass(20'000);
+    EXPECT_TRUE(late->isActive());
+    EXPECT_FALSE(early->isActive() || early->isShowResult());
+
+    late->updateAuction(json(R"({"AuctionId": "a", "ResourceType": 1, "LicenceCount": 1, "EndTime": 850, "Offers": {
+        "x": {"Bid": 0}, "y": {"Bid": 6000, "LastBidChange": 10}, "z": {"Bid": 6000, "LastBidChange": 2}}})"));
+    EXPECT_EQ(newcomers, std::vector<std::string>{"z"});
+    EXPECT_EQ(late->getBidder("x")->amount(), 5000);
+    EXPECT_EQ(late->getWinners(), std::vector<std::string>{"z"});
+    late->addBid("y");
+    late->addBid("w");
+    EXPECT_EQ(late->getBidder("w")->amount(), 0);
+    EXPECT_EQ(late->getWinners(), std::vector<std::string>{"y"});
+
+    pass(141'000);
+    EXPECT_THAT(seen, ElementsAre("2 licenceStarted"));
+    pass(699'500);
+    EXPECT_EQ(late->getRemainingTime(), 9) << "the countdown follows the latest answer";
+    EXPECT_EQ(seen.size(), 2u) << "but the close keeps the first answer's time";
+    pass(139'500);
+    EXPECT_EQ(early->getRemainingTime(), 0);
+    EXPECT_FALSE(early->isActive() || early->isShowResult());
+    pass(1000);
+    EXPECT_TRUE(early->isShowResult());
+    EXPECT_THAT(seen, ElementsAre("2 licenceStarted", "1 licenceFinished", "2 licenceFinished"));
+    late->dispose();
+    early->dispose();
+    EXPECT_EQ(early->getRemainingTime(), 0);
+}
+
+TEST_F(AssociationManagers, ACouponLengthensTheLicencesOfItsGoodAndTakesNoSlot) {
+    const Value held = json(R"({"7": [{"ResourceType": 7, "PayedPrice": 9000, "EndTime": 36000}]})");
+    core()->registerAndInit(CtrlTypes::LICENCE_MANAGER, make<LicenceManager>(), held);
+    pass();
+    const auto licences = core()->licenceManager();
+    world->steering().answer("Licence.fakeLicence", true);
+    listenTo({EVENT_LICENCE_FAKED, EVENT_LICENCE_AUCTION_NEW_BIDDER});
+    licences->fakeLicence(7, true);
+    pass();
+    EXPECT_EQ(callsOf("Licence.fakeLicence"), ValueList{Value::list({7, true})});
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_LICENCE_FAKED));
+    EXPECT_EQ(licences->getAmountLicences(), 1);
+    EXPECT_EQ(licences->getAmountLicences(true), 1);
+    const auto old = licences->getLicenceForResource(7);
+    EXPECT_NEAR(old->getDisplayTime(), 58 * 3600, 1);
+    EXPECT_NEAR(old->getRemainingTime(), 10 * 3600, 1) << "its own end stays";
+    const auto shown = licences->getUserLicenses();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], old) << "the licence that ends first stands for its good";
+
+    licences->handleData({EVENT_UPDATE_LICENCE, Value::record({{"auctionID", "never fetched"}, {"userID", "x"}})});
+    EXPECT_TRUE(takeEvents().empty());
+    pass(10 * 3'600'000 + 1000);
+    const auto bought = licences->getLicenceForResource(7);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->getPrice(), 0);
+    EXPECT_NEAR(bought->getRemainingTime(), 48 * 3600, 2);
 }

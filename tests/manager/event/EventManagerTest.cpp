@@ -6,6 +6,7 @@
 #include "enums/vestrel/EventEffects.h"
 #include "localworld/Steering.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/profile/MtxActionManager.h"
 #include "support/game/ProfileTest.h"
 
 namespace {
@@ -101,6 +102,18 @@ TEST_F(EventManagerTest, FindsRunningEventsByPlaceAndGoods) {
     EXPECT_FALSE(manager()->isEventForResource(EventType::OVERTIME, 5));
     EXPECT_FALSE(manager()->isEventForResource(EventType::STRIKE, 5)) << "announced only";
     EXPECT_EQ(manager()->getEvents()[1]->getLocation1(), Utils::EMPTY_GUID);
+}
+
+TEST_F(EventManagerTest, ARunningGoldDiscountLowersOnlyTheActionsItNames) {
+    poll(
+        R"([{"Type": 20, "StartTime": 60, "Duration": 600, "ActivationDelay": 600, "Effects": {"8": 0.29, "4": 0.3}}])");
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::TRAIN_BOOST), 5) << "announced only";
+    pass(60 * MS_PER_SECOND);
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::TRAIN_BOOST), 3) << "28 % off 5, cut";
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::LICENCE_FAKE), 17);
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::LICENCE_FAKE, false), 25);
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::RAIL_FINISH), 3);
+    EXPECT_EQ(MtxActionManager::getActionCosts(MtxActions::PLUS), 0) << "priced by the account";
 }
 
 TEST_F(EventManagerTest, NamesGoldDiscountsByHowManyActionsTheyCover) {
