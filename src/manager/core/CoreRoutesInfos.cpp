@@ -18,7 +18,8 @@
 
 namespace {
 
-/// The "research" text and the seconds to the next point, "nextResearch".
+/// The "research" text and the seconds to the next point, "nextResearch". Read once the answer's resources are in, so
+/// that the text tells the same points as the HUD's research bar.
 Value researchFigures() {
     Value figures = Value::record({{"research", ""}, {"nextResearch", 0}});
     if (const auto buildings = core()->effectManager();

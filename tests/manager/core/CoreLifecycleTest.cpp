@@ -1,6 +1,5 @@
 #include "manager/core/Core.h"
 
-#include "base/Json.h"
 #include "drive/EnterWorld.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
@@ -216,25 +215,19 @@ TEST_F(CoreLifecycleTest, NoCallGoesOutInTheBackground) {
 }
 
 TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame) {
-    const auto send = [&](const Value& infos) {
-        steering().answerRaw("Sitter.getSitter",
-                             toJson(Value::record({{"Errorcode", 0}, {"Body", Value::list()}, {"Infos", infos}})));
-        core()->gameManager()->getSitters();
-        driver.settle();
-    };
     const std::string city = core()->profileManager()->getLocationID();
-    send(Value::record({{"Resources", "{"}, {"LeadingCapital", city + ",12"}}));
+    answerWithInfos(Value::record({{"Resources", "{"}, {"LeadingCapital", city + ",12"}}));
     EXPECT_FALSE(core()->gameManager()->isEndgame()) << "unreadable resources spoil the whole";
 
-    send(Value::record({{"Resources", R"({"0": 1234})"}}));
+    answerWithInfos(Value::record({{"Resources", R"({"0": 1234})"}}));
     EXPECT_EQ(core()->profileManager()->getMoney(), 1234);
     EXPECT_THAT(drive::shownText(*drive::findShown("mBtMoney")), HasSubstr("1,234"));
 
     for (const char* wares : {",12", ",13"})
-        send(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + wares}}));
+        answerWithInfos(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + wares}}));
     EXPECT_TRUE(core()->gameManager()->isEndgame());
     EXPECT_EQ(callCount("Endgame.getAllCapitals"), 1);
-    send(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + ",49"}}));
+    answerWithInfos(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + ",49"}}));
     EXPECT_TRUE(core()->gameManager()->isGameOver());
 }
 

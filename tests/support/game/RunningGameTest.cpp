@@ -1,7 +1,9 @@
 #include "support/game/RunningGameTest.h"
 
+#include "base/Json.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/window/Window.h"
@@ -25,6 +27,13 @@ RunningGameTest::RunningGameTest(drive::Start start, bool portrait)
 std::string RunningGameTest::popupText() {
     player.waitFrames(3);
     return Popup::current() ? drive::shownText(*Popup::current()) : "";
+}
+
+void RunningGameTest::answerWithInfos(const Value& infos) {
+    driver.world().steering().answerRaw(
+        "Sitter.getSitter", toJson(Value::record({{"Errorcode", 0}, {"Body", Value::list()}, {"Infos", infos}})));
+    core()->gameManager()->getSitters();
+    driver.settle();
 }
 
 int RunningGameTest::callCount(const std::string& name) {

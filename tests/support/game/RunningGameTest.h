@@ -14,6 +14,8 @@ protected:
     void tap(std::string_view query) { player.tapAt(player.reach(query)); }
     /// What the open popup says; empty when none is open.
     std::string popupText();
+    /// Has the game ask for something whose answer carries these "Infos" in place of the world's own.
+    void answerWithInfos(const Value& infos);
     /// How often that function, such as "Era.getEraInfos", has been called so far.
     int callCount(const std::string& name);
     /// Draws a frame into shots/NAME.png of the build folder.
