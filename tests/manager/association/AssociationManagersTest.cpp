@@ -167,6 +167,42 @@ TEST_F(AssociationManagers, CompetitionsAdvanceByThemselvesAndRankTheirParticipa
     EXPECT_EQ(TenderingManager::getRewardForPlace(20000, 40), 2000);
 }
 
+TEST_F(AssociationManagers, ACompetitionOnTheBorderOfTwoPhasesIsInTheLaterAndAnswersMoveOnlyItsClocks) {
+    const struct {
+        int startTime;
+        TenderingData::Status status;
+    } cases[] = {{3601, TenderingData::STATUS_INACTIVE},  {3600, TenderingData::STATUS_ANNOUNCEMENT},
+                 {1, TenderingData::STATUS_ANNOUNCEMENT}, {0, TenderingData::STATUS_ACTIVE},
+                 {-599, TenderingData::STATUS_ACTIVE},    {-600, TenderingData::STATUS_FINISHED}};
+    for (const auto& [startTime, status] : cases) {
+        const auto contest =
+            make<TenderingDataCity>(Value::record({{"Id", "c"}, {"StartTime", startTime}, {"Duration", 600}}));
+        EXPECT_EQ(contest->getStatus(), status) << startTime;
+        contest->dispose();
+    }
+
+    const auto contest = make<TenderingDataCity>(Value::record({{"Id", "c"}, {"StartTime", 3610}, {"Duration", 600}}));
+    contest->update(Value::record({{"Id", "c"}, {"StartTime", 3700}, {"Duration", 600}}));
+    EXPECT_EQ(contest->getRemainingTimeTillStart(), 3700);
+    pass(9500);
+    EXPECT_EQ(contest->getStatus(), TenderingData::STATUS_INACTIVE);
+    pass(1000);
+    EXPECT_EQ(contest->getStatus(), TenderingData::STATUS_ANNOUNCEMENT) << "when the first answer said";
+    contest->dispose();
+}
+
+TEST_F(AssociationManagers, EqualStandingsPutThoseSignedUpFirstAndThenThePlayer) {
+    const auto race = make<TenderingDataNormal>(json(R"({"Id": "r", "RequiredAmount": 50, "Participants": {
+        "a": {"Amount": 10, "Place": 1}, "ME": {"Amount": 10, "Place": 1},
+        "b": {"Amount": 10, "Place": 1, "Accepted": true}, "c": {"Amount": 10, "Place": 0}}})"));
+    const auto all = race->getParticipants(false);
+    EXPECT_THAT((std::vector{all.at("c")->getPosition(), all.at("b")->getPosition(), all.at(userId)->getPosition(),
+                             all.at("a")->getPosition()}),
+                ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(race->getOwnPosition(), -1) << "not signed up";
+    race->dispose();
+}
+
 TEST_F(AssociationManagers, LicencesAreWonAtTheCloseAndExpireOneByOne) {
     const Value auction = json(R"({"AuctionId": "a", "ResourceType": 5, "LicenceCount": 2, "EndTime": 100, "Offers": {
         "x": {"Bid": 120000}, "y": {"Bid": 90000, "LastBidChange": 50}, "ME": {"Bid": 90000, "LastBidChange": 5}}})");
