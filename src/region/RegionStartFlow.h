@@ -1,6 +1,7 @@
 #pragma once
 
 #include "region/AbstractRegion.h"
+#include "system/network/DataObject.h"
 
 class CityIconsLayerStartFlow;
 class CityStartFlow;

@@ -5,6 +5,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Station.h"
 #include "localworld/world/Workers.h"
 #include "rules/StationRules.h"

@@ -4,6 +4,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXElement.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "content/world/ModelJobs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace content::world {

@@ -4,6 +4,7 @@
 #include "content/world/WorldArt.h"
 #include "rules/StationArt.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <map>
 #include <stdexcept>

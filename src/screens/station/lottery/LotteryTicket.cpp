@@ -1,5 +1,6 @@
 #include "screens/station/lottery/LotteryTicket.h"
 
+#include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/FXErasableImage.h"
 
 #include <algorithm>
