@@ -15,7 +15,6 @@
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXScreen.h"
-#include "system/UI/fxUI/FXUI.h"
 
 #include <gmock/gmock.h>
 
@@ -70,7 +69,7 @@ TEST_F(CoreRoutesTest, TheChatFollowsThePushServerDroppingAndComingBack) {
 
 TEST_F(CoreRoutesTest, AnOpenMoneyScreenHearsOfNewMoneyBeforeTheProfile) {
     const auto till = make<Till>();
-    FXUI::getInstance()->addChild(till);
+    core()->gameOverlay()->addScreen(till);
     const int money = core()->profileManager()->getMoney();
     const auto answerWithMoney = [&](int amount) {
         answerWithInfos(Value::record({{"Resources", toJson(Value::record({{"0", amount}}))}}));
