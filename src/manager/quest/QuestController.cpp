@@ -17,6 +17,7 @@
 #include "screens/quests/QuestBubbleCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -80,6 +81,8 @@ void QuestController::init(const Value&, const Callback<>& onReady) {
     const auto onList = [=, this](const DataObject& answer) {
         mModel = make<QuestModel>(core()->propertyManager()->getProperty("const_tutorialQuests"), answer.value);
         onReady();
+        if (std::exchange(mIsCheckWaiting, false))
+            checkAllQuestsForSuccess();
     };
     serverCall("Tutorial", "getTutorial", {}, {this, onList});
 }
@@ -126,8 +129,10 @@ void QuestController::redeemStep(const Ref<QuestData>& step, const StepCallback&
 }
 
 void QuestController::checkAllQuestsForSuccess() {
-    if (!mModel)
+    if (!mModel) {
+        mIsCheckWaiting = true;
         return;
+    }
     for (const Ref<QuestData>& step : mModel->getQuests()) {
         if (step->id == QuestSteps::BONUS_COLLECTED ||
             (!step->isSolved && step->isAutoTrigger && isAchievedAlready(step->id)))

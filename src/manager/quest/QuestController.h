@@ -16,7 +16,7 @@ public:
     void init(const Value& data = {}, const Callback<>& onReady = {});
     /// The first report of one of the `QuestSteps` solves it and the next redeems it, as far as their order allows.
     void solveStepQuest(int id, const StepCallback& callback = {});
-    /// Solves the steps whose condition holds already.
+    /// Solves the steps whose condition holds already; before the server's list has arrived, as soon as it does.
     void checkAllQuestsForSuccess();
 
     /// Null until the server's list has arrived.
@@ -35,4 +35,6 @@ private:
     void redeemStep(const Ref<QuestData>& step, const StepCallback& callback);
 
     Ref<QuestModel> mModel;
+    /// The map asked for the check before there was a list to check.
+    bool mIsCheckWaiting = false;
 };
