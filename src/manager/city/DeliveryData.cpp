@@ -24,7 +24,8 @@ void DeliveryData::update(const Value& data, const Ref<ChainingData>& chainingDa
     mResourceID = data["ResourceId"].toInt();
     if (!cityID.empty())
         mCityID = cityID;
-    mPriceData = priceParts(data["Price"].toNumber(), chainingData);
+    // A row without a price has NaN as its base, which makes the full price 0.
+    mPriceData = goodsPrice(data["Price"].toNumber(), bonuses(chainingData));
     mAmount = data["Amount"].toInt();
     mLimit = data["Limit"].toInt();
     mTrend = data["Trend"].toDouble();
@@ -33,24 +34,23 @@ void DeliveryData::update(const Value& data, const Ref<ChainingData>& chainingDa
         mDeliveredByPlayer = true;
 }
 
-/// A row without a price has NaN as its base, which makes the full price 0.
-DeliveryData::PriceData DeliveryData::priceParts(double basePrice, const Ref<ChainingData>& chainingData) const {
-    PriceData parts{.price = basePrice};
+DeliveryBonuses DeliveryData::bonuses(const Ref<ChainingData>& chainingData) const {
+    DeliveryBonuses bonuses;
     if (chainingData)
-        parts.chaining = chainingData->getPriceBonus(mResourceID);
+        bonuses.chaining = chainingData->getPriceBonus(mResourceID);
     const auto licences = core()->licenceManager();
     if (const auto licence = licences ? licences->getLicenceForResource(mResourceID) : nullptr)
-        parts.licence = licence->getBonus();
+        bonuses.licence = licence->getBonus();
     if (const auto workers = core()->personalityManager()) {
         const int percent = workers->getPersonalityEffectByType(PersonalityTypes::WARES_BONUS, mResourceID);
         if (percent != PersonalityManager::NO_EFFECT)
-            parts.personality = basePrice * percent / 100;
+            bonuses.workerPercent = percent;
     }
     const auto events = core()->eventManager();
     const EventDataCityData* bonus = events ? events->getTenderingBonusForCity(mCityID) : nullptr;
     if (bonus && bonus->type == CityTenderingTypes::DELIVERY_MONEY_BONUS)
-        parts.cityTendering = basePrice * (bonus->amount - 1);
-    return parts;
+        bonuses.competitionFactor = bonus->amount;
+    return bonuses;
 }
 
 void DeliveryData::updatePriority(int priority) {
@@ -73,12 +73,11 @@ int DeliveryData::trend() const {
 }
 
 int DeliveryData::price() const {
-    const auto& [base, chaining, licence, personality, cityTendering] = mPriceData;
-    return toInt32(base + chaining + licence + personality + cityTendering);
+    return mPriceData.total();
 }
 
 int DeliveryData::priceBase() const {
-    return toInt32(mPriceData.price);
+    return toInt32(mPriceData.base);
 }
 
 int DeliveryData::priceChaining() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "rules/Revenue.h"
 
 class ChainingData;
 
@@ -42,15 +43,8 @@ public:
     bool showOnBoard() const { return inProgess() || mPriority == PRIORITY_FINISHED_ON_BOARD; }
 
 private:
-    struct PriceData {
-        double price = 0;
-        double chaining = 0;
-        double licence = 0;
-        double personality = 0;
-        double cityTendering = 0;
-    };
-
-    PriceData priceParts(double basePrice, const Ref<ChainingData>& chainingData) const;
+    /// What the player and the association have for this good here.
+    DeliveryBonuses bonuses(const Ref<ChainingData>& chainingData) const;
     void updatePriority(int priority);
 
     int mResourceID = 0;
@@ -60,5 +54,5 @@ private:
     double mTrend = 0;
     int mPriority = PRIORITY_UNSET;
     bool mDeliveredByPlayer = false;
-    PriceData mPriceData;
+    GoodsPrice mPriceData;
 };
