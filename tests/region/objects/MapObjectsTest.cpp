@@ -1,3 +1,4 @@
+#include "drive/ElementQuery.h"
 #include "localworld/Steering.h"
 #include "manager/city/ChainingData.h"
 #include "manager/city/DeliveryData.h"
@@ -11,6 +12,7 @@
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 
@@ -177,4 +179,16 @@ TEST_F(MapObjectsTest, ATownRisesToAMegacityWithADeliveryBoard) {
     core()->region2D()->setPos(home()->position() + Point{home()->position().x < 14000 ? 9000.0 : -9000.0, 0}, true);
     driver.wait(500);
     EXPECT_EQ(FXUI::getInstance()->searchElementByName("mBtHide"), nullptr) << "the board closes out of view";
+
+    // Steel moves on from the board, and all the crude oil has arrived.
+    priorities.set(20, "4").set(30, "3");
+    answer("Location.getTownDetails", townDetails(priorities));
+    home()->updateData();
+    const auto announces = [](std::string text) {
+        return [text] { return drive::shownText(*core()->smsWidget()).find(text) != std::string::npos; };
+    };
+    EXPECT_TRUE(driver.waitUntil(announces(home()->getName() + " has been fully supplied with Crude Oil"), 3000));
+    driver.wait(1000);
+    saveShot("endgame-ware-supplied");
+    EXPECT_FALSE(driver.waitUntil(announces("Steel"), 6000)) << "only a good that was still wanted is announced";
 }
