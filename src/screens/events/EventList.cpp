@@ -12,7 +12,7 @@
 #include "manager/event/MinigameSearchController.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
-#include "manager/quest/QuestController.h"
+#include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingManager.h"
 #include "screens/events/ActivationCode.h"
 #include "screens/events/ContainerEvent.h"
@@ -27,9 +27,6 @@
 #include <array>
 
 namespace {
-
-/// Solved when the player has activated the account.
-constexpr int QUEST_STEP_ACTIVATION = 20801;
 
 constexpr std::array REBUILDING_MODELS = {CoreEvents::UPDATE_EFFECTMANAGER,
                                           CoreEvents::BUILDING_FINISHED,
@@ -256,8 +253,7 @@ void EventList::onTap(ContainerEvent& item) {
 }
 
 void EventList::onActivated() {
-    if (const auto quests = core()->questCtrl())
-        quests->solveStepQuest(QUEST_STEP_ACTIVATION);
+    QuestSteps::report(QuestSteps::ACCOUNT_ACTIVATED);
     mNotActivated = false;
     updateList(true);
 }
