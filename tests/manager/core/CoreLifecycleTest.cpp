@@ -69,6 +69,7 @@ protected:
 
 TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
     const std::string ownID = core()->profileManager()->getUserID();
+    const int sessions = callCount("analytics.session_start");
     std::vector<std::tuple<int, int, int>> inTheMenu;
     std::vector<std::tuple<int, int, int>> onTheOwnMap;
     // Five changes a round: into a sitting and out, a restart, into a sitting again and a logout from it.
@@ -104,6 +105,8 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
         EXPECT_EQ(laterTextures, textures);
         EXPECT_NEAR(laterListeners, listeners, 5);
     }
+    EXPECT_EQ(callCount("analytics.session_end"), 20) << "each restart ends the analytics session";
+    EXPECT_EQ(callCount("analytics.session_start"), sessions + 20) << "and each entry starts one";
 }
 
 TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
