@@ -16,8 +16,10 @@ void SwrveEventTracker::endSession() {
 
 void SwrveEventTracker::sendEvent(std::string_view name, const Value& params) {
     AnalyticsEvent event = Analytics::event(name);
-    for (const auto& [key, value] : params.members())
-        event.add(key, value);
+    if (params.isRecord()) { // a list's items have no names to go out under
+        for (const auto& [key, value] : params.members())
+            event.add(key, value);
+    }
     event.send();
 }
 

@@ -45,6 +45,8 @@ TEST_F(AnalyticsTest, ReportsOfASessionGoOutAsTheServiceWantsThem) {
 
     core()->trackEvent("Event.Plain", Value::record());
     EXPECT_THAT(nextReport(), EndsWith("\r\nname=Event.Plain&user=u%201&api_key=key"));
+    core()->trackEvent("Event.Unnamed", Value::list({7}));
+    EXPECT_THAT(nextReport(), EndsWith("\r\nname=Event.Unnamed&user=u%201&api_key=key"));
     core()->trackEvent("Event.Step", Value::record({{"id", 7}}));
     EXPECT_THAT(nextReport(), HasSubstr("swrve_payload=%7B%22id%22%3A7%7D"));
     core()->trackPurchase("GOLD_COMPETITION", 12.7);
