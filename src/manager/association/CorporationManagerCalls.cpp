@@ -10,6 +10,8 @@
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* SERVER_INTERFACE_CORP = "Corporation";
@@ -33,6 +35,12 @@ Value charterRecord(const CorporationCharter& charter) {
 
 std::string callingPlayer() {
     return core()->profileManager()->getUserID();
+}
+
+bool listsPlayer(const Value& members) {
+    const auto items = members.items();
+    return std::ranges::any_of(items,
+                               [](const Value& member) { return member["user_id"].toString() == callingPlayer(); });
 }
 
 void reportRecordChange(const Callback<>& cb) {
@@ -106,6 +114,14 @@ void CorporationManager::onUpdateCorporationDataSuccess(const DataObject& answer
     // Nobody waits when the player has left since asking.
     if (waiting.empty() || !answer.value["ID"])
         return;
+    if (!listsPlayer(answer.value["member"])) {
+        // Removed meanwhile, and the announcement was lost or not believed.
+        if (hasCorporation()) {
+            handleLeaveCorporation();
+            core()->dispatchEvent(CoreEvents::EVENT_CORPORATION_KICK, Value::record());
+        }
+        return;
+    }
     applyAnswer(answer.value);
     for (const Callback<>& cb : waiting)
         cb();

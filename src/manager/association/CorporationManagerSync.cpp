@@ -48,6 +48,13 @@ void CorporationManager::updateData(const GameModel& model) {
     const std::string action = model.object["action"].toString();
     const std::string userID = model.object["userID"].toString();
     const int title = model.object["userTitle"].toInt();
+    // Anybody in the world can send one. Only a listed member's report, or an applicant's about itself, is applied;
+    // anything else only has the record loaded again, which also picks up members who came after the last load.
+    const std::string senderID = model.object["senderID"].toString();
+    if (!mCorporationData->getMember(senderID) && !(action == "join" && senderID == userID)) {
+        updateCorporationData();
+        return;
+    }
 
     if (action == "kick" || action == "reject" || action == "left") {
         if (isOwnUser(userID)) {

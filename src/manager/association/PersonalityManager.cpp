@@ -20,6 +20,11 @@ namespace {
 
 constexpr const char* WORKER_INTERFACE = "Personality";
 
+bool isFromMember(const std::string& senderID) {
+    const std::vector<std::string> others = core()->corporationManager()->getMembers(false);
+    return std::ranges::find(others, senderID) != others.end();
+}
+
 /// The nearer an auction's end, the more often it is read while no pushes come.
 int auctionPollDelayMs(int remainingSeconds) {
     struct Pace {
@@ -208,7 +213,7 @@ void PersonalityManager::announceBid(const PersonalityDataAuction& auction, int 
                                      {"leaderSMS", takesLead && leader.getID() != Utils::EMPTY_GUID}});
 
     if (takesLead || ledAlready) {
-        // The whole world hears of it, this client included, unless there is no connection.
+        // The whole world hears of it; without a connection only this client does.
         const Ref<ChatManager> chat = core()->chatManager();
         chat->update(bid);
         if (chat->isOnline())
@@ -239,10 +244,19 @@ void PersonalityManager::applyBid(const Value& bid) {
 
 void PersonalityManager::handleData(const GameModel& model) {
     if (model.type == CoreEvents::EVENT_UPDATE_PERSONALITIES) {
-        if (model.object["action"] == "delete")
+        const bool isDismissal = model.object["action"] == "delete";
+        const bool isBid = model.object["action"] == "invested";
+        // Anybody in the world can send one: what does not come from a member is only a cue to ask the server.
+        if (!isFromMember(model.object["senderID"].toString())) {
+            if (isDismissal)
+                updatePersonalityManager();
+            else if (isBid)
+                updateAuction(model.object["ID"].toString());
+        } else if (isDismissal) {
             removePersonality(model.object["personalityID"].toInt());
-        else if (model.object["action"] == "invested")
+        } else if (isBid) {
             applyBid(model.object);
+        }
     } else if (model.type == MessageIOEvent::LOGIN_FAILED || model.type == MessageIOEvent::CONNECTION_ERROR) {
         schedulePoll();
     } else if (model.type == MessageIOEvent::LOGIN_SUCCEEDED) {

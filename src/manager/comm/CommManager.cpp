@@ -31,7 +31,8 @@ std::optional<Value> infoObjectParameter(const Value& context, const Value& send
         return Value::record({{"action", context["action"]},
                               {"userID", userID},
                               {"user_title", context["user_title"]},
-                              {"startTown", context["startTown"]}});
+                              {"startTown", context["startTown"]},
+                              {"senderID", senderID}});
     }
     if (text == EVENT_MAIL_UPDATE)
         return Value::record({{"data", data}, {"type", context["type"]}, {"userID", senderID}});
@@ -44,7 +45,7 @@ std::optional<Value> infoObjectParameter(const Value& context, const Value& send
     if (text == EVENT_CHAINING)
         return Value();
     if (text == EVENT_UPDATE_PERSONALITIES)
-        return context;
+        return context.clone().set("senderID", senderID);
     if (text == SITTER_REQUEST)
         return Value::record({{"userID", userID}});
     if (text == SITTER_ANSWER)

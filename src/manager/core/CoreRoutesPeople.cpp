@@ -107,7 +107,7 @@ void announcePresence(const std::string& type, const Value& info) {
 }
 
 void applyMemberAnnouncement(const Value& info) {
-    Value change = pick(info, {"action", "startTown"});
+    Value change = pick(info, {"action", "startTown", "senderID"});
     change.set("userID", info["userID"] ? info["userID"] : Value(NIL_GUID))
         .set("userTitle", info["user_title"].toInt());
     if (const auto association = core()->corporationManager())

@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "base/Json.h"
+#include "base/PushCodec.h"
 #include "base/Text.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "localworld/Steering.h"
@@ -7,6 +8,7 @@
 #include "manager/association/MemberData.h"
 #include "manager/association/PersonalityDataAuction.h"
 #include "manager/association/PersonalityManager.h"
+#include "manager/comm/ChatManager.h"
 #include "manager/competition/TenderingDataCity.h"
 #include "manager/competition/TenderingDataNormal.h"
 #include "manager/competition/TenderingManager.h"
@@ -18,8 +20,11 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
+#include "platform/io/Settings.h"
 #include "region/objects/ObjectManager.h"
 #include "support/game/SignedInTest.h"
+#include "support/platform/LoopbackPeer.h"
+#include "system/network/ServerInterface.h"
 
 #include <gmock/gmock.h>
 
@@ -55,12 +60,49 @@ protected:
         return core()->corporationManager();
     }
 
-    static void receive(const char* action, const std::string& userID, int title = 0) {
+    /// As another member reports it, the member concerned unless `senderID` is given.
+    static void receive(const char* action, const std::string& userID, int title = 0, std::string senderID = {}) {
         core()->corporationManager()->updateData(
-            {EVENT_UPDATE_CORPORATION, Value::record({{"action", action}, {"userID", userID}, {"userTitle", title}})});
+            {EVENT_UPDATE_CORPORATION, Value::record({{"action", action},
+                                                      {"userID", userID},
+                                                      {"userTitle", title},
+                                                      {"senderID", senderID.empty() ? userID : senderID}})});
+    }
+
+    /// Without the player among the members.
+    Value recordWithoutPlayer() const {
+        Value without = record.clone();
+        Value members = Value::list();
+        for (const Value& member : record["member"].items()) {
+            if (member["user_id"].toString() != userId)
+                members.push(member);
+        }
+        return without.set("member", members);
+    }
+
+    /// The chat manager talks to a push server that the test plays, and `infoObjects` gives what it was sent.
+    void connectChat() {
+        Settings::current().socketRedirect = ":::" + std::to_string(pushPeer.port());
+        core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", userId}}));
+        pushPeer.runUntil([&] { return pushPeer.connectionCount() > 0 && pushPeer.received(0).ends_with("\r\n"); });
+    }
+
+    /// The info objects sent since the last call, each with its "ids".
+    std::vector<Value> infoObjects() {
+        pushPeer.runBriefly();
+        std::vector<Value> objects;
+        const std::string& received = pushPeer.received(0);
+        for (const std::string& line : split(received.substr(std::exchange(taken, received.size())), "\r\n")) {
+            const Value message = line.empty() ? Value() : *parseJson(unescapePushLine(line));
+            if (message["command"] == "SEND_INFO_OBJECT")
+                objects.push_back(message["context"].clone().set("ids", message["ids"]));
+        }
+        return objects;
     }
 
     Value record;
+    LoopbackPeer pushPeer;
+    size_t taken = 0;
 };
 
 } // namespace
@@ -76,10 +118,10 @@ TEST_F(AssociationManagers, DonationsRaiseTheLevelAndAKickEndsTheMembership) {
         receive("CentralInvest", others[donor]);
     EXPECT_EQ(association->getLevel(), 1);
     EXPECT_EQ(association->getInvestedMembersAmount(), 0);
-    receive("promote", others.back(), CorporationTitles::LEADER);
+    receive("promote", others.back(), CorporationTitles::LEADER, others[0]);
     EXPECT_EQ(association->getMemberByTitle(CorporationTitles::LEADER)->getID(), others.back());
 
-    receive("kick", userId);
+    receive("kick", userId, CorporationTitles::NOT, others[0]);
     receive("CentralInvest", others[0]);
     EXPECT_EQ(association->getTitle(), CorporationManager::NO_TITLE);
     EXPECT_THAT(takeEvents(),
@@ -94,13 +136,71 @@ TEST_F(AssociationManagers, ATitleForSomebodyWhoCameLaterReloadsTheMembersFirst)
     const std::string newcomer = members[last]["user_id"].toString();
     members.remove(last);
     const auto association = startAssociation();
+    const std::string reporter = association->getMembers(false).at(0);
     listenTo({EVENT_CORPORATION_PROMOTED_MEMBER});
 
-    receive("promote", newcomer, CorporationTitles::MEMBER);
+    receive("promote", newcomer, CorporationTitles::MEMBER, reporter);
     pass();
     EXPECT_EQ(association->getTitle(newcomer), CorporationTitles::MEMBER);
     EXPECT_EQ(takeEvents().size(), 1u);
     pass(1000);
+}
+
+TEST_F(AssociationManagers, TheMemberConcernedHearsOfANewTitleOrAKick) {
+    std::vector<std::string> plain;
+    for (const Value& member : record["member"].items()) {
+        if (member["title"].toInt() == CorporationTitles::MEMBER)
+            plain.push_back(member["user_id"].toString());
+    }
+    ASSERT_GE(plain.size(), 2u);
+    // The first joined after the record was loaded.
+    Value members = record["member"];
+    for (int index = 0; index < members.size(); ++index) {
+        if (members[index]["user_id"] == plain[0])
+            members.remove(index);
+    }
+    const auto association = startAssociation();
+    connectChat();
+    const size_t loads = callsOf("Corporation.get").size();
+
+    association->changeUserTitle(plain[0], CorporationTitles::DEPUTY);
+    pass();
+    EXPECT_EQ(callsOf("Corporation.get").size(), loads + 1);
+    EXPECT_EQ(association->getTitle(plain[0]), CorporationTitles::DEPUTY);
+    association->removePlayer(plain[1]);
+    pass();
+    EXPECT_EQ(association->getTitle(plain[1]), CorporationManager::NO_TITLE);
+
+    const std::vector<Value> sent = infoObjects();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& [object, action, concerned] :
+         {std::tuple{sent[0], "promote", plain[0]}, {sent[1], "kick", plain[1]}}) {
+        EXPECT_EQ(object["action"].toString(), action);
+        EXPECT_EQ(object["user_id"].toString(), concerned);
+        EXPECT_THAT(object["ids"].items(), testing::Contains(Value(concerned))) << action;
+    }
+}
+
+TEST_F(AssociationManagers, WhatAnOutsiderSendsIsCheckedWithTheServer) {
+    const auto association = startAssociation();
+    const int level = association->getLevel();
+    listenTo({EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK, EVENT_CORPORATION_INVESTMENT_LEVEL_UP});
+    const size_t loads = callsOf("Corporation.get").size();
+
+    receive("kick", userId, CorporationTitles::NOT, "a stranger");
+    receive("CentralInvestComplete", "a stranger");
+    pass();
+    EXPECT_TRUE(association->hasCorporation());
+    EXPECT_EQ(association->getLevel(), level);
+    EXPECT_EQ(callsOf("Corporation.get").size(), loads + 1);
+    EXPECT_THAT(takeEvents(), testing::IsEmpty());
+
+    // Once the server no longer lists the player, the membership is over whoever told of it.
+    world->steering().answer("Corporation.get", recordWithoutPlayer());
+    receive("kick", userId, CorporationTitles::NOT, "a stranger");
+    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_FALSE(association->hasCorporation());
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK));
 }
 
 TEST_F(AssociationManagers, FoundingWithoutAnIdIsAFailure) {
@@ -133,6 +233,15 @@ TEST_F(AssociationManagers, WorkersCountUntilTheirContractsEndAndAuctionsOpenOnT
     pass(300'000);
     EXPECT_THAT(takeEvents(), ElementsAre(EVENT_AUCTION_START, EVENT_PERSONALITY_TIMED_OUT));
     EXPECT_EQ(workers->getPersonalityCount(), 1);
+
+    const auto dismissal = [](const std::string& senderID) {
+        return GameModel{EVENT_UPDATE_PERSONALITIES,
+                         Value::record({{"action", "delete"}, {"personalityID", 13}, {"senderID", senderID}})};
+    };
+    workers->handleData(dismissal("a stranger"));
+    EXPECT_EQ(workers->getPersonalityCount(), 1) << "only a member dismisses";
+    workers->handleData(dismissal(core()->corporationManager()->getMembers(false).at(0)));
+    EXPECT_EQ(workers->getPersonalityCount(), 0);
 }
 
 TEST_F(AssociationManagers, CompetitionsAdvanceByThemselvesAndRankTheirParticipants) {

@@ -110,8 +110,8 @@ TEST_F(ChatManagerTest, PingsASilentServerThenGivesItUpAndComesBack) {
 
 TEST_F(ChatManagerTest, RaisesPushesAsEvents) {
     using namespace CoreEvents;
-    note(core(), {EVENT_VCARD, EVENT_UPDATE_USER_IMAGE, SITTER_ANSWER, EVENT_UPDATE_LICENCE, EVENT_CHATMANAGER_UPDATE,
-                  EVENT_CHANGE_ERA});
+    note(core(), {EVENT_VCARD, EVENT_UPDATE_CORPORATION, EVENT_UPDATE_USER_IMAGE, SITTER_ANSWER, EVENT_UPDATE_LICENCE,
+                  EVENT_CHATMANAGER_UPDATE, EVENT_CHANGE_ERA});
     const struct {
         const char* push;
         const char* event;
@@ -121,6 +121,8 @@ TEST_F(ChatManagerTest, RaisesPushesAsEvents) {
          R"({"userID":"a"})"},
         {R"({"command":"SEND_INFO_OBJECT","context":{"text":"SITTER_ANSWER","userID":"ä","data":true}})", SITTER_ANSWER,
          R"({"isSitter":true,"userID":"ä"})"},
+        {R"({"command":"SEND_INFO_OBJECT","senderid":"a","context":{"text":"EVENT_UPDATE_CORPORATION","action":"kick","userID":"b"}})",
+         EVENT_UPDATE_CORPORATION, R"({"action":"kick","userID":"b","senderID":"a"})"},
         {R"({"command":"UPDATE","values":{"text":"event_update_licence"}})", EVENT_UPDATE_LICENCE,
          R"({"text":"event_update_licence"})"},
         {R"({"command":"UPDATE","values":1})", EVENT_CHATMANAGER_UPDATE, R"({"command":"UPDATE","values":1})"},
