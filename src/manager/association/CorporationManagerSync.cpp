@@ -158,6 +158,9 @@ void CorporationManager::handleInvest(const std::string& userID) {
 }
 
 void CorporationManager::handleLevelUp() {
+    // The last level has no next one, though an announcement may come after a load that shows it reached.
+    if (getHqData(getLevel()).getInvestors() == 0)
+        return;
     core()->vcardCorporationManager()->reloadVCard(getID());
     mCorporationData->setLevel(getLevel() + 1);
     mCorporationData->resetInvestments();

@@ -203,6 +203,14 @@ TEST_F(AssociationManagers, WhatAnOutsiderSendsIsCheckedWithTheServer) {
     EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK));
 }
 
+TEST_F(AssociationManagers, TheLastLevelStaysTheLast) {
+    record.set("level", 14);
+    const auto association = startAssociation();
+    receive("CentralInvestComplete", association->getMembers(false).at(0));
+    EXPECT_EQ(association->getLevel(), 14);
+    EXPECT_EQ(association->getHqData(14).getMembers(), 25);
+}
+
 TEST_F(AssociationManagers, FoundingWithoutAnIdIsAFailure) {
     record = {};
     const auto association = startAssociation();
