@@ -80,24 +80,25 @@ protected:
         return without.set("member", members);
     }
 
-    /// The chat manager talks to a push server that the test plays, and `infoObjects` gives what it was sent.
+    /// The chat manager talks to a push server that the test plays, which never lets it log in; `pushed` gives what it
+    /// was sent.
     void connectChat() {
         Settings::current().socketRedirect = ":::" + std::to_string(pushPeer.port());
         core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", userId}}));
         pushPeer.runUntil([&] { return pushPeer.connectionCount() > 0 && pushPeer.received(0).ends_with("\r\n"); });
     }
 
-    /// The info objects sent since the last call, each with its "ids".
-    std::vector<Value> infoObjects() {
+    /// The messages of that command sent since the last call.
+    std::vector<Value> pushed(const char* command) {
         pushPeer.runBriefly();
-        std::vector<Value> objects;
+        std::vector<Value> messages;
         const std::string& received = pushPeer.received(0);
         for (const std::string& line : split(received.substr(std::exchange(taken, received.size())), "\r\n")) {
             const Value message = line.empty() ? Value() : *parseJson(unescapePushLine(line));
-            if (message["command"] == "SEND_INFO_OBJECT")
-                objects.push_back(message["context"].clone().set("ids", message["ids"]));
+            if (message["command"] == command)
+                messages.push_back(message);
         }
-        return objects;
+        return messages;
     }
 
     Value record;
@@ -171,13 +172,13 @@ TEST_F(AssociationManagers, TheMemberConcernedHearsOfANewTitleOrAKick) {
     pass();
     EXPECT_EQ(association->getTitle(plain[1]), CorporationManager::NO_TITLE);
 
-    const std::vector<Value> sent = infoObjects();
+    const std::vector<Value> sent = pushed("SEND_INFO_OBJECT");
     ASSERT_EQ(sent.size(), 2u);
-    for (const auto& [object, action, concerned] :
+    for (const auto& [message, action, concerned] :
          {std::tuple{sent[0], "promote", plain[0]}, {sent[1], "kick", plain[1]}}) {
-        EXPECT_EQ(object["action"].toString(), action);
-        EXPECT_EQ(object["user_id"].toString(), concerned);
-        EXPECT_THAT(object["ids"].items(), testing::Contains(Value(concerned))) << action;
+        EXPECT_EQ(message["context"]["action"].toString(), action);
+        EXPECT_EQ(message["context"]["user_id"].toString(), concerned);
+        EXPECT_THAT(message["ids"].items(), testing::Contains(Value(concerned))) << action;
     }
 }
 
@@ -219,6 +220,50 @@ TEST_F(AssociationManagers, FoundingWithoutAnIdIsAFailure) {
     association->foundCorporation({.name = "Night Line"}, Callback<>::unowned([&] { calledBack = true; }));
     pass();
     EXPECT_FALSE(calledBack || association->hasCorporation());
+}
+
+TEST_F(AssociationManagers, ABidThatTakesTheLeadIsToldToTheWorldAndAnyOtherToTheMembers) {
+    const auto association = startAssociation();
+    connectChat();
+    const auto standings = [&](const std::string& leader, int leading, int own) {
+        return Value::record({{"ID", "a"},
+                              {"personality_id", 3},
+                              {"endTime", 5000},
+                              {"leadingCorp", Value::record({{"corporation_id", leader}, {"amount", leading}})},
+                              {"corp", Value::record({{"corporation_id", association->getID()}, {"amount", own}})},
+                              {"players", Value::list({Value::record({{"user_id", userId}, {"amount", own}})})}});
+    };
+    world->steering().answer("Personality.getPersonalitiesInformation",
+                             Value::record({{"auctions", Value::list({standings("rival", 50000, 30000)})}}));
+    core()->registerAndInit(CtrlTypes::PERSONALITY_MANAGER, make<PersonalityManager>());
+    pass();
+    const auto workers = core()->personalityManager();
+    const auto auction = workers->getAuction("a");
+    listenTo({EVENT_PERSONALITY_AUCTION_OFFER, EVENT_PERSONALITY_AUCTION_LEADERCHANGE});
+
+    // Reaching the leader's sum is not enough to lead.
+    world->steering().answer("Personality.offer", true);
+    workers->bidOnPersonality("a", 20000);
+    pass();
+    EXPECT_EQ(auction->getOwnBids().getAmount(), 50000);
+    EXPECT_EQ(auction->getBidder().at(userId), 50000);
+    EXPECT_EQ(auction->getLeader().getAmount(), 50000);
+    const std::vector<Value> told = pushed("SEND_INFO_OBJECT");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0]["context"]["leader"].toBool());
+    EXPECT_EQ(told[0]["ids"].size(), association->getMemberCount() - 1);
+
+    // Passing it is news for everybody. Offline, this client reads the auction again itself.
+    world->steering().answer("Personality.offer", true);
+    world->steering().answer("Personality.getAuction", standings(association->getID(), 80000, 80000));
+    workers->bidOnPersonality("a", 30000);
+    pass();
+    const std::vector<Value> announced = pushed("UPDATE");
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0]["values"]["leader"].toBool());
+    EXPECT_TRUE(announced[0]["values"]["leaderSMS"].toBool());
+    EXPECT_EQ(auction->getLeader().getID(), association->getID());
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_PERSONALITY_AUCTION_OFFER, EVENT_PERSONALITY_AUCTION_LEADERCHANGE));
 }
 
 TEST_F(AssociationManagers, WorkersCountUntilTheirContractsEndAndAuctionsOpenOnTime) {
