@@ -108,6 +108,17 @@ TEST_F(QuestChainTest, TheLastRedeemFinishesTheQuestsInsteadOfCallingBack) {
     EXPECT_TRUE(calledBack.empty());
 }
 
+TEST_F(QuestChainTest, AWorldWithoutAVersionHasNoQuests) {
+    world->steering().answer("ServerInfo.getInfo", Value::record({{"version", nullptr}}));
+    core()->propertyManager()->init();
+    start({});
+    pass();
+
+    report(20101);
+    report(20105);
+    EXPECT_EQ(sent(), std::pair(ValueList(), ValueList()));
+}
+
 TEST_F(QuestChainTest, TheLoadTimeCheckWaitsForTheList) {
     Progress progress = allDone();
     progress.erase(20505);
