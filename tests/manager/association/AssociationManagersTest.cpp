@@ -212,6 +212,71 @@ TEST_F(AssociationManagers, TheLastLevelStaysTheLast) {
     EXPECT_EQ(association->getHqData(14).getMembers(), 25);
 }
 
+TEST_F(AssociationManagers, TheLeaderHandsOverByBecomingADeputy) {
+    std::string deputy;
+    for (Value member : record["member"].items()) {
+        const bool isPlayer = member["user_id"] == userId;
+        if (!isPlayer && member["title"].toInt() == CorporationTitles::DEPUTY)
+            deputy = member["user_id"].toString();
+        if (isPlayer || member["title"].toInt() == CorporationTitles::LEADER)
+            member.set("title", isPlayer ? CorporationTitles::LEADER : CorporationTitles::MEMBER);
+    }
+    const auto association = startAssociation();
+    connectChat();
+    listenTo({EVENT_CORPORATION_DEMOTED_USER, EVENT_CORPORATION_PROMOTED_MEMBER});
+
+    world->steering().answer("Corporation.setTitle", true);
+    association->changeUserTitle(deputy, CorporationTitles::LEADER);
+    pass();
+    EXPECT_EQ(association->getMemberByTitle(CorporationTitles::LEADER)->getID(), deputy);
+    EXPECT_EQ(association->getTitle(), CorporationTitles::DEPUTY);
+    const auto leaders = std::ranges::count_if(association->getMemberRecords(),
+                                               [](const auto& member) { return member->getTitle() == 0; });
+    EXPECT_EQ(leaders, 1);
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_DEMOTED_USER, EVENT_CORPORATION_PROMOTED_MEMBER));
+    std::vector<std::string> told;
+    for (const Value& message : pushed("SEND_INFO_OBJECT")) {
+        const Value& change = message["context"];
+        told.push_back(change["action"].toString() + " " + change["user_id"].toString() + " " +
+                       change["user_title"].toString());
+    }
+    EXPECT_THAT(told, ElementsAre("promote " + deputy + " 0", "demote " + userId + " 1"));
+}
+
+TEST_F(AssociationManagers, TheDonationThatCompletesALevelRaisesItAndTellsTheOthersHowFarItCame) {
+    const struct {
+        int level;
+        const char* told;
+    } cases[] = {{0, "CentralInvest"}, {13, "CentralInvestComplete"}};
+    listenTo({EVENT_CORPORATION_INVESTMENT, EVENT_CORPORATION_INVESTMENT_LEVEL_UP});
+    for (const auto& [level, told] : cases) {
+        SCOPED_TRACE(level);
+        // All but the player have donated already.
+        Value members = Value::list();
+        for (int donor = 1; donor < CorporationManager::getHqData(level).getInvestors(); ++donor) {
+            members.push(Value::record({{"user_id", "donor " + std::to_string(donor)},
+                                        {"title", CorporationTitles::MEMBER},
+                                        {"hasInvested", "1"},
+                                        {"investmentTime", -100}}));
+        }
+        members.push(Value::record({{"user_id", userId}, {"title", CorporationTitles::DEPUTY}}));
+        record.set("level", level).set("member", members);
+        const auto association = startAssociation();
+        if (!core()->chatManager())
+            connectChat();
+
+        world->steering().answer("Corporation.invest", true);
+        association->investMoney();
+        pass();
+        EXPECT_EQ(association->getLevel(), level + 1);
+        EXPECT_EQ(association->getInvestedMembersAmount(), 0);
+        EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_INVESTMENT_LEVEL_UP));
+        const std::vector<Value> sent = pushed("SEND_INFO_OBJECT");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["context"]["action"].toString(), told);
+    }
+}
+
 TEST_F(AssociationManagers, FoundingWithoutAnIdIsAFailure) {
     record = {};
     const auto association = startAssociation();
