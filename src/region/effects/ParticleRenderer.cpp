@@ -71,7 +71,8 @@ void ParticleRenderer::init() {
     mOldTick = nowMs();
     if (!GpuContext::exists())
         return;
-    mTex = make<GpuTexture>(loadEffectPicture("smoke.png"));
+    // Far out a puff is a few pixels wide: the smaller levels keep it soft instead of sparkling.
+    mTex = make<GpuTexture>(loadEffectPicture("smoke.png"), TextureOptions{.mipmaps = true});
     mMesh = std::make_unique<GpuMesh>(std::vector{4, 2});
     mMesh->setIndices(GpuMesh::quadIndices(NUM_PARTICLES));
 }
