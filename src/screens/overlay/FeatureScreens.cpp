@@ -60,8 +60,8 @@ Ref<FXScreen> trainBuy(bool next) {
     return make<TrainBuy>(next);
 }
 
-Ref<FXScreen> vehicles() {
-    return make<Vehicles>();
+Ref<FXScreen> vehicles(int tab) {
+    return make<Vehicles>(tab);
 }
 
 Ref<FXScreen> profile(const std::string& /*userID*/) {

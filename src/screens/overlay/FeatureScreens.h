@@ -14,7 +14,8 @@ bool isAvailable(std::string_view buttonName);
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen);
 Ref<FXScreen> techtree(int era);
 Ref<FXScreen> trainBuy(bool next);
-Ref<FXScreen> vehicles();
+/// `tab` is a `Vehicles::State`; the first is the trains.
+Ref<FXScreen> vehicles(int tab = 0);
 Ref<FXScreen> profile(const std::string& userID);
 Ref<FXScreen> city(const std::string& cityID);
 Ref<FXScreen> factory(const std::string& factoryID);

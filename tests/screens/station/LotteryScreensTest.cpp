@@ -4,9 +4,14 @@
 #include "manager/lottery/LotteryManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingManager.h"
+#include "screens/base/AbstractTab.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/lottery/LotteryDetails.h"
 #include "screens/station/lottery/RedeemCoins.h"
 #include "screens/station/lottery/StationLotteryScreen.h"
+#include "screens/vehicles/Vehicles.h"
+#include "screens/vehicles/VehiclesTabTrains.h"
+#include "screens/vehicles/VehiclesTabWaggons.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -94,6 +99,27 @@ TEST_F(LotteryScreensTest, ThePrizeListShowsLevelCoinsAndVouchers) {
         }
     }
     EXPECT_TRUE(sawUpgrades);
+}
+
+TEST_F(LotteryScreensTest, AFleetVoucherOpensTheFleetOnThePageWhereItIsSpent) {
+    profile()->setResource(ResourceTypes::COUPON_TRAIN, 1);
+    profile()->setResource(ResourceTypes::COUPON_WAGGON, 1);
+    const auto pageAfterTapping = [&](std::string_view voucher) -> Ref<AbstractTab> {
+        open<LotteryDetails>("tUIContainerPrize#1");
+        for (int row = 1; drive::findShown("tUIContainerPrize#" + std::to_string(row)); ++row) {
+            const std::string name = "tUIContainerPrize#" + std::to_string(row);
+            if (textOf(name + ".mTextPrize") != voucher)
+                continue;
+            tap(name + ".mBtCenter");
+            player.waitFor("mBtWaggons");
+            const Ref<Vehicles> fleet = core()->gameOverlay()->activeScreen().as<Vehicles>();
+            return fleet ? fleet->getCurrentTab() : nullptr;
+        }
+        ADD_FAILURE() << voucher << " is not listed";
+        return nullptr;
+    };
+    EXPECT_TRUE(pageAfterTapping("Engine voucher").as<VehiclesTabTrains>());
+    EXPECT_TRUE(pageAfterTapping("Free waggon").as<VehiclesTabWaggons>());
 }
 
 TEST_F(LotteryScreensTest, TheCoinExchangeSendsOneRequestAtATime) {

@@ -65,7 +65,7 @@ Ref<Train> firstTrain() {
 bool hasPlaceToUse(const std::string& prize) {
     if (prize == Kind::COUPON_MECHANIC || prize == Kind::COUPON_BOOST || prize == Kind::UPGRADE_COUPON)
         return firstTrain() != nullptr;
-    if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN)
+    if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN || prize == Kind::COUPON_WAGGON)
         return FeatureScreens::isAvailable("mBtTrainList");
     if (prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
         prize == Kind::COUPON_FREE_BUILDING)
@@ -73,7 +73,6 @@ bool hasPlaceToUse(const std::string& prize) {
     // TODO(profile screen): the avatar tab for COUPON_ITEM.
     // TODO(association): the headquarters for COUPON_CORPORATION_DONATION, only for a member of one.
     // TODO(licences): the upcoming auctions for COUPON_LICENCE.
-    // TODO(fleet): the waggon depot for COUPON_WAGGON.
     return false;
 }
 
@@ -152,7 +151,9 @@ void LotteryDetails::useVoucher(const std::string& prize) {
             hud->addScreen(make<TrainDetails>(tab, train->getID()));
         }
     } else if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN) {
-        hud->addScreen(FeatureScreens::vehicles());
+        hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_TRAINS));
+    } else if (prize == Kind::COUPON_WAGGON) {
+        hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_WAGGONS));
     } else if (prize == Kind::COUPON_RAIL) {
         // Off to the map, to build track.
         hud->hideStationScreen();
