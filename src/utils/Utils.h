@@ -9,8 +9,6 @@ class Stage;
 /// Small operations on the platform, times, texts, numbers and colours that code everywhere relies on.
 class Utils {
 public:
-    /// Means "none": no user, no association.
-    static constexpr const char* EMPTY_GUID = "00000000-0000-0000-0000-000000000000";
     /// The user id of Orvik, the advisor who sends system mail.
     static constexpr const char* ORVIK_GUID = "00000000-0000-0000-0000-000000000001";
     static constexpr int ERA_DAYS = 14;

@@ -1,4 +1,5 @@
 #include "localworld/world/Mail.h"
+#include "base/GUIDUtil.h"
 
 #include "localworld/world/Associations.h"
 #include "localworld/world/Contacts.h"
@@ -57,11 +58,11 @@ TEST_F(WorldMailTest, OtherPlayersThreadsCanBeNeitherReadNorDeleted) {
 }
 
 TEST_F(WorldMailTest, AFriendshipNeedsARequestAndEndsForBoth) {
-    EXPECT_EQ(refusal("Friend.accept", {stranger, NIL_ID}), Refusal::NOT_POSSIBLE);
+    EXPECT_EQ(refusal("Friend.accept", {stranger, NIL_GUID}), Refusal::NOT_POSSIBLE);
     arrange([&] { world.edit<Contacts>(stranger).statuses[playerId] = ContactStatus::ASKED; });
-    call("Friend.accept", {stranger, NIL_ID});
+    call("Friend.accept", {stranger, NIL_GUID});
     EXPECT_EQ(call("Friend.get")[0]["status"], 2);
-    call("Friend.decline", {stranger, NIL_ID});
+    call("Friend.decline", {stranger, NIL_GUID});
     EXPECT_TRUE(world.get<Contacts>(stranger).statuses.empty());
 }
 

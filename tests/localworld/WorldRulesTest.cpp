@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "base/Json.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/world/Associations.h"
@@ -111,7 +112,7 @@ TEST_F(NewcomerTest, ALoadedTrainFinishesItsLegDeliversAndParks) {
     skip(HOUR);
     EXPECT_GT(amount(ResourceTypes::MONEY), before);
     EXPECT_EQ(record()["LastStop"], factory);
-    EXPECT_EQ(record()["NextStop"], NIL_ID);
+    EXPECT_EQ(record()["NextStop"], NIL_GUID);
     EXPECT_EQ(freeWaggons(world, playerId, good), 2);
 }
 

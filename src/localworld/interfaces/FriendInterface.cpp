@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "base/Text.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Contacts.h"
@@ -86,7 +87,7 @@ SERVER_FUNCTION(Friend, accept) {
 /// With the id of a request's mail it answers that request; without, it only ends the caller's own entry.
 SERVER_FUNCTION(Friend, decline) {
     const Id other = otherPlayerOf(call);
-    if (call[1].id() != NIL_ID && hasAsked(world, other, call.playerId()))
+    if (call[1].id() != NIL_GUID && hasAsked(world, other, call.playerId()))
         answerFriendRequest(world, call.playerId(), other, false);
     endContact(world, call.playerId(), other);
     return true;

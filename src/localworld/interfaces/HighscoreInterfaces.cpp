@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
@@ -166,7 +167,7 @@ SERVER_FUNCTION(CorporationHighscore, getRank) {
 
 SERVER_FUNCTION(CorporationHighscore, getWithParameter) {
     const bool needsRoom = call[2].flag();
-    const Id town = call[3].text() == NIL_ID ? Id() : call[3].text();
+    const Id town = call[3].text() == NIL_GUID ? Id() : call[3].text();
     const int country = call[4].integer(0, LAST_RANKED_POSITION);
     Value entries = Value::list();
     for (int position = 0; const auto& [id, prestige] : associationRanking(world)) {

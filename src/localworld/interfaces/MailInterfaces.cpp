@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Cities.h"
@@ -81,7 +82,7 @@ Value postText(World& world, const Call& call, MailThread& thread, const std::st
 /// Title, text and thread are the parameters from `first` on.
 Value postToForum(World& world, const Call& call, MailGroup group, const Id& forum, int first) {
     const std::string text = call[first + 1].text(1, MAX_POST_LENGTH);
-    if (call[first + 2].id() != NIL_ID)
+    if (call[first + 2].id() != NIL_GUID)
         return postText(world, call, world.edit<MailThread>(readableThread(world, call, group, call[first + 2]).id),
                         text);
     MailThread& topic = openThread(world, group, call[first].text(1, MAX_TOPIC_LENGTH));

@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Ledger.h"
@@ -31,7 +32,7 @@ SERVER_FUNCTION(Waggon, getWaggons) {
             free[good] -= amount;
         holders.push(waggonHolder(train->id, train->waggons));
     }
-    return holders.push(waggonHolder(NIL_ID, free));
+    return holders.push(waggonHolder(NIL_GUID, free));
 }
 
 SERVER_FUNCTION(Waggon, buyWaggons) {

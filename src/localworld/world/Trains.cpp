@@ -1,5 +1,6 @@
 #include "localworld/world/Trains.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/UpgradeTypes.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Rivals.h"
@@ -47,7 +48,7 @@ Value describeTrain(World& world, const Train& train) {
         {"Schedule", scheduleRecord(train.schedule)},
         {"Next", train.next},
         {"LastStop", train.lastStop},
-        {"NextStop", running ? train.schedule[train.next].place : NIL_ID},
+        {"NextStop", running ? train.schedule[train.next].place : NIL_GUID},
         {"StartTime", exactSecondsTo(train.departure)},
         {"ArrivalTime", exactSecondsTo(train.arrival)},
         {"Speed", speed},

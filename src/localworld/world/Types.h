@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
+
 #include <cstdint>
 #include <string>
 
 namespace localworld {
 
-/// The text of a GUID. "None" is the empty text here and `NIL_ID` on the wire; `idOrNil` converts.
+/// The text of a GUID. "None" is the empty text here and `NIL_GUID` on the wire; `idOrNil` converts.
 using Id = std::string;
 
-inline constexpr const char* NIL_ID = "00000000-0000-0000-0000-000000000000";
-
 inline Id idOrNil(const Id& id) {
-    return id.empty() ? NIL_ID : id;
+    return id.empty() ? NIL_GUID : id;
 }
 
 /// Milliseconds: since 1970 for a moment. The wire has seconds relative to the answer; see `World::secondsTo`.

@@ -1,5 +1,6 @@
 #include "manager/achievement/AchievementController.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/AchievementStatus.h"
 #include "manager/achievement/AchievementManager.h"
 #include "manager/association/CorporationManager.h"
@@ -14,7 +15,6 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -206,7 +206,7 @@ void AchievementController::onProfile(const Value& profile) {
     }
 
     const Ref<CorporationManager> association = core()->corporationManager();
-    if (association && association->getID() != Utils::EMPTY_GUID)
+    if (association && association->getID() != NIL_GUID)
         association->getRank(association->getID(), {this, &AchievementController::grantAssociationRank});
 }
 

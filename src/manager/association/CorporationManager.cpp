@@ -1,5 +1,6 @@
 #include "manager/association/CorporationManager.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/MemberData.h"
 #include "manager/core/Core.h"
@@ -32,14 +33,14 @@ void CorporationManager::dispose() {
 }
 
 std::string CorporationManager::getID() const {
-    return mCorporationData ? mCorporationData->getID() : Utils::EMPTY_GUID;
+    return mCorporationData ? mCorporationData->getID() : NIL_GUID;
 }
 
 int CorporationManager::getTitle(std::string_view userID) const {
     if (!mCorporationData)
         return NO_TITLE;
-    const Ref<MemberData> member = mCorporationData->getMember(
-        userID == Utils::EMPTY_GUID ? core()->profileManager()->getUserID() : std::string(userID));
+    const Ref<MemberData> member =
+        mCorporationData->getMember(userID == NIL_GUID ? core()->profileManager()->getUserID() : std::string(userID));
     return member ? member->getTitle() : NO_TITLE;
 }
 
@@ -83,7 +84,7 @@ std::string CorporationManager::getOtherMemberID(std::string_view currentMemberI
     const std::vector<std::string> ids = getMembers(includeCurrentUser);
     const auto current = std::ranges::find(ids, currentMemberID);
     if (current == ids.end())
-        return Utils::EMPTY_GUID;
+        return NIL_GUID;
     return ids[(current - ids.begin() + (next ? 1 : ids.size() - 1)) % ids.size()];
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationData.h"
 #include "manager/association/HQData.h"
 
@@ -41,10 +42,10 @@ public:
     int getFreePersonalitySlots() const { return mCorporationData->getFreePersonalitySlots(); }
 
     /// One of `CorporationTitles`, or `NO_TITLE`. The empty GUID stands for the player.
-    int getTitle(std::string_view userID = Utils::EMPTY_GUID) const;
+    int getTitle(std::string_view userID = NIL_GUID) const;
     bool isNotApplicantCorporationMember(std::string_view userID) const;
     /// Whether the player belongs to an association, and has not only applied.
-    bool isMember() const { return isNotApplicantCorporationMember(Utils::EMPTY_GUID); }
+    bool isMember() const { return isNotApplicantCorporationMember(NIL_GUID); }
     std::vector<std::string> getMembers(bool includeCurrentUser = true, bool withApplicants = true) const;
     std::vector<Ref<MemberData>> getMemberRecords(bool includeCurrentUser = true, bool withApplicants = true) const;
     /// The first who holds it, or null.

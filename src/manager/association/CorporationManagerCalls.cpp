@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
 
 #include "base/Log.h"
@@ -72,7 +73,7 @@ void CorporationManager::foundCorporation(const CorporationCharter& charter, con
 
 void CorporationManager::onFoundCorporationSuccess(const CorporationCharter& charter, const Value& id,
                                                    const Callback<>& cb) {
-    if (id.textView().empty() || id == Utils::EMPTY_GUID) {
+    if (id.textView().empty() || id == NIL_GUID) {
         logWarning("the association was not founded");
         return;
     }

@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
 
 #include "enums/vestrel/CorporationTitles.h"
@@ -92,7 +93,7 @@ void CorporationManager::withMember(const std::string& userID, const Callback<>&
 }
 
 void CorporationManager::setVCardTitle(const std::string& userID, int title) {
-    const std::string corporationID = title == CorporationTitles::NOT ? Utils::EMPTY_GUID : getID();
+    const std::string corporationID = title == CorporationTitles::NOT ? NIL_GUID : getID();
     const auto onCard = [=](VCard& card) {
         card.setCorporationTitle(title);
         if (title != CorporationTitles::APPLICANT)

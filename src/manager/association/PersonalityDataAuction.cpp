@@ -1,10 +1,9 @@
 #include "manager/association/PersonalityDataAuction.h"
 
-#include "utils/Utils.h"
+#include "base/GUIDUtil.h"
 
 PersonalityDataAuctionCorporation::PersonalityDataAuctionCorporation(const Value& data)
-    : mID(data["corporation_id"] ? data["corporation_id"].toString() : Utils::EMPTY_GUID),
-      mAmount(data["amount"].toInt()) {}
+    : mID(data["corporation_id"] ? data["corporation_id"].toString() : NIL_GUID), mAmount(data["amount"].toInt()) {}
 
 PersonalityDataAuction::PersonalityDataAuction(const Value& auction)
     : PersonalityData(auction["personality_id"].toInt()), mID(auction["ID"].toString()),

@@ -1,5 +1,6 @@
 #include "manager/association/PersonalityManager.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityDataAuction.h"
@@ -210,7 +211,7 @@ void PersonalityManager::announceBid(const PersonalityDataAuction& auction, int 
                                      {"amount", amount},
                                      {"leader", takesLead},
                                      {"leaderInvest", ledAlready},
-                                     {"leaderSMS", takesLead && leader.getID() != Utils::EMPTY_GUID}});
+                                     {"leaderSMS", takesLead && leader.getID() != NIL_GUID}});
 
     if (takesLead || ledAlready) {
         // The whole world hears of it; without a connection only this client does.

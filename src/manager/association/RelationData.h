@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
-#include "utils/Utils.h"
+#include "base/Value.h"
 
 /// A friendship or rivalry between associations. A major one is the own association's choice.
 class RelationData {
@@ -12,7 +13,7 @@ public:
 
     /// The other association.
     std::string getID() const {
-        return mData ? mData[mIsMajor ? "related_corporation" : "corporation_id"].toString() : Utils::EMPTY_GUID;
+        return mData ? mData[mIsMajor ? "related_corporation" : "corporation_id"].toString() : NIL_GUID;
     }
     bool isMajorCorp() const { return mIsMajor; }
     bool isFriend() const { return mIsFriend; }

@@ -1,6 +1,7 @@
 #include "manager/comm/CommManager.h"
 
 #include "base/Clock.h"
+#include "base/GUIDUtil.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Text.h"

@@ -1,6 +1,7 @@
 #include "manager/event/EventData.h"
 
 #include "base/Clock.h"
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/EventEffects.h"
 #include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
@@ -62,7 +63,7 @@ void EventDataEvent::enterNextPhase() {
 
 std::string EventDataEvent::location(int index) const {
     const Value id = mData["Locations"][index];
-    return id.isText() && id ? id.toString() : Utils::EMPTY_GUID;
+    return id.isText() && id ? id.toString() : NIL_GUID;
 }
 
 int EventDataEvent::getEffect(int actionType) const {
@@ -87,7 +88,7 @@ int EventDataEvent::getEffect(int actionType) const {
 bool EventDataEvent::checkEvent() const {
     for (const std::string& id : {getLocation1(), getLocation2()}) {
         const auto place = core()->objectManager()->getObject(id).as<StaticObject>();
-        if (id != Utils::EMPTY_GUID && !(place && place->isConnected()))
+        if (id != NIL_GUID && !(place && place->isConnected()))
             return false;
     }
     return mStatus != STATUS_DELAY;

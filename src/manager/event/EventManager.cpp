@@ -1,6 +1,7 @@
 #include "manager/event/EventManager.h"
 
 #include "base/Clock.h"
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
@@ -106,8 +107,7 @@ bool EventManager::isEventForResource(int type, int resource) const {
 
 bool EventManager::isEvent(int type, std::string_view locationID) const {
     return std::ranges::any_of(mEvents, [=](const auto& event) {
-        return event->isRunning() && event->getType() == type &&
-               (locationID == Utils::EMPTY_GUID || event->isAt(locationID));
+        return event->isRunning() && event->getType() == type && (locationID == NIL_GUID || event->isAt(locationID));
     });
 }
 

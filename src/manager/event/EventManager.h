@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
+#include "base/Value.h"
 #include "enums/vestrel/EventType.h"
 #include "manager/event/EventData.h"
-#include "utils/Utils.h"
 
 /// Polls the world's timed events and the player's city bonuses, and announces each change on `Core`.
 class EventManager final : public RootObject {
@@ -19,7 +20,7 @@ public:
     /// In any status; null when there is none.
     Ref<EventDataEvent> getEventDataByType(int type) const;
     // These three count running events only. The empty GUID stands for any place, -1 for any good or type.
-    bool isEvent(int type, std::string_view locationID = Utils::EMPTY_GUID) const;
+    bool isEvent(int type, std::string_view locationID = NIL_GUID) const;
     bool isEventForResource(int type, int resource = -1) const;
     Events getEventsForLocation(std::string_view locationID, int type = -1) const;
     /// The search games, in any status.

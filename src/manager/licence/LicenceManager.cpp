@@ -1,5 +1,6 @@
 #include "manager/licence/LicenceManager.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
@@ -15,7 +16,6 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 #include <map>
@@ -160,7 +160,7 @@ Ref<LicenceDataAuction> LicenceManager::getDefaultLicence(int resourceType) {
                             eras[std::min(core()->gameManager()->getEra(), eras.size() - 1)]["licenceFactor"].toInt(),
                             tables->getConstProperty("licence_multiplier").toInt());
     const Value entry = Value::record({{"LicenceCount", 1},
-                                       {"AuctionId", Utils::EMPTY_GUID},
+                                       {"AuctionId", NIL_GUID},
                                        {"MinimumPrice", price},
                                        {"ResourceType", resourceType},
                                        {"EndTime", -1}});

@@ -1,5 +1,6 @@
 #include "manager/message/MessageController.h"
 
+#include "base/GUIDUtil.h"
 #include "base/Text.h"
 #include "enums/vestrel/MessageType.h"
 #include "manager/association/CorporationManager.h"
@@ -16,7 +17,6 @@
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -191,7 +191,7 @@ void MessageController::updateSupportThreads(const Callback<>& cb) {
 void MessageController::loadThreadMessages(const std::string& threadID, int start, int amount,
                                            const Callback<bool>& cb) {
     const auto thread = getThreadById(threadID);
-    if (!thread || threadID == Utils::EMPTY_GUID) {
+    if (!thread || threadID == NIL_GUID) {
         cb(false);
         return;
     }
@@ -252,7 +252,7 @@ void MessageController::sendMessageSupport(const SupportMessage& message, const 
 }
 
 void MessageController::deleteThread(const std::string& threadID, const Callback<>& cb) {
-    if (threadID == Utils::EMPTY_GUID) {
+    if (threadID == NIL_GUID) {
         updateAllThreads(cb);
         return;
     }
@@ -282,7 +282,7 @@ void MessageController::forgetDeletedThread(const std::string& threadID) {
 }
 
 void MessageController::deleteMessage(const std::string& messageID, const std::string& threadID, const Callback<>& cb) {
-    if (const auto thread = getThreadById(threadID); thread && messageID != Utils::EMPTY_GUID)
+    if (const auto thread = getThreadById(threadID); thread && messageID != NIL_GUID)
         call(MESSAGE_DELETE, thread->messageGroup(), deleteParameters(messageID), {this, [cb] { cb(); }});
 }
 
@@ -368,7 +368,7 @@ int MessageController::getUnreadThreadsByThreadGroupID(const std::string& forumK
 }
 
 void MessageController::getUnreadByThread(const std::string& threadID, MessageGroup group, const Callback<int>& cb) {
-    if (threadID == Utils::EMPTY_GUID)
+    if (threadID == NIL_GUID)
         cb(0);
     else
         call(UNREAD_THREAD, group, {threadID}, {this, [cb](const DataObject& answer) { cb(answer.value.size()); }});

@@ -1,5 +1,6 @@
 #include "manager/message/ThreadData.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/message/MessageController.h"
@@ -36,7 +37,7 @@ void ThreadData::buildFromTicket(const Value& ticket) {
     mIsRead = ticket["status"].toInt() == 1;
     mTicketID = ticket["ticketId"].toInt();
     addParticipantID(ticket["userId"].toString());
-    addParticipantID(Utils::EMPTY_GUID);
+    addParticipantID(NIL_GUID);
 }
 
 void ThreadData::buildFromSummary(const Value& summary) {
@@ -68,7 +69,7 @@ void ThreadData::addParticipantID(const std::string& id) {
 
 void ThreadData::detectSender() {
     for (const std::string& id : getUserStringIds()) {
-        mIsSystemThread = id == Utils::EMPTY_GUID;
+        mIsSystemThread = id == NIL_GUID;
         mIsOrvikThread = id == Utils::ORVIK_GUID;
         if (mIsSystemThread || mIsOrvikThread)
             return;
@@ -76,7 +77,7 @@ void ThreadData::detectSender() {
 }
 
 bool ThreadData::isTemporaryThread() const {
-    return !mIsSystemThread && !mIsOrvikThread && mID == Utils::EMPTY_GUID;
+    return !mIsSystemThread && !mIsOrvikThread && mID == NIL_GUID;
 }
 
 void ThreadData::read() {

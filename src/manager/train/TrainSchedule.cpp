@@ -1,5 +1,6 @@
 #include "manager/train/TrainSchedule.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
 #include "manager/quest/QuestController.h"
@@ -186,7 +187,7 @@ void TrainSchedule::send(const Order& order) {
     const Train& train = *order.train;
     releaseEventListeners(order.train);
     // A train that stands has no arrival to wait for.
-    const bool hasLeg = train.trainNavigation()->nextStop() != Utils::EMPTY_GUID;
+    const bool hasLeg = train.trainNavigation()->nextStop() != NIL_GUID;
     const double remaining = train.trainNavigation()->arrivalTime() - nowSeconds();
     if (hasLeg && std::abs(remaining) < ARRIVAL_WINDOW_SECONDS)
         return begin(order, APPLY_RETRY_MS);

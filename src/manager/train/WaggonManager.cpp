@@ -1,5 +1,6 @@
 #include "manager/train/WaggonManager.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
@@ -7,7 +8,6 @@
 #include "manager/train/TrainNotices.h"
 #include "manager/train/waggonData.h"
 #include "screens/overlay/SMSData.h"
-#include "utils/Utils.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void WaggonManager::applyStock(const Value& holders) {
                 continue;
             waggonData::Stock& stock = found->second;
             const int amount = line["Amount"].toInt();
-            if (trainID == Utils::EMPTY_GUID) {
+            if (trainID == NIL_GUID) {
                 stock.free += amount;
             } else {
                 stock.trains[trainID] = amount;

@@ -1,5 +1,6 @@
 #include "region/objects/Factory.h"
 
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "enums/vestrel/ObjectTypes.h"
@@ -20,6 +21,7 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/LibraryManager.h"
+#include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
@@ -195,7 +197,7 @@ void Factory::setEmblem(const std::string& corpID, bool requestVCard) {
         return;
     mOwningCorp = corpID;
     disposeEmblem();
-    if (requestVCard && !corpID.empty() && corpID != Utils::EMPTY_GUID)
+    if (requestVCard && !corpID.empty() && corpID != NIL_GUID)
         core()->vcardCorporationManager()->requestVCard(corpID, {this, [this, corpID] { showEmblemOf(corpID); }});
 }
 

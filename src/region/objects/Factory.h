@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
+#include "base/Value.h"
 #include "region/objects/StaticObject.h"
 #include "screens/utils/WaitTimeData.h"
-#include "utils/Utils.h"
 
 #include <set>
 
@@ -99,6 +100,6 @@ private:
 
     /// Holds the emblem and, above it, the building.
     Ref<DisplayContainer> mFactoryContainer;
-    std::string mOwningCorp = Utils::EMPTY_GUID;
+    std::string mOwningCorp = NIL_GUID;
     Ref<Image> mCorpEmblem;
 };

@@ -1,6 +1,7 @@
 #include "region/objects/ObjectManager.h"
 
 #include "base/Clock.h"
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
@@ -132,7 +133,7 @@ void ObjectManager::checkChaining() {
     const auto own = core()->corporationManager();
     const std::string association = card ? card->getCorporationID() : own->getID();
     const int title = card ? card->getCorporationTitle() : own->getTitle();
-    if (association != Utils::EMPTY_GUID && title != CorporationTitles::APPLICANT)
+    if (association != NIL_GUID && title != CorporationTitles::APPLICANT)
         callChaining(true);
 }
 

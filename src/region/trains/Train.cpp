@@ -1,5 +1,6 @@
 #include "region/trains/Train.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/TrainVoice.h"
@@ -87,7 +88,7 @@ void Train::setData(const Value& record) {
 
 void Train::applySchedule(const Value& record) {
     SplitSchedule split;
-    if (record["NextStop"] != Utils::EMPTY_GUID) {
+    if (record["NextStop"] != NIL_GUID) {
         const SchedulePlace place{record["LastStop"].toString(), record["Next"].toInt()};
         split = splitSchedule(readScheduleRows(record["Schedule"]), place, isPassengerTrain());
     }
@@ -211,7 +212,7 @@ bool Train::isParked() const {
 }
 
 bool Train::isIdle() const {
-    return mTrainNavigation->nextLocation() == Utils::EMPTY_GUID;
+    return mTrainNavigation->nextLocation() == NIL_GUID;
 }
 
 bool Train::hasWaggonsLoaded() const {

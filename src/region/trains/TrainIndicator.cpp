@@ -1,5 +1,6 @@
 #include "region/trains/TrainIndicator.h"
 
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "region/trains/Train.h"
 #include "region/trains/TrainClock.h"
@@ -44,7 +45,7 @@ TrainIndicator::Mode TrainIndicator::modeOf(const Train& train) {
     if (train.getRemainingMuseumTime() > 0)
         return MUSEUM_INDICATOR;
     const TrainNavigation& leg = *train.trainNavigation();
-    const bool goesNowhere = leg.nextStop() == Utils::EMPTY_GUID || leg.nextStop() == leg.lastStop();
+    const bool goesNowhere = leg.nextStop() == NIL_GUID || leg.nextStop() == leg.lastStop();
     return goesNowhere ? IDLE_INDICATOR : LOADING_INDICATOR;
 }
 

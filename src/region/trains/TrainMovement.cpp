@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/sound/TrainVoice.h"
@@ -38,7 +39,7 @@ constexpr double SMOKE_MIN_BUILDING_ALPHA = 0.2;
 
 void Train::setNavigation(const Value& record) {
     const TrainNavigation& leg = *mTrainNavigation;
-    mTrainNavigation->setNextLocation(Utils::EMPTY_GUID);
+    mTrainNavigation->setNextLocation(NIL_GUID);
     mTl = nullptr;
     cancelPoll();
 
@@ -88,7 +89,7 @@ void Train::followSchedule() {
     } else if (leg.arrivalTime() >= 0) {
         startLeg();
     } else {
-        leg.setNextVisibleLocation(Utils::EMPTY_GUID);
+        leg.setNextVisibleLocation(NIL_GUID);
         pollIn(POLL_AFTER_ARRIVAL);
     }
     fireDataEvent();
@@ -96,7 +97,7 @@ void Train::followSchedule() {
 
 void Train::reportDeliveries() {
     const TrainNavigation& leg = *mTrainNavigation;
-    if (leg.previousCurrentLocation() == Utils::EMPTY_GUID || leg.previousCurrentLocation() == leg.lastStop())
+    if (leg.previousCurrentLocation() == NIL_GUID || leg.previousCurrentLocation() == leg.lastStop())
         return;
     const Ref<StaticObject> stop = core()->objectManager()->getObject(leg.lastStop());
     const ScheduleRows& loop = mTrainProperties->schedule();

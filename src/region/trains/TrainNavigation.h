@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
+#include "base/Value.h"
 #include "system/basic/RootObject.h"
-#include "utils/Utils.h"
 
 /// The leg that a train is on, as the server last told it. Times are seconds, and NaN until a record brings them.
 /// Locations are GUIDs: the two stops are empty before the first record, the others the nil GUID for "none".
@@ -61,11 +62,11 @@ private:
     double mOverallTime = 0;
     std::string mLastStop;
     std::string mNextStop;
-    std::string mNextLocationID = Utils::EMPTY_GUID;
-    std::string mNextVisibleLocationID = Utils::EMPTY_GUID;
-    std::string mNextActionLocationID = Utils::EMPTY_GUID;
-    std::string mPreviousCurrentLocation = Utils::EMPTY_GUID;
-    std::string mPreviousLastStop = Utils::EMPTY_GUID;
+    std::string mNextLocationID = NIL_GUID;
+    std::string mNextVisibleLocationID = NIL_GUID;
+    std::string mNextActionLocationID = NIL_GUID;
+    std::string mPreviousCurrentLocation = NIL_GUID;
+    std::string mPreviousLastStop = NIL_GUID;
     int mPreviousNext = 0;
     int mNext = 0;
 };

@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "base/Log.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/comm/ChatManager.h"
@@ -137,7 +138,7 @@ void Train::sendDispatch(const Dispatch& dispatch) {
 /// Empty when there is no way.
 ScheduleRows Train::routeTo(const std::string& endID) const {
     const TrainNavigation& leg = *mTrainNavigation;
-    if (leg.lastStop().empty() || leg.lastStop() == Utils::EMPTY_GUID)
+    if (leg.lastStop().empty() || leg.lastStop() == NIL_GUID)
         return {};
     const Ref<Pathfinder> pathfinder = core()->pathfinder();
 

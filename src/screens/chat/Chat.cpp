@@ -1,6 +1,7 @@
 #include "screens/chat/Chat.h"
 
 #include "base/Clock.h"
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "manager/association/CorporationManager.h"
@@ -49,7 +50,7 @@ Ref<User> partnerOfLink(const std::string& userID) {
 }
 
 void openSendersProfile(const std::string& userID) {
-    if (!Utils::isGUID(userID) || userID == Utils::EMPTY_GUID)
+    if (!Utils::isGUID(userID) || userID == NIL_GUID)
         return;
     if (const Ref<FXScreen> profile = FeatureScreens::profile(userID))
         core()->gameOverlay()->addScreen(profile);

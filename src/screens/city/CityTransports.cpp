@@ -1,5 +1,6 @@
 #include "screens/city/CityTransports.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/city/DeliveryData.h"
@@ -15,7 +16,6 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/lang/Locale.h"
-#include "utils/Utils.h"
 
 CityTransports::CityTransports(std::string locationID, int resourceID, bool required,
                                const Ref<DeliveryData>& deliveryData, Direction direction)
@@ -65,7 +65,7 @@ void CityTransports::onRows(const ValueList& records) {
     std::vector<Ref<FXElement>> rows;
     std::vector<VCardDescriptor> cards;
     for (const Value& record : records) {
-        if (record["ID"] == Utils::EMPTY_GUID)
+        if (record["ID"] == NIL_GUID)
             continue;
         const auto row = make<CityTransportsContainer>(*this, record, mResourceID, mRequired);
         rows.push_back(row);

@@ -1,5 +1,6 @@
 #include "screens/city/CityTransportsEndgame.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardManager.h"
 #include "screens/city/EndgameRanking.h"
@@ -9,7 +10,6 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
-#include "utils/Utils.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void CityTransportsEndgame::onButtonClick(FXButton& button) {
 
 void CityTransportsEndgame::onListBoxChange(FXListBox& list) {
     const auto row = list.getSelectedRow().as<PlayerContainer>();
-    if (!row || row->getPlayerID() == Utils::EMPTY_GUID)
+    if (!row || row->getPlayerID() == NIL_GUID)
         return;
     if (const auto profile = FeatureScreens::profile(row->getPlayerID()).as<Screen>())
         addSubScreen(profile, ancestor<FXScreen>());

@@ -1,7 +1,7 @@
 #include "screens/controls/AutoComplete.h"
 
+#include "base/GUIDUtil.h"
 #include "system/network/ServerInterface.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ void AutoComplete::onAnswer(const DataObject& answer) {
     mLoading = false;
     Entries entries;
     if (isNumber(mText))
-        entries.push_back({mText, Utils::EMPTY_GUID});
+        entries.push_back({mText, NIL_GUID});
     for (const Value& record : answer.value.items()) {
         if (std::ranges::find(mLockedIDs, record["ID"].toString()) == mLockedIDs.end())
             entries.push_back({record["name"].toString(), record["ID"].toString()});

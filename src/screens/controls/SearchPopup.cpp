@@ -1,12 +1,12 @@
 #include "screens/controls/SearchPopup.h"
 
+#include "base/GUIDUtil.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "manager/core/Core.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXTextInput.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -72,7 +72,7 @@ void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
 
 void SearchPopup::onListBoxChange(FXListBox& list) {
     const SearchEntry entry = mSearchData.at(list.getSelectedRowIdx());
-    if (entry.id == Utils::EMPTY_GUID)
+    if (entry.id == NIL_GUID)
         onSearchChange();
     else
         mOptions.successCB(entry);

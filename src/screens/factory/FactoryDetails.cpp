@@ -12,6 +12,7 @@
 #include "screens/factory/FactoryInvestors.h"
 #include "screens/factory/FactoryOverview.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "utils/Utils.h"
 
 FactoryDetails::FactoryDetails(const Ref<Factory>& factory) : mFactory(factory) {
     mAllowPullToRefresh = true;

@@ -1,5 +1,6 @@
 #include "screens/factory/FactoryInvestors.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/association/CorporationManager.h"
@@ -93,7 +94,7 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
 }
 
 void FactoryInvestors::showLosingAssociation(const std::string& associationID) {
-    const bool loses = !associationID.empty() && associationID != Utils::EMPTY_GUID;
+    const bool loses = !associationID.empty() && associationID != NIL_GUID;
     const auto crest = require<FXImage>("mImgLoosingAssociation");
     crest->setVisible(false);
     require("mImgRedX")->setVisible(loses);
@@ -130,7 +131,7 @@ void FactoryInvestors::onRows(const ValueList& records) {
     std::vector<VCardDescriptor> players;
     std::vector<VCardDescriptorCorporation> associations;
     for (const Value& record : records) {
-        if (record["ID"] == Utils::EMPTY_GUID)
+        if (record["ID"] == NIL_GUID)
             continue;
         if (mListsAssociations) {
             const auto row = make<FactoryCorporationContainer>(*this, record);

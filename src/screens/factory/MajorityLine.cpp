@@ -1,17 +1,17 @@
 #include "screens/factory/MajorityLine.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardCorporation.h"
 #include "manager/vcard/VCardManagerCorporation.h"
 #include "platform/display/Image.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
-#include "utils/Utils.h"
 
 void showMajorityLine(FXElement& screen, const std::string& associationID, const Ref<FXElement>& crest) {
     const auto text = screen.require("mTextMajority");
     crest->setVisible(false);
-    if (associationID.empty() || associationID == Utils::EMPTY_GUID) {
+    if (associationID.empty() || associationID == NIL_GUID) {
         text->setText("IDS_NO_MAJORITY");
         return;
     }

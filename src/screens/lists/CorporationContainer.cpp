@@ -1,5 +1,6 @@
 #include "screens/lists/CorporationContainer.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "system/lang/Locale.h"
@@ -11,7 +12,7 @@ AbstractCorporationContainer::AbstractCorporationContainer(const FXScreen& scree
 }
 
 std::optional<VCardDescriptorCorporation> AbstractCorporationContainer::requestVCard() {
-    if (getCorpId() == Utils::EMPTY_GUID)
+    if (getCorpId() == NIL_GUID)
         return std::nullopt;
     VCardObjectCorporation view;
     view.setShowMemberCount(data()["showMemberCount"].toBool());

@@ -1,10 +1,10 @@
 #include "screens/lists/HighscoreSources.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/quest/QuestSteps.h"
 #include "screens/lists/RankingPositionCtrl.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -165,7 +165,7 @@ void RankingCtrlCorpHighscore::onPage(const Value& answer) {
     for (const Value& entry : pageOf(entries))
         records.push_back(record(entry["ID"], entry["prestige"], entry["place"].toDouble() + 1));
     while (records.size() % PAGE_RANGE != 0)
-        records.push_back(record(Utils::EMPTY_GUID, 0, 0));
+        records.push_back(record(NIL_GUID, 0, 0));
     mMaxPages = pagesFor(answer.size());
     handOver(records);
 }

@@ -1,5 +1,6 @@
 #include "screens/lists/RankingPositionCtrl.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
@@ -159,6 +160,6 @@ std::string RankingPositionCtrl::ownID() const {
     case STATE_POINTS_CITIES:
         return core()->profileManager()->getLocationID();
     default:
-        return Utils::EMPTY_GUID;
+        return NIL_GUID;
     }
 }

@@ -1,3 +1,4 @@
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
@@ -8,7 +9,6 @@
 #include "screens/overlay/HudWatchMode.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
-#include "utils/Utils.h"
 
 void AbstractGameOverlay::onRadioButtonClick(FXRadioButton& radio) {
     if (radio.hasName("mBtTrainStation")) {
@@ -96,7 +96,7 @@ void AbstractGameOverlay::showStationScreen(const std::string& userID, int userS
 
 void AbstractGameOverlay::openStationScreen(const std::string& userID, int userStatus, int openScreen) {
     disposeStation();
-    const bool isOwn = userID.empty() || userID == Utils::EMPTY_GUID;
+    const bool isOwn = userID.empty() || userID == NIL_GUID;
     openView(mStation, FeatureScreens::station(isOwn ? core()->profileManager()->getUserID() : userID,
                                                userStatus == -1 ? OWN_STATION : userStatus, openScreen));
     if (mStation && !isPortrait())

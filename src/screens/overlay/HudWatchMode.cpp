@@ -1,5 +1,6 @@
 #include "screens/overlay/HudWatchMode.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
@@ -15,7 +16,6 @@
 #include "screens/overlay/HudAvatar.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXRadioButton.h"
-#include "utils/Utils.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int MEMBERS_TO_STEP_THROUGH = 3;
 
 } // namespace
 
-HudWatchMode::HudWatchMode(AbstractGameOverlay& hud) : mHud(&hud), mWatchedPlayerID(Utils::EMPTY_GUID) {}
+HudWatchMode::HudWatchMode(AbstractGameOverlay& hud) : mHud(&hud), mWatchedPlayerID(NIL_GUID) {}
 
 Ref<FXElement> HudWatchMode::bar(std::string_view name) const {
     return mHud->getChildByName(name);
@@ -61,7 +61,7 @@ void HudWatchMode::switchWoPMode(bool status) {
         handleSwitchPlayerButtons();
         showWatchedPlayer();
     } else {
-        mWatchedPlayerID = Utils::EMPTY_GUID;
+        mWatchedPlayerID = NIL_GUID;
         restoreOwnView();
     }
     hud->updateScreens();

@@ -1,5 +1,6 @@
 #include "screens/startflow/StartFlowCtrl.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
 #include "manager/core/CriticalServerErrorCtrl.h"
@@ -30,7 +31,6 @@
 #include "system/lang/FontHelper.h"
 #include "system/lang/LocalisationManager.h"
 #include "system/lumerd/Lumerd.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ constexpr int START_DESIGN_HEIGHT = 1080;
 
 } // namespace
 
-StartFlowCtrl::StartFlowCtrl() : mUserID(Utils::EMPTY_GUID) {}
+StartFlowCtrl::StartFlowCtrl() : mUserID(NIL_GUID) {}
 
 std::string StartFlowCtrl::sharedType() const {
     return Core::sharedType();

@@ -1,5 +1,6 @@
 #include "screens/vehicles/TrainListContainer.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/TrainUtils.h"
@@ -187,7 +188,7 @@ void TrainListContainer::onTrainCenter() {
     if (!train)
         return;
     const TrainNavigation& leg = *train->trainNavigation();
-    const bool isOnLeg = leg.nextStop() != Utils::EMPTY_GUID && leg.nextVisibleLocation() != Utils::EMPTY_GUID;
+    const bool isOnLeg = leg.nextStop() != NIL_GUID && leg.nextVisibleLocation() != NIL_GUID;
     const Ref<Region2D> map = core()->region2D();
     map->centerOnObject(isOnLeg ? Ref<MapObject>(train) : map->getMapObject(leg.lastStop()), false, true, false);
 

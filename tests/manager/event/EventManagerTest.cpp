@@ -1,4 +1,5 @@
 #include "manager/event/EventManager.h"
+#include "base/GUIDUtil.h"
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -101,7 +102,7 @@ TEST_F(EventManagerTest, FindsRunningEventsByPlaceAndGoods) {
     EXPECT_TRUE(manager()->isEventForResource(EventType::OVERTIME, 4));
     EXPECT_FALSE(manager()->isEventForResource(EventType::OVERTIME, 5));
     EXPECT_FALSE(manager()->isEventForResource(EventType::STRIKE, 5)) << "announced only";
-    EXPECT_EQ(manager()->getEvents()[1]->getLocation1(), Utils::EMPTY_GUID);
+    EXPECT_EQ(manager()->getEvents()[1]->getLocation1(), NIL_GUID);
 }
 
 TEST_F(EventManagerTest, ARunningGoldDiscountLowersOnlyTheActionsItNames) {

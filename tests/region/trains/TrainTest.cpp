@@ -1,4 +1,5 @@
 #include "region/trains/Train.h"
+#include "base/GUIDUtil.h"
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "localworld/Steering.h"
@@ -138,7 +139,7 @@ TEST_F(TrainTest, AnArrivalWhileCallsAreBlockedIsFollowedUpLater) {
 
 TEST_F(TrainTest, AMuseumBlockEndsOnceAndForAll) {
     driver.wait(20000);
-    Value standing = record(false, 0, 0).set("Schedule", nullptr).set("NextStop", Utils::EMPTY_GUID);
+    Value standing = record(false, 0, 0).set("Schedule", nullptr).set("NextStop", NIL_GUID);
     train->setData(standing.clone().set("BlockedTill", 3));
     answerNextPoll(standing);
     driver.wait(2000);

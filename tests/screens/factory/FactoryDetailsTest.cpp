@@ -1,4 +1,5 @@
 #include "screens/factory/FactoryDetails.h"
+#include "base/GUIDUtil.h"
 #include "drive/ElementQuery.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
@@ -14,7 +15,6 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/network/DataObject.h"
-#include "utils/Utils.h"
 
 #include <cstdio>
 
@@ -41,7 +41,7 @@ protected:
                              {"WaitTime", Value::record({{"final", 30}})},
                              {"InstantLoadingTokens", 0}})},
              {"WorkloadInfo", Value::record({{"LastUpdate", lastUpdate}, {"Workload", 0.5}, {"GrowthPoints", 0}})},
-             {"InvestInfo", Value::record({{"MajorityCorporation", Utils::EMPTY_GUID}, {"TotalInvest", 0}})}});
+             {"InvestInfo", Value::record({{"MajorityCorporation", NIL_GUID}, {"TotalInvest", 0}})}});
     }
 
     void answer(const std::string& name, const Value& body) { driver.world().steering().answer(name, body); }
@@ -96,7 +96,7 @@ TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsZe
                                          {"Costs", 2},
                                          {"WaitTime", Value::record({{"final", 90}})},
                                          {"WaitTimeAfterInvest", Value::record({{"final", 90}})},
-                                         {"CorpLosesMajority", Utils::EMPTY_GUID},
+                                         {"CorpLosesMajority", NIL_GUID},
                                          {"UserInvest", Value::record({{"InvestCount", 1}, {"TotalAmount", 5}})}});
     const std::string self = core()->profileManager()->getUserID();
     const auto investor = [&](int investment) {
@@ -165,7 +165,7 @@ TEST_F(FactoryDetailsTest, AnotherPlayersInvestmentHereReloadsTheShownInvestors)
     };
     const std::string here = factory()->getID();
     EXPECT_FALSE(reloadsAfter(here, core()->profileManager()->getUserID()));
-    EXPECT_FALSE(reloadsAfter(Utils::EMPTY_GUID, "other"));
+    EXPECT_FALSE(reloadsAfter(NIL_GUID, "other"));
     EXPECT_TRUE(reloadsAfter(here, "other"));
 }
 

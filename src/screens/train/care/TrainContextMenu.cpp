@@ -1,5 +1,6 @@
 #include "screens/train/care/TrainContextMenu.h"
 
+#include "base/GUIDUtil.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
 #include "manager/profile/AccountManager.h"
@@ -22,7 +23,6 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 #include <optional>
@@ -180,7 +180,7 @@ void TrainContextMenu::onButtonClick(FXButton& button) {
 
 void TrainContextMenu::centerOnTrain() {
     const TrainNavigation& leg = *train()->trainNavigation();
-    const bool isOnLeg = leg.nextStop() != Utils::EMPTY_GUID && leg.nextVisibleLocation() != Utils::EMPTY_GUID;
+    const bool isOnLeg = leg.nextStop() != NIL_GUID && leg.nextVisibleLocation() != NIL_GUID;
     const Ref<Region2D> map = core()->region2D();
     map->centerOnObject(isOnLeg ? Ref<MapObject>(train()) : map->getMapObject(leg.lastStop()), false, true, true);
 }

@@ -1,5 +1,6 @@
 #include "screens/vehicles/multi/TrainsMultiMuseum.h"
 
+#include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
@@ -10,7 +11,6 @@
 #include "screens/vehicles/multi/MuseumSlots.h"
 #include "screens/vehicles/multi/TrainMultiMuseumSwap.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "utils/Utils.h"
 
 TrainsMultiMuseum::TrainsMultiMuseum(const Ref<Screen>& screenContainer, VehicleListProperties::Mode mode,
                                      std::string preselectedTrain)
@@ -75,7 +75,7 @@ void TrainsMultiMuseum::confirm() {
         return Popup::showPopup("IDS_MUSEUM_NO_CITY");
     if (isReactivation() && mCityItems.size() > 1)
         return openCityPicker();
-    moveTo(mCityItems.empty() ? Utils::EMPTY_GUID : mCityItems.front()["ID"].toString());
+    moveTo(mCityItems.empty() ? NIL_GUID : mCityItems.front()["ID"].toString());
 }
 
 void TrainsMultiMuseum::moveTo(const std::string& location) {
