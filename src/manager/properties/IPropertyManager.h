@@ -2,6 +2,7 @@
 
 #include "system/basic/data/DataManager.h"
 
+#include <string>
 #include <string_view>
 
 /// The read-only store of the static game tables ("const_trains") and of the world's server values ("worldName").
@@ -22,4 +23,8 @@ public:
     virtual Value getConstProperty(std::string_view entry) const = 0;
     /// A table or one of its rows, by key or by position in a list. An empty record when either is missing.
     virtual Value getProperty(std::string_view name, const Value& id = WHOLE_TABLE) const = 0;
+
+    /// Which set of city names the world uses: the scenario's own while the server has named none, as when its answer
+    /// was lost.
+    std::string townNamePackage(const std::string& scenario) const;
 };

@@ -16,6 +16,11 @@ Value storedServerValue(const Value& value) {
 
 } // namespace
 
+std::string IPropertyManager::townNamePackage(const std::string& scenario) const {
+    const Value named = Get("townNamePackage");
+    return named.textView().empty() ? scenario : named.toString();
+}
+
 void PropertyManager::init(const Value& data, const Callback<>& callback) {
     for (const auto& [name, table] : buildStaticTables(mSet).members())
         Add(name, table);

@@ -57,7 +57,7 @@ std::string City::imageNameForLevel(int level) {
 
 std::string City::nameOf(int nameID) {
     return translate("IDS_CITY_NAME_" + Utils::ndigits(nameID, 3) + "_" +
-                     core()->propertyManager()->Get("townNamePackage").toString());
+                     core()->propertyManager()->townNamePackage(core()->scenarioType()));
 }
 
 City::City(std::string id, int column, int row, int nameID) : StaticObject(std::move(id), column, row, CITY_TYPE) {

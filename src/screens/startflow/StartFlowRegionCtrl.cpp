@@ -46,7 +46,7 @@ void StartFlowRegionCtrl::onLibraryLoaded() {
 }
 
 void StartFlowRegionCtrl::onViewCreated() {
-    region2D()->setTownPackageName(mProperties->Get("townNamePackage").toString());
+    region2D()->setTownPackageName(mProperties->townNamePackage(StartFlow::ctrl()->scenarioType()));
     region2D()->setMapName(StartFlow::ctrl()->mapName());
     FXUI::getInstance()->lockMouse(false, true);
 }

@@ -76,3 +76,12 @@ TEST_F(PropertyManagerTest, AFailureLeavesTheTablesAndNeverCallsBack) {
     EXPECT_EQ(mStarts, 0);
     EXPECT_EQ(mProperties->getConstProperty("meterPerTile"), Value("126"));
 }
+
+TEST_F(PropertyManagerTest, TheCityNamesAreTheScenariosOwnUntilTheServerNamesOthers) {
+    start();
+    mOnSuccess(DataObject(Value(), mAdditionalData));
+    EXPECT_EQ(mProperties->townNamePackage("usa"), "usa");
+
+    mOnSuccess(DataObject(*parseJson(R"({"townNamePackage": "europe"})"), mAdditionalData));
+    EXPECT_EQ(mProperties->townNamePackage("usa"), "europe");
+}
