@@ -6,20 +6,70 @@
 
 namespace localworld {
 
+namespace {
+
+Steering::Canned cloned(const Steering::Canned& canned) {
+    return {canned.body.clone(), canned.raw};
+}
+
+} // namespace
+
+Steering::Tampering Steering::tampering() const {
+    const std::scoped_lock lock(mMutex);
+    Tampering copy = mTampering;
+    for (auto& [name, canned] : copy.canned)
+        canned = cloned(canned);
+    for (Canned& canned : copy.each)
+        canned = cloned(canned);
+    return copy;
+}
+
+void Steering::resume(const Tampering& tampering) {
+    const std::scoped_lock lock(mMutex);
+    mTampering = tampering;
+    for (auto& [name, canned] : mTampering.canned)
+        canned = cloned(canned);
+    for (Canned& canned : mTampering.each)
+        canned = cloned(canned);
+}
+
 void Steering::answer(const std::string& name, Value body) {
     const std::scoped_lock lock(mMutex);
-    mCanned.emplace(name, Canned{body.clone(), std::nullopt});
+    mTampering.canned.emplace(name, Canned{body.clone(), std::nullopt});
 }
 
 void Steering::answerRaw(const std::string& name, std::string reply) {
     const std::scoped_lock lock(mMutex);
-    mCanned.emplace(name, Canned{{}, std::move(reply)});
+    mTampering.canned.emplace(name, Canned{{}, std::move(reply)});
+}
+
+void Steering::answerEach(const std::string& label, Value body) {
+    const std::scoped_lock lock(mMutex);
+    mTampering.each.push_back({body.clone(), std::nullopt});
+    mTampering.answeredEach.emplace_back(label, std::set<std::string>());
+}
+
+void Steering::answerEachRaw(const std::string& label, std::string reply) {
+    const std::scoped_lock lock(mMutex);
+    mTampering.each.push_back({{}, std::move(reply)});
+    mTampering.answeredEach.emplace_back(label, std::set<std::string>());
+}
+
+void Steering::stopAnsweringEach() {
+    const std::scoped_lock lock(mMutex);
+    mTampering.each.clear();
+    mTampering.eachSeen.clear();
+}
+
+std::vector<std::pair<std::string, std::set<std::string>>> Steering::answeredEach() const {
+    const std::scoped_lock lock(mMutex);
+    return mTampering.answeredEach;
 }
 
 void Steering::fault(Fault fault, int count) {
     const std::scoped_lock lock(mMutex);
     mDelayedReplies = 0;
-    mFaults.insert(mFaults.end(), std::max(count, 0), fault);
+    mTampering.faults.insert(mTampering.faults.end(), std::max(count, 0), fault);
 }
 
 std::vector<Steering::SeenCall> Steering::calls() const {
@@ -48,7 +98,7 @@ HttpReply Steering::reply(const std::string& name, const Replies& replies) {
         reply.body = "<html><body>Something went wrong<br></body>";
     } else if (fault == Fault::EXCEPTION) {
         reply = replies.exception();
-    } else if (const std::optional<Canned> canned = takeCanned(name); !canned) {
+    } else if (const std::optional<Canned> canned = takeCanned(name, replies.isGameFunction); !canned) {
         reply = replies.genuine();
     } else if (canned->raw) {
         reply.body = *canned->raw;
@@ -68,19 +118,26 @@ void Steering::shutDown() {
 
 std::optional<Steering::Fault> Steering::takeFault() {
     const std::scoped_lock lock(mMutex);
-    if (mFaults.empty())
+    if (mTampering.faults.empty())
         return std::nullopt;
-    const Fault fault = mFaults.front();
-    mFaults.pop_front();
+    const Fault fault = mTampering.faults.front();
+    mTampering.faults.pop_front();
     return fault;
 }
 
-std::optional<Steering::Canned> Steering::takeCanned(const std::string& name) {
+std::optional<Steering::Canned> Steering::takeCanned(const std::string& name, bool isGameFunction) {
     const std::scoped_lock lock(mMutex);
-    const auto oldest = mCanned.lower_bound(name);
-    if (oldest == mCanned.end() || oldest->first != name)
+    const auto oldest = mTampering.canned.lower_bound(name);
+    if (oldest != mTampering.canned.end() && oldest->first == name)
+        return std::move(mTampering.canned.extract(oldest).mapped());
+    if (mTampering.each.empty() || !isGameFunction)
         return std::nullopt;
-    return std::move(mCanned.extract(oldest).mapped());
+    const size_t seen = mTampering.eachSeen[name]++;
+    if (seen >= mTampering.each.size())
+        return std::nullopt;
+    // The answered settings are the last ones in the list.
+    mTampering.answeredEach[mTampering.answeredEach.size() - mTampering.each.size() + seen].second.insert(name);
+    return cloned(mTampering.each[seen]);
 }
 
 void Steering::hold() {

@@ -5,8 +5,10 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace localworld {
 
@@ -37,13 +39,40 @@ public:
         std::function<HttpReply()> genuine;
         std::function<HttpReply(const Value& body)> withBody;
         std::function<HttpReply()> exception;
+        /// Whether `answerEach` reaches the call: true for the game server's functions.
+        bool isGameFunction = false;
+    };
+
+    /// The answers and faults that wait for calls, which a test carries over to the world of its next run.
+    struct Canned {
+        Value body;
+        std::optional<std::string> raw;
+    };
+    struct Tampering {
+        std::multimap<std::string, Canned> canned;
+        std::vector<Canned> each;
+        /// How many calls of each function the settings of `each` have seen.
+        std::map<std::string, size_t> eachSeen;
+        std::vector<std::pair<std::string, std::set<std::string>>> answeredEach;
+        std::deque<Fault> faults;
     };
 
     explicit Steering(bool recordCalls) : mRecordCalls(recordCalls) {}
 
+    Tampering tampering() const;
+    void resume(const Tampering& tampering);
+
     /// The next call of that name is not carried out but answered with this body, or with this whole reply.
     void answer(const std::string& name, Value body);
     void answerRaw(const std::string& name, std::string reply);
+    /// From now on, the first call of each game function is not carried out but answered so; a further setting answers
+    /// the second call, and so on. The label names the setting in `answeredEach`.
+    void answerEach(const std::string& label, Value body);
+    void answerEachRaw(const std::string& label, std::string reply);
+    /// Forgets the settings of `answerEach`, but not what they have answered.
+    void stopAnsweringEach();
+    /// The labels of the settings of `answerEach`, each with the game functions that it has answered.
+    std::vector<std::pair<std::string, std::set<std::string>>> answeredEach() const;
     /// Spoils the next lobby and game replies.
     void fault(Fault fault, int count);
 
@@ -59,20 +88,14 @@ public:
     void shutDown();
 
 private:
-    struct Canned {
-        Value body;
-        std::optional<std::string> raw;
-    };
-
     std::optional<Fault> takeFault();
-    std::optional<Canned> takeCanned(const std::string& name);
+    std::optional<Canned> takeCanned(const std::string& name, bool isGameFunction);
     void hold();
 
     const bool mRecordCalls;
     mutable std::mutex mMutex;
     std::condition_variable mWakeUp;
-    std::multimap<std::string, Canned> mCanned;
-    std::deque<Fault> mFaults;
+    Tampering mTampering;
     std::vector<SeenCall> mCalls;
     std::vector<std::int64_t> mHeldUntil;
     size_t mDelayedReplies = 0;

@@ -52,10 +52,13 @@ Driver::~Driver() {
     shutDown();
 }
 
-void Driver::launch() {
+void Driver::launch(bool toMenu) {
     mApplication = std::make_unique<Application>(
         mWindow, LaunchOptions{.dataFolder = mOptions.dataFolder, .portrait = mOptions.portrait});
     mWorld = std::make_unique<DrivenWorld>(mOptions.dataFolder, mOptions.seed);
+    // The servers do not forget what a journey has set for them when the game starts again.
+    if (mTampering)
+        mWorld->steering().resume(*std::exchange(mTampering, std::nullopt));
     if (mOptions.start != Start::FRESH) {
         using localworld::StartState;
         mWorld->prepare(mOptions.start == Start::VETERAN ? StartState::VETERAN : StartState::NEWCOMER,
@@ -63,11 +66,13 @@ void Driver::launch() {
     }
     mApplication->start();
     runFrames(FRAMES_TO_REACT);
-    if (mOptions.start != Start::FRESH)
+    if (mOptions.start != Start::FRESH && !toMenu)
         enterWorld(*this);
 }
 
 void Driver::quit() {
+    if (mWorld)
+        mTampering = mWorld->steering().tampering();
     mWorld.reset();
     mApplication.reset();
 }
@@ -80,10 +85,10 @@ void Driver::shutDown() {
         std::filesystem::remove_all(mOptions.dataFolder, ignored);
 }
 
-void Driver::relaunch() {
+void Driver::relaunch(bool toMenu) {
     settle();
     quit();
-    launch();
+    launch(toMenu);
 }
 
 void Driver::settle() {
@@ -110,7 +115,7 @@ void Driver::wait(double ms) {
 }
 
 bool Driver::waitUntil(const std::function<bool()>& condition, double limitMs) {
-    for (int framesLeft = framesIn(limitMs); !condition(); --framesLeft) {
+    for (int framesLeft = framesIn(limitMs * mPatience); !condition(); --framesLeft) {
         if (framesLeft <= 0)
             return false;
         runFrame();

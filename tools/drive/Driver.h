@@ -2,9 +2,11 @@
 
 #include "app/Application.h"
 #include "base/Clock.h"
+#include "localworld/Steering.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Bitmap;
@@ -47,10 +49,13 @@ public:
     void wait(double ms);
     /// Runs frames until the condition holds; false when it does not within that much virtual time.
     bool waitUntil(const std::function<bool()>& condition, double limitMs);
+    /// Shortens or lengthens every wait for a condition by this factor.
+    void setPatience(double factor) { mPatience = factor; }
     /// Jumps the clock, and lets the game notice.
     void skip(double seconds);
     /// Quits and starts again on the same data; a newcomer or veteran goes back to the map.
-    void relaunch();
+    /// Quits and starts again on the same data; unless `toMenu`, signs in and waits for the map.
+    void relaunch(bool toMenu = false);
 
     /// Each of these ends after the frames in which the game takes the input in.
     void tapAt(Point position);
@@ -65,7 +70,7 @@ public:
     Bitmap screenshot();
 
 private:
-    void launch();
+    void launch(bool toMenu = false);
     void quit();
     void runFrames(int count);
     void shutDown();
@@ -77,6 +82,8 @@ private:
     int64_t mFrames = 0;
     std::unique_ptr<Application> mApplication;
     std::unique_ptr<DrivenWorld> mWorld;
+    std::optional<localworld::Steering::Tampering> mTampering;
+    double mPatience = 1;
 };
 
 } // namespace drive

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "drive/Script.h"
 
 #include "platform/gpu/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
@@ -114,12 +115,27 @@ void soundCommand(Driver& driver, Arguments& arguments) {
         throw std::runtime_error("compare with louder, quieter or silent");
 }
 
+/// Runs the commands of another file, found beside the journey, as if they stood here.
+void includeCommand(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.rest();
+    std::ifstream file(driver.options().scriptFolder / name);
+    if (!file)
+        throw std::runtime_error("cannot read the file");
+    runScript(driver, file, name);
+}
+
 } // namespace
 
 void addRunCommands(CommandTable& commands) {
     commands["wait"] = [](Driver& driver, Arguments& arguments) { driver.wait(arguments.number()); };
     commands["skip"] = [](Driver& driver, Arguments& arguments) { driver.skip(arguments.number()); };
-    commands["relaunch"] = [](Driver& driver, Arguments&) { driver.relaunch(); };
+    commands["include"] = includeCommand;
+    commands["relaunch"] = [](Driver& driver, Arguments& arguments) {
+        const std::string stop = arguments.rest();
+        if (!stop.empty() && stop != "menu")
+            throw std::runtime_error("a relaunch stops on the map or at the menu");
+        driver.relaunch(stop == "menu");
+    };
     commands["shot"] = shotCommand;
     commands["stats"] = statsCommand;
     commands["sound"] = soundCommand;

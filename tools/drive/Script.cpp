@@ -10,7 +10,7 @@
 namespace drive {
 namespace {
 
-void runLine(Driver& driver, const CommandTable& commands, std::string_view line) {
+void runCommand(Driver& driver, const CommandTable& commands, std::string_view line) {
     Arguments arguments(line);
     const auto command = commands.find(arguments.word());
     if (command == commands.end())
@@ -18,6 +18,24 @@ void runLine(Driver& driver, const CommandTable& commands, std::string_view line
     command->second(driver, arguments);
     if (!arguments.isEmpty())
         throw std::runtime_error("too many arguments");
+}
+
+/// "try tap mBtBuy" goes on when the command fails, as where an earlier answer may have been spoilt on purpose; it
+/// waits a tenth as long for what it expects. An error logged meanwhile still fails.
+void runLine(Driver& driver, const CommandTable& commands, std::string_view line) {
+    constexpr std::string_view TRY = "try ";
+    constexpr double TRYING_PATIENCE = 0.1;
+    if (line.starts_with(TRY)) {
+        driver.setPatience(TRYING_PATIENCE);
+        try {
+            runCommand(driver, commands, trim(line.substr(TRY.size())));
+        } catch (const std::exception& error) {
+            fmt::print("tried: {}: {}\n", line.substr(TRY.size()), error.what());
+        }
+        driver.setPatience(1);
+    } else {
+        runCommand(driver, commands, line);
+    }
     driver.settle();
     std::fflush(stdout);
     failOnLoggedErrors();

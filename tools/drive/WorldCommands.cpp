@@ -1,8 +1,10 @@
 #include "drive/Commands.h"
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "drive/DrivenWorld.h"
 #include "localworld/Steering.h"
+#include "localworld/game/Call.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
@@ -11,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <set>
 
 namespace drive {
 namespace {
@@ -18,12 +21,24 @@ namespace {
 /// Long enough for a call that the request queue holds back, or that waits for an animation.
 constexpr double EXPECTED_CALL_LIMIT_MS = 3000;
 
-Value jsonArgument(Arguments& arguments) {
+Value jsonArgument(std::string_view text) {
     std::string error;
-    const std::optional<Value> value = parseJson(arguments.rest(), &error);
+    const std::optional<Value> value = parseJson(text, &error);
     if (!value)
         throw std::runtime_error("not JSON: " + error);
     return *value;
+}
+
+Value jsonArgument(Arguments& arguments) {
+    return jsonArgument(arguments.rest());
+}
+
+std::string readBeside(Driver& driver, const std::filesystem::path& given) {
+    const std::filesystem::path beside = driver.options().scriptFolder / given;
+    std::ifstream file(std::filesystem::exists(given) ? given : beside, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read the file");
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void answerCommand(Driver& driver, Arguments& arguments) {
@@ -33,12 +48,48 @@ void answerCommand(Driver& driver, Arguments& arguments) {
 
 void answerFileCommand(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.word();
-    const std::filesystem::path given = arguments.rest();
-    const std::filesystem::path beside = driver.options().scriptFolder / given;
-    std::ifstream file(std::filesystem::exists(given) ? given : beside, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("cannot read the file");
-    driver.world().steering().answerRaw(name, {std::istreambuf_iterator<char>(file), {}});
+    driver.world().steering().answerRaw(name, readBeside(driver, arguments.rest()));
+}
+
+void answerEachCommand(Driver& driver, Arguments& arguments) {
+    const std::string label = trim(arguments.rest());
+    if (label == "off")
+        driver.world().steering().stopAnsweringEach();
+    else
+        driver.world().steering().answerEach(label, jsonArgument(label));
+}
+
+void answerEachFileCommand(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.rest();
+    driver.world().steering().answerEachRaw(file, readBeside(driver, file));
+}
+
+/// Every function of the game server has been answered by every setting of "answer-each", but those that the file
+/// names, one a line.
+void expectAnsweredEachCommand(Driver& driver, Arguments& arguments) {
+    driver.settle();
+    std::set<std::string> excepted;
+    if (!arguments.isEmpty()) {
+        for (const std::string& line : split(readBeside(driver, arguments.rest()), "\n")) {
+            if (const std::string name = trim(line); !name.empty() && !name.starts_with('#'))
+                excepted.insert(name);
+        }
+    }
+    const std::vector<std::string> functions = localworld::serverFunctionNames();
+    std::vector<std::string> missed;
+    for (const auto& [label, answered] : driver.world().steering().answeredEach()) {
+        fmt::print("answered with {}: {} of {} functions\n", label, answered.size(), functions.size());
+        for (const std::string& function : functions) {
+            if (!answered.contains(function) && !excepted.contains(function))
+                missed.push_back(label + " " + function);
+        }
+        for (const std::string& function : excepted) {
+            if (answered.contains(function))
+                fmt::print("answered with {}, though excepted: {}\n", label, function);
+        }
+    }
+    if (!missed.empty())
+        throw std::runtime_error("never answered so: " + join(missed, ", "));
 }
 
 void faultCommand(Driver& driver, Arguments& arguments) {
@@ -90,6 +141,9 @@ void optionCommand(Driver& driver, Arguments& arguments) {
 void addWorldCommands(CommandTable& commands) {
     commands["answer"] = answerCommand;
     commands["answer-file"] = answerFileCommand;
+    commands["answer-each"] = answerEachCommand;
+    commands["answer-each-file"] = answerEachFileCommand;
+    commands["expect-answered-each"] = expectAnsweredEachCommand;
     commands["fault"] = faultCommand;
     commands["option"] = optionCommand;
     commands["calls"] = callsCommand;

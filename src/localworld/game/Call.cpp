@@ -25,6 +25,13 @@ const ServerFunction* findServerFunction(const std::string& name) {
     return found == serverFunctions().end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> serverFunctionNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, function] : serverFunctions())
+        names.push_back(name);
+    return names;
+}
+
 Call::Call(World& world, std::string name, Value parameters, std::string sessionToken)
     : mWorld(world), mName(std::move(name)), mParameters(std::move(parameters), "parameters") {
     useSession(std::move(sessionToken));

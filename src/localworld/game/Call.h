@@ -66,5 +66,7 @@ struct ServerFunction {
 bool addServerFunction(const char* name, ServerFunction function);
 /// Null when there is none of that name.
 const ServerFunction* findServerFunction(const std::string& name);
+/// Such as "Train.buy", in alphabetical order.
+std::vector<std::string> serverFunctionNames();
 
 } // namespace localworld

@@ -120,7 +120,8 @@ HttpReply GameServer::handle(World& world, const HttpRequest& request) {
                                          .exception =
                                              [] {
                                                  return refusalReply({Refusal::NOT_POSSIBLE, "refused by the test"});
-                                             }});
+                                             },
+                                         .isGameFunction = findServerFunction(call.name()) != nullptr});
 }
 
 HttpReply GameServer::answer(World& world, Call& call) {
