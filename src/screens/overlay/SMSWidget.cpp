@@ -9,6 +9,7 @@
 #include "region/Region2D.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/HudAvatar.h"
 #include "screens/overlay/SMSData.h"
@@ -136,8 +137,13 @@ void SMSWidget::show(const Entry& entry) {
     paint(isTyped ? SMSData::smsColor(entry.type) : entry.color);
 
     setVisible(true);
-    if (!parent())
-        FXUI::getInstance()->addChild(this);
+    if (!parent()) {
+        // An open dialog, such as the one of a fatal error, stays above the notices that come while it is up.
+        const Ref<FXUI> root = FXUI::getInstance();
+        const Ref<Popup> dialog = Popup::current();
+        const bool isDialogOnRoot = dialog && dialog->parent().get() == root.get();
+        root->addChildAt(this, isDialogOnRoot ? root->getChildIndex(dialog) : root->getNumChildren());
+    }
     playNotificationSound(entry.type);
     mTimeToShow = true;
     mHidden = false;

@@ -10,7 +10,9 @@
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/base/Popup.h"
 #include "screens/overlay/SMSData.h"
+#include "system/UI/fxUI/FXUI.h"
 
 namespace {
 
@@ -108,6 +110,16 @@ TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
     SMSData::smsLinkAction(SMSData::SMS_MESSAGE)(SMSData::SMS_MESSAGE, {"Name", sitting->sitterID()});
     EXPECT_NE(popupText(), "");
     EXPECT_FALSE(hud()->activeScreen());
+}
+
+TEST_P(SMSWidgetTest, ANoticeThatComesDuringADialogStaysBelowIt) {
+    const Ref<Popup> dialog = Popup::showPopupInfo("A dialog");
+    driver.wait(50);
+    widget->addIndividualSMS("Ready-made", SMSData::SMS_SCREEN_DEFAULT);
+    const Ref<FXUI> root = FXUI::getInstance();
+    ASSERT_EQ(widget->parent().get(), root.get());
+    EXPECT_LT(root->getChildIndex(widget), root->getChildIndex(dialog));
+    dialog->dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, SMSWidgetTest, testing::Bool());
