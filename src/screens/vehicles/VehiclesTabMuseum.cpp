@@ -25,12 +25,12 @@
 #include "system/UI/fxUI/FXListBox.h"
 
 VehiclesTabMuseum::VehiclesTabMuseum(const Ref<Screen>& vehicles, std::string screenFile)
-    : AbstractTab(vehicles, std::move(screenFile)), mCityItems(MuseumSlots::connectedCityItems()) {}
+    : AbstractFleetTab(vehicles, std::move(screenFile)), mCityItems(MuseumSlots::connectedCityItems()) {}
 
 VehiclesTabMuseum::~VehiclesTabMuseum() = default;
 
 void VehiclesTabMuseum::onLoadComplete() {
-    AbstractTab::onLoadComplete();
+    AbstractFleetTab::onLoadComplete();
     const VehicleListOptions options{.mode = VehicleListProperties::MUSEUM_LIST, .showMuseum = true};
     mVehicleList = make<VehicleList>(this, require<FXListBox>("mLbTrains"), options);
     registerEventListener(mVehicleList, VehicleListProperties::SELECTION_CHANGED,
@@ -45,7 +45,7 @@ void VehiclesTabMuseum::onLoadComplete() {
 }
 
 void VehiclesTabMuseum::showTab(bool show) {
-    AbstractTab::showTab(show);
+    AbstractFleetTab::showTab(show);
     if (show)
         updateScreen();
 }
@@ -55,8 +55,8 @@ void VehiclesTabMuseum::updateScreen(const GameModel& model) {
         return;
     const Ref<TrainDetails> details = subScreen().as<TrainDetails>();
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
-        if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(mTrainMulti.get());
-            moneyScreen && mTrainMulti->screenLoaded())
+        if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(trainMulti().get());
+            moneyScreen && trainMulti()->screenLoaded())
             moneyScreen->updateUI(model);
         if (details)
             details->updateUI(model);
@@ -64,19 +64,12 @@ void VehiclesTabMuseum::updateScreen(const GameModel& model) {
         showPremiumBar(model.object["hasPlusAccount"].toBool());
     } else {
         mVehicleList->fillSortedListbox();
-        if (const auto overlay = mTrainMulti.as<AbstractTrainsMulti>(); overlay && overlay->screenLoaded())
+        if (const auto overlay = trainMulti().as<AbstractTrainsMulti>(); overlay && overlay->screenLoaded())
             overlay->updateScreen();
         if (details)
             details->updateButtons();
     }
     updateSortButton();
-}
-
-void VehiclesTabMuseum::showPremiumBar(bool show) {
-    require("mToolBar")->setVisible(show);
-    require("mScrollableArea")
-        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? VehicleListProperties::LIST_TOP_WITH_TOOLBAR
-                                                             : VehicleListProperties::LIST_TOP);
 }
 
 void VehiclesTabMuseum::updateSortButton() {
@@ -101,7 +94,7 @@ void VehiclesTabMuseum::onButtonClick(FXButton& button) {
         openTrainMulti(make<TrainsMultiMuseum>(vehicles, VehicleListProperties::MUSEUM_LIST));
     else if (button.hasName("mBtSwitch"))
         reactivate(button.parent()->data().as<Train>()->getID());
-    AbstractTab::onButtonClick(button);
+    AbstractFleetTab::onButtonClick(button);
 }
 
 void VehiclesTabMuseum::onListBoxChange(FXListBox& list) {
@@ -111,21 +104,6 @@ void VehiclesTabMuseum::onListBoxChange(FXListBox& list) {
                      vehicles);
     }
     list.clearSelection();
-}
-
-// The actions on a selection
-
-void VehiclesTabMuseum::openTrainMulti(const Ref<Screen>& overlay) {
-    if (const Ref<Screen> open = std::exchange(mTrainMulti, overlay)) {
-        releaseEventListeners(open);
-        kill(open);
-    }
-    registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &VehiclesTabMuseum::onTrainMultiDisposed});
-    getScreenContainer()->addChild(mTrainMulti);
-}
-
-void VehiclesTabMuseum::onTrainMultiDisposed() {
-    releaseEventListeners(std::exchange(mTrainMulti, nullptr));
 }
 
 // Bringing one train back
@@ -184,10 +162,6 @@ void VehiclesTabMuseum::onMovedOut() {
 
 void VehiclesTabMuseum::dispose() {
     closeCityPicker();
-    if (const Ref<Screen> overlay = std::exchange(mTrainMulti, nullptr)) {
-        releaseEventListeners(overlay);
-        kill(overlay);
-    }
     mVehicleList = kill(mVehicleList);
-    AbstractTab::dispose();
+    AbstractFleetTab::dispose();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/base/AbstractTab.h"
+#include "screens/vehicles/AbstractFleetTab.h"
 
 class FilterScreen;
 class VehicleList;
 
 /// The page of the trains in the museum. A row leads to the train's details, and its switch brings the train back
 /// into service; with the Plus account a bar of actions works on a selection of museum trains.
-class VehiclesTabMuseum final : public AbstractTab {
+class VehiclesTabMuseum final : public AbstractFleetTab {
 public:
     VehiclesTabMuseum(const Ref<Screen>& vehicles, std::string screenFile);
     ~VehiclesTabMuseum() override;
@@ -20,10 +20,7 @@ public:
 
 private:
     void onLoadComplete() override;
-    void showPremiumBar(bool show);
     void updateSortButton();
-    void openTrainMulti(const Ref<Screen>& overlay);
-    void onTrainMultiDisposed();
     void reactivate(const std::string& trainID);
     void openCityPicker();
     void onCityChosen(Event& event);
@@ -32,8 +29,6 @@ private:
     void onMovedOut();
 
     Ref<VehicleList> mVehicleList;
-    /// The open action on a selection.
-    Ref<Screen> mTrainMulti;
     ValueList mCityItems;
     Ref<FilterScreen> mCityPicker;
     std::string mSwitchTrainID;

@@ -35,12 +35,12 @@
 #include <algorithm>
 
 VehiclesTabTrains::VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile)
-    : AbstractTab(vehicles, std::move(screenFile)) {}
+    : AbstractFleetTab(vehicles, std::move(screenFile)) {}
 
 VehiclesTabTrains::~VehiclesTabTrains() = default;
 
 void VehiclesTabTrains::onLoadComplete() {
-    AbstractTab::onLoadComplete();
+    AbstractFleetTab::onLoadComplete();
     const bool isOwnFleet = !core()->gameOverlay()->isWoPMode();
     mVehicleList =
         make<VehicleList>(this, require<FXListBox>("mLbTrains"), VehicleListOptions{.allowSelection = isOwnFleet});
@@ -57,7 +57,7 @@ void VehiclesTabTrains::onLoadComplete() {
 }
 
 void VehiclesTabTrains::showTab(bool show) {
-    AbstractTab::showTab(show);
+    AbstractFleetTab::showTab(show);
     if (show)
         updateScreen();
 }
@@ -88,13 +88,6 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
         details->updateButtons();
 }
 
-void VehiclesTabTrains::showPremiumBar(bool show) {
-    require("mToolBar")->setVisible(show);
-    require("mScrollableArea")
-        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? VehicleListProperties::LIST_TOP_WITH_TOOLBAR
-                                                             : VehicleListProperties::LIST_TOP);
-}
-
 void VehiclesTabTrains::onButtonClick(FXButton& button) {
     if (SitterRightsHelper::handleButtonClick(button))
         return;
@@ -119,7 +112,7 @@ void VehiclesTabTrains::onButtonClick(FXButton& button) {
         mVehicleList->openFilterScreen(*getScreenContainer());
     else if (button.hasName("mBtServiceAllTrains"))
         askToServiceAll();
-    AbstractTab::onButtonClick(button);
+    AbstractFleetTab::onButtonClick(button);
 }
 
 void VehiclesTabTrains::onListBoxChange(FXListBox& list) {
@@ -137,22 +130,9 @@ void VehiclesTabTrains::onListBoxChange(FXListBox& list) {
 
 // The actions on a selection
 
-void VehiclesTabTrains::openTrainMulti(const Ref<Screen>& overlay) {
-    if (const Ref<Screen> open = std::exchange(mTrainMulti, overlay)) {
-        releaseEventListeners(open);
-        kill(open);
-    }
-    registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &VehiclesTabTrains::onTrainMultiDisposed});
-    getScreenContainer()->addChild(mTrainMulti);
-}
-
 Ref<Screen> VehiclesTabTrains::shownTrainMulti() const {
     // The train menu opens the adoption of a schedule as this page's sub-screen.
-    return mTrainMulti ? mTrainMulti : Ref<Screen>(subScreen().as<AbstractTrainsMulti>());
-}
-
-void VehiclesTabTrains::onTrainMultiDisposed() {
-    releaseEventListeners(std::exchange(mTrainMulti, nullptr));
+    return trainMulti() ? trainMulti() : Ref<Screen>(subScreen().as<AbstractTrainsMulti>());
 }
 
 // Servicing the fleet
@@ -218,13 +198,9 @@ void VehiclesTabTrains::onTrainBuyDisposed() {
 
 void VehiclesTabTrains::dispose() {
     mVehicleList = kill(mVehicleList);
-    if (const Ref<Screen> overlay = std::exchange(mTrainMulti, nullptr)) {
-        releaseEventListeners(overlay);
-        kill(overlay);
-    }
     if (const Ref<TrainBuy> showroom = std::exchange(mBuyTrain, nullptr)) {
         releaseEventListeners(showroom);
         kill(showroom);
     }
-    AbstractTab::dispose();
+    AbstractFleetTab::dispose();
 }

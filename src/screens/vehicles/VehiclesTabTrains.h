@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/base/AbstractTab.h"
+#include "screens/vehicles/AbstractFleetTab.h"
 
 class TrainBuy;
 class VehicleList;
@@ -8,7 +8,7 @@ class VehicleList;
 /// The page of the active trains. It leads to a train's details and to the showroom, and has the whole fleet serviced
 /// for gold. The Plus account adds a bar of actions on a selection of trains. While another player is watched, it only
 /// lists that player's trains.
-class VehiclesTabTrains final : public AbstractTab {
+class VehiclesTabTrains final : public AbstractFleetTab {
 public:
     VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile);
     ~VehiclesTabTrains() override;
@@ -22,9 +22,6 @@ public:
 private:
     void onLoadComplete() override;
     void updateServiceButton();
-    void showPremiumBar(bool show);
-    void openTrainMulti(const Ref<Screen>& overlay);
-    void onTrainMultiDisposed();
     Ref<Screen> shownTrainMulti() const;
     void askToServiceAll();
     void onRepairCosts(const DataObject& answer);
@@ -36,6 +33,4 @@ private:
 
     Ref<VehicleList> mVehicleList;
     Ref<TrainBuy> mBuyTrain;
-    /// The open overlay that acts on a selection.
-    Ref<Screen> mTrainMulti;
 };

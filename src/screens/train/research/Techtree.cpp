@@ -21,6 +21,7 @@
 #include "screens/train/research/TechScreenCoupling.h"
 #include "screens/train/research/TechScreenDetail.h"
 #include "screens/train/research/TechScreenOverview.h"
+#include "screens/train/upgrades/AbstractUpgradeContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -46,19 +47,6 @@ GameModel accountsUpdate() {
                  {"remainingMtxAccountTime", accounts->getRemainingMtxAccountTime(PaymentAccountTypes::SCIENTIST)}})};
 }
 
-const char* statWord(int upgradeType) {
-    switch (upgradeType) {
-    case UpgradeTypes::POWER:
-        return "IDS_POWER";
-    case UpgradeTypes::SPEED:
-        return "IDS_SPEED";
-    case UpgradeTypes::RELIABILITY:
-        return "IDS_RELIABILITY";
-    default:
-        return "IDS_ACCELERATION";
-    }
-}
-
 std::string researchQuestion(int techID) {
     const Value row = Techtree::upgradeRow(techID);
     if (!row)
@@ -66,8 +54,9 @@ std::string researchQuestion(int techID) {
     const std::string name = Locale::translate("IDS_TECH_NAME_" + std::to_string(techID));
     if (row["type"].toInt() == UpgradeTypes::HITCH)
         return Locale::translate("IDS_CONFIRMATION_RESEARCH_COUPLING", {name});
-    return Locale::translate("IDS_CONFIRMATION_RESEARCH_UPGRADES",
-                             {name, Locale::translate(statWord(row["type"].toInt())), row["effect"]});
+    return Locale::translate(
+        "IDS_CONFIRMATION_RESEARCH_UPGRADES",
+        {name, Locale::translate(AbstractUpgradeContainer::figureName(row["type"].toInt())), row["effect"]});
 }
 
 bool isPassengerEngine(int techID) {

@@ -1,0 +1,33 @@
+#include "screens/vehicles/AbstractFleetTab.h"
+
+#include "screens/vehicles/VehicleListProperties.h"
+
+#include <utility>
+
+void AbstractFleetTab::showPremiumBar(bool show) {
+    require("mToolBar")->setVisible(show);
+    require("mScrollableArea")
+        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? VehicleListProperties::LIST_TOP_WITH_TOOLBAR
+                                                             : VehicleListProperties::LIST_TOP);
+}
+
+void AbstractFleetTab::openTrainMulti(const Ref<Screen>& overlay) {
+    if (const Ref<Screen> open = std::exchange(mTrainMulti, overlay)) {
+        releaseEventListeners(open);
+        kill(open);
+    }
+    registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &AbstractFleetTab::onTrainMultiDisposed});
+    getScreenContainer()->addChild(mTrainMulti);
+}
+
+void AbstractFleetTab::onTrainMultiDisposed() {
+    releaseEventListeners(std::exchange(mTrainMulti, nullptr));
+}
+
+void AbstractFleetTab::dispose() {
+    if (const Ref<Screen> overlay = std::exchange(mTrainMulti, nullptr)) {
+        releaseEventListeners(overlay);
+        kill(overlay);
+    }
+    AbstractTab::dispose();
+}

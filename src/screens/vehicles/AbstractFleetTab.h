@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/base/AbstractTab.h"
+
+/// What the pages of active and of museum trains share: the bar of actions on a selection that the Plus account adds,
+/// and the one action of that bar that is open.
+class AbstractFleetTab : public AbstractTab {
+public:
+    using AbstractTab::AbstractTab;
+
+    void dispose() override;
+
+protected:
+    void showPremiumBar(bool show);
+    /// Shows the action over the fleet screen, closing the one that was open.
+    void openTrainMulti(const Ref<Screen>& overlay);
+    /// Null once the player has closed it.
+    const Ref<Screen>& trainMulti() const { return mTrainMulti; }
+
+private:
+    void onTrainMultiDisposed();
+
+    Ref<Screen> mTrainMulti;
+};
