@@ -22,11 +22,6 @@ struct XmlDepthCheck final : pugi::xml_tree_walker {
     bool for_each(pugi::xml_node&) override { return depth() < XmlDocument::MAX_DEPTH; }
 };
 
-struct XmlTextWriter final : pugi::xml_writer {
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    std::string text;
-};
-
 } // namespace
 
 std::string_view XmlNode::name() const {
@@ -40,13 +35,6 @@ std::string XmlNode::text() const {
             joined += piece.value();
     }
     return joined;
-}
-
-std::string XmlNode::innerXml() const {
-    XmlTextWriter writer;
-    for (const pugi::xml_node piece : pugi::xml_node(mNode).children())
-        piece.print(writer, "", pugi::format_raw);
-    return std::move(writer.text);
 }
 
 bool XmlNode::hasAttribute(std::string_view name) const {

@@ -27,8 +27,6 @@ public:
 
     /// The element's own text and CDATA pieces, joined; entities are resolved and white space is kept.
     std::string text() const;
-    /// Everything between the element's tags, written as XML again.
-    std::string innerXml() const;
 
     bool hasAttribute(std::string_view name) const;
     std::string_view attribute(std::string_view name, std::string_view fallback = {}) const;

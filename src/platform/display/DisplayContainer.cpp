@@ -108,13 +108,6 @@ void DisplayContainer::setChildIndex(const Ref<DisplayObject>& child, int index)
     markChildrenChanged();
 }
 
-void DisplayContainer::sortChildren(
-    const std::function<bool(const DisplayObject&, const DisplayObject&)>& drawnBefore) {
-    std::stable_sort(mChildren.begin(), mChildren.end(),
-                     [&](const auto& first, const auto& second) { return drawnBefore(*first, *second); });
-    markChildrenChanged();
-}
-
 bool DisplayContainer::contains(const Ref<DisplayObject>& object) const {
     const DisplayObject* node = object.get();
     while (node && node != this)

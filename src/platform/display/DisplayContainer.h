@@ -2,7 +2,6 @@
 
 #include "platform/display/DisplayObject.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,8 +31,6 @@ public:
     /// -1 for what is not a child.
     int getChildIndex(const Ref<DisplayObject>& child) const;
     void setChildIndex(const Ref<DisplayObject>& child, int index);
-    /// Stable.
-    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& drawnBefore);
     /// True for this container and everything below it.
     bool contains(const Ref<DisplayObject>& object) const;
 

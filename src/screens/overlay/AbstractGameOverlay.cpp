@@ -66,12 +66,6 @@ void AbstractGameOverlay::addScreen(const Ref<FXScreen>& screen, bool fullscreen
     updateScreens();
 }
 
-void AbstractGameOverlay::setActiveScreen(const Ref<FXScreen>& screen) {
-    disposeActiveScreen();
-    mActiveScreen = screen;
-    insertUnderHud(screen);
-}
-
 void AbstractGameOverlay::killActiveScreen() {
     if (const Ref<FXUI> root = FXUI::existing())
         root->closeAllScreens();

@@ -45,8 +45,6 @@ public:
     /// Leaves no feature screen or dialog over the map.
     void killActiveScreen();
     Ref<FXScreen> activeScreen() const { return mActiveScreen; }
-    /// Replaces the active screen by one that lies under the HUD and is not watched.
-    void setActiveScreen(const Ref<FXScreen>& screen);
     /// Opens the screen of a button such as "mBtGold", without marking the button.
     void fakeButtonClick(std::string_view buttonName);
     /// True, after telling the player so, when that button is closed to a sitter.

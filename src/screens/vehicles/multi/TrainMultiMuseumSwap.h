@@ -25,7 +25,6 @@ private:
     void onLoadComplete() override;
     void updateVehicleList() override;
     void onSelectionChanged() override;
-    void showRoom();
     void showSlots();
     void confirm();
     void moveTo(const std::string& location);
