@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "base/md5.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "localworld/LocalWorld.h"
 #include "localworld/Steering.h"
 #include "localworld/game/Call.h"
@@ -77,7 +78,7 @@ Value carryOut(World& world, Call& call) {
     const ServerFunction* function = findServerFunction(call.name());
     if (!function) {
         logError("The local world has no function {}", call.name());
-        throw Refusal(Refusal::UNKNOWN_FUNCTION, 0, "there is no function " + call.name());
+        throw Refusal(ServerExceptions::UNKNOWN_FUNCTION, 0, "there is no function " + call.name());
     }
     require(function->access == Access::ANYONE || !call.playerId().empty(), "not signed in", Refusal::NOT_SIGNED_IN);
     require(function->access != Access::PLAYER || world.find<Player>(call.playerId()), "the account has no player here",
@@ -139,7 +140,7 @@ HttpReply GameServer::answer(World& world, Call& call) {
         return refusalReply(refusal);
     } catch (const std::exception& error) {
         logError("The local world failed in {}: {}", call.name(), error.what());
-        return refusalReply({Refusal::INTERNAL, UNHANDLED_EXCEPTION, error.what()}, Severity::CRITICAL);
+        return refusalReply({ServerExceptions::INTERNAL, UNHANDLED_EXCEPTION, error.what()}, Severity::CRITICAL);
     }
 }
 

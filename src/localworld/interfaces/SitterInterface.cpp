@@ -1,3 +1,4 @@
+#include "enums/vestrel/ServerExceptions.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
@@ -131,7 +132,7 @@ ON_EVENT(CallSucceeded, checkSitterRights) {
         return;
     const Sitting* sitting = world.find<Sitting>(sittingKey(session.sittingFor, session.userId));
     if (!sitting || !wasLastActive(world, *sitting))
-        throw Refusal(Refusal::SITTER, OWNER_IS_BACK, "the owner has taken the account back");
+        throw Refusal(ServerExceptions::SITTER, OWNER_IS_BACK, "the owner has taken the account back");
     const auto needed = RIGHT_FOR_FUNCTION.find(event.call.name());
     require(needed == RIGHT_FOR_FUNCTION.end() || (sitting->rights & needed->second) != 0, "the sitter lacks the right",
             Refusal::FORBIDDEN);

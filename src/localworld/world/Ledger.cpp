@@ -1,5 +1,6 @@
 #include "localworld/world/Ledger.h"
 
+#include "enums/vestrel/ServerExceptions.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Station.h"
@@ -77,7 +78,7 @@ void pay(World& world, const Id& playerId, int resource, std::int64_t amount, co
     if (amount > amountOf(world, playerId, resource)) {
         // For any other resource the client takes this type of refusal for a fatal error.
         if (isInLedger(resource))
-            throw Refusal(Refusal::RESOURCE, resource, "not enough money or prestige");
+            throw Refusal(ServerExceptions::RESOURCE, resource, "not enough money or prestige");
         throw Refusal(Refusal::NOT_ENOUGH, "not enough of resource " + std::to_string(resource));
     }
     if (amount == 0)

@@ -1,6 +1,7 @@
 #include "localworld/world/Players.h"
 
 #include "base/Text.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Cities.h"
 #include "localworld/world/Ledger.h"
@@ -42,10 +43,10 @@ Path firstTrack(World& world, const Site& town) {
 
 void checkPlayerName(World& world, const Id& playerId, const std::string& name) {
     if (!isWellFormedName(name))
-        throw Refusal(Refusal::ACCOUNT, Refusal::BAD_WORD, "this name is not allowed");
+        throw Refusal(ServerExceptions::ACCOUNT, Refusal::BAD_WORD, "this name is not allowed");
     for (const auto& [id, other] : world.all<Player>()) {
         if (id != playerId && toLowerAscii(other.name) == toLowerAscii(name))
-            throw Refusal(Refusal::ACCOUNT, NAME_TAKEN, "this name is taken");
+            throw Refusal(ServerExceptions::ACCOUNT, NAME_TAKEN, "this name is taken");
     }
 }
 

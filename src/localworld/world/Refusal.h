@@ -1,24 +1,17 @@
 #pragma once
 
+#include "enums/vestrel/ServerExceptions.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace localworld {
 
-/// Thrown to refuse a call: the transaction is undone and the client gets an exception record. The type and number
-/// decide what the player sees; the message is for developers.
+/// Thrown to refuse a call: the transaction is undone and the client gets an exception record. The type (one of
+/// `ServerExceptions`) and number decide what the player sees; the message is for developers.
 class Refusal : public std::runtime_error {
 public:
-    static constexpr const char* GAME = R"(browsergame\exceptions\GameException)";
-    static constexpr const char* RESOURCE = R"(browsergame\exceptions\ResourceException)";
-    static constexpr const char* SITTER = R"(browsergame\exceptions\SitterException)";
-    static constexpr const char* INTERNAL = R"(browsergame\exceptions\InternalServerError)";
-    static constexpr const char* ACCOUNT = R"(zarventhal\exceptions\AccountException)";
-    static constexpr const char* CORPORATION = R"(zarventhal\exceptions\CorporationException)";
-    static constexpr const char* SUPPORT = R"(zarventhal\exceptions\VossaException)";
-    static constexpr const char* UNKNOWN_FUNCTION = "BadMethodCallException";
-
-    /// Numbers of `GAME` refusals. The client shows the text "IDS_ERROR_CODE_" and the number.
+    /// Numbers of `ServerExceptions::GAME` refusals. The client shows the text "IDS_ERROR_CODE_" and the number.
     enum Number {
         NO_ROOM_FOR_TRAIN = 11,
         BAD_PARAMETER = 12,
@@ -34,7 +27,7 @@ public:
 
     Refusal(const char* type, int number, const std::string& message)
         : std::runtime_error(message), mType(type), mNumber(number) {}
-    Refusal(Number number, const std::string& message) : Refusal(GAME, number, message) {}
+    Refusal(Number number, const std::string& message) : Refusal(ServerExceptions::GAME, number, message) {}
 
     const char* type() const { return mType; }
     int number() const { return mNumber; }

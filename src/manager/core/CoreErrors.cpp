@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/core/NetConnectionCheck.h"
-#include "manager/core/ServerExceptions.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"

@@ -1,7 +1,7 @@
 #include "manager/core/CriticalServerErrorCtrl.h"
 
+#include "enums/vestrel/ServerExceptions.h"
 #include "manager/core/Core.h"
-#include "manager/core/ServerExceptions.h"
 #include "screens/base/Popup.h"
 #include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlowNameSelection.h"

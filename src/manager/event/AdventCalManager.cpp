@@ -3,8 +3,8 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "enums/vestrel/EventType.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "manager/core/Core.h"
-#include "manager/core/ServerExceptions.h"
 #include "manager/event/EventManager.h"
 #include "platform/io/FileLoader.h"
 

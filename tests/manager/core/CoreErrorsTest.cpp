@@ -1,6 +1,6 @@
 #include "manager/core/CoreErrors.h"
 
-#include "manager/core/ServerExceptions.h"
+#include "enums/vestrel/ServerExceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "manager/core/Core.h"
 
 #include "drive/EnterWorld.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "enums/vestrel/SitterRights.h"
 #include "localworld/Steering.h"
 #include "manager/achievement/AchievementController.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/ServerExceptions.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"

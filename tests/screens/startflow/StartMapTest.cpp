@@ -1,5 +1,5 @@
+#include "enums/vestrel/ServerExceptions.h"
 #include "localworld/Steering.h"
-#include "manager/core/ServerExceptions.h"
 #include "region/RegionStartFlow.h"
 #include "region/objects/CityStartFlow.h"
 #include "screens/startflow/StartFlowRegionCtrl.h"
