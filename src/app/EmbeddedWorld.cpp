@@ -2,6 +2,9 @@
 
 #include "platform/io/Archive.h"
 #include "platform/io/Settings.h"
+#include "platform/services/DeviceLocale.h"
+#include "screens/startflow/StartFlow.h"
+#include "screens/startflow/StartFlowCtrl.h"
 
 #include <fmt/core.h>
 
@@ -19,6 +22,8 @@ std::string readMapFromArchive(const std::string& scenario) {
 
 std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options options, Settings& settings) {
     options.loadMap = readMapFromArchive;
+    // The rivals chat in the language that the game starts in.
+    options.language = StartFlowCtrl::chooseLanguage(StartFlow::storedLanguage(), preferredLanguages());
     options.serverUser = settings.gameServerUser;
     options.serverPassword = settings.gameServerPassword;
     auto world = std::make_unique<localworld::LocalWorld>(std::move(options));

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--user", options.serverUser, "Basic user name of the game server")->capture_default_str();
     app.add_option("--password", options.serverPassword, "Basic password of the game server")
         ->envname("ZARVENTHAL_WORLD_PASSWORD");
+    app.add_option("--language", options.language, "The language in which the rivals chat")
+        ->check(CLI::IsMember({"en-GB", "de-DE"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     options.dataDirectory = dataFolder;

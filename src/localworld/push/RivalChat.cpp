@@ -11,27 +11,40 @@ constexpr const char* WORLD_CHANNEL = "_world";
 constexpr Time ANSWER_DELAY = 4 * SECOND;
 constexpr Time SMALL_TALK_PAUSE = 150 * SECOND;
 
-constexpr const char* SMALL_TALK[] = {
-    "Good day, everyone! How are the lines running?",
-    "A city only grows when it gets all the goods it asks for.",
-    "Just serviced my whole fleet. What a difference in speed!",
-    "Long waiting times? Try another factory for the same good.",
-    "Prices drop when everybody hauls the same thing.",
-    "Saving up for the next engine. Research first, though.",
-    "Don't let your bank fill up, or the takings are lost.",
-    "Anyone signing up for the next competition?",
-    "A licence for your main good pays for itself quickly.",
-    "One more track, and then I'll stop. Honestly.",
-    "Have you collected your station's bonuses today?",
+struct Said {
+    const char* english;
+    const char* german;
+
+    const char* in(const World& world) const { return world.speaksGerman() ? german : english; }
+};
+
+constexpr Said SMALL_TALK[] = {
+    {"Good day, everyone! How are the lines running?", "Guten Tag zusammen! Wie laufen die Strecken?"},
+    {"A city only grows when it gets all the goods it asks for.",
+     "Eine Stadt wächst nur, wenn sie alle Waren bekommt, die sie braucht."},
+    {"Just serviced my whole fleet. What a difference in speed!",
+     "Habe gerade meine ganze Flotte gewartet. Was für ein Unterschied beim Tempo!"},
+    {"Long waiting times? Try another factory for the same good.",
+     "Lange Wartezeiten? Versucht einen anderen Betrieb für dieselbe Ware."},
+    {"Prices drop when everybody hauls the same thing.", "Die Preise fallen, wenn alle dasselbe fahren."},
+    {"Saving up for the next engine. Research first, though.",
+     "Ich spare auf die nächste Lok. Aber zuerst wird geforscht."},
+    {"Don't let your bank fill up, or the takings are lost.",
+     "Lasst eure Bank nicht volllaufen, sonst sind die Einnahmen verloren."},
+    {"Anyone signing up for the next competition?", "Macht jemand beim nächsten Wettbewerb mit?"},
+    {"A licence for your main good pays for itself quickly.",
+     "Eine Lizenz für die eigene Hauptware macht sich schnell bezahlt."},
+    {"One more track, and then I'll stop. Honestly.", "Noch eine Strecke, dann höre ich auf. Ehrlich."},
+    {"Have you collected your station's bonuses today?", "Habt ihr heute schon die Erträge eures Bahnhofs abgeholt?"},
 };
 
 /// "@" stands for the player's name.
-constexpr const char* ANSWERS[] = {
-    "Hello @, good to have you on the rails!",
-    "Busy with my timetables, @, but I'm reading along.",
-    "Full steam ahead, @!",
-    "Sorry @, a train of mine is waiting. Talk later!",
-    "See you in the rankings, @.",
+constexpr Said ANSWERS[] = {
+    {"Hello @, good to have you on the rails!", "Hallo @, schön, dass du dabei bist!"},
+    {"Busy with my timetables, @, but I'm reading along.", "Ich sitze an meinen Fahrplänen, @, aber ich lese mit."},
+    {"Full steam ahead, @!", "Volle Kraft voraus, @!"},
+    {"Sorry @, a train of mine is waiting. Talk later!", "Tut mir leid, @, ein Zug von mir wartet. Bis später!"},
+    {"See you in the rankings, @.", "Wir sehen uns in der Rangliste, @."},
 };
 
 struct RivalChat {
@@ -71,7 +84,7 @@ void prepareRivalAnswer(World& world, const std::string& receiver, const ChatLin
     const std::string answerTo = speaker == receiver ? heard.sender : receiver;
     if (speaker.empty() || std::ranges::count(chat.answers, answerTo, &RivalLine::receiver) > 0)
         return;
-    const char* answer = ANSWERS[chat.answerCount++ % std::size(ANSWERS)];
+    const char* answer = ANSWERS[chat.answerCount++ % std::size(ANSWERS)].in(world);
     chat.answers.push_back(
         {answerTo,
          {speaker, replaceFirst(answer, "@", world.get<Player>(heard.sender).name), world.now() + ANSWER_DELAY}});
@@ -91,7 +104,7 @@ std::vector<RivalLine> takeRivalLines(World& world) {
     if (isSmallTalkDue(world)) {
         const int turn = chat.smallTalkCount++;
         const Id speaker = speakerFor(world, WORLD_CHANNEL, turn);
-        lines.push_back({WORLD_CHANNEL, {speaker, SMALL_TALK[turn % std::size(SMALL_TALK)], world.now()}});
+        lines.push_back({WORLD_CHANNEL, {speaker, SMALL_TALK[turn % std::size(SMALL_TALK)].in(world), world.now()}});
         chat.nextSmallTalk = world.now() + SMALL_TALK_PAUSE;
     }
     for (const RivalLine& said : lines) {

@@ -92,6 +92,10 @@ const Balancing& World::balancing() const {
     return Balancing::of(mKind.speed);
 }
 
+bool World::speaksGerman() const {
+    return mOptions.language.starts_with("de");
+}
+
 const Geography& World::geography() {
     if (!mGeography) {
         MapData map;

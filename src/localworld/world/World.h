@@ -36,6 +36,8 @@ public:
     const WorldKind& kind() const { return mKind; }
     const Balancing& balancing() const;
     const Geography& geography();
+    /// Whether the rivals talk to the players in German rather than English.
+    bool speaksGerman() const;
 
     bool isFounded();
     /// Makes the cities and the rivals of a world that began `age` ago, and leaves the last `history` of that time
