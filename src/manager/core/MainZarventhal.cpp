@@ -22,6 +22,7 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/TextureCache.h"
+#include "system/basic/ServerCallGate.h"
 #include "system/graphics3D/Graphics3DManager.h"
 #include "system/lang/LanguageUtils.h"
 #include "system/manager/ZarventhalBitmapFontManager.h"
@@ -53,6 +54,7 @@ void MainZarventhal::setScenarioType(const std::string& type) {
 }
 
 void MainZarventhal::start() {
+    ServerCallGate::instance()->isLoadingGame = true;
     const std::string folder = core()->appURL() + "UI/";
     FXUI::getInstance()->setWorkingDirectory(folder);
     TextureCache::setAssetDirectory(folder);
@@ -127,11 +129,13 @@ void MainZarventhal::onCoreInit() {
 }
 
 void MainZarventhal::disposeGameLoadingScreen() {
+    ServerCallGate::instance()->isLoadingGame = false;
     core()->startFlowCtrl()->disposeBG();
     mLoadingScreen = nullptr;
 }
 
 void MainZarventhal::restartGame(bool isLogout) {
+    ServerCallGate::instance()->isLoadingGame = false;
     mIsLogout = isLogout;
     mLoadingScreen = nullptr;
     releaseEventListeners(LibraryManager::getInstance());

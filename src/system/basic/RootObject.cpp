@@ -144,7 +144,8 @@ Ref<Request> RootObject::serverCall(std::string_view interfaceName, std::string_
                                     const ValueList& parameters, const ServerCallback& cbSuccess,
                                     const ServerCallback& cbFail, const Value& additionalData, bool showClock) {
     const Ref<ServerCallGate> gate = ServerCallGate::instance();
-    if (gate->isDeactivated || gate->isInBackground || isServerCallOnBlackList(interfaceName, functionName))
+    const bool isHeldBack = gate->isInBackground && !gate->isLoadingGame;
+    if (gate->isDeactivated || isHeldBack || isServerCallOnBlackList(interfaceName, functionName))
         return nullptr;
     if (gate->intercepter) {
         return gate->intercepter->serverCall(interfaceName, functionName, parameters, cbSuccess, cbFail, additionalData,

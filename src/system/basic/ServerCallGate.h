@@ -14,6 +14,8 @@ struct ServerCallGate final : Object {
     bool isDeactivated = false;
     /// A block of its own, so that coming back to the front lifts no other.
     bool isInBackground = false;
+    /// Holds the background's block off: a start-up that lost a call would wait for its answer for ever.
+    bool isLoadingGame = false;
     IServerCaller* intercepter = nullptr;
     std::set<std::string> blackList;
 };

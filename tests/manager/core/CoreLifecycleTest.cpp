@@ -217,6 +217,19 @@ TEST_F(CoreLifecycleTest, NoCallGoesOutInTheBackground) {
     EXPECT_TRUE(callsGoOut());
 }
 
+TEST_F(CoreLifecycleTest, AGameThatStartsInTheBackgroundFinishesLoading) {
+    core()->restartGame();
+    Stage::getInstance()->setActive(false);
+    driver.wait(20'000);
+    Stage::getInstance()->setActive(true);
+    waitForMap();
+    EXPECT_TRUE(core()->initialization());
+
+    Stage::getInstance()->setActive(false);
+    EXPECT_FALSE(callsGoOut()) << "once the game has loaded, the background holds calls back again";
+    Stage::getInstance()->setActive(true);
+}
+
 TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame) {
     const std::string city = core()->profileManager()->getLocationID();
     answerWithInfos(Value::record({{"Resources", "{"}, {"LeadingCapital", city + ",12"}}));
