@@ -65,7 +65,12 @@ void ProfileManager::init(const Value&, const Callback<>& onReady) {
 
 void ProfileManager::onOwnCard(VCard& card) {
     setUserCountry(card.getCountry());
-    serverCall("GUI", "getInitial", {}, {this, &ProfileManager::onInitialProfile}, {this, &ProfileManager::onFailed});
+    // Without the profile no later manager starts, and the loading screen would stay for ever.
+    const auto onRefused = [this](const DataObject& answer) {
+        onFailed(answer);
+        core()->showFatalError(Core::getErrorMessage(0));
+    };
+    serverCall("GUI", "getInitial", {}, {this, &ProfileManager::onInitialProfile}, {this, onRefused});
 }
 
 void ProfileManager::onInitialProfile(const DataObject& answer) {

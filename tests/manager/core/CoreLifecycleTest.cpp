@@ -169,13 +169,15 @@ TEST_F(CoreLifecycleTest, AFatalErrorReplacesAnOpenDialogAndLeadsBackIn) {
     EXPECT_TRUE(callsGoOut());
 }
 
-TEST_F(CoreLifecycleTest, MissingServerValuesAreFatal) {
-    refuseNext("ServerInfo.getInfo", ServerExceptions::GAME, 6);
-    core()->restartGame();
-    player.waitFor("Popup.mBtCancel");
-    driver.wait(5000);
-    tap("Popup.mBtCancel");
-    waitForMap();
+TEST_F(CoreLifecycleTest, MissingServerValuesOrProfileAreFatal) {
+    for (const char* call : {"ServerInfo.getInfo", "GUI.getInitial"}) {
+        refuseNext(call, ServerExceptions::GAME, 6);
+        core()->restartGame();
+        player.waitFor("Popup.mBtCancel");
+        driver.wait(5000);
+        tap("Popup.mBtCancel");
+        waitForMap();
+    }
 }
 
 TEST_F(CoreLifecycleTest, ASitterWhoseOwnerIsBackReturnsToTheOwnAccount) {
