@@ -95,7 +95,8 @@ void drawResearchPaper(JobContext& job, const kit::Library& library) {
 }
 
 void drawShowground(JobContext& job, const kit::Library& library) {
-    const Image picture = underSky(library.build("valley"), lowShot(1.28f, VALLEY_HAZE), {-512, -384, 1024, 768}, 0.4f);
+    const Image picture =
+        underSky(library.build("showground"), lowShot(1.28f, VALLEY_HAZE), {-512, -384, 1024, 768}, 0.4f);
     writePicture(job, "images/ImgBackgroundTrainBuy-1024.png", picture);
     writeSprite(job, "backgrounds", {"ImgBackgroundTrainBuy-1024", picture});
 }
