@@ -19,6 +19,7 @@
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -45,7 +46,7 @@ void playNotificationSound(int type) {
 } // namespace
 
 SMSWidget::SMSWidget() {
-    loadXML(Screen::sharedLayout("GameOverlayNotification"));
+    loadXML(Screen::orientedLayout("GameOverlayNotification"));
 }
 
 void SMSWidget::init(const Value&, const Callback<>&) {
@@ -119,7 +120,10 @@ void SMSWidget::show(const Entry& entry) {
 
     const bool fromTop = Screen::isPortrait();
     mShowBehavior = fromTop ? SMSShowBehaviorTop::getInstance() : SMSShowBehaviorBottom::getInstance();
-    require("mNotificationDefault")->setValign(fromTop ? "top" : "bottom");
+    // The body lies at its edge, or beyond it by its own distance.
+    const Ref<FXElement> body = require("mNotificationDefault");
+    body->setValign(fromTop ? "top" : "bottom");
+    body->setY(fromTop ? -std::abs(body->y()) : std::abs(body->y()));
     setY(mShowBehavior->getOffset(*this));
     kill(mTimer);
     mTimer = TimerManager::getInstance()->addTimer(HIDE_SMS_DELAY, {this, [this] { mTimeToShow = false; }});
