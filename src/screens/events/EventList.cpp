@@ -147,7 +147,10 @@ void EventList::addItems() {
     // new ticket of the beta feedback category.
     if (mNotActivated)
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
-    for (Entry& entry : runningEntries(true))
+    // TODO(advent calendar, search game): `runningEntries(true)` adds the counters of the two season games, whose taps
+    // open AdventCalendar and MinigameSearchRedeemPrize. Until those screens exist the counters stay out of the strip,
+    // as a counter that opens nothing only puzzles the player.
+    for (Entry& entry : runningEntries())
         addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
 }
 
