@@ -48,6 +48,12 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
     inspect("toast");
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_TRAIN_CONDITION));
     EXPECT_EQ(widget->y(), GetParam() ? hud()->getTopStatusBar()->height() + 8 : -hud()->getTabBar()->height());
+    if (GetParam()) {
+        // It lies over the status bar, so that the title of the screen below stays in view.
+        const Ref<FXElement> body = widget->require("mNotificationDefault");
+        const Ref<FXElement> bar = hud()->getTopStatusBar();
+        EXPECT_LE(body->getAbsoluteY() + body->getAbsoluteHeight(), bar->getAbsoluteY() + bar->getAbsoluteHeight());
+    }
     waitForNext();
     EXPECT_EQ(toast(), "Ready-made");
     waitForNext();
