@@ -22,7 +22,8 @@ struct Options {
     std::function<std::string(const std::string& scenario)> loadMap;
     /// Decides the rivals and every later draw of worlds that are founded in this run.
     uint32_t seed = 1;
-    /// The language of the players, such as "de-DE", in which the rivals chat. English unless it is German.
+    /// The language of the players, such as "de-DE", in which the rivals chat and describe their associations. English
+    /// unless it is German.
     std::string language = "en-GB";
     /// The Basic credentials that the game server demands.
     std::string serverUser;

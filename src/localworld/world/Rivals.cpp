@@ -40,19 +40,34 @@ constexpr const char* RIVAL_NAMES[RIVAL_COUNT] = {
 
 struct AssociationSeed {
     const char* name;
-    const char* description;
+    /// In English and in German.
+    const char* description[2];
     Crest crest;
 };
 
 constexpr AssociationSeed ASSOCIATION_SEEDS[ASSOCIATION_COUNT] = {
-    {"Iron Compass", "We always find the shortest line.", {1, 3, 25, 0xF2E8CF, 0x9B2226, 0x1D3557}},
-    {"Northern Lights", "Cold mornings, hot boilers.", {2, 12, 30, 0xFFFFFF, 0x2A9D8F, 0x14213D}},
-    {"Brass Whistle Club", "Friendly, punctual and a little loud.", {3, 11, 8, 0xE9C46A, 0x6B4226, 0x2B2D42}},
-    {"Red Signal Union", "Nobody passes us.", {4, 4, 4, 0xFFFFFF, 0x222222, 0xC1121F}},
-    {"Meadow Line", "Grain first, glory later.", {5, 2, 15, 0xFEFAE0, 0xDDA15E, 0x386641}},
-    {"Summit Freight", "Heavy loads, steep grades.", {2, 7, 31, 0x222222, 0xADB5BD, 0xF8F9FA}},
-    {"Golden Spike Society", "Every track is an investment.", {3, 8, 6, 0xFFD166, 0x7B2CBF, 0x3C096C}},
-    {"Harbour Express", "From the quay to your door.", {1, 9, 13, 0xFFFFFF, 0xF77F00, 0x0077B6}},
+    {"Iron Compass",
+     {"We always find the shortest line.", "Wir finden immer die kürzeste Strecke."},
+     {1, 3, 25, 0xF2E8CF, 0x9B2226, 0x1D3557}},
+    {"Northern Lights",
+     {"Cold mornings, hot boilers.", "Kalte Morgen, heiße Kessel."},
+     {2, 12, 30, 0xFFFFFF, 0x2A9D8F, 0x14213D}},
+    {"Brass Whistle Club",
+     {"Friendly, punctual and a little loud.", "Freundlich, pünktlich und ein bisschen laut."},
+     {3, 11, 8, 0xE9C46A, 0x6B4226, 0x2B2D42}},
+    {"Red Signal Union", {"Nobody passes us.", "An uns kommt keiner vorbei."}, {4, 4, 4, 0xFFFFFF, 0x222222, 0xC1121F}},
+    {"Meadow Line",
+     {"Grain first, glory later.", "Erst das Korn, dann der Ruhm."},
+     {5, 2, 15, 0xFEFAE0, 0xDDA15E, 0x386641}},
+    {"Summit Freight",
+     {"Heavy loads, steep grades.", "Schwere Lasten, steile Rampen."},
+     {2, 7, 31, 0x222222, 0xADB5BD, 0xF8F9FA}},
+    {"Golden Spike Society",
+     {"Every track is an investment.", "Jedes Gleis ist eine Investition."},
+     {3, 8, 6, 0xFFD166, 0x7B2CBF, 0x3C096C}},
+    {"Harbour Express",
+     {"From the quay to your door.", "Vom Kai bis vor die Tür."},
+     {1, 9, 13, 0xFFFFFF, 0xF77F00, 0x0077B6}},
 };
 
 /// What a rival's train hauls, stored under the train's id.
@@ -215,7 +230,7 @@ void foundRivals(World& world) {
         const Id id = world.newId();
         world.edit<Association>(id) = {.id = id,
                                        .name = seed.name,
-                                       .description = seed.description,
+                                       .description = seed.description[world.speaksGerman() ? 1 : 0],
                                        .crest = seed.crest,
                                        .country = random.between(1, HIGHEST_COUNTRY),
                                        .homeTown = towns[number]->id,
