@@ -60,7 +60,9 @@ void reportTutorialOutcome() {
 void ProfileManager::init(const Value&, const Callback<>& onReady) {
     mOnReady = onReady;
     mInitTime = clockSeconds();
-    core()->vcardManager()->requestVCard(getUserID(), {this, &ProfileManager::onOwnCard});
+    // Without the own card the game cannot start, and the loading screen would stay for ever.
+    core()->vcardManager()->requestVCard(getUserID(), {this, &ProfileManager::onOwnCard},
+                                         {this, [] { core()->showFatalError(Core::getErrorMessage(0)); }});
 }
 
 void ProfileManager::onOwnCard(VCard& card) {

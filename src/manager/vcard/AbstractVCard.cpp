@@ -21,6 +21,7 @@ void AbstractVCard::addCallback(const Callback<AbstractVCard&>& callback) {
 }
 
 void AbstractVCard::handleData() {
+    mFailureCallbacks.clear();
     // Whoever is served may ask for this card again, so the lists are taken out first.
     if (mDataLoaded) {
         for (const Ref<AbstractVCardRequest>& request : std::exchange(mRequests, {})) {
@@ -30,6 +31,12 @@ void AbstractVCard::handleData() {
     }
     for (const Callback<AbstractVCard&>& callback : std::exchange(mCallbacks, {}))
         runGuarded("a card callback", [&] { callback(*this); });
+}
+
+void AbstractVCard::loadFailed() {
+    mLoading = false;
+    for (const Callback<>& callback : std::exchange(mFailureCallbacks, {}))
+        runGuarded("a card failure", [&] { callback(); });
 }
 
 void AbstractVCard::invalidate() {
@@ -58,6 +65,7 @@ void AbstractVCard::startLifespan() {
 void AbstractVCard::dispose() {
     mRequests.clear();
     mCallbacks.clear();
+    mFailureCallbacks.clear();
     mLoading = false;
     mDataLoaded = false;
     RootObject::dispose();

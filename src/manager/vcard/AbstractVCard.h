@@ -25,6 +25,10 @@ public:
     // Both are served at once by a valid card, and otherwise when its record has arrived.
     void addContainer(const Ref<AbstractVCardRequest>& request);
     void addCallback(const Callback<AbstractVCard&>& callback);
+    /// Runs once if a call for this card fails before its record arrives.
+    void addFailureCallback(const Callback<>& callback) { mFailureCallbacks.push_back(callback); }
+    /// A call for the card failed or was dropped: the next pass of its manager asks again.
+    void loadFailed();
     /// Serves what waits. Requests go on waiting until the data is complete.
     void handleData();
 
@@ -59,4 +63,5 @@ private:
     std::int64_t mCreationTime = 0;
     std::vector<Ref<AbstractVCardRequest>> mRequests;
     std::vector<Callback<AbstractVCard&>> mCallbacks;
+    std::vector<Callback<>> mFailureCallbacks;
 };

@@ -32,6 +32,13 @@ void AbstractVCardManager::addVCardRequest(std::string_view id, const Ref<Abstra
         card->addCallback(callback);
 }
 
+void AbstractVCardManager::loadFailed(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids) {
+        if (const Ref<AbstractVCard> card = findCard(id))
+            card->loadFailed();
+    }
+}
+
 void AbstractVCardManager::invalidate(std::string_view id) {
     if (const Ref<AbstractVCard> card = findCard(id))
         card->invalidate();

@@ -27,6 +27,8 @@ protected:
                          const Callback<AbstractVCard&>& callback = {});
     /// A copy, as serving a card may request others.
     std::vector<Ref<AbstractVCard>> cards() const;
+    /// The call for these cards failed or was dropped, so that they are asked for again by the next pass.
+    void loadFailed(const std::vector<std::string>& ids);
     void forget(const std::string& id) { mCards.erase(id); }
 
 private:

@@ -16,10 +16,12 @@ Ref<VCard> VCardManager::getVCard(std::string_view id) const {
     return findCard(id).as<VCard>();
 }
 
-void VCardManager::requestVCard(std::string_view id, const Callback<VCard&>& callback) {
+void VCardManager::requestVCard(std::string_view id, const Callback<VCard&>& callback, const Callback<>& onFailed) {
     addVCardRequest(id, nullptr, {this, [callback = PendingCallback(callback)](AbstractVCard& card) {
                                       callback(static_cast<VCard&>(card));
                                   }});
+    if (const Ref<VCard> card = getVCard(id); card && onFailed && !card->isDataLoaded())
+        card->addFailureCallback(onFailed);
     updateVCardData();
 }
 
@@ -59,8 +61,12 @@ void VCardManager::updateVCardData() {
             toCheck.push_back(card->getID());
         }
     }
-    if (!toLoad.empty())
-        serverCall("Profile", "getVCard", ValueList(1, Value::listOf(toLoad)), {this, &VCardManager::onVCardsReady});
+    if (!toLoad.empty()) {
+        const auto failed = [this, toLoad](const DataObject&) { loadFailed(toLoad); };
+        if (!serverCall("Profile", "getVCard", ValueList(1, Value::listOf(toLoad)),
+                        {this, &VCardManager::onVCardsReady}, {this, failed}))
+            loadFailed(toLoad);
+    }
     if (!toCheck.empty())
         getOnline(toCheck);
 }

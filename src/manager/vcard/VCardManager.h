@@ -11,7 +11,8 @@ public:
     /// Null when that id was never requested. The card may not be loaded yet.
     Ref<VCard> getVCard(std::string_view id) const;
 
-    void requestVCard(std::string_view id, const Callback<VCard&>& callback = {});
+    /// `onFailed` runs if the card is not loaded yet and the call for it fails.
+    void requestVCard(std::string_view id, const Callback<VCard&>& callback = {}, const Callback<>& onFailed = {});
     /// Fills a row. The descriptor needs its `requestContainer`.
     void requestVCard(const VCardDescriptor& user);
     /// `requestContainer` owns the requests that name no owner.

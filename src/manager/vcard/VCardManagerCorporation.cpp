@@ -40,16 +40,20 @@ void VCardManagerCorporation::requestVCards(const std::vector<VCardDescriptorCor
 }
 
 void VCardManagerCorporation::updateVCardData() {
-    Value ids = Value::list();
+    std::vector<std::string> toLoad;
     for (const Ref<AbstractVCard>& card : cards()) {
         if (!card->isValid() && !card->isLoading()) {
             card->setLoading(true);
-            ids.push(card->getID());
+            toLoad.push_back(card->getID());
         }
     }
-    if (ids.size() > 0)
-        serverCall("Corporation", "getVCard", ValueList(1, ids), {this, &VCardManagerCorporation::onVCardsReady}, {},
-                   ids);
+    if (toLoad.empty())
+        return;
+    const Value ids = Value::listOf(toLoad);
+    const auto failed = [this, toLoad](const DataObject&) { loadFailed(toLoad); };
+    if (!serverCall("Corporation", "getVCard", ValueList(1, ids), {this, &VCardManagerCorporation::onVCardsReady},
+                    {this, failed}, ids))
+        loadFailed(toLoad);
 }
 
 void VCardManagerCorporation::onVCardsReady(const DataObject& answer) {

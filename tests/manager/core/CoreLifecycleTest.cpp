@@ -170,7 +170,7 @@ TEST_F(CoreLifecycleTest, AFatalErrorReplacesAnOpenDialogAndLeadsBackIn) {
 }
 
 TEST_F(CoreLifecycleTest, MissingServerValuesOrProfileAreFatal) {
-    for (const char* call : {"ServerInfo.getInfo", "GUI.getInitial"}) {
+    for (const char* call : {"ServerInfo.getInfo", "Profile.getVCard", "GUI.getInitial"}) {
         refuseNext(call, ServerExceptions::GAME, 6);
         core()->restartGame();
         player.waitFor("Popup.mBtCancel");

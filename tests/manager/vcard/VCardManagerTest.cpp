@@ -1,5 +1,6 @@
 #include "base/GUIDUtil.h"
 #include "base/Json.h"
+#include "enums/vestrel/ServerExceptions.h"
 #include "localworld/Steering.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -80,6 +81,23 @@ TEST_F(CardsTest, RowsWaitForTheItemCatalogue) {
     EXPECT_EQ(callbacks, 2);
     EXPECT_EQ(served.size(), 1u);
     EXPECT_EQ(callsOf("Profile.getVCard").size(), 1u);
+}
+
+TEST_F(CardsTest, ACardWhoseCallFailedIsAskedForAgain) {
+    // A refusal of the game server, as it sends one.
+    world->steering().answer(
+        "Profile.getVCard",
+        Value::record({{"type", ServerExceptions::GAME}, {"file", ""}, {"message", "no"}, {"line", 1}, {"number", 6}}));
+    int failures = 0;
+    cards()->requestVCard("a", {}, {row, [&] { ++failures; }});
+    pass();
+    EXPECT_EQ(failures, 1);
+    answer("Profile.getVCard", R"({"a": {"userName": "Ada"}})");
+    cards()->requestVCard(rowFor("a"));
+    pass();
+    EXPECT_EQ(served, std::vector<std::string>({"Ada"}));
+    EXPECT_EQ(callsOf("Profile.getVCard").size(), 2u);
+    EXPECT_EQ(failures, 1) << "a failure is told once, and not after the card has loaded";
 }
 
 TEST_F(CardsTest, AnAssociationThatIsGoneReloadsItsMembers) {
