@@ -7,6 +7,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/trains/Train.h"
+#include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/VehicleList.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -15,6 +16,7 @@
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -125,7 +127,7 @@ void AbstractTrainsMulti::onButtonClick(FXButton& button) {
     } else if (button.hasName("mBtDeselectAll")) {
         mVehicleList->deSelectAll();
         updateAutomaticButton();
-    } else if (button.hasName("mBtFilter") && !mIsCityFilter) {
+    } else if (button.hasName("mBtFilter") && !isCityPickerOpen()) {
         mVehicleList->openFilterScreen(*this);
     } else if (button.hasName("mBtClose")) {
         return dispose();
@@ -181,7 +183,35 @@ void AbstractTrainsMulti::onFail() {
     removePreloader();
 }
 
+// The pick-one list of towns
+
+void AbstractTrainsMulti::openCityPicker(ValueList items, std::optional<int> marked, std::string title) {
+    closeCityPicker();
+    mCityPicker = make<FilterScreen>();
+    mCityPicker->setItems(std::move(items));
+    if (marked)
+        mCityPicker->setDefaultItem(*marked);
+    registerEventListener(mCityPicker, FilterScreen::ITEM_IS_CHOSEN, {this, [this](Event& event) {
+                                                                          const Value item = event.getParam();
+                                                                          closeCityPicker();
+                                                                          onCityPicked(item);
+                                                                      }});
+    registerEventListener(mCityPicker, SCREEN_DISPOSED, {this, &AbstractTrainsMulti::closeCityPicker});
+    if (!title.empty())
+        registerEventListener(mCityPicker, SCREEN_LOADED,
+                              {this, [this, title] { mCityPicker->require("mTextTitle")->setText(title); }});
+    addChild(mCityPicker);
+}
+
+void AbstractTrainsMulti::closeCityPicker() {
+    if (const Ref<FilterScreen> picker = std::exchange(mCityPicker, nullptr)) {
+        releaseEventListeners(picker);
+        kill(picker);
+    }
+}
+
 void AbstractTrainsMulti::dispose() {
+    closeCityPicker();
     if (const Ref<VehicleList> list = std::exchange(mVehicleList, nullptr)) {
         releaseEventListeners(list);
         kill(list);

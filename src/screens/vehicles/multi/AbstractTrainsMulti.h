@@ -4,7 +4,11 @@
 #include "screens/base/Screen.h"
 #include "screens/vehicles/VehicleListProperties.h"
 
+#include <optional>
+#include <string>
+
 class FXCheckBox;
+class FilterScreen;
 class FXListBox;
 class Train;
 class VehicleList;
@@ -77,8 +81,12 @@ protected:
     Ref<FXButton> confirmButton() const { return mBtConfirm; }
     Ref<FXButton> autoButton() const { return mBtAuto; }
     Ref<VehicleList> vehicleList() const { return mVehicleList; }
-    /// While its own pick-one list is open, the sort button does nothing.
-    void setCityFilter(bool isOpen) { mIsCityFilter = isOpen; }
+    /// The pick-one list of towns over the overlay, with `marked` marked and the layout's title or `title`. While it
+    /// is open the sort button does nothing. A choice closes it and goes to `onCityPicked`.
+    void openCityPicker(ValueList items, std::optional<int> marked = {}, std::string title = {});
+    void closeCityPicker();
+    bool isCityPickerOpen() const { return mCityPicker != nullptr; }
+    virtual void onCityPicked(const Value& /*item*/) {}
     /// A list built in place of the base's.
     void setVehicleList(const Ref<VehicleList>& list);
 
@@ -92,7 +100,7 @@ private:
     Ref<FXElement> mHintText;
     Ref<FXButton> mBtConfirm;
     Ref<FXButton> mBtAuto;
-    bool mIsCityFilter = false;
+    Ref<FilterScreen> mCityPicker;
     Weak<Screen> mScreenContainer;
     bool mShowMuseum;
 };

@@ -3,7 +3,6 @@
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/controls/FilterScreen.h"
 #include "screens/vehicles/VehicleList.h"
 #include "screens/vehicles/multi/MuseumSlots.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -82,12 +81,11 @@ void TrainMultiMuseumSwap::confirm() {
         return;
     // Museum trains come out here, so they need a city; trains in service that come out go to the first choice's.
     if (listsMuseum() && mCityItems.size() > 1)
-        return openCityPicker();
+        return openCityPicker(mCityItems);
     moveTo(listsMuseum() && !mCityItems.empty() ? mCityItems.front()["ID"].toString() : mLocation);
 }
 
 void TrainMultiMuseumSwap::moveTo(const std::string& location) {
-    closeCityPicker();
     std::vector<std::string> picked;
     for (const Ref<Train>& train : selectedTrains()) {
         if (train->isInMuseum() == listsMuseum())
@@ -100,31 +98,8 @@ void TrainMultiMuseumSwap::moveTo(const std::string& location) {
                                              {this, &TrainMultiMuseumSwap::onFail});
 }
 
-void TrainMultiMuseumSwap::openCityPicker() {
-    closeCityPicker();
-    mCityPicker = make<FilterScreen>();
-    mCityPicker->setItems(mCityItems);
-    setCityFilter(true);
-    registerEventListener(mCityPicker, FilterScreen::ITEM_IS_CHOSEN, {this, &TrainMultiMuseumSwap::onCityChosen});
-    registerEventListener(mCityPicker, SCREEN_DISPOSED, {this, &TrainMultiMuseumSwap::closeCityPicker});
-    addChild(mCityPicker);
-}
-
-void TrainMultiMuseumSwap::onCityChosen(Event& event) {
-    moveTo(event.getParam()["ID"].toString());
-}
-
-void TrainMultiMuseumSwap::closeCityPicker() {
-    setCityFilter(false);
-    if (const Ref<FilterScreen> picker = std::exchange(mCityPicker, nullptr)) {
-        releaseEventListeners(picker);
-        kill(picker);
-    }
-}
-
 void TrainMultiMuseumSwap::dispose() {
     if (isClosing())
         return;
-    closeCityPicker();
     AbstractTrainsMulti::dispose();
 }

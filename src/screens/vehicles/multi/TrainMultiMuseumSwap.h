@@ -2,8 +2,6 @@
 
 #include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
-class FilterScreen;
-
 /// Makes room for a museum move: it lists the trains of the side that lacks free engine slots, and moves those that
 /// the player picks the other way in the same request. In `MUSEUM_LIST` the first choice goes into the museum and the
 /// picked museum trains come out; in `DEFAULT` the first choice comes out and the picked trains in service go in.
@@ -28,10 +26,8 @@ private:
     void showSlots();
     void confirm();
     void moveTo(const std::string& location);
+    void onCityPicked(const Value& item) override { moveTo(item["ID"].toString()); }
     void autoSelect();
-    void openCityPicker();
-    void onCityChosen(Event& event);
-    void closeCityPicker();
 
     std::vector<std::string> mFirstTrains;
     /// The slots that the first choice takes.
@@ -40,5 +36,4 @@ private:
     /// The free slots of the side that lacks room, when the swap opened.
     int mFreeSlots = 0;
     ValueList mCityItems;
-    Ref<FilterScreen> mCityPicker;
 };

@@ -5,7 +5,6 @@
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/VehicleList.h"
 #include "screens/vehicles/multi/MuseumSlots.h"
@@ -74,12 +73,11 @@ void TrainsMultiMuseum::confirm() {
     if (isReactivation() && mCityItems.empty())
         return Popup::showPopup("IDS_MUSEUM_NO_CITY");
     if (isReactivation() && mCityItems.size() > 1)
-        return openCityPicker();
+        return openCityPicker(mCityItems);
     moveTo(mCityItems.empty() ? NIL_GUID : mCityItems.front()["ID"].toString());
 }
 
 void TrainsMultiMuseum::moveTo(const std::string& location) {
-    closeCityPicker();
     if (getCurrentSelectedSlotsCount() > MuseumSlots::freeSlots(!isReactivation()))
         return openSwap(location);
     std::vector<std::string> moving;
@@ -115,32 +113,9 @@ void TrainsMultiMuseum::onSwapDisposed() {
 
 // The city where reactivated trains start
 
-void TrainsMultiMuseum::openCityPicker() {
-    closeCityPicker();
-    mCityPicker = make<FilterScreen>();
-    mCityPicker->setItems(mCityItems);
-    setCityFilter(true);
-    registerEventListener(mCityPicker, FilterScreen::ITEM_IS_CHOSEN, {this, &TrainsMultiMuseum::onCityChosen});
-    registerEventListener(mCityPicker, SCREEN_DISPOSED, {this, &TrainsMultiMuseum::closeCityPicker});
-    addChild(mCityPicker);
-}
-
-void TrainsMultiMuseum::onCityChosen(Event& event) {
-    moveTo(event.getParam()["ID"].toString());
-}
-
-void TrainsMultiMuseum::closeCityPicker() {
-    setCityFilter(false);
-    if (const Ref<FilterScreen> picker = std::exchange(mCityPicker, nullptr)) {
-        releaseEventListeners(picker);
-        kill(picker);
-    }
-}
-
 void TrainsMultiMuseum::dispose() {
     if (isClosing())
         return;
-    closeCityPicker();
     if (const Ref<TrainMultiMuseumSwap> swap = std::exchange(mSwap, nullptr)) {
         releaseEventListeners(swap);
         kill(swap);

@@ -2,7 +2,6 @@
 
 #include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
-class FilterScreen;
 class TrainMultiMuseumSwap;
 
 /// Moves the chosen trains into the museum (`DEFAULT`, which lists the trains in service) or out of it
@@ -27,15 +26,12 @@ private:
     void showSlots();
     void confirm();
     void moveTo(const std::string& location);
+    void onCityPicked(const Value& item) override { moveTo(item["ID"].toString()); }
     void onMoved();
     void openSwap(const std::string& location);
     void onSwapDisposed();
-    void openCityPicker();
-    void onCityChosen(Event& event);
-    void closeCityPicker();
 
     std::string mPreselectedTrain;
     ValueList mCityItems;
     Ref<TrainMultiMuseumSwap> mSwap;
-    Ref<FilterScreen> mCityPicker;
 };

@@ -7,7 +7,6 @@
 #include "region/objects/City.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/FilterScreen.h"
 #include "screens/utils/Batcher.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -58,36 +57,18 @@ void TrainsMultiPark::onButtonClick(FXButton& button) {
 // The city
 
 void TrainsMultiPark::openCityList() {
-    if (mCityList || mCityItems.size() < 2)
+    if (isCityPickerOpen() || mCityItems.size() < 2)
         return;
-    mCityList = make<FilterScreen>();
     ValueList items;
     for (const Value& city : mCityItems)
         items.push_back(Value::record({{"label", city["label"]}, {"ID", city["ID"]}, {"isName", true}}));
-    mCityList->setItems(items);
     const auto chosen = std::ranges::find(mCityItems, mCity["ID"], [](const Value& city) { return city["ID"]; });
-    mCityList->setDefaultItem(int(chosen - mCityItems.begin()));
-    setCityFilter(true);
-    registerEventListener(mCityList, FilterScreen::ITEM_IS_CHOSEN, {this, &TrainsMultiPark::onCityChosen});
-    registerEventListener(mCityList, SCREEN_DISPOSED, {this, &TrainsMultiPark::onCityListClosed});
-    registerEventListener(mCityList, SCREEN_LOADED,
-                          {this, [this] { mCityList->require("mTextTitle")->setText("IDS_MULTI_PARK_CITY"); }});
-    addChild(mCityList);
+    openCityPicker(std::move(items), int(chosen - mCityItems.begin()), "IDS_MULTI_PARK_CITY");
 }
 
-void TrainsMultiPark::onCityChosen(Event& event) {
-    const Value item = event.getParam();
+void TrainsMultiPark::onCityPicked(const Value& item) {
     showCity(Value::record({{"label", item["label"]}, {"ID", item["ID"]}}));
-    onCityListClosed();
     onSelectionChanged();
-}
-
-void TrainsMultiPark::onCityListClosed() {
-    setCityFilter(false);
-    if (const Ref<FilterScreen> list = std::exchange(mCityList, nullptr)) {
-        releaseEventListeners(list);
-        kill(list);
-    }
 }
 
 // Parking
@@ -130,7 +111,6 @@ void TrainsMultiPark::onParked() {
 }
 
 void TrainsMultiPark::dispose() {
-    onCityListClosed();
     if (const Ref<Batcher> batcher = std::exchange(mBatcher, nullptr)) {
         releaseEventListeners(batcher);
         kill(batcher);

@@ -3,7 +3,6 @@
 #include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
 class Batcher;
-class FilterScreen;
 
 /// Sends the chosen trains to one city of the player's network, where they stop. The trains go one after the other,
 /// each once the server has taken the route of the one before.
@@ -20,8 +19,7 @@ private:
     void onSelectionChanged() override;
     void showCity(const Value& item);
     void openCityList();
-    void onCityChosen(Event& event);
-    void onCityListClosed();
+    void onCityPicked(const Value& item) override;
     void askToPark();
     void park();
     void sendTrain(const Value& item, const Callback<>& next);
@@ -29,6 +27,5 @@ private:
 
     ValueList mCityItems;
     Value mCity;
-    Ref<FilterScreen> mCityList;
     Ref<Batcher> mBatcher;
 };
