@@ -8,6 +8,8 @@
 #include "manager/vcard/VCardRequest.h"
 #include "system/network/DataObject.h"
 
+#include <set>
+
 Ref<AbstractVCard> VCardManager::createCard(std::string id) const {
     return make<VCard>(std::move(id));
 }
@@ -62,9 +64,10 @@ void VCardManager::updateVCardData() {
         }
     }
     if (!toLoad.empty()) {
+        const Value ids = Value::listOf(toLoad);
         const auto failed = [this, toLoad](const DataObject&) { loadFailed(toLoad); };
-        if (!serverCall("Profile", "getVCard", ValueList(1, Value::listOf(toLoad)),
-                        {this, &VCardManager::onVCardsReady}, {this, failed}))
+        if (!serverCall("Profile", "getVCard", ValueList(1, ids), {this, &VCardManager::onVCardsReady}, {this, failed},
+                        ids))
             loadFailed(toLoad);
     }
     if (!toCheck.empty())
@@ -72,11 +75,23 @@ void VCardManager::updateVCardData() {
 }
 
 void VCardManager::onVCardsReady(const DataObject& answer) {
+    std::set<std::string> undelivered;
+    for (const Value& id : answer.additional_data.items())
+        undelivered.insert(id.toString());
+    const auto apply = [](const Ref<VCard>& card, const Value& record) {
+        card->setData(record);
+        core()->dispatchEvent(CoreEvents::EVENT_VCARD_UPDATE, card);
+    };
     for (const auto& [id, record] : answer.value.members()) {
-        if (const Ref<VCard> card = getVCard(id)) {
-            card->setData(record);
-            core()->dispatchEvent(CoreEvents::EVENT_VCARD_UPDATE, card);
-        }
+        undelivered.erase(id);
+        if (const Ref<VCard> card = getVCard(id))
+            apply(card, record);
+    }
+    // A player that the answer leaves out is one the server no longer has; waiting for the card would hold up whoever
+    // asked, the game's own start among them.
+    for (const std::string& id : undelivered) {
+        if (const Ref<VCard> card = getVCard(id); card && card->isLoading())
+            apply(card, Value());
     }
 }
 

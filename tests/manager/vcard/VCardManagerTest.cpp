@@ -60,6 +60,18 @@ TEST_F(CardsTest, APageCostsOneCallUntilItsCardsGoStale) {
     EXPECT_EQ(callsOf("Profile.getVCard").back(), *parseJson(R"([["a", "b"]])"));
 }
 
+TEST_F(CardsTest, APlayerThatABrokenAnswerLeavesOutIsServedAsDeleted) {
+    for (const std::string broken : {"null", R"("wrong")", R"({"b": {"userName": "Bo"}})"}) {
+        served.clear();
+        answer("Profile.getVCard", broken);
+        cards()->requestVCards({rowFor("a" + broken), rowFor("b")}, nullptr);
+        pass();
+        EXPECT_EQ(served.size(), 2u) << broken;
+        EXPECT_EQ(cards()->getVCard("a" + broken)->getUserName(), "Deleted player") << broken;
+        cards()->invalidate("b");
+    }
+}
+
 TEST_F(CardsTest, RowsWaitForTheItemCatalogue) {
     cards()->requestVCard(rowFor(userId));
     VCardDescriptor closedRow = rowFor(userId);
