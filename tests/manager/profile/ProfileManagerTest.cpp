@@ -64,6 +64,18 @@ TEST_F(ProfileTest, WaitsForAPlayerWithoutAvatarToMakeOne) {
     EXPECT_EQ(callsOf("Character.get").size(), 2u);
 }
 
+TEST_F(ProfileTest, StartsWithoutAvatarCreationWhenItsOwnCardIsLost) {
+    answer("Profile.getVCard", "null");
+    bool isAsked = false;
+    bool isReady = false;
+    profile()->setAvatarCreation(ProfileManager::AvatarCreation::unowned([&](const Callback<>&) { isAsked = true; }));
+    items()->init();
+    profile()->init({}, Callback<>::unowned([&] { isReady = true; }));
+    pass(2000);
+    EXPECT_TRUE(isReady);
+    EXPECT_FALSE(isAsked);
+}
+
 TEST_F(ProfileTest, MergesResourcesAndDerivesLevels) {
     startProfile();
     listenTo({CoreEvents::EVENT_RECOURCES_UPDATE});
