@@ -89,9 +89,13 @@ void MainZarventhal::onLibsLoaded() {
     }
     core()->profileManager()->setUserID(mUserID);
 
-    // Past the gate, so that a start in the background gets its answer too.
+    // Past the gate, so that a start in the background gets its answer too. Without the account the start stops, and
+    // the popup leads back to the start menu rather than leave the loading screen up for good.
+    const auto onFailed = [this] {
+        Popup::showPopupInfo("Could not get Account", {.okCB = {this, [] { core()->restartGame(true); }}});
+    };
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
-                                         {this, [] { Popup::showPopupInfo("Could not get Account"); }});
+                                         {this, onFailed});
 }
 
 void MainZarventhal::onAccount(const DataObject& answer) {
