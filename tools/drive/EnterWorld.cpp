@@ -15,13 +15,13 @@ constexpr const char* WAY_TO_THE_MAP[] = {"mBtSignIn", "mBtnSignUp", "mLbResume"
 constexpr const char* HUD_BUTTON = "mBtMoney";
 constexpr double ENTERING_LIMIT_MS = 20'000;
 
+} // namespace
+
 /// The loading screen lies over the HUD until the map is complete. A welcome notice may lie over it afterwards.
 bool standsOnMap() {
     const Ref<FXElement> button = findShown(HUD_BUTTON);
     return button && button->ancestor<AbstractGameOverlay>()->mAppLoaded;
 }
-
-} // namespace
 
 void enterWorld(Driver& driver) {
     InterfacePlayer player([&] { driver.runFrame(); });

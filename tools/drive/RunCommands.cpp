@@ -1,4 +1,6 @@
 #include "drive/Commands.h"
+#include "drive/ElementQuery.h"
+#include "drive/EnterWorld.h"
 #include "drive/Script.h"
 
 #include "platform/gpu/Bitmap.h"
@@ -115,13 +117,28 @@ void soundCommand(Driver& driver, Arguments& arguments) {
         throw std::runtime_error("compare with louder, quieter or silent");
 }
 
-/// Runs the commands of another file, found beside the journey, as if they stood here.
-void includeCommand(Driver& driver, Arguments& arguments) {
-    const std::string name = arguments.rest();
+void runFile(Driver& driver, const std::string& name) {
     std::ifstream file(driver.options().scriptFolder / name);
     if (!file)
         throw std::runtime_error("cannot read the file");
     runScript(driver, file, name);
+}
+
+/// Runs the commands of another file, found beside the journey, as if they stood here.
+void includeCommand(Driver& driver, Arguments& arguments) {
+    runFile(driver, arguments.rest());
+}
+
+/// Runs a file again and again until the game stands on the map with no dialog open, as a player would find the way
+/// back.
+void untilMapCommand(Driver& driver, Arguments& arguments) {
+    constexpr int MAX_ROUNDS = 30;
+    const std::string name = arguments.rest();
+    for (int round = 0; !standsOnMap() || findShown("Popup"); ++round) {
+        if (round == MAX_ROUNDS)
+            throw std::runtime_error(fmt::format("the map does not show after {} rounds", MAX_ROUNDS));
+        runFile(driver, name);
+    }
 }
 
 } // namespace
@@ -130,6 +147,7 @@ void addRunCommands(CommandTable& commands) {
     commands["wait"] = [](Driver& driver, Arguments& arguments) { driver.wait(arguments.number()); };
     commands["skip"] = [](Driver& driver, Arguments& arguments) { driver.skip(arguments.number()); };
     commands["include"] = includeCommand;
+    commands["include-until-map"] = untilMapCommand;
     commands["relaunch"] = [](Driver& driver, Arguments& arguments) {
         const std::string stop = arguments.rest();
         if (!stop.empty() && stop != "menu")
