@@ -8,13 +8,7 @@ CityTransportsContainer::CityTransportsContainer(const FXScreen& screen, const V
     : RankingRow(screen, "tContainerCarrier", record), mResourceID(resourceID), mRequired(required) {}
 
 VCardDescriptor CityTransportsContainer::requestVCard() {
-    VCardObjectCorporation association;
-    association.setShowCorporationName(true);
-    association.setExtraNameField(require("mTextStatus"));
-    association.setExtraEmblemField(require("mImgAssociation"));
-    VCardDescriptor request{getUserID(), this, getContainer(), {}, {this, &CityTransportsContainer::onVCard}};
-    request.corporation = {.containerFX = getContainer(), .vcardObject = association};
-    return request;
+    return associationOfPlayer(getUserID(), {this, &CityTransportsContainer::onVCard});
 }
 
 void CityTransportsContainer::onVCard() {

@@ -29,13 +29,7 @@ FactoryPlayerContainer::FactoryPlayerContainer(const FXScreen& screen, const Val
       mFactoryPrestige(factoryPrestige), mBasePrestige(basePrestige) {}
 
 VCardDescriptor FactoryPlayerContainer::requestVCard() {
-    VCardObjectCorporation association;
-    association.setShowCorporationName(true);
-    association.setExtraNameField(require("mTextStatus"));
-    association.setExtraEmblemField(require("mImgAssociation"));
-    VCardDescriptor request{getUserID(), this, getContainer(), {}, {this, &FactoryPlayerContainer::onVCard}};
-    request.corporation = {.containerFX = getContainer(), .vcardObject = association};
-    return request;
+    return associationOfPlayer(getUserID(), {this, &FactoryPlayerContainer::onVCard});
 }
 
 void FactoryPlayerContainer::onVCard() {

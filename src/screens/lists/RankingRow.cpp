@@ -1,5 +1,6 @@
 #include "screens/lists/RankingRow.h"
 
+#include "manager/vcard/VCardObject.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
 
@@ -11,6 +12,17 @@ RankingRow::RankingRow(const FXScreen& screen, std::string_view templateName, Va
     setData(std::move(record));
     addChild(container);
     setUpdatesEveryFrame(false);
+}
+
+VCardDescriptor RankingRow::associationOfPlayer(const std::string& userID,
+                                                const Callback<VCard&, VCardRequest&>& onCard) {
+    VCardObjectCorporation association;
+    association.setShowCorporationName(true);
+    association.setExtraNameField(require("mTextStatus"));
+    association.setExtraEmblemField(require("mImgAssociation"));
+    VCardDescriptor request{userID, this, getContainer(), {}, onCard};
+    request.corporation = {.containerFX = getContainer(), .vcardObject = association};
+    return request;
 }
 
 void RankingRow::setPartVisible(std::string_view name, bool visible) {

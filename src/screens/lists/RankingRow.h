@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/vcard/VCardDescriptor.h"
 #include "screens/lists/IContainer.h"
 #include "system/UI/fxUI/FXElement.h"
 
@@ -18,6 +19,9 @@ protected:
     void showRank(int rank);
     /// Shows the prestige that an endgame result brings, on a badge that fits it.
     void showPrestigePlus(int prestige);
+    /// A request for the card of the player of the row that fills only the association's name, in "mTextStatus",
+    /// and its crest, in "mImgAssociation".
+    VCardDescriptor associationOfPlayer(const std::string& userID, const Callback<VCard&, VCardRequest&>& onCard);
     /// For a part that only some templates have.
     void setPartVisible(std::string_view name, bool visible);
 };
