@@ -3,6 +3,8 @@
 #include "base/Json.h"
 #include "base/PushCodec.h"
 #include "base/Text.h"
+#include "manager/comm/Channel.h"
+#include "manager/comm/ChatController.h"
 #include "manager/comm/ChatEvents.h"
 #include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
@@ -43,15 +45,22 @@ protected:
     }
 
     /// What the client has sent on its newest connection since the last call.
-    std::vector<std::string> takeCommands() {
+    std::vector<Value> takeMessages() {
         peer.runBriefly();
-        std::vector<std::string> commands;
+        std::vector<Value> messages;
         const std::string& received = peer.received(connection());
         for (const std::string& line : split(received.substr(taken[connection()]), "\r\n")) {
             if (!line.empty())
-                commands.push_back((*parseJson(unescapePushLine(line)))["command"].toString());
+                messages.push_back(*parseJson(unescapePushLine(line)));
         }
         taken[connection()] = received.size();
+        return messages;
+    }
+
+    std::vector<std::string> takeCommands() {
+        std::vector<std::string> commands;
+        for (const Value& message : takeMessages())
+            commands.push_back(message["command"].toString());
         return commands;
     }
 
@@ -153,6 +162,52 @@ TEST_F(ChatManagerTest, TellsOwnJoinsFromOthersAndChannelLinesFromPrivateOnes) {
     EXPECT_FALSE(parameter.unbox<MessageEvent>()->isPrivate);
     push(R"({"command":"MESSAGE","receiver":"me","text":"hi"})");
     EXPECT_TRUE(parameter.unbox<MessageEvent>()->isPrivate);
+}
+
+TEST_F(ChatManagerTest, AChannelTalksOnlyOnceTheServerHasLetItIn) {
+    LaunchVars::set(LaunchVars::CHAT_WORLD, "World1");
+    const auto world = make<Channel>("_world", "IDS_CHAT_WORLD");
+    world->send("too early");
+    world->leave();
+    world->join();
+    EXPECT_THAT(takeMessages(), ElementsAre(Value::record({{"channel", "#world1__world"}, {"command", "JOIN"}})));
+
+    push(R"({"command":"JOIN","userid":"me","channel":" #WORLD1__world "})");
+    EXPECT_TRUE(world->isConnected());
+    world->send("hi");
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(Value::record({{"channel", "#world1__world"}, {"command", "NAMES"}}),
+                            Value::record({{"text", "hi"}, {"receiver", "#world1__world"}, {"command", "MESSAGE"}})));
+
+    const auto composite = make<CompositeChannel>();
+    composite->addSubChannel(make<Channel>("_Abc", ""), "f1932d", "A", ChatProperties::CITY_CHANNEL);
+    composite->addSubChannel(make<Channel>("_abc", ""), "90c987", "B", ChatProperties::ASSOCIATION_CHANNEL);
+    ASSERT_TRUE(composite->getSubChannelInfo("world1__Abc"));
+    EXPECT_EQ(composite->getSubChannelInfo("_Abc")->prefix, "A");
+    EXPECT_FALSE(composite->getSubChannelInfo("_abc")) << "a name already there, in any case, keeps its first entry";
+    composite->send("to all");
+    EXPECT_THAT(takeMessages(), ElementsAre(Value::record(
+                                    {{"text", "to all"}, {"receiver", "#world1__world"}, {"command", "MESSAGE"}})));
+}
+
+TEST_F(ChatManagerTest, AnInfoObjectGoesOutOnlyWhileLoggedInAndConnected) {
+    const auto chat = make<ChatController>();
+    int toldOffline = 0;
+    const Callback<> onOffline(Callback<>::unowned([&] { ++toldOffline; }));
+    chat->sendChatInfoObject({}, Value::record({{"text", "EVENT_VCARD"}}), onOffline);
+    chat->sendChatInfoObject({"a"}, Value::record({{"text", "EVENT_VCARD"}}), onOffline);
+    EXPECT_EQ(toldOffline, 1) << "connected, but the login has not been answered";
+
+    push(R"({"command":"LOGIN","errcode":0})");
+    chat->sendChatInfoObject({"a"}, Value::record({{"text", "EVENT_VCARD"}}), onOffline);
+    EXPECT_THAT(takeMessages(), ElementsAre(Value::record({{"ids", Value::list({"a"})},
+                                                           {"context", Value::record({{"text", "EVENT_VCARD"}})},
+                                                           {"command", "SEND_INFO_OBJECT"}})));
+    peer.close(connection());
+    peer.runBriefly();
+    chat->sendChatInfoObject({"a"}, Value::record({{"text", "EVENT_VCARD"}}), onOffline);
+    EXPECT_EQ(toldOffline, 2);
+    EXPECT_THAT(takeMessages(), IsEmpty());
 }
 
 } // namespace
