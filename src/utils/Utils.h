@@ -75,7 +75,8 @@ public:
     static std::string escape(std::string_view source, std::string_view esc = " ", std::string_view replace = "%20");
     /// As XML element content; quotation marks stay.
     static std::string htmlEscape(std::string_view str);
-    /// Turns each "%u" with its four hexadecimal digits into that UTF-16 unit.
+    /// Turns each "%u" with its four hexadecimal digits, or fewer at the end, into that UTF-16 unit. A "%u" that is
+    /// followed by anything else stays as it is.
     static std::string replaceUnicodeChars(std::string_view input);
     static bool isEmailValid(std::string_view email);
     static bool isGUID(std::string_view text);

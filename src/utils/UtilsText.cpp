@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <cxxabi.h>
 
@@ -45,30 +46,31 @@ bool isMailDomain(std::string_view domain) {
            std::ranges::all_of(split(replaceAll(domain.substr(0, lastDot), "-", "."), "."), isRun);
 }
 
-/// Reads the "%u" escape at `position` and moves past it.
-char32_t readEscapedUnit(std::string_view input, size_t& position) {
-    position += 2;
-    const size_t start = position;
-    for (int count = 0; count < 4 && position < input.size(); ++count)
-        nextCodePoint(input, position);
+/// Reads the "%u" escape at `position` and moves past it: four hexadecimal digits, or fewer where the input ends.
+/// Anything else is no escape, and leaves `position` where it was, so that no typed character is lost.
+std::optional<char32_t> readEscapedUnit(std::string_view input, size_t& position) {
+    const std::string_view digits = input.substr(position + 2, 4);
     unsigned unit = 0;
-    const char* digits = input.data() + start;
-    if (std::from_chars(digits, input.data() + position, unit, 16).ptr - digits != 4)
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
         logDebug("a %u escape lacks a hexadecimal digit");
+        return std::nullopt;
+    }
+    position += 2 + digits.size();
     return unit;
 }
 
 /// Reads one escape, or the two of a surrogate pair. UTF-8 cannot hold half a pair, so that becomes U+FFFD.
-char32_t readEscapedCharacter(std::string_view input, size_t& position) {
-    const char32_t unit = readEscapedUnit(input, position);
-    if (unit < 0xD800 || unit > 0xDFFF)
+std::optional<char32_t> readEscapedCharacter(std::string_view input, size_t& position) {
+    const std::optional<char32_t> unit = readEscapedUnit(input, position);
+    if (!unit || *unit < 0xD800 || *unit > 0xDFFF)
         return unit;
     size_t afterPair = position;
-    const char32_t low = input.substr(position).starts_with("%u") ? readEscapedUnit(input, afterPair) : 0;
-    if (unit > 0xDBFF || low < 0xDC00 || low > 0xDFFF)
+    const char32_t low = input.substr(position).starts_with("%u") ? readEscapedUnit(input, afterPair).value_or(0) : 0;
+    if (*unit > 0xDBFF || low < 0xDC00 || low > 0xDFFF)
         return 0xFFFD;
     position = afterPair;
-    return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    return 0x10000 + ((*unit - 0xD800) << 10) + (low - 0xDC00);
 }
 
 } // namespace
@@ -134,8 +136,10 @@ std::string Utils::htmlEscape(std::string_view str) {
 std::string Utils::replaceUnicodeChars(std::string_view input) {
     std::string output;
     for (size_t position = 0; position < input.size();) {
-        if (input.substr(position).starts_with("%u"))
-            appendCodePoint(output, readEscapedCharacter(input, position));
+        const std::optional<char32_t> escaped =
+            input.substr(position).starts_with("%u") ? readEscapedCharacter(input, position) : std::nullopt;
+        if (escaped)
+            appendCodePoint(output, *escaped);
         else
             output += input[position++];
     }

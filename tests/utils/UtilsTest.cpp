@@ -18,6 +18,7 @@ TEST(Utils, ShapesTexts) {
         {Utils::htmlEscape("<\"a\" & b>"), "&lt;\"a\" &amp; b&gt;"},
         {Utils::replaceUnicodeChars("%u00e4%41%uD83D%uDE82 100%"), "ä%41🚂 100%"},
         {Utils::replaceUnicodeChars("%uD83D%u0041%u42"), "\uFFFDAB"},
+        {Utils::replaceUnicodeChars("100%unsure, %u4zzz, %u-1, 20%u"), "100%unsure, %u4zzz, %u-1, 20%u"},
         {Utils::romanize(1994), "MCMXCIV"},
         {Utils::romanize(0), ""},
     };
