@@ -75,6 +75,11 @@ TEST_F(ChatTest, ALineIsEscapedFollowsTheIgnoreListAndLinksToItsChannel) {
     EXPECT_EQ(chat->currentChannel()->type(), ChatProperties::WORLD_CHANNEL);
     hear(worldChannel, "/Behave");
     EXPECT_THAT(newestRow()->text(), testing::AllOf(HasSubstr("</a>Behave"), HasSubstr("[World]")));
+    const auto own = make<Message>("Me", core()->profileManager()->getUserID(), "", "/Behave",
+                                   ChatProperties::TYPE_SELF, 0, ChatProperties::OWN_COLOR);
+    EXPECT_FALSE(own->mBold) << "the player's own line is a moderator's only for a moderator";
+    EXPECT_EQ(own->mMsg, "/Behave");
+    EXPECT_EQ(own->mColour, ChatProperties::OWN_COLOR);
 }
 
 TEST_F(ChatTest, PrivateLinesOfAStrangerStartAConversationThatATapOpens) {
