@@ -23,7 +23,7 @@ void CityPassengerTransportsWaitingDetails::onLoadComplete() {
         require("mTextWaitingTime")->setText("-");
         require("mTextMajority")->setVisible(false);
         require("mBtInstantLoading")->setVisible(false);
-        return showTokens(0);
+        return InstantLoading::showHeldTokens(*this, 0);
     }
     const WaitingTimeCalculator wait(data->getAll(), true);
     for (const auto& [label, time] : {std::pair("IDS_TT_BASE_TIME", wait.getBaseTime()),
@@ -39,19 +39,11 @@ void CityPassengerTransportsWaitingDetails::onLoadComplete() {
     require("mTextMajority")->setVisible(false);
     require("mBtInstantLoading.mValue")
         ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
-    showTokens(data->getInstantLoadingTokens());
-}
-
-void CityPassengerTransportsWaitingDetails::showTokens(int count) {
-    constexpr int TOKEN_ROW_HEIGHT = 88;
-    const Ref<FXElement> group = require("mGroupInstantLoading");
-    group->setVisible(count > 0);
-    group->setHeight(count > 0 ? TOKEN_ROW_HEIGHT : 0);
-    group->require("mTextInstantLoading")->setText(std::to_string(count));
+    InstantLoading::showHeldTokens(*this, data->getInstantLoadingTokens());
 }
 
 void CityPassengerTransportsWaitingDetails::onTokensBought(int count) {
-    showTokens(count);
+    InstantLoading::showHeldTokens(*this, count);
     mCity->updateData();
     mOnTokens(count);
 }

@@ -15,7 +15,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void showTokens(int count);
     void onTokensBought(int count);
 
     Ref<City> mCity;

@@ -26,6 +26,14 @@ InstantLoading::InstantLoading(std::string locationID, Callback<int> onBought)
 
 InstantLoading::~InstantLoading() = default;
 
+void InstantLoading::showHeldTokens(FXElement& details, int count) {
+    constexpr int TOKEN_ROW_HEIGHT = 88;
+    const Ref<FXElement> group = details.require("mGroupInstantLoading");
+    group->setVisible(count > 0);
+    group->setHeight(count > 0 ? TOKEN_ROW_HEIGHT : 0);
+    group->require("mTextInstantLoading")->setText(std::to_string(count));
+}
+
 void InstantLoading::onLoadComplete() {
     Screen::onLoadComplete();
     mValueControl = make<ValueControl>(require("mStepperAmount"), 1, MAX_TOKEN_ORDER, 1, 1);

@@ -11,6 +11,9 @@ public:
     explicit InstantLoading(std::string locationID, Callback<int> onBought = {});
     ~InstantLoading() override;
 
+    /// Shows how many tokens are held in the row "mGroupInstantLoading" of the details of a wait; none folds it away.
+    static void showHeldTokens(FXElement& details, int count);
+
     void onButtonClick(FXButton& button) override;
     void dispose() override;
 

@@ -32,7 +32,7 @@ void WaitingTimeDetails::onLoadComplete() {
     showMajorityLine(*this, mDetails["InvestInfo"]["MajorityCorporation"].toString(), require("mImgMajority"));
     require("mBtInstantLoading.mValue")
         ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
-    showTokens(mDetails["StoragesInfo"]["InstantLoadingTokens"].toInt());
+    InstantLoading::showHeldTokens(*this, mDetails["StoragesInfo"]["InstantLoadingTokens"].toInt());
 }
 
 void WaitingTimeDetails::addStep(std::string_view label, const std::string& time) {
@@ -43,16 +43,8 @@ void WaitingTimeDetails::addStep(std::string_view label, const std::string& time
     require<FXListBox>("mLbWaitingTime")->addRow(row);
 }
 
-void WaitingTimeDetails::showTokens(int count) {
-    constexpr int TOKEN_ROW_HEIGHT = 88;
-    const auto group = require("mGroupInstantLoading");
-    group->setVisible(count > 0);
-    group->setHeight(count > 0 ? TOKEN_ROW_HEIGHT : 0);
-    group->require("mTextInstantLoading")->setText(std::to_string(count));
-}
-
 void WaitingTimeDetails::onTokensBought(int count) {
-    showTokens(count);
+    InstantLoading::showHeldTokens(*this, count);
     mOnTokens(count);
 }
 

@@ -13,7 +13,6 @@ public:
 private:
     void onLoadComplete() override;
     void addStep(std::string_view label, const std::string& time);
-    void showTokens(int count);
     void onTokensBought(int count);
 
     std::string mLocationID;
