@@ -167,6 +167,7 @@ void CommManager::checkKeepAlive() {
 }
 
 void CommManager::onConnected() {
+    mLoginsOnConnection = 0;
     dispatchEvent(MessageIOEvent::CONNECTED);
     if (mId != NIL_GUID)
         login();
@@ -212,6 +213,8 @@ void CommManager::onLogin(int code) {
         {MessageResponse::RPL_ALREADY_LOGGED_IN, MessageIOEvent::DUPLICATE_LOGIN},
     };
     mLoggedIn = code == MessageResponse::RPL_OK;
+    if (mLoggedIn)
+        ++mLoginsOnConnection;
     for (const auto& [replyCode, event] : EVENTS) {
         if (replyCode == code)
             core()->dispatchEvent(event);

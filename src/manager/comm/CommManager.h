@@ -23,6 +23,9 @@ public:
     bool isLoggedIn() const { return mLoggedIn; }
     /// Logged in and connected, so that what is sent will arrive.
     bool isOnline() const { return isLoggedIn() && isConnected(); }
+    /// The connection has had exactly one accepted login. The client logs in once more soon after the start, on the
+    /// same connection, and whoever announces the player should do so only once a connection.
+    bool isFirstLoginOfConnection() const { return mLoginsOnConnection == 1; }
     void login();
     void logout();
 
@@ -69,6 +72,7 @@ private:
     Ref<SocketJSONCommunicator> mSocket;
     std::string mId = NIL_GUID;
     bool mLoggedIn = false;
+    int mLoginsOnConnection = 0;
     Ref<TimerObject> mPingTimer;
     Ref<TimerObject> mOfflineTimer;
     std::int64_t mLastPingReceived = 0;

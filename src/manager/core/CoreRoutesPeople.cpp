@@ -9,6 +9,7 @@
 #include "manager/association/PersonalityManager.h"
 #include "manager/comm/ChatController.h"
 #include "manager/comm/ChatEvents.h"
+#include "manager/comm/ChatManager.h"
 #include "manager/comm/FriendManager.h"
 #include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
@@ -183,7 +184,7 @@ void onChatServerHandle(const Event& event) {
     const GameModel model{event.type()};
     routeTo::personalityManager(model);
     routeTo::chatController(model);
-    if (model.type != MessageIOEvent::LOGIN_SUCCEEDED)
+    if (model.type != MessageIOEvent::LOGIN_SUCCEEDED || !core()->chatManager()->isFirstLoginOfConnection())
         return;
     const auto profile = core()->profileManager();
     core()->chatController()->sendChatInfoObject(

@@ -99,6 +99,9 @@ TEST_F(ChatManagerTest, PingsASilentServerThenGivesItUpAndComesBack) {
     push(R"({"command":"LOGIN"})");
     clock.frameAfter(29'000);
     EXPECT_THAT(takeCommands(), ElementsAre("LOGIN")) << "the timer of the construction logs in once more";
+    EXPECT_TRUE(core()->chatManager()->isFirstLoginOfConnection());
+    push(R"({"command":"LOGIN"})");
+    EXPECT_FALSE(core()->chatManager()->isFirstLoginOfConnection()) << "the player is announced once a connection";
     clock.frameAfter(1000);
     EXPECT_THAT(takeCommands(), ElementsAre("PING"));
     push(R"({"command":"PING","errcode":14})");
@@ -114,7 +117,9 @@ TEST_F(ChatManagerTest, PingsASilentServerThenGivesItUpAndComesBack) {
     clock.frameAfter(CommManager::OFFLINE_DELAY);
     awaitConnection(1);
     EXPECT_THAT(takeCommands(), ElementsAre("LOGIN"));
+    push(R"({"command":"LOGIN"})");
     EXPECT_TRUE(core()->chatManager()->isOnline());
+    EXPECT_TRUE(core()->chatManager()->isFirstLoginOfConnection());
 }
 
 TEST_F(ChatManagerTest, RaisesPushesAsEvents) {
