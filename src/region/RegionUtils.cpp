@@ -1,6 +1,7 @@
 #include "region/RegionUtils.h"
 
 #include "manager/core/Core.h"
+#include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
@@ -49,4 +50,18 @@ std::vector<Ref<City>> RegionUtils::getNearestCities(const Ref<City>& city) {
 
 std::vector<Ref<City>> RegionUtils::getConnectedCities() {
     return core()->objectManager()->getConnectedCities();
+}
+
+void RegionUtils::centerOnFactoryOf(int resourceType, const Ref<Factory>& factory, Ref<Factory>& highlighted) {
+    const Ref<Region2D> map = core()->region2D();
+    if (map->getMinimapFilter()) {
+        map->setMinimapFilterResource(resourceType);
+        map->fillIconLayer(resourceType);
+    } else if (factory != highlighted) {
+        if (highlighted)
+            highlighted->stopHighlight(true);
+        highlighted = factory;
+        factory->startHighlight(true);
+    }
+    map->centerOnObject(factory, false, true, true);
 }

@@ -81,16 +81,7 @@ void CityGoodsContainer::centerOnFactory() {
     const Ref<Factory> factory = nextFactory();
     if (!factory)
         return;
-    const Ref<Region2D> map = core()->region2D();
-    if (map->getMinimapFilter()) {
-        map->setMinimapFilterResource(resourceID());
-        map->fillIconLayer(resourceID());
-    } else {
-        stopHighlight();
-        mHighlightedObject = factory;
-        factory->startHighlight(true);
-    }
-    map->centerOnObject(factory, false, true, true);
+    RegionUtils::centerOnFactoryOf(resourceID(), factory, mHighlightedObject);
 }
 
 void CityGoodsContainer::stopHighlight() {

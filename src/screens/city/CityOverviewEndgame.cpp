@@ -206,16 +206,7 @@ void CityOverviewEndgame::centerOnFactory() {
         factory = RegionUtils::getNearestFactoryWithout(mChosenRes, mCity->getPosition(), {});
     if (!factory)
         return;
-    const Ref<Region2D> map = core()->region2D();
-    if (map->getMinimapFilter()) {
-        map->setMinimapFilterResource(mChosenRes);
-        map->fillIconLayer(mChosenRes);
-    } else if (factory != mHighlightedObject) {
-        stopHighlight();
-        mHighlightedObject = factory;
-        factory->startHighlight(true);
-    }
-    map->centerOnObject(factory, false, true, true);
+    RegionUtils::centerOnFactoryOf(mChosenRes, factory, mHighlightedObject);
 }
 
 void CityOverviewEndgame::stopHighlight() {
