@@ -6,6 +6,7 @@
 #include "platform/display/Image.h"
 #include "screens/startflow/StartFlow.h"
 #include "screens/utils/AvatarItemContainer2.h"
+#include "screens/utils/ListBoxCells.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
@@ -88,17 +89,9 @@ void StartFlowCreateAvatar::fillItems() {
     const Ref<FXListBox> list = require<FXListBox>("mLbClothes");
     killArray(mTiles);
     list->clearData();
-    Ref<FXElement> row;
-    int column = 0;
+    ListBoxCells cells(*this, list, "tUIContainerItemRow");
     for (const Ref<Item>& item : mItemManager->getOwnItemsByType(mItemType)) {
-        if (!row || column == row->getNumChildren()) {
-            row = createElement("tUIContainerItemRow");
-            list->addRow(row);
-            column = 0;
-        }
-        const Ref<FXElement> cell = row->getChildAt(column++);
-        cell->setVisible(true);
-        mTiles.push_back(make<AvatarItemContainer2>(cell, mItemManager, item));
+        mTiles.push_back(make<AvatarItemContainer2>(cells.next(), mItemManager, item));
         mTiles.back()->addEventListener(AvatarItemContainer2::SELECT, {this, &StartFlowCreateAvatar::onItemSelect});
     }
     invalidate();

@@ -18,6 +18,7 @@
 #include "screens/train/EngineCarousel.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/upgrades/TrainBuyUpgradeContainer.h"
+#include "screens/utils/ListBoxCells.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
@@ -228,17 +229,9 @@ void TrainBuy::updateTechs() {
     std::ranges::copy(core()->techManager()->getTrainUpgradesByType(engineID(), false), std::back_inserter(upgrades));
     EngineView::unfold(*require("mTextUpgrades"), !upgrades.empty(), UPGRADES_HEAD_HEIGHT);
 
-    Ref<FXElement> row;
-    int column = 0;
+    ListBoxCells cells(*this, list, "tContainerUpgradeRow");
     for (const Value& upgrade : upgrades) {
-        if (!row || column == row->getNumChildren()) {
-            row = createElement("tContainerUpgradeRow");
-            list->addRow(row);
-            column = 0;
-        }
-        const Ref<FXElement> cell = row->getChildAt(column++);
-        cell->setVisible(true);
-        mUpgrades.push_back(make<TrainBuyUpgradeContainer>(cell, upgrade["ID"].toInt(), UpgradeTarget{}, this));
+        mUpgrades.push_back(make<TrainBuyUpgradeContainer>(cells.next(), upgrade["ID"].toInt(), UpgradeTarget{}, this));
         registerEventListener(mUpgrades.back(), TrainBuyUpgradeContainer::UPDATE_EVENT,
                               {this, &TrainBuy::onUpgradeTicked});
     }
