@@ -10,7 +10,6 @@ public:
 
     /// Screens that cover the whole map hide it while they are open.
     void showMap(bool show = true);
-    bool isMapShown() const { return mMapShown; }
     /// Stops the map's frames while the application is in the background.
     void setActive(bool active);
     /// Reads the water and smoke options again.

@@ -23,7 +23,6 @@ public:
 
     /// Only before the first draw. All pictures come from one atlas, and reach a little beyond their hexagon.
     void add(const Tile& tile, const Image& picture);
-    int numTiles() const { return mTiles; }
 
     Rect localBounds() const override { return mBounds; }
     void render(Painter& painter) override;

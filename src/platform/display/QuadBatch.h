@@ -14,7 +14,6 @@ public:
     /// kept, so one image can be moved and added again and again.
     void add(DisplayObject& object);
     void reset();
-    int numQuads() const { return int(mQuads.size()); }
 
     Rect localBounds() const override { return mBounds; }
     void render(Painter& painter) override;

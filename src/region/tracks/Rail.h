@@ -17,7 +17,6 @@ public:
 
     int getIn() const { return mIn; }
     int getOut() const { return mOut; }
-    bool isOnWater() const { return mOnWater; }
 
     /// The point at `t`, from 0 to 1, of the curve from the in side over the centre to the out side.
     Point pointAt(double t) const;

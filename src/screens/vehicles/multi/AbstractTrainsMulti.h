@@ -79,7 +79,6 @@ protected:
     bool showsMuseum() const { return mShowMuseum; }
     Ref<FXListBox> trainList() const { return mLbTrains; }
     Ref<FXButton> confirmButton() const { return mBtConfirm; }
-    Ref<FXButton> autoButton() const { return mBtAuto; }
     Ref<VehicleList> vehicleList() const { return mVehicleList; }
     /// The pick-one list of towns over the overlay, with `marked` marked and the layout's title or `title`. While it
     /// is open the sort button does nothing. A choice closes it and goes to `onCityPicked`.
