@@ -3,11 +3,10 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
-#include "region/objects/City.h"
-#include "region/objects/ObjectManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
 #include "screens/controls/FilterScreen.h"
+#include "screens/vehicles/multi/MuseumSlots.h"
 
 MuseumMove::MuseumMove(const Train& train, Callbacks callbacks)
     : mTrainID(train.getID()), mLeavesMuseum(train.isInMuseum()), mCallbacks(std::move(callbacks)) {}
@@ -15,19 +14,16 @@ MuseumMove::MuseumMove(const Train& train, Callbacks callbacks)
 MuseumMove::~MuseumMove() = default;
 
 void MuseumMove::start(FXElement& host) {
-    const std::vector<Ref<City>> cities = core()->objectManager()->getConnectedCities();
+    ValueList cities = MuseumSlots::connectedCityItems();
     if (!mLeavesMuseum)
-        return confirm(cities.empty() ? core()->profileManager()->getLocationID() : cities.front()->getID());
+        return confirm(cities.empty() ? core()->profileManager()->getLocationID() : cities.front()["ID"].toString());
     if (cities.empty())
         return;
     if (cities.size() == 1)
-        return confirm(cities.front()->getID());
+        return confirm(cities.front()["ID"].toString());
 
-    ValueList choices;
-    for (const Ref<City>& city : cities)
-        choices.push_back(Value::record({{"label", city->getName()}, {"ID", city->getID()}}));
     mFilterScreen = make<FilterScreen>();
-    mFilterScreen->setItems(choices);
+    mFilterScreen->setItems(std::move(cities));
     registerEventListener(mFilterScreen, FilterScreen::ITEM_IS_CHOSEN, {this, &MuseumMove::onCityChosen});
     host.addChild(mFilterScreen);
 }
