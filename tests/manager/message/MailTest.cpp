@@ -1,6 +1,7 @@
 #include "base/GUIDUtil.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "enums/vestrel/MessageType.h"
 #include "localworld/Steering.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/comm/FriendManager.h"
@@ -146,6 +147,19 @@ TEST_F(MailTest, ADelayedAdvisorMessageIsReleasedByItsTimer) {
     EXPECT_EQ(thread->messageAmount(), 1);
     EXPECT_EQ(thread->messages().at(0)->getText(), "Welcome");
     EXPECT_NEAR(thread->getMessage("m")->timeUntilExpire(), 3595, 1);
+    thread->dispose();
+}
+
+TEST_F(MailTest, TheValuesOfASystemMailAreNoTimingPrefix) {
+    const Value invitation = Value::record({{"ID", "m"},
+                                            {"replyTo", "t"},
+                                            {"type", MessageType::CORPORATION_INVITE},
+                                            {"author", rival},
+                                            {"releaseDate", -10},
+                                            {"text", Value::list({"#5#5 club", "#5#5 club"})}});
+    const auto thread = make<ThreadData>(invitation, false, MESSAGE_GROUP_PERSONAL);
+    EXPECT_NEAR(thread->releaseDate(), -10, 1);
+    EXPECT_EQ(thread->messages().size(), 1U);
     thread->dispose();
 }
 
