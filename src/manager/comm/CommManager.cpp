@@ -38,7 +38,7 @@ std::optional<Value> infoObjectParameter(const Value& context, const Value& send
     if (text == EVENT_MAIL_UPDATE)
         return Value::record({{"data", data}, {"type", context["type"]}, {"userID", senderID}});
     if (text == EVENT_DELETE_THREAD)
-        return Value::record({{"data", data}, {"type", context["type"]}});
+        return Value::record({{"data", data}, {"type", context["type"]}, {"userID", senderID}});
     if (text == EVENT_UPDATE_USER_IMAGE) {
         if (const std::optional<Value> items = parseJson(data.textView()))
             return Value::record({{"data", *items}, {"userID", userID}});

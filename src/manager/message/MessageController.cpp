@@ -110,10 +110,13 @@ void MessageController::handleData(const GameModel& model) {
         mPoll->unread().corporation = 0;
         mThreads.removeGroup(MESSAGE_GROUP_CORPORATION);
     } else if (type == EVENT_DELETE_THREAD) {
-        // Any player can send this, so it reaches no thread outside the association's forum, and never the server.
+        // Any player can send this, so it is taken only from a fellow member, for a thread of the association's forum,
+        // and it never reaches the server.
         const auto thread = getThreadById(model.object["data"].toString());
-        if (thread && thread->messageGroup() == MESSAGE_GROUP_CORPORATION)
+        if (thread && thread->messageGroup() == MESSAGE_GROUP_CORPORATION &&
+            std::ranges::count(otherMembers(), model.object["userID"].toString()) > 0) {
             forgetDeletedThread(thread->threadID());
+        }
     } else if (type == EVENT_USER_ADDED_TO_IGNORE_LIST || type == EVENT_USER_REMOVED_FROM_IGNORE_LIST) {
         getParticipant(model.object["friendData"].as<FriendData>()->getID())
             ->setIgnoreStatus(type == EVENT_USER_ADDED_TO_IGNORE_LIST);

@@ -126,8 +126,14 @@ TEST_F(MailTest, TheBadgeFollowsListingsMutingReadingAndDeleting) {
     EXPECT_EQ(mail->unreadThreads().personal, 0);
     EXPECT_EQ(polledBadge(), 3);
 
+    const auto deletedBy = [&](const char* id, const std::string& sender) {
+        mail->handleData({CoreEvents::EVENT_DELETE_THREAD, Value::record({{"data", id}, {"userID", sender}})});
+    };
+    deletedBy("c1", GUIDUtil::create());
+    deletedBy("c2", me);
+    EXPECT_THAT(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association), ElementsAre("c1", "c2"));
     for (const char* id : {"c1", "t1"})
-        mail->handleData({CoreEvents::EVENT_DELETE_THREAD, Value::record({{"data", id}})});
+        deletedBy(id, rival);
     EXPECT_THAT(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association), ElementsAre("c2"));
     EXPECT_EQ(polledBadge(), 2);
 }
