@@ -16,8 +16,9 @@ void FriendData::setStatus(Status status) {
 }
 
 void FriendData::setFriend(bool isFriend) {
+    const bool becomesFriend = isFriend && !this->isFriend();
     setStatus(isFriend ? STATUS_ACCEPT : STATUS_NONE);
-    if (isFriend)
+    if (becomesFriend)
         dispatchEvent(EVENT_INVITE_ACCEPTED);
 }
 
