@@ -236,7 +236,7 @@ SERVER_FUNCTION(Vossa, getThread) {
 /// Tickets are kept, though nobody in a local world answers them.
 SERVER_FUNCTION(Vossa, send) {
     const int number = call[0].integer(NEW_TICKET);
-    const std::string text = call[5].text(1);
+    const std::string text = call[5].text(1, MAX_POST_LENGTH);
     const std::vector<const MailThread*> tickets = threadsOf(world, call.playerId(), MailGroup::SUPPORT);
     if (number != NEW_TICKET) {
         const auto ticket = std::ranges::find(tickets, number, &MailThread::ticket);
