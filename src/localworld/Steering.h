@@ -43,11 +43,12 @@ public:
         bool isGameFunction = false;
     };
 
-    /// The answers and faults that wait for calls, which a test carries over to the world of its next run.
+    /// A body for the game server's reply, or a whole reply.
     struct Canned {
         Value body;
         std::optional<std::string> raw;
     };
+    /// The answers and faults that wait for calls, which a test carries over to the world of its next run.
     struct Tampering {
         std::multimap<std::string, Canned> canned;
         std::vector<Canned> each;
