@@ -94,6 +94,36 @@ TEST_F(DrivenWorldTest, RepliesCanBeReplacedRefusedAndDropped) {
     EXPECT_FALSE(world->claimCall("Train.getTrainsOfUser", {}));
 }
 
+TEST_F(DrivenWorldTest, EachFunctionsFirstCallsAreAnsweredInTurnAndTheWorldOfTheNextRunKeepsCounting) {
+    world->steering().answerEach("null", Value());
+    world->steering().answerEach("wrong", "wrong");
+    world->steering().answer("Era.getEraInfos", "canned");
+    for (int round = 0; round < 4; ++round) {
+        send("Era", "getEraInfos");
+        pass(0);
+    }
+    EXPECT_TRUE(body.isList() || body.isRecord()) << "the canned answer, then one of each setting, then the server's";
+
+    send("Location", "getAllTowns");
+    pass(0);
+    EXPECT_EQ(body, Value()) << "a first call of another function";
+
+    // The world of the next run goes on where this one stopped.
+    localworld::Steering next(false);
+    next.resume(world->steering().tampering());
+    const localworld::Steering::Replies replies{
+        .genuine = [] { return localworld::HttpReply{.body = "genuine"}; },
+        .withBody = [](const Value& body) { return localworld::HttpReply{.body = toJson(body)}; },
+        .isGameFunction = true};
+    EXPECT_EQ(next.reply("Location.getAllTowns", replies).body, "\"wrong\"");
+    EXPECT_EQ(next.reply("Location.getAllTowns", replies).body, "genuine");
+    EXPECT_EQ(next.reply("mobile.login", {.genuine = replies.genuine}).body, "genuine") << "the lobby is left alone";
+    const auto answered = next.answeredEach();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_THAT(answered[0].second, ElementsAre("Era.getEraInfos", "Location.getAllTowns"));
+    EXPECT_THAT(answered[1].second, ElementsAre("Era.getEraInfos", "Location.getAllTowns"));
+}
+
 TEST_F(DrivenWorldTest, ThePushServerHasAnsweredWhenTheLoopHasSettled) {
     const auto socket = make<Socket>();
     std::string received;
