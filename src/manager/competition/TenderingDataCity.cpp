@@ -10,6 +10,17 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The names of the money bonus's icons by place, after its factor: 2, 1.5, 1.25 and 1.1.
+constexpr const char* MONEY_ICONS[] = {"2", "15", "125", "11"};
+
+bool hasMoneyIcon(int place) {
+    return place >= 0 && place < std::ssize(MONEY_ICONS);
+}
+
+} // namespace
+
 std::string TenderingDataCityReward::getTooltip(int place) const {
     constexpr const char* TEXTS[] = {"IDS_TT_CITY_COMPETITION_BONUS_PRESTIGE", "IDS_TT_CITY_COMPETITION_BONUS_MONEY",
                                      "IDS_TT_CITY_COMPETITION_BONUS_CONSUMPTION",
@@ -25,10 +36,15 @@ std::string TenderingDataCityReward::getIcon(int place) const {
 }
 
 std::string TenderingDataCityReward::getMoneyIcon(int place) {
-    constexpr const char* FACTORS[] = {"2", "15", "125", "11"};
-    if (place < 0 || place >= std::ssize(FACTORS))
+    if (!hasMoneyIcon(place))
         return "Icons/IcoMoney-64";
-    return std::string("Icons/IcoCityCompetitionBonusx") + FACTORS[place];
+    return std::string("Icons/IcoCityCompetitionBonusx") + MONEY_ICONS[place];
+}
+
+std::string TenderingDataCityReward::getIconText(int place) const {
+    if (mType != CityTenderingTypes::DELIVERY_MONEY_BONUS || !hasMoneyIcon(place))
+        return {};
+    return Locale::times(TenderingManager::getCityTenderingRewards(mType, place));
 }
 
 void TenderingDataCityParticipant::update(const Value& data) {

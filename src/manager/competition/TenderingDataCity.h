@@ -15,6 +15,8 @@ public:
     std::string getTooltip(int place = 0) const;
     std::string getIcon(int place = 0) const;
     static std::string getMoneyIcon(int place = 0);
+    /// The money bonus's factor that goes over its icon, as "×1.5"; empty for the other rewards and places.
+    std::string getIconText(int place = 0) const;
 
 private:
     int mType;

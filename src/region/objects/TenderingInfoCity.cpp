@@ -35,7 +35,11 @@ void TenderingInfoCity::onCreate() {
     }
     registerEventListener(mTendering, TenderingData::EVENT_UPDATE, {this, &TenderingInfoCity::onRecordUpdate});
     const int position = std::max(0, record()->getPosition(mCityID));
-    mPanel->require("mImgPrize00")->setImage(record()->getReward().getIcon(position));
+    const TenderingDataCityReward& reward = record()->getReward();
+    mPanel->require("mImgPrize00")->setImage(reward.getIcon(position));
+    const std::string factor = reward.getIconText(position);
+    mPanel->require("mTextFactor")->setText(factor);
+    mPanel->require("mTextFactor")->setVisible(!factor.empty());
     showPanel();
 }
 

@@ -171,6 +171,8 @@ void ContainerEvent::fillBonus(const DataEventListTenderingBonus& bonus) {
     part("mImgSkin")->setImage(SKIN_POSITIVE);
     IconUtils::setIcon(part("mImgIconLarge"), IconUtils::EVENT_ICON_MONEY_BONUS, IconUtils::GROUP_EVENTS,
                        IconUtils::SIZE_MEDIUM, bonus.getAmount());
+    part("mTextFactor")->setText(Locale::times(bonus.getAmount()));
+    part("mTextFactor")->setVisible(true);
     countDown(bonus.getRemainingTime());
 }
 

@@ -105,6 +105,10 @@ std::string Locale::currency(double value, int precision, bool withSign) {
            number(std::abs(value), precision, withSign && !isDebt);
 }
 
+std::string Locale::times(double factor) {
+    return translate("IDS_TIMES_VALUE", {number(factor, 2)});
+}
+
 std::string Locale::speed(double speed) {
     return translate("IDS_KMH_VALUE", {number(speed)});
 }

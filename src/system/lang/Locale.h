@@ -30,6 +30,8 @@ public:
     /// The value is in percent already.
     static std::string percentage(double value, int precision = 0, bool withSign = false);
     static std::string currency(double value, int precision = 0, bool withSign = false);
+    /// A multiplier such as "×1.5", with at most two fraction digits.
+    static std::string times(double factor);
     static std::string speed(double speed);
     static std::string speedOfMax(double speed, double maxSpeed);
     static std::string string(const Value& value, std::string_view nullDefault = {});

@@ -31,6 +31,7 @@ TEST(Locale, FormatsInEnglishAndGerman) {
         {[] { return Locale::number(5, 0, true) + Locale::number(0, 0, true); }, "+50", "+50"},
         {[] { return Locale::currency(-1500, 0, true); }, "-$1,500", "-$1.500"},
         {[] { return Locale::percentage(12.5, 1); }, "12.5%", "12,5 %"},
+        {[] { return Locale::times(1.25) + " " + Locale::times(2); }, "×1.25 ×2", "×1,25 ×2"},
         {[] { return Locale::speedOfMax(80, 120); }, "80 of 120 km/h", "80 von 120 km/h"},
         {[] { return Locale::resource(1); }, "Coal", "Kohle"},
         {[] { return Locale::dateTime(Locale::getDate(86400 * 31 + 3725)); }, "01/02/1970 01:02:05",
@@ -41,7 +42,7 @@ TEST(Locale, FormatsInEnglishAndGerman) {
          "00:00:00 00:00:59"},
         {[] { return Locale::countdownWithoutHours(3725); }, "02:05", "02:05"},
         {[] { return Locale::countdownTotalHours(360000); }, "100 h", "100 h"},
-        {[] { return Locale::countdownDays(86399); }, "less than a day", "weniger als ein Tag"},
+        {[] { return Locale::countdownDays(86399); }, "less than a day", "unter einem Tag"},
         {[] { return Locale::countdownDHNS(90061); }, "1 day, 01:01:01", "1 Tag, 01:01:01"},
         {[] { return Locale::countdownDH(2 * 86400 + 7200); }, "2 days 2 h", "2 Tage 2 h"},
     };
