@@ -1,7 +1,6 @@
 #include "screens/vehicles/multi/TrainsMultiMaintenance.h"
 
 #include "manager/core/Core.h"
-#include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "region/trains/Train.h"
@@ -15,31 +14,15 @@
 #include "system/lang/Locale.h"
 
 TrainsMultiMaintenance::TrainsMultiMaintenance(const Ref<Screen>& screenContainer, bool showMuseum)
-    : AbstractTrainsMulti(screenContainer, VehicleListProperties::MULTI_MAINTENANCE, showMuseum) {
+    : AbstractTrainsMultiMoney(screenContainer, VehicleListProperties::MULTI_MAINTENANCE, showMuseum) {
     loadXML(sharedLayout("TrainServiceMulti"));
 }
 
 TrainsMultiMaintenance::~TrainsMultiMaintenance() = default;
 
 void TrainsMultiMaintenance::onLoadComplete() {
-    AbstractTrainsMulti::onLoadComplete();
-    updatePrice(core()->profileManager()->getMoney());
+    AbstractTrainsMultiMoney::onLoadComplete();
     vehicleList()->chooseFilter(WORST_FIRST);
-}
-
-void TrainsMultiMaintenance::onSelectionChanged() {
-    updatePrice(core()->profileManager()->getMoney());
-    AbstractTrainsMulti::onSelectionChanged();
-}
-
-void TrainsMultiMaintenance::updateScreen() {
-    if (isOpen())
-        updatePrice(core()->profileManager()->getMoney());
-}
-
-void TrainsMultiMaintenance::updateUI(const GameModel& model) {
-    if (model.type == GameModel::UPDATE_PROFILE_DATA && isOpen())
-        updatePrice(moneyOf(model));
 }
 
 void TrainsMultiMaintenance::updatePrice(int money) {
@@ -71,7 +54,7 @@ void TrainsMultiMaintenance::onButtonClick(FXButton& button) {
         service();
     else if (button.hasName("mBtAuto"))
         selectAutomatically();
-    AbstractTrainsMulti::onButtonClick(button);
+    AbstractTrainsMultiMoney::onButtonClick(button);
 }
 
 void TrainsMultiMaintenance::selectAutomatically() {

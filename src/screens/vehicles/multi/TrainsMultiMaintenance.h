@@ -1,15 +1,13 @@
 #pragma once
 
-#include "screens/vehicles/multi/AbstractTrainsMulti.h"
+#include "screens/vehicles/multi/AbstractTrainsMultiMoney.h"
 
 /// Services the chosen trains for money, worst condition first. Trains in perfect condition can't be chosen.
-class TrainsMultiMaintenance final : public AbstractTrainsMulti {
+class TrainsMultiMaintenance final : public AbstractTrainsMultiMoney {
 public:
     TrainsMultiMaintenance(const Ref<Screen>& screenContainer, bool showMuseum = false);
     ~TrainsMultiMaintenance() override;
 
-    void updateScreen() override;
-    void updateUI(const GameModel& model) override;
     void onButtonClick(FXButton& button) override;
 
 private:
@@ -17,8 +15,7 @@ private:
     static constexpr int WORST_FIRST = 2;
 
     void onLoadComplete() override;
-    void onSelectionChanged() override;
-    void updatePrice(int money);
+    void updatePrice(int money) override;
     void selectAutomatically();
     void service();
     void onServiced(const DataObject& answer);

@@ -2,7 +2,6 @@
 
 #include "enums/vestrel/EffectTypes.h"
 #include "manager/core/Core.h"
-#include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
@@ -22,35 +21,15 @@ std::int64_t moneyCap() {
 } // namespace
 
 TrainsMultiSell::TrainsMultiSell(const Ref<Screen>& screenContainer, bool showMuseum)
-    : AbstractTrainsMulti(screenContainer, VehicleListProperties::MULTI_SELL, showMuseum) {
+    : AbstractTrainsMultiMoney(screenContainer, VehicleListProperties::MULTI_SELL, showMuseum) {
     loadXML(sharedLayout("TrainSellMulti"));
 }
 
 TrainsMultiSell::~TrainsMultiSell() = default;
 
-void TrainsMultiSell::onLoadComplete() {
-    AbstractTrainsMulti::onLoadComplete();
-    updatePrice(core()->profileManager()->getMoney());
-}
-
 void TrainsMultiSell::updateVehicleList() {
     setVehicleList(make<VehicleList>(
         this, trainList(), VehicleListOptions{.mode = mode(), .showMuseum = showsMuseum(), .hideBonus = true}));
-}
-
-void TrainsMultiSell::onSelectionChanged() {
-    updatePrice(core()->profileManager()->getMoney());
-    AbstractTrainsMulti::onSelectionChanged();
-}
-
-void TrainsMultiSell::updateScreen() {
-    if (isOpen())
-        updatePrice(core()->profileManager()->getMoney());
-}
-
-void TrainsMultiSell::updateUI(const GameModel& model) {
-    if (model.type == GameModel::UPDATE_PROFILE_DATA && isOpen())
-        updatePrice(moneyOf(model));
 }
 
 void TrainsMultiSell::updatePrice(int money) {
@@ -75,7 +54,7 @@ void TrainsMultiSell::onButtonClick(FXButton& button) {
         askToSell();
     else if (button.hasName("mBtAuto"))
         selectAutomatically();
-    AbstractTrainsMulti::onButtonClick(button);
+    AbstractTrainsMultiMoney::onButtonClick(button);
 }
 
 void TrainsMultiSell::selectAutomatically() {
@@ -118,5 +97,5 @@ void TrainsMultiSell::onSold(const Value& soldIds) {
 
 void TrainsMultiSell::onUpdateSuccess() {
     dispatchEvent(VehicleListProperties::TRAINS_CHANGED);
-    AbstractTrainsMulti::onUpdateSuccess();
+    AbstractTrainsMultiMoney::onUpdateSuccess();
 }
