@@ -130,7 +130,7 @@ bool StartScreenManager::showPassengerIntroduction() {
 bool StartScreenManager::showCompetitionWarning() {
     if (!isCompetitionWarningDue())
         return false;
-    // TODO(competition): show(StartScreen::COMPETITION_WARNING, make<CompetitionWarning>()) and return true.
+    // TODO(competitions): show(StartScreen::COMPETITION_WARNING, make<CompetitionWarning>()) and return true.
     return false;
 }
 
