@@ -34,13 +34,17 @@ void TenderingInfoCity::onCreate() {
         listenForFinish();
     }
     registerEventListener(mTendering, TenderingData::EVENT_UPDATE, {this, &TenderingInfoCity::onRecordUpdate});
+    showPrize();
+    showPanel();
+}
+
+void TenderingInfoCity::showPrize() {
     const int position = std::max(0, record()->getPosition(mCityID));
     const TenderingDataCityReward& reward = record()->getReward();
     mPanel->require("mImgPrize00")->setImage(reward.getIcon(position));
     const std::string factor = reward.getIconText(position);
     mPanel->require("mTextFactor")->setText(factor);
     mPanel->require("mTextFactor")->setVisible(!factor.empty());
-    showPanel();
 }
 
 void TenderingInfoCity::showStanding() {
@@ -61,6 +65,9 @@ void TenderingInfoCity::showStanding() {
 void TenderingInfoCity::onRecordUpdate() {
     const bool isRunning = mTendering->getStatus() == TenderingData::STATUS_ACTIVE;
     mPanel->require("mClock.mSkin")->setImage(isRunning ? RUNNING_CLOCK : ANNOUNCED_CLOCK);
-    if (isRunning)
+    // The prize goes with the place, which changes while the competition runs.
+    if (isRunning) {
         showStanding();
+        showPrize();
+    }
 }

@@ -13,6 +13,7 @@ public:
 private:
     void onCreate() override;
     Ref<TenderingDataCity> record() const;
+    void showPrize();
     void showStanding();
     void onRecordUpdate();
 
