@@ -17,8 +17,7 @@ std::optional<double> researchInterval() {
     const Ref<BuildingManager> buildings = core()->effectManager();
     if (!buildings || !buildings->hasData())
         return {};
-    return buildings->getSingleBuildingData(BuildingTypes::LABOR)
-        ->getEffectsCurrentLevel(true)[EffectTypes::RESEARCH_TIME];
+    return buildings->getSingleBuildingData(BuildingTypes::LABOR)->getBasicHarvestDuration();
 }
 
 } // namespace HudEffects

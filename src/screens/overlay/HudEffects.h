@@ -7,7 +7,7 @@ namespace HudEffects {
 
 /// `type` is one of `EffectTypes`.
 std::optional<double> total(int type);
-/// The seconds from one research point to the next, without a premium account.
+/// The seconds from one research point to the next, shortened by the player's premium account.
 std::optional<double> researchInterval();
 
 } // namespace HudEffects

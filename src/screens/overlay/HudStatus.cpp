@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr double PREMIUM_RESEARCH_SPEED = 2;
-
 bool hasPremiumResearch() {
     return core()->accountManager()->hasMtxAccount(PaymentAccountTypes::SCIENTIST);
 }
@@ -103,10 +101,9 @@ void HudStatus::updateNextResearchTimer(int seconds) {
                                                                            mOnResearchPoint();
                                                                        }});
     }
-    if (const std::optional<double> interval = HudEffects::researchInterval(); interval > 0) {
-        const double speed = hasPremiumResearch() ? PREMIUM_RESEARCH_SPEED : 1;
-        page->require("mBarNextPoint")->setProgress(100 * (1 - seconds / *interval * speed));
-    }
+    // Against the cycle that runs: premium shortens it by a share that the world sets.
+    if (const std::optional<double> interval = HudEffects::researchInterval(); interval > 0)
+        page->require("mBarNextPoint")->setProgress(100 * (1 - seconds / *interval));
 }
 
 void HudStatus::updateAccounts() {

@@ -1,6 +1,10 @@
 #include "HudFixture.h"
+#include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/game/GameManager.h"
+#include "manager/profile/AccountManager.h"
+#include "manager/station/BuildingData.h"
+#include "manager/station/BuildingManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
@@ -97,6 +101,45 @@ TEST_P(GameOverlayTest, TheMoneyBarWarnsAsTheBankFills) {
     frame->pages().setBankLevel(50);
     driver.wait(1000);
     EXPECT_EQ(frame->require("mTextMoney")->color(), 0xFFFFFFu);
+}
+
+TEST_P(GameOverlayTest, ThePagesOfTheStatusBarGoRoundAndFadeIntoEachOther) {
+    const Ref<FrameOnlyHud> frame = showFrame();
+    HudStatusBar& pages = frame->pages();
+    const auto page = [&](std::string_view name) { return frame->require(name); };
+    pages.showPreviousPage();
+    EXPECT_TRUE(page(GetParam() ? "mGroup04" : "mGroup05")->visible()) << "before the first comes the last";
+    pages.showNextPage();
+    EXPECT_TRUE(page("mGroup01")->visible());
+    EXPECT_EQ(page("mShpDot1")->alpha(), 1);
+    EXPECT_EQ(page("mShpDot2")->alpha(), 0.5);
+
+    pages.dragPage(-150);
+    EXPECT_EQ(page("mGroup01")->x(), -150);
+    EXPECT_EQ(page("mGroup01")->alpha(), 0.5);
+    EXPECT_TRUE(page("mGroup05")->visible());
+    EXPECT_EQ(page("mGroup05")->alpha(), 0.5);
+    EXPECT_EQ(page("mGroup05")->scaleX(), 0.75);
+    pages.dragPage(0);
+    EXPECT_FALSE(page("mGroup05")->visible());
+    EXPECT_EQ(page("mGroup01")->x(), 0);
+    EXPECT_EQ(page("mGroup01")->alpha(), 1);
+
+    pages.showResearchPage();
+    pages.setPages(GetParam(), true);
+    EXPECT_TRUE(page("mGroup02")->visible()) << "a premium player's research page takes the place of the plain one";
+    EXPECT_FALSE(page("mGroup05")->visible());
+}
+
+TEST_P(GameOverlayTest, TheNextPointBarFillsOverTheLaboratorysCycle) {
+    ASSERT_TRUE(core()->accountManager()->hasMtxAccount(PaymentAccountTypes::SCIENTIST))
+        << "premium shortens the cycle";
+    const int cycle = core()->effectManager()->getSingleBuildingData(BuildingTypes::LABOR)->getBasicHarvestDuration();
+    const Ref<FXElement> bar = hud()->require("mGroup02.mBarNextPoint");
+    for (const auto& [left, filled] : {std::pair{cycle, 0.0}, {cycle / 2, 50.0}, {1, 100.0}}) {
+        hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"nextResearch", left}, {"position", -1}})});
+        EXPECT_NEAR(bar->progress(), filled, 1) << left << " of " << cycle << " seconds left";
+    }
 }
 
 TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
