@@ -28,6 +28,7 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
@@ -223,14 +224,15 @@ void Station::choosePictures() {
     const Ref<AbstractCore> registry = mRegistry.lock();
     const std::string appURL = registry->appURL();
     const std::string tracks = appURL + StationPictures::tracksFile(shownLevel(BuildingTypes::STATION));
+    // The scene's two pictures fill the whole screen: the cache keeps them for the next visit.
     if (mTracks && tracks != mTracksFile) {
         mTracksFile = tracks;
-        mTracks->setPng(tracks);
+        mTracks->setPng(tracks, {this, [tracks] { TextureCache::keep(tracks); }});
     }
     const std::string background = appURL + StationPictures::backgroundFile(registry->gameManager()->getEra());
     if (background != mBackgroundFile) {
         mBackgroundFile = background;
-        mBackground->setPng(background);
+        mBackground->setPng(background, {this, [background] { TextureCache::keep(background); }});
     }
     if (const int requested = std::exchange(mOpenScreen, NO_BUILDING); requested != NO_BUILDING)
         openUpgradeScreen(StationManager::getResIDbyBEID(requested));

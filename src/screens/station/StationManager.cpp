@@ -1,6 +1,7 @@
 #include "screens/station/StationManager.h"
 
 #include "base/Log.h"
+#include "base/Teardown.h"
 #include "manager/station/BuildingManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -15,6 +16,36 @@ namespace {
 
 /// The game shows the buildings' pictures at twice their pixel size.
 constexpr double PICTURE_SCALE = 2;
+
+/// The pictures of the station last shown, by file: players go back to their station often, and making its textures
+/// again costs more than the rest of the scene. A restart frees them.
+class KeptPictures final : public RootObject {
+public:
+    struct Kept {
+        Ref<Texture> texture;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+
+    /// Frees what the new set does not hold again.
+    void replace(std::map<std::string, Kept> pictures) {
+        for (auto& [file, kept] : std::exchange(mPictures, std::move(pictures)))
+            if (!mPictures.contains(file) || mPictures.at(file).texture != kept.texture)
+                kept.texture->dispose();
+    }
+
+    std::optional<Kept> take(const std::string& file) {
+        auto found = mPictures.extract(file);
+        return found ? std::optional(std::move(found.mapped())) : std::nullopt;
+    }
+
+    void dispose() override {
+        replace({});
+        RootObject::dispose();
+    }
+
+private:
+    std::map<std::string, Kept> mPictures;
+};
 
 } // namespace
 
@@ -67,6 +98,12 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
         }
         file = *lower;
     }
+    if (std::optional<KeptPictures::Kept> kept = Singleton<KeptPictures>::instance()->take(file)) {
+        const auto handOver = [file, onLoaded, kept = std::move(*kept)] {
+            onLoaded({kept.texture, kept.pixels, file});
+        };
+        return EventLoop::instance()->post({this, handOver});
+    }
     const auto stepDown = [this, file, onLoaded] {
         if (const std::optional<std::string> lower = StationPictures::lowerPictureFile(file))
             loadPicture(*lower, onLoaded);
@@ -79,7 +116,7 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
                 return stepDown();
             }
             auto kept = std::make_shared<const Bitmap>(std::move(**pixels));
-            onLoaded({Texture::fromBitmap(*kept), std::move(kept)});
+            onLoaded({Texture::fromBitmap(*kept), std::move(kept), file});
         };
         EventLoop::instance()->runInBackground([pixels, bytes] { *pixels = Bitmap::decode(bytes); }, {this, decoded});
     };
@@ -88,8 +125,7 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
 
 void StationManager::initBuildings() {
     mActive = true;
-    for (int slot = 0; slot < std::ssize(mPictures); ++slot)
-        release(slot);
+    handOver();
     mLoaded = 0;
     loadNext();
 }
@@ -115,6 +151,7 @@ void StationManager::keep(int slot, Picture picture) {
     image->setSize(picture.texture->width() * PICTURE_SCALE, picture.texture->height() * PICTURE_SCALE);
     mPictures[size_t(slot)] = image;
     mPixels[size_t(slot)] = std::move(picture.pixels);
+    mFiles[size_t(slot)] = std::move(picture.file);
 }
 
 void StationManager::release(int slot) {
@@ -124,6 +161,21 @@ void StationManager::release(int slot) {
         image->dispose();
     }
     mPixels[size_t(slot)] = nullptr;
+    mFiles[size_t(slot)].clear();
+}
+
+void StationManager::handOver() {
+    std::map<std::string, KeptPictures::Kept> pictures;
+    for (size_t slot = 0; slot < mPictures.size(); ++slot) {
+        if (const Ref<Image> image = std::exchange(mPictures[slot], nullptr)) {
+            pictures.try_emplace(std::exchange(mFiles[slot], {}), image->texture(), std::move(mPixels[slot]));
+            image->dispose();
+        }
+        mPixels[slot] = nullptr;
+    }
+    // A station that shows nothing yet leaves the last one's pictures for itself to take.
+    if (!pictures.empty())
+        Singleton<KeptPictures>::instance()->replace(std::move(pictures));
 }
 
 void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, int previousLevel) {
@@ -155,8 +207,7 @@ void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, 
 
 void StationManager::dispose() {
     mActive = false;
-    for (int slot = 0; slot < std::ssize(mPictures); ++slot)
-        release(slot);
+    handOver();
     mUserID.clear();
     mCurrentFilename.clear();
     mBuildings = nullptr;

@@ -14,6 +14,7 @@ class Texture;
 
 /// Loads the pictures of a station's eleven buildings for the levels they have, one after another in art-slot order,
 /// and keeps a copy of each in main memory for hit tests. The drawn station makes one for its life and disposes it.
+/// The pictures of the station last shown are kept until the next opening, which takes back those it shows again.
 ///
 /// It knows no server: the levels come from the buildings manager that it is given, for the player it is pointed at.
 class StationManager final : public RootObject {
@@ -51,6 +52,7 @@ private:
     struct Picture {
         Ref<Texture> texture;
         std::shared_ptr<const Bitmap> pixels;
+        std::string file;
     };
     using PictureHandler = std::function<void(Picture)>;
 
@@ -62,6 +64,8 @@ private:
     void onSequencePicture(Picture picture);
     void keep(int slot, Picture picture);
     void release(int slot);
+    /// Leaves the pictures shown now for the next opening, and forgets them here.
+    void handOver();
 
     std::string mAppURL;
     Ref<BuildingManager> mBuildings;
@@ -72,4 +76,5 @@ private:
     int mLoaded = 0;
     std::array<Ref<Image>, 11> mPictures;
     std::array<std::shared_ptr<const Bitmap>, 11> mPixels;
+    std::array<std::string, 11> mFiles;
 };

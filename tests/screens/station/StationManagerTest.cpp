@@ -1,6 +1,8 @@
 #include "screens/station/StationManager.h"
 #include "base/Log.h"
+#include "base/Teardown.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/loop/EventLoop.h"
 #include "support/platform/TestArchive.h"
@@ -33,4 +35,33 @@ TEST(StationManagerTest, AMissingPictureStepsDownAndAMissingBuildingEndsTheSeque
     manager->dispose();
     EXPECT_FALSE(manager->getBuilding(0));
     listener->dispose();
+}
+
+TEST(StationManagerTest, TheNextStationTakesBackThePicturesOfTheLastUntilARestart) {
+    const TestArchive archive;
+    std::filesystem::create_directories(archive.folder() / "station");
+    const std::string yard = (archive.folder() / "station/01_building_yard_12.atf").string();
+    ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF336699)).savePng(yard));
+    const auto open = [] {
+        const auto manager = make<StationManager>("", nullptr, "someone");
+        manager->initBuildings();
+        EventLoop::instance()->settle();
+        return manager;
+    };
+
+    const Ref<StationManager> first = open();
+    const Ref<Texture> shown = first->getBuilding(0)->texture();
+    first->dispose();
+    EXPECT_FALSE(shown->isDisposed());
+    // Read again, the file would now give another colour.
+    ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF000000)).savePng(yard));
+    const Ref<StationManager> second = open();
+    EXPECT_EQ(second->getBuilding(0)->texture(), shown);
+    EXPECT_EQ(second->getBitmapData(0)->pixel(1, 1), Pixel::fromArgb(0xFF336699));
+    second->dispose();
+    // The maintenance hall has no picture, which each opening reports.
+    EXPECT_EQ(Log::takeErrors().size(), 2u);
+
+    tearDown();
+    EXPECT_TRUE(shown->isDisposed());
 }

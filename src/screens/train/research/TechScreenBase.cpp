@@ -5,6 +5,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -60,7 +61,11 @@ void TechScreenBase::loadBackground() {
     mBackground->setRelativeWidth(100);
     mBackground->setRelativeHeight(100);
     const char* file = isPortrait() ? "images/ImgBackgroundResearch.atf" : "images/ImgBackgroundResearchMOB.atf";
-    mBackground->setPng(core()->appURL() + file, {this, [this] { addChildAt(mBackground, 0); }});
+    const std::string path = core()->appURL() + file;
+    mBackground->setPng(path, {this, [this, path] {
+                                   TextureCache::keep(path);
+                                   addChildAt(mBackground, 0);
+                               }});
 }
 
 void TechScreenBase::dispose() {

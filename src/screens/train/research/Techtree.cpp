@@ -25,6 +25,7 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -96,10 +97,12 @@ void Techtree::onLoadComplete() {
     updateUI(accountsUpdate());
     mBG->setAlpha(0);
     const char* file = isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf";
-    mBG->setPng(core()->appURL() + file, {this, &Techtree::onBackgroundLoaded});
+    mBackgroundFile = core()->appURL() + file;
+    mBG->setPng(mBackgroundFile, {this, &Techtree::onBackgroundLoaded});
 }
 
 void Techtree::onBackgroundLoaded() {
+    TextureCache::keep(mBackgroundFile);
     showPage(Singleton<LastSpendPoint>::instance()->pageID.value_or(NO_SUBJECT));
     mBG->setAlpha(1);
     MainZarventhal::getInstance()->showMap(false);

@@ -52,5 +52,6 @@ private:
     int mSelectedID = NO_SUBJECT;
     Ref<TechScreenBase> mActiveTechScreen;
     Ref<FXImage> mBG;
+    std::string mBackgroundFile;
     Ref<FXElement> mMarker;
 };

@@ -10,6 +10,8 @@
 #include "platform/loop/FaultBarrier.h"
 #include "system/UI/fxUI/FXUI.h"
 
+#include <algorithm>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -48,6 +50,7 @@ public:
     }
 
     void disposeTextures() {
+        kept.clear();
         for (const auto& [name, cached] : std::exchange(textures, {}))
             cached.texture->dispose();
     }
@@ -59,6 +62,8 @@ public:
     }
 
     std::map<std::string, CachedTexture, std::less<>> textures;
+    /// The names that the cache holds a reference on itself, the latest first.
+    std::list<std::string> kept;
     std::string urlPrefix;
     std::string assetDirectory;
     std::string alternativeAssetDirectory;
@@ -128,6 +133,31 @@ void TextureCache::disposeTexture(std::string_view name) {
     logDebug("Dispose Texture {}", name);
     cached->texture->dispose();
     store->textures.erase(std::string(name));
+}
+
+void TextureCache::keep(std::string_view name) {
+    const Ref<TextureStore> store = textureStore();
+    CachedTexture* cached = store->find(name);
+    if (!cached)
+        return;
+    std::list<std::string>& kept = store->kept;
+    if (const auto found = std::ranges::find(kept, name); found != kept.end())
+        return kept.splice(kept.begin(), kept, found);
+    ++cached->holders;
+    kept.emplace_front(name);
+    const auto texels = [&](const std::string& each) {
+        const CachedTexture* texture = store->find(each);
+        return texture ? texture->texture->width() * texture->texture->height() : 0;
+    };
+    double total = 0;
+    for (const std::string& each : kept)
+        total += texels(each);
+    while (total > KEPT_TEXELS && kept.size() > 1) {
+        const std::string oldest = std::move(kept.back());
+        kept.pop_back();
+        total -= texels(oldest);
+        disposeTexture(oldest);
+    }
 }
 
 Ref<Texture> TextureCache::getTextureByName(std::string_view name) {

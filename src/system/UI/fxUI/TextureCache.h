@@ -9,8 +9,14 @@ class Texture;
 
 /// Loads each texture file once and shares it. A holder confirms a texture when it starts using it and releases it
 /// when it is done; one that nobody confirmed stays until `dispose`.
+///
+/// The cache itself holds the large pictures that screens show each time they open, so that a screen opened again
+/// finds them made: making a texture of a whole screen costs more than laying the screen out.
 class TextureCache {
 public:
+    /// What the kept pictures may take together, in texels: the station's scene and the research tree's backgrounds.
+    static constexpr double KEPT_TEXELS = 10'000'000;
+
     /// Dispatched on the UI root by `confirmTexture`; the parameter is a record with the "path".
     static constexpr const char* EXTERNAL_IMAGE_ADDED = "externalImageAdded";
 
@@ -23,11 +29,14 @@ public:
     static void confirmTexture(std::string_view name);
     /// Gives back one `confirmTexture`; the last one frees the texture.
     static void disposeTexture(std::string_view name);
+    /// Holds one reference of the cache's own on a cached texture, so that it outlives its holders. When the kept
+    /// textures take more than `KEPT_TEXELS`, the one kept longest ago is given back. Nothing for a name not cached.
+    static void keep(std::string_view name);
     /// The texture if it has exactly one holder, else null.
     static Ref<Texture> getTextureByName(std::string_view name);
     static int getTextureRefCount(std::string_view name);
     static int getCacheSizeMB();
-    /// Frees every texture. Loads under way go on.
+    /// Frees every texture, the kept ones too. Loads under way go on.
     static void dispose();
 
     /// Where a file of the texture directory lies; the alternative directory wins when it has the file.

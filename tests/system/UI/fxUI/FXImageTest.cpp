@@ -110,6 +110,36 @@ TEST_F(FXImageTest, CacheMergesRequestsAndReloadsWhatIsFreedDuringAHandover) {
     EXPECT_EQ(order, Reports({"late"}));
 }
 
+TEST_F(FXImageTest, CacheKeepsShownPicturesPastTheirHoldersWithinItsBudget) {
+    // Two of these take more texels than the cache keeps.
+    const Bitmap large(3000, 2000, Pixel::fromArgb(0xFF000000 | GREEN));
+    writePicture("First.png", large);
+    writePicture("Second.png", large);
+    open("<image name='a' image='Red'/><image name='b' image='Red'/>");
+    const auto show = [&](const char* name, const char* file) {
+        const auto image = element<FXImage>(name);
+        image->setPng(file);
+        runFrames(1);
+        const Ref<Texture> texture = image->getTexture();
+        TextureCache::keep(file);
+        TextureCache::keep(file);
+        image->dispose();
+        return texture;
+    };
+    TextureCache::keep("/UI/Unknown.png");
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/Unknown.png"), 0);
+
+    const Ref<Texture> first = show("a", "/UI/First.png");
+    EXPECT_FALSE(first->isDisposed());
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/First.png"), 1);
+    const Ref<Texture> second = show("b", "/UI/Second.png");
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/First.png"), 0);
+    EXPECT_EQ(TextureCache::getTextureRefCount("/UI/Second.png"), 1);
+    TextureCache::dispose();
+    EXPECT_TRUE(second->isDisposed());
+}
+
 TEST_F(FXImageTest, ScratchingErasesAndCountsOnlyInTheMiddle) {
     open("<erasableimage name='ticket' image='Frame'/>");
     const auto ticket = element<FXErasableImage>("ticket");
