@@ -82,6 +82,11 @@ void FXAnimation::calc() {
         applyToAnimation(*mAnimation);
 }
 
+void FXAnimation::applyAlpha() {
+    if (mAnimation)
+        mAnimation->setAlpha(getAbsoluteAlpha());
+}
+
 void FXAnimation::applyToAnimation(FrameAnimation& animation) const {
     animation.setVisible(getAbsoluteVisibility());
     animation.setSize(getAbsoluteWidth(), getAbsoluteHeight());

@@ -30,6 +30,7 @@ public:
     void setFps(int fps);
 
     void calc() override;
+    void applyAlpha() override;
     void dispose() override;
 
 private:

@@ -93,6 +93,12 @@ void FXDefaultTextInput::calc() {
     updateScrollbar();
 }
 
+void FXDefaultTextInput::applyAlpha() {
+    FXTextInput::applyAlpha();
+    if (mNativeTextfield)
+        mNativeTextfield->setAlpha(getAbsoluteAlpha());
+}
+
 /// The editor lies in the input's own container, so it follows every move, and a list clips it.
 void FXDefaultTextInput::calcNativeTextfield(const FXText& label) {
     TextInputField& field = *mNativeTextfield;

@@ -27,6 +27,7 @@ public:
     void removeFocus() override;
 
     void calc() override;
+    void applyAlpha() override;
     void update(double delta = 0) override;
     void onAddToStage() override;
     void onRemoveFromStage() override;

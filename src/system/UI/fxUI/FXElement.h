@@ -217,7 +217,8 @@ public:
     double scaleY() const { return numberProperty(PROPERTY_SCALE_Y); }
     void setScaleY(double scale) { setPropertyAndInvalidate(PROPERTY_SCALE_Y, scale); }
     double alpha() const { return numberProperty(PROPERTY_ALPHA); }
-    void setAlpha(double alpha) { setPropertyAndInvalidate(PROPERTY_ALPHA, alpha); }
+    /// Passes the new alpha down the subtree on the next update, without laying it out again.
+    void setAlpha(double alpha);
     double margin() const { return numberProperty(PROPERTY_MARGIN); }
     void setMargin(double margin) { setPropertyAndInvalidate(PROPERTY_MARGIN, margin); }
     bool visible() const { return flagProperty(PROPERTY_VISIBLE); }
@@ -363,6 +364,8 @@ protected:
     void discardSwipe() { mSwipeDelta.reset(); }
     /// Runs the pass that the element is marked for, if any, and tells whether that was a full one.
     bool runPendingPass();
+    /// Gives what this element draws its absolute alpha, after a change of alpha alone.
+    virtual void applyAlpha() {}
 
 private:
     struct Absolute {
@@ -407,7 +410,9 @@ private:
     void followEnabled();
     void fillParent(const Absolute& parent);
     double updateAnchor();
+    void moveSiblingBelow();
     void placeAt(double x, double y, const Absolute& parent);
+    void passAlphaDown();
 
     void startSwipe();
     void trackSwipe(const FXPointer& pointer);
@@ -425,6 +430,8 @@ private:
 
     /// Set on every element that `update` has to visit, and on all of its ancestors.
     bool mWantsUpdate = true;
+    /// The alpha changed, and nothing else that a full pass would see to.
+    bool mAlphaInvalid = false;
     bool mUpdatesEveryFrame = true;
     bool mIsResolvingTemplate = false;
     bool mIsDormant = false;

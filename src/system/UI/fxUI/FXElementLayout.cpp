@@ -205,6 +205,24 @@ void FXElement::markSubtree(bool FXElement::*mark) {
         child->markSubtree(mark);
 }
 
+void FXElement::setAlpha(double alpha) {
+    const Value* own = getProperties().find(PROPERTY_ALPHA);
+    if (own && own->toNumber() == alpha)
+        return;
+    setProperty(PROPERTY_ALPHA, alpha);
+    // A screen fades in and out over many frames, and laying all of it out again in each of them is the cost of
+    // opening it. The alpha multiplies down the tree and only the pictures use it.
+    mAlphaInvalid = true;
+    requestUpdate();
+}
+
+void FXElement::passAlphaDown() {
+    mAbsolute.alpha = alpha() * (mParent ? mParent->mAbsolute.alpha : 1);
+    applyAlpha();
+    for (const Ref<FXElement>& child : mChildren)
+        child->passAlphaDown();
+}
+
 void FXElement::requestUpdate() {
     for (FXElement* element = this; element && !element->mWantsUpdate; element = element->mParent)
         element->mWantsUpdate = true;
@@ -235,12 +253,15 @@ void FXElement::update(double delta) {
 
 bool FXElement::runPendingPass() {
     const bool hasMoved = std::exchange(mPositionInvalid, false);
+    const bool alphaChanged = std::exchange(mAlphaInvalid, false);
     if (std::exchange(mInvalid, false)) {
         calc();
         return true;
     }
     if (hasMoved)
         calcPosition();
+    if (alphaChanged)
+        passAlphaDown();
     return false;
 }
 
@@ -255,7 +276,7 @@ void FXElement::updateChildren(double delta) {
 }
 
 bool FXElement::needsAnotherUpdate() const {
-    return mUpdatesEveryFrame || mInvalid || mPositionInvalid || mWaitingForTooltip ||
+    return mUpdatesEveryFrame || mInvalid || mPositionInvalid || mAlphaInvalid || mWaitingForTooltip ||
            std::any_of(mChildren.begin(), mChildren.end(), [](const auto& child) { return child.get()->isDue(); });
 }
 
@@ -296,6 +317,7 @@ void FXElement::calc() {
             parent);
     mAbsolute.width = roundHalfUp(lengthInside(mAbsolute.width, left + across.marginAfter(allRound, mAbsolute.scaleX)));
     mAbsolute.height = roundHalfUp(lengthInside(mAbsolute.height, top + down.marginAfter(allRound, mAbsolute.scaleY)));
+    moveSiblingBelow();
 }
 
 void FXElement::calcPosition() {
@@ -309,6 +331,7 @@ void FXElement::calcPosition() {
     const int allRound = toInt32(margin());
     placeAt(x + across.marginBefore(allRound, mAbsolute.scaleX), y + down.marginBefore(allRound, mAbsolute.scaleY),
             parent);
+    moveSiblingBelow();
 }
 
 /// A hidden element in a hidden parent is laid out once, and then left alone until one of the two shows again.
@@ -368,15 +391,22 @@ bool FXElement::hasAnchorMoved() const {
     return anchor && offsetBelow(*anchor, *mParent) != mAlignBelowOffset;
 }
 
-/// Returns how far the anchor pushes this element down, and has a sibling that hangs below this one follow.
+/// Returns how far the anchor pushes this element down.
 double FXElement::updateAnchor() {
-    if (FXElement* next = sibling(1); next && next->truthyProperty(PROPERTY_BELOW_SIBLING))
-        next->invalidate();
     const FXElement* anchor = anchorSibling();
     if (!anchor && truthyProperty(PROPERTY_BELOW_SIBLING))
         anchor = sibling(-1);
     mAlignBelowOffset = anchor ? offsetBelow(*anchor, *mParent) : 0;
     return mAlignBelowOffset;
+}
+
+/// A sibling that hangs below this element moves when this element's lower edge has; a stack of sections would
+/// otherwise be laid out again whole each time its top one moves sideways.
+void FXElement::moveSiblingBelow() {
+    FXElement* next = sibling(1);
+    if (next && next->truthyProperty(PROPERTY_BELOW_SIBLING) && !next->anchorSibling() &&
+        offsetBelow(*this, *mParent) != next->mAlignBelowOffset)
+        next->invalidatePosition();
 }
 
 void FXElement::placeAt(double x, double y, const Absolute& parent) {

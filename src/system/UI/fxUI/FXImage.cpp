@@ -124,6 +124,11 @@ void FXImage::rebuildPicture() {
     showPicture(texture ? createImage(texture) : nullptr);
 }
 
+void FXImage::applyAlpha() {
+    if (auto* quad = dynamic_cast<Quad*>(mLayer2DImage.get()))
+        quad->setAlpha(getAbsoluteAlpha());
+}
+
 void FXImage::applyToImage(DisplayObject& picture) const {
     picture.setVisible(getAbsoluteVisibility());
     picture.setSize(getAbsoluteWidth(), getAbsoluteHeight());

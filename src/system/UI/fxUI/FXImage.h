@@ -30,6 +30,7 @@ public:
     void gatherTextureRequests(std::vector<std::string>& list) const;
 
     void calc() override;
+    void applyAlpha() override;
     void dispose() override;
 
 protected:

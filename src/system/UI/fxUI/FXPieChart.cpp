@@ -6,6 +6,10 @@ FXPieChart::FXPieChart(const Ref<FXLibrary>& library) : FXProgressBar(library), 
     replaceLayer2D(mRenderer);
 }
 
+void FXPieChart::applyAlpha() {
+    mRenderer->setAlpha(getAbsoluteVisibility() ? getAbsoluteAlpha() : 0);
+}
+
 void FXPieChart::calc() {
     FXProgressBar::calc();
     mRenderer->setProgress(percentage());

@@ -23,6 +23,7 @@ public:
     void setOriginY(std::string_view origin) { setProperty(PROPERTY_ORIGIN_Y, origin); }
 
     void calc() override;
+    void applyAlpha() override;
     void dispose() override;
 
 private:

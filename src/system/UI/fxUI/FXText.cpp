@@ -85,6 +85,11 @@ Ref<TextField> FXText::createLabel(std::string text, double size, uint32_t color
     return field;
 }
 
+void FXText::applyAlpha() {
+    if (mText)
+        mText->setAlpha(getAbsoluteAlpha());
+}
+
 void FXText::calc() {
     FXElement::calc();
     if (!isValid())

@@ -85,6 +85,7 @@ public:
     void hideNativeTextfield();
 
     void calc() override;
+    void applyAlpha() override;
     void onRemoveFromStage() override;
     void onMouseOver(const FXPointer& pointer) override;
     void onMouseOut(const Ref<FXElement>& newElement, const FXPointer& pointer) override;

@@ -225,6 +225,30 @@ TEST_F(FXElementTest, LaysOutOnlyWhatIsMarkedButKeepsUpdatingOverrides) {
     EXPECT_EQ(counter->passes, 1);
 }
 
+TEST_F(FXElementTest, FadesAndMovesAStackWithoutLayingItOutAgain) {
+    ElementFactory::registerClass<CountingElement>("counter");
+    open("<element name='outer'><counter name='top' height='20'/>"
+         "<counter name='below' y='4' height='10' belowSibling='true'><text name='label' text='Hi'/></counter>"
+         "</element>");
+    const auto top = element<CountingElement>("top");
+    const auto below = element<CountingElement>("below");
+    const auto counts = [&] { return std::pair(std::exchange(top->passes, 0), std::exchange(below->passes, 0)); };
+    counts();
+
+    element("outer")->setAlpha(0.5);
+    element("outer")->setX(30);
+    runFrames(1);
+    EXPECT_EQ(counts(), std::pair(0, 0));
+    EXPECT_EQ(element("label")->getAbsoluteAlpha(), 0.5);
+    EXPECT_EQ(element("label")->getLayer2DDisplayObject()->alpha(), 0.5);
+    EXPECT_EQ(boundsOf("below"), "30 24 1 10");
+
+    top->setHeight(40);
+    runFrames(1);
+    EXPECT_EQ(counts(), std::pair(1, 0));
+    EXPECT_EQ(boundsOf("below"), "30 44 1 10");
+}
+
 TEST_F(FXElementTest, ShowsATooltipOnceThePointerHasRested) {
     struct Handler final : ITooltipHandler {
         void initTooltip() override {}
