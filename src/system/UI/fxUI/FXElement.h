@@ -411,6 +411,7 @@ private:
     void fillParent(const Absolute& parent);
     double updateAnchor();
     void moveSiblingBelow();
+    void shiftDescendants(double dx, double dy);
     void placeAt(double x, double y, const Absolute& parent);
     void passAlphaDown();
 

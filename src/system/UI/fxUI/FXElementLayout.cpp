@@ -194,8 +194,9 @@ void FXElement::invalidate() {
 }
 
 void FXElement::invalidatePosition() {
+    // What the element holds moves with it, by the same whole pixels (`shiftDescendants`).
+    mPositionInvalid = true;
     requestUpdate();
-    markSubtree(&FXElement::mPositionInvalid);
 }
 
 void FXElement::markSubtree(bool FXElement::*mark) {
@@ -329,9 +330,23 @@ void FXElement::calcPosition() {
     const double x = across.aligned(across.unalignedStart(), across.length(mAbsolute.scaleX));
     const double y = down.aligned(down.unalignedStart(), down.length(mAbsolute.scaleY)) + updateAnchor();
     const int allRound = toInt32(margin());
+    const Point before{mAbsolute.x, mAbsolute.y};
     placeAt(x + across.marginBefore(allRound, mAbsolute.scaleX), y + down.marginBefore(allRound, mAbsolute.scaleY),
             parent);
+    shiftDescendants(mAbsolute.x - before.x, mAbsolute.y - before.y);
     moveSiblingBelow();
+}
+
+/// Positions are rounded to whole pixels at each level, so a move of the parent by whole pixels moves each descendant
+/// by as much; their display containers lie relative to their parents' and stay.
+void FXElement::shiftDescendants(double dx, double dy) {
+    if (dx == 0 && dy == 0)
+        return;
+    for (const Ref<FXElement>& child : mChildren) {
+        child->mAbsolute.x += dx;
+        child->mAbsolute.y += dy;
+        child->shiftDescendants(dx, dy);
+    }
 }
 
 /// A hidden element in a hidden parent is laid out once, and then left alone until one of the two shows again.

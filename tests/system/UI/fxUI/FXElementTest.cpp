@@ -242,6 +242,7 @@ TEST_F(FXElementTest, FadesAndMovesAStackWithoutLayingItOutAgain) {
     EXPECT_EQ(element("label")->getAbsoluteAlpha(), 0.5);
     EXPECT_EQ(element("label")->getLayer2DDisplayObject()->alpha(), 0.5);
     EXPECT_EQ(boundsOf("below"), "30 24 1 10");
+    EXPECT_EQ(element("label")->getAbsoluteX(), 30);
 
     top->setHeight(40);
     runFrames(1);
