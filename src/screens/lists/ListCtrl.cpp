@@ -1,6 +1,5 @@
 #include "screens/lists/ListCtrl.h"
 
-#include "base/Numbers.h"
 #include "screens/lists/IContainer.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -68,7 +67,8 @@ void ListCtrl::showPage(const std::vector<Ref<FXElement>>& rows) {
     for (int rowId = 0; const Ref<FXElement>& row : rows)
         addItem(row, rowId++);
     controlList(std::ssize(rows) < ROWS_A_PAGE);
-    mRankingCtrl->setShowPages(toInt32(roundHalfUp(1.0 * listLength() / ROWS_A_PAGE)));
+    // A short last page counts as one, or a page loaded above would cut it while the counters still stood on it.
+    mRankingCtrl->setShowPages((listLength() + ROWS_A_PAGE - 1) / ROWS_A_PAGE);
     enableButtons();
 }
 

@@ -127,6 +127,15 @@ TEST_F(PagedList, TheWindowOfThreePagesMovesBetweenTheFirstTheOwnAndTheLastPage)
     EXPECT_EQ(after("mBtStart"), std::pair(1, 5));
 }
 
+TEST_F(PagedList, AShortLastPageComesBackAfterThePagesAboveHaveCutIt) {
+    open(Paging::SERVER_INTERFACE_PLAYER);
+    EXPECT_EQ(after("mBtOwnPosition"), std::pair(41, 41));
+    after("mBtPrevious");
+    EXPECT_EQ(after("mBtPrevious"), std::pair(31, 41));
+    EXPECT_EQ(after("mBtPrevious"), std::pair(26, 40));
+    EXPECT_EQ(after("mBtNext"), std::pair(31, 41));
+}
+
 TEST_F(PagedList, EveryKindOfRankingFillsItsFirstPage) {
     const struct {
         const char* name;
