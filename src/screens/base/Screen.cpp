@@ -278,6 +278,7 @@ void Screen::onElementClick(FXElement& element) {
 }
 
 void Screen::endPress() {
+    finishSwipe();
     mMouseDown = false;
     mIsDragging = false;
     mPullOrigin.reset();

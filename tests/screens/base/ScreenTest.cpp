@@ -30,10 +30,13 @@ public:
 
     void onButtonClick(FXButton& button) override {
         clicks.push_back(button.name());
+        if (onClick)
+            onClick(button);
         Screen::onButtonClick(button);
     }
 
     std::vector<std::string> clicks;
+    std::function<void(FXButton&)> onClick;
 };
 
 /// Screens on a portrait display, with the game's own layouts and texts.
@@ -120,6 +123,24 @@ TEST_F(Screens, ADragDropsItsClickAndASubScreenStandsIn) {
     EXPECT_FALSE(screen->visible());
     tap("mBtClose");
     EXPECT_TRUE(screen->visible());
+}
+
+TEST_F(Screens, AButtonThatItsClickTakesAwayLeavesNoSwipeBehind) {
+    // As a paged list takes its navigation row away when one of its buttons is tapped.
+    const auto screen = showPlain(CLOSE_BUTTON + R"(<element name="mRows" y="100" width="600" height="400"/>
+        <element name="mRow" y="500" width="600" height="100"><button name="mBtNext" x="300" width="200"/></element>)",
+                                  "swipeClose='true'");
+    screen->onClick = [](FXButton& button) {
+        const Ref<FXElement> row = button.parent();
+        row->removeFromParent();
+        row->dispose();
+    };
+    tap("mRow.mBtNext");
+    move({300, 300});
+    move({50, 310});
+    EXPECT_THAT(screen->clicks, ElementsAre("mBtNext"));
+    EXPECT_TRUE(screen->isValid());
+    EXPECT_EQ(screen->x(), 0) << "the next move of the pointer drags nothing";
 }
 
 TEST_F(Screens, ATabLeftWhileItLoadsStaysHidden) {

@@ -194,6 +194,10 @@ void FXScreen::onDescendantMouseDown(FXElement& element, const FXPointer& pointe
 
 void FXScreen::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement, const FXPointer& pointer) {
     FXElement::onDescendantMouseOut(element, newElement, pointer);
+    finishSwipe();
+}
+
+void FXScreen::finishSwipe() {
     if (mStartSwypeTime)
         dispatchEvent(SWYPE_LEFT);
     discardSwipe();

@@ -92,6 +92,10 @@ protected:
     virtual void onLoadFailed() { dispose(); }
     virtual void onResize() {}
 
+    /// Ends the drag of a press whose release did not come up to the screen, as when the click took the pressed button
+    /// off it. Call it once the pointer is up.
+    void finishSwipe();
+
     /// Set by every press on a descendant; only subclasses clear it.
     bool mMouseDown = false;
     /// Where the screen was when a swipe closed it.
