@@ -236,6 +236,29 @@ TEST_F(WorldTest, ANewEraBringsGoodsAndNewTrainsForRivals) {
         EXPECT_EQ(train.type / 10000, 12);
 }
 
+TEST_F(WorldTest, ALargeCityDrawsSuppliersFromTheOtherTownsAndKeepsThemAsItGrows) {
+    start(StartState::VETERAN);
+    const Id home = world.get<Player>(playerId).homeTown;
+    const auto suppliersOf = [&](int good) {
+        return call("Statistics.getTransportList", {home, good, 0, 0, 99}).size();
+    };
+    // More than two pages of five.
+    for (const int good : world.get<City>(home).required)
+        EXPECT_GT(suppliersOf(good), 10u) << good;
+
+    const std::vector<int> before = world.get<City>(home).required;
+    arrange([&] {
+        setCityLevel(world, home, world.get<City>(home).level + 1);
+        world.raise(CityGrew{home, world.get<City>(home).level});
+    });
+    skip(HOUR);
+    for (const int good : world.get<City>(home).required) {
+        if (std::ranges::count(before, good) == 0) {
+            EXPECT_GT(suppliersOf(good), 5u) << "the far suppliers stay and bring the new good " << good;
+        }
+    }
+}
+
 TEST_F(WorldTest, NoTrainOfVeteranOrRivalIsEverLateOrOffItsTracks) {
     start(StartState::VETERAN);
     EXPECT_EQ(call("Train.getTrainsOfUser", {playerId}).size(), 25);

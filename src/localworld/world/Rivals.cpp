@@ -24,6 +24,13 @@ constexpr int TRAINS_PER_RIVAL = 3;
 constexpr Time RIVAL_WAIT = 45 * SECOND;
 constexpr Time DEVELOPMENT_INTERVAL = 6 * HOUR;
 constexpr int MAX_DEVELOPMENT_PRESTIGE = 70;
+/// A city this near the era's highest level draws a train from each rival of the other towns, unless a large city
+/// lies nearer to that rival.
+constexpr int LEVELS_BELOW_TOP_THAT_DRAW = 2;
+/// What a rival sends there.
+constexpr int TRAINS_TO_LARGE_CITY = 2;
+/// The rivals that a large city draws share out the nearest factories of each good.
+constexpr int FACTORIES_FOR_FAR_SUPPLY = 3;
 /// The countries of Europe come first.
 constexpr int HIGHEST_COUNTRY = CountryIds::ARGENTINA - 1;
 
@@ -148,17 +155,29 @@ void addRival(World& world, int number, const Site& home, Random& random) {
     }
 }
 
-/// A rival follows its town: a train whose good is no longer required changes to one that is.
-void redirectRivalTrain(World& world, const Train& train, int good, Random& random) {
-    const Player& rival = world.get<Player>(train.owner);
-    const Path path = supplyPath(world, world.geography().site(rival.homeTown), good);
-    if (path.empty())
-        return;
+void removeRivalTrain(World& world, const Train& train) {
     for (const auto& [carried, waggons] : train.waggons)
-        world.edit<WaggonStock>(rival.id).owned[carried] -= waggons;
-    addRivalTrain(world, rival, train.type, path, random);
+        world.edit<WaggonStock>(train.owner).owned[carried] -= waggons;
     world.erase<RivalRoute>(train.id);
     world.erase<Train>(train.id);
+}
+
+/// The trains by which the rival supplies a city other than its home town.
+std::vector<const Train*> farTrainsOf(World& world, const Player& rival) {
+    std::vector<const Train*> trains = trainsOf(world, rival.id);
+    std::erase_if(trains,
+                  [&](const Train* train) { return world.get<RivalRoute>(train->id).destination == rival.homeTown; });
+    return trains;
+}
+
+/// A rival follows the city that it supplies: a train whose good is no longer required there changes to one that is.
+void redirectRivalTrain(World& world, const Train& train, int good, Random& random) {
+    const Player& rival = world.get<Player>(train.owner);
+    const Path path = supplyPath(world, world.geography().site(world.get<RivalRoute>(train.id).destination), good);
+    if (path.empty())
+        return;
+    addRivalTrain(world, rival, train.type, path, random);
+    removeRivalTrain(world, train);
 }
 
 } // namespace
@@ -206,6 +225,36 @@ ON_EVENT(CityGrew, redirectRivals) {
         const int neediest = std::ranges::min(required, {}, [&](int good) { return trainsByGood[good]; });
         ++trainsByGood[neediest];
         redirectRivalTrain(world, world.get<Train>(trainId), neediest, random);
+    }
+}
+
+ON_EVENT(CityGrew, drawRivalsToLargeCity) {
+    if (event.level < maxCityLevel(world) - LEVELS_BELOW_TOP_THAT_DRAW)
+        return;
+    const Site& city = world.geography().site(event.cityId);
+    const std::vector<int>& required = world.get<City>(city.id).required;
+    const std::vector<int> engines = goodsEnginesOfEra(world);
+    if (required.empty() || engines.empty())
+        return;
+    Random random = world.random();
+    int drawn = 0;
+    for (const auto& [id, rival] : world.all<Player>()) {
+        if (!rival.isRival() || rival.homeTown == city.id)
+            continue;
+        const Site& home = world.geography().site(rival.homeTown);
+        const std::vector<const Train*> far = farTrainsOf(world, rival);
+        if (!far.empty() && home.distanceTo(world.geography().site(world.get<RivalRoute>(far[0]->id).destination)) <=
+                                home.distanceTo(city))
+            continue;
+        const int good = required[drawn % required.size()];
+        const int factory = drawn / static_cast<int>(required.size()) % FACTORIES_FOR_FAR_SUPPLY;
+        ++drawn;
+        if (const Path path = supplyPath(world, city, good, factory); !path.empty()) {
+            for (const Train* train : far)
+                removeRivalTrain(world, *train);
+            for (int train = 0; train < TRAINS_TO_LARGE_CITY; ++train)
+                addRivalTrain(world, rival, random.pick(engines), path, random);
+        }
     }
 }
 
