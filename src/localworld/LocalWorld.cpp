@@ -71,7 +71,7 @@ HttpReply LocalWorld::Parts::route(const HttpRequest& request) {
     if (path.ends_with(GAME_PATH)) {
         if (World* world = worlds.find(path.substr(1, path.size() - GAME_PATH.size() - 1))) {
             HttpReply reply = game.handle(*world, request);
-            push.relayRivals(*world);
+            push.relay(*world);
             return reply;
         }
     }

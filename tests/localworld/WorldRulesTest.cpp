@@ -8,6 +8,7 @@
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Station.h"
 #include "localworld/world/Tracks.h"
+#include "localworld/world/Updates.h"
 #include "rules/TrainRules.h"
 #include "rules/WaggonRules.h"
 #include "support/localworld/WorldTest.h"
@@ -202,6 +203,26 @@ TEST_F(NewcomerTest, AnInvestorEarnsEachDayThePrestigeThatItsPlaceShows) {
     skip(DAY);
     // The first place's 20, and 5 for holding more than half, as the investors tab shows them.
     EXPECT_EQ(fromFactories(), 25);
+}
+
+TEST_F(NewcomerTest, AnInvestmentIsAnnouncedWithTheMajorityThatItMoves) {
+    const Id association = world.all<Association>().begin()->first;
+    arrange([&] { world.edit<Membership>(playerId) = {association, CorporationTitles::MEMBER, world.now()}; });
+    call("Location.invest", {factory});
+    call("Location.invest", {factory});
+    EXPECT_GE(refusal("Location.invest", {unconnectedNeighbour()}), 0);
+
+    const std::vector<Value>& updates = world.get<PendingUpdates>().values;
+    ASSERT_EQ(updates.size(), 2u) << "a refused investment tells nobody";
+    for (const Value& update : updates) {
+        EXPECT_EQ(update["type"], "UPDATE_TYPE_FACTORYINVESTMENT");
+        EXPECT_EQ(update["action"], "INVESTED");
+        EXPECT_EQ(update["objectID"], factory);
+        EXPECT_EQ(update["dispatcherUser"], playerId);
+        EXPECT_EQ(update["losingMajority"], NIL_GUID);
+    }
+    EXPECT_EQ(updates[0]["newLeader"], association);
+    EXPECT_EQ(updates[1]["newLeader"], NIL_GUID) << "the majority stays where it is";
 }
 
 TEST_F(NewcomerTest, IncomeStopsAtTheBanksLimitAndTheLedgerAddsUp) {

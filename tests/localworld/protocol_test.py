@@ -277,5 +277,19 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(info["senderid"], anna.id)
         self.assertEqual(info["context"], {"text": "EVENT_USER_ONLINE", "userID": anna.id, "userName": "Anna"})
 
+    def test_an_investment_is_announced_to_every_player_online(self):
+        anna, ben = self.new_player("Anna"), self.new_player("Ben")
+        chats = self.new_chat(anna.id), self.new_chat(ben.id)
+        for chat, player in zip(chats, (anna, ben)):
+            self.assertEqual(chat.ask("LOGIN", userid=player.id, world="here")["errcode"], 0)
+        factory = anna.call("Rail.getForUser", anna.id)[0]["ToId"]
+        anna.call("Location.invest", factory)
+        for chat in chats:
+            update = chat.receive()
+            self.assertEqual(update["command"], "UPDATE")
+            self.assertEqual(update["values"]["objectID"], factory)
+            self.assertEqual(update["values"]["dispatcherUser"], anna.id)
+            self.assertEqual(update["values"]["action"], "INVESTED")
+
 
 unittest.main()

@@ -6,6 +6,7 @@
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
+#include "localworld/world/Updates.h"
 #include "localworld/world/Workers.h"
 
 #include <algorithm>
@@ -97,7 +98,16 @@ SERVER_FUNCTION(Location, invest) {
     const std::int64_t price = nextInvestmentPrice(world, playerId, site);
     if (!useCoupon(world, playerId, ResourceTypes::COUPON_INVESTMENT))
         pay(world, playerId, ResourceTypes::MONEY, price, {BalanceType::FACTORIES});
+    const Id holder = majorityHolder(world, world.get<Factory>(site.id));
     addInvestment(editFactory(world, site), playerId, price);
+    const Id newHolder = majorityHolder(world, world.get<Factory>(site.id));
+    // Every client follows the majority on its map, and an open factory screen reloads for another's investment.
+    announceUpdate(world, Value::record({{"type", "UPDATE_TYPE_FACTORYINVESTMENT"},
+                                         {"action", "INVESTED"},
+                                         {"objectID", site.id},
+                                         {"dispatcherUser", playerId},
+                                         {"losingMajority", idOrNil(newHolder == holder ? Id() : holder)},
+                                         {"newLeader", idOrNil(newHolder == holder ? Id() : newHolder)}}));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "localworld/push/RivalChat.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Rivals.h"
+#include "localworld/world/Updates.h"
 #include "localworld/world/Worlds.h"
 
 namespace localworld {
@@ -78,14 +79,25 @@ void PushServer::broadcast(const Value& message) {
         mLines.send(connection, escapePushLine(toJson(message)));
 }
 
-void PushServer::relayRivals(World& world) {
+void PushServer::relay(World& world) {
     std::unique_lock lock(mStateMutex);
     const auto isPresent = [&](const auto& entry) { return entry.second.world == &world; };
-    if (std::ranges::none_of(mClients, isPresent) || !isRivalLineDue(world))
+    const bool isAnyonePresent = std::ranges::any_of(mClients, isPresent);
+    const bool hasUpdates = world.find<PendingUpdates>() != nullptr;
+    const bool hasRivalLines = isAnyonePresent && isRivalLineDue(world);
+    if (!hasUpdates && !hasRivalLines)
         return;
     world.transaction([&] {
-        for (const auto& [receiver, line] : takeRivalLines(world))
-            deliver({{}, &world, line.sender, {}}, receiver, line);
+        for (const Value& values : takeUpdates(world)) {
+            for (const auto& [connection, client] : mClients) {
+                if (client.world == &world)
+                    send(connection, "UPDATE", RPL_OK, Value::record({{"values", values}}));
+            }
+        }
+        if (hasRivalLines) {
+            for (const auto& [receiver, line] : takeRivalLines(world))
+                deliver({{}, &world, line.sender, {}}, receiver, line);
+        }
     });
     lock.unlock();
     // The lines are on their way before the call's answer, so that a journey sees them in the same frame each time.

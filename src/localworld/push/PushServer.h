@@ -24,9 +24,9 @@ public:
     int port() const { return mLines.port(); }
     /// Sends a message to everybody who is logged in.
     void broadcast(const Value& message);
-    /// Sends what the rivals of that world have to say by now. Clients ask for mail every few seconds, so the end of
-    /// their calls is beat enough.
-    void relayRivals(World& world);
+    /// Sends what the world has announced in the last call, and what its rivals have to say by now. Clients ask for
+    /// mail every few seconds, so the end of their calls is beat enough.
+    void relay(World& world);
     void dropConnections() { mLines.closeAll(); }
     void drain() { mLines.drain(); }
 
