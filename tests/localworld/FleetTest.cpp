@@ -1,6 +1,7 @@
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Research.h"
+#include "localworld/world/Station.h"
 #include "localworld/world/Trains.h"
 #include "support/localworld/WorldTest.h"
 
@@ -42,6 +43,32 @@ TEST_F(FleetTest, ATrainComesOutOfTheMuseumBlockedAndIsSoldOnce) {
     call("Train.sellTrain", {id});
     EXPECT_GT(amount(ResourceTypes::MONEY), money);
     EXPECT_EQ(refusal("Train.sellTrain", {id}), Refusal::FORBIDDEN);
+}
+
+TEST_F(FleetTest, TheMuseumTakesNoMoreSlotsThanTheClientOffersAndASwapMakesRoom) {
+    arrange([&] { world.edit<Station>(playerId).levels[BuildingTypes::ENGINE_HOUSE] = 1; });
+    const int room = effectOf(world, playerId, BuildingTypes::ENGINE_HOUSE, EffectTypes::MAX_TRAINS_MUSEUM);
+    const Id home = world.get<Player>(playerId).homeTown;
+    const Value none = Value::list();
+    std::vector<std::pair<Id, int>> trains;
+    for (const Train* train : trainsOf(world, playerId))
+        trains.emplace_back(train->id, world.balancing().engine(train->type).slots);
+    ASSERT_GT(std::ssize(trains), room);
+
+    int inMuseum = 0;
+    Id outside;
+    for (const auto& [id, slots] : trains) {
+        const bool fits = inMuseum + slots <= room;
+        EXPECT_EQ(refusal("Train.moveToFromMuseum", {home, Value::list({id}), none}) == ACCEPTED, fits) << inMuseum;
+        inMuseum += fits ? slots : 0;
+        outside = fits ? outside : id;
+    }
+    EXPECT_EQ(slotUse(world, playerId).museum, inMuseum);
+    const Id inside = std::ranges::find_if(trains, [&](const auto& train) {
+                          return world.get<Train>(train.first).inMuseum &&
+                                 train.second == world.balancing().engine(world.get<Train>(outside).type).slots;
+                      })->first;
+    EXPECT_EQ(refusal("Train.moveToFromMuseum", {home, Value::list({outside}), Value::list({inside})}), ACCEPTED);
 }
 
 TEST_F(FleetTest, AChosenSetIsServicedAndSoldWholeOrNotAtAll) {

@@ -138,7 +138,7 @@ SERVER_FUNCTION(Train, sellTrains) {
 /// The parameters: the city for the trains that come out, the trains that go in, and those that come out.
 SERVER_FUNCTION(Train, moveToFromMuseum) {
     const Id& playerId = call.playerId();
-    const int activeBefore = slotUse(world, playerId).active;
+    const SlotUse before = slotUse(world, playerId);
     Value moved = Value::list();
     for (const Parameter& id : call[1].list()) {
         Train& train = ownTrain(world, playerId, id.id());
@@ -151,10 +151,15 @@ SERVER_FUNCTION(Train, moveToFromMuseum) {
         bringOutOfMuseum(world, train, world.geography().site(call[0].id()));
         moved.push(trainRecord(world, train));
     }
-    const int active = slotUse(world, playerId).active;
-    require(active <= activeBefore ||
-                active <= effectOf(world, playerId, BuildingTypes::ENGINE_HOUSE, EffectTypes::MAX_TRAINS),
-            "the player has not enough capacity in storage", Refusal::NO_ROOM_FOR_TRAIN);
+    // Either side may stay over its limit, as long as the move does not add to it.
+    const SlotUse after = slotUse(world, playerId);
+    const auto fits = [&](int used, int usedBefore, int effect) {
+        return used <= usedBefore || used <= effectOf(world, playerId, BuildingTypes::ENGINE_HOUSE, effect);
+    };
+    require(fits(after.active, before.active, EffectTypes::MAX_TRAINS), "the player has not enough capacity in storage",
+            Refusal::NO_ROOM_FOR_TRAIN);
+    require(fits(after.museum, before.museum, EffectTypes::MAX_TRAINS_MUSEUM),
+            "the museum has no room for these trains", Refusal::NO_ROOM_FOR_TRAIN);
     return moved;
 }
 

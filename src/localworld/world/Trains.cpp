@@ -115,9 +115,10 @@ EngineSpec engineOf(World& world, const Train& train) {
 SlotUse slotUse(World& world, const Id& playerId) {
     SlotUse use;
     for (const Train* train : trainsOf(world, playerId)) {
+        const EngineSpec& engine = world.balancing().engine(train->type);
+        use.museum += train->inMuseum ? engine.slots : 0;
         if (ItemIds::isBonusTrain(train->type))
             continue;
-        const EngineSpec& engine = world.balancing().engine(train->type);
         use.total += engine.slots;
         use.active += train->inMuseum ? 0 : engine.slots;
         use.passengerEngines += engine.carriesPassengers ? 1 : 0;

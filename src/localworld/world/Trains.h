@@ -107,6 +107,8 @@ struct SlotUse {
     int active = 0;
     int total = 0;
     int passengerEngines = 0;
+    /// Bonus engines count here too, as the client counts the museum so.
+    int museum = 0;
 };
 SlotUse slotUse(World& world, const Id& playerId);
 int freeWaggons(World& world, const Id& playerId, int good);
