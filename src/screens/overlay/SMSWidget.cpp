@@ -69,16 +69,25 @@ void SMSWidget::addIndividualSMS(const std::string& text, const std::string& col
 
 void SMSWidget::add(Entry entry) {
     if (!mHidden) {
-        if (!isDuplicate(entry.type))
+        if (!isDuplicate(entry))
             mPendingData.push_back(std::move(entry));
     } else if (admit(entry)) {
         show(entry);
     }
 }
 
-bool SMSWidget::isDuplicate(int type) const {
-    return std::ranges::count(SMSData::SMS_SAME_TIME_TYPES, type) > 0 &&
-           (type == mSmsID || std::ranges::count(mPendingData, type, &Entry::type) > 0);
+bool SMSWidget::isDuplicate(const Entry& entry) const {
+    if (std::ranges::count(SMSData::SMS_SAME_TIME_TYPES, entry.type) > 0)
+        return entry.type == mSmsID || std::ranges::count(mPendingData, entry.type, &Entry::type) > 0;
+    // A player who comes online is announced both by the log-in and by the chat, and the second tells nothing new.
+    if (entry.state != STATE_ADD_SMS_WITH_AVATAR)
+        return false;
+    const auto isSame = [&](int type, const std::string& userID) {
+        return type == entry.type && userID == entry.userID;
+    };
+    return isSame(mSmsID, mUserID) || std::ranges::any_of(mPendingData, [&](const Entry& waiting) {
+               return isSame(waiting.type, waiting.userID);
+           });
 }
 
 bool SMSWidget::admit(Entry& entry) {
@@ -116,6 +125,7 @@ void SMSWidget::show(const Entry& entry) {
         return;
     mSmsID = entry.type;
     mStringData = entry.stringData;
+    mUserID = entry.userID;
     mLocationID = entry.locationID;
 
     const bool fromTop = Screen::isPortrait();
@@ -177,6 +187,7 @@ void SMSWidget::finish() {
     mHidden = true;
     mSmsID = NO_TYPE;
     mStringData.clear();
+    mUserID.clear();
     // One that its gate drops must not hold up those behind it.
     while (mHidden && !mPendingData.empty()) {
         Entry next = std::move(mPendingData.front());

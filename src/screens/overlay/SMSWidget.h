@@ -48,7 +48,7 @@ private:
     };
 
     void add(Entry entry);
-    bool isDuplicate(int type) const;
+    bool isDuplicate(const Entry& entry) const;
     /// Applies the type's gates and completes the entry. False when it is not to be shown now.
     bool admit(Entry& entry);
     bool admitMessage(Entry& entry);
@@ -61,6 +61,8 @@ private:
     Ref<TimerObject> mTimer;
     int mSmsID = NO_TYPE;
     ValueList mStringData;
+    /// The player whose avatar the notification in progress shows.
+    std::string mUserID;
     std::string mLocationID;
     const ISMSShowBehavior* mShowBehavior = nullptr;
     std::deque<Entry> mPendingData;

@@ -85,10 +85,19 @@ TEST_P(SMSWidgetTest, AMessageWaitsForItsSendersNameAndPresenceShowsTheAvatar) {
     const std::string name = core()->vcardManager()->getVCard(sender)->getUserName();
     EXPECT_EQ(toast(), "New message from " + name + ".");
 
-    widget->addSMSWithAvatar(SMSData::NOTIFICATION_USER_ONLINE, sender, {name, sender});
+    // The log-in and the chat of a member both announce it; another player's presence still follows.
+    const std::string other = core()->corporationManager()->getMembers(false, false).back();
+    ASSERT_NE(other, sender);
+    for (const std::string& player : {sender, sender, other, sender})
+        widget->addSMSWithAvatar(SMSData::NOTIFICATION_USER_ONLINE, player, {player, player});
     waitForNext();
     inspect("toast-avatar");
     EXPECT_TRUE(shows("mIcoAvatar") && !shows("mIcoTopic"));
+    EXPECT_EQ(toast(), RootObject::translate(SMSData::smsText(SMSData::NOTIFICATION_USER_ONLINE), {sender, sender}));
+    waitForNext();
+    EXPECT_EQ(toast(), RootObject::translate(SMSData::smsText(SMSData::NOTIFICATION_USER_ONLINE), {other, other}));
+    waitForNext();
+    EXPECT_EQ(toast(), "") << "each player is announced once";
 }
 
 TEST_P(SMSWidgetTest, EveryTypeHasATextAndATapWithoutParametersIsHarmless) {
