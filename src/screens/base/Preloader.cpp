@@ -26,6 +26,10 @@ void Preloader::stopAnimation() {
 }
 
 void Preloader::onButtonClick(FXButton& button) {
-    if (button.hasName("mBtClosePreloader"))
-        FXUI::getInstance()->closeAllScreens();
+    if (!button.hasName("mBtClosePreloader"))
+        return;
+    FXUI::getInstance()->closeAllScreens();
+    // On the interface's root it belongs to no screen, and would otherwise go on blocking every tap.
+    stopAnimation();
+    removeFromParent();
 }

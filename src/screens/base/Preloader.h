@@ -2,7 +2,8 @@
 
 #include "system/UI/fxUI/FXScreen.h"
 
-/// The busy spinner. After a while it offers a button that closes every screen, in case the wait never ends.
+/// The busy spinner. After a while it offers a button that closes every screen and the spinner itself, in case the
+/// wait never ends.
 class Preloader final : public FXScreen {
 public:
     Preloader();

@@ -190,4 +190,18 @@ TEST_F(TrainsMultiTest, ASitterWithoutTheRightsNeitherSellsNorParks) {
     EXPECT_FALSE(overlay("TrainsMultiPark"));
 }
 
+TEST_F(TrainsMultiTest, TheSpinnerOfAParkingThatNeverEndsCanBeDismissed) {
+    // A refused route is only logged, and the run waits for that train for ever.
+    play("tap mBtPark\n until TrainsMultiPark\n wait 1000\n tap mLbTrains.mChkTrain\n tap mBtConfirm\n until Popup\n"
+         "answer-file Train.setSchedule " +
+         sourceFolder() + "/tests/journeys/answers/schedule-closed.json\n tap Popup.mBtConfirm\n wait 3000");
+    EXPECT_EQ(callCount("Train.setSchedule"), 1);
+    ASSERT_TRUE(core()->gameOverlay()->preloader()->parent());
+
+    play("tap Popup.mBtConfirm\n until mBtClosePreloader\n tap mBtClosePreloader\n wait 500");
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
+    EXPECT_FALSE(overlay("TrainsMultiPark"));
+    play("tap mBtTrainList\n until mLbTrains");
+}
+
 } // namespace
