@@ -91,6 +91,9 @@ void BuildingManager::storeStation(const std::string& userID, const Value& recor
 }
 
 void BuildingManager::updateRecord(const std::string& userID, int type, const Value& record) const {
+    // An answer that holds no record says nothing of the building; taken as one, it would read as level 0.
+    if (!record.isRecord())
+        return;
     if (const Ref<BuildingData> building = getSingleBuildingData(type, userID))
         building->setData(record);
 }
