@@ -11,6 +11,7 @@
 #include "platform/window/Stage.h"
 #include "region/trains/TrainModel.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/station/StationManager.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -56,6 +57,7 @@ void Core::restartGame(bool isLogout) {
     ParticleManager::getInstance()->dispose();
     LibraryManager::getInstance()->clear();
     TextureCache::dispose();
+    StationManager::forgetKeptPictures();
 
     setServerCallDeactivated(false);
     if (isLogout)

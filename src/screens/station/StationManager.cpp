@@ -18,7 +18,7 @@ namespace {
 constexpr double PICTURE_SCALE = 2;
 
 /// The pictures of the station last shown, by file: players go back to their station often, and making its textures
-/// again costs more than the rest of the scene. A restart frees them.
+/// again costs more than the rest of the scene. A restart or a logout frees them (`forgetKeptPictures`).
 class KeptPictures final : public RootObject {
 public:
     struct Kept {
@@ -203,6 +203,10 @@ void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, 
             old->dispose();
         }
     });
+}
+
+void StationManager::forgetKeptPictures() {
+    Singleton<KeptPictures>::reset();
 }
 
 void StationManager::dispose() {

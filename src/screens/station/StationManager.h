@@ -47,6 +47,8 @@ public:
     void updateBuildingPic(int slot, const Ref<FXImage>& container, int previousLevel = -1);
 
     void dispose() override;
+    /// Frees the pictures that the station last shown left for the next opening.
+    static void forgetKeptPictures();
 
 private:
     struct Picture {

@@ -109,6 +109,19 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
     EXPECT_EQ(callCount("analytics.session_start"), sessions + 20) << "and each entry starts one";
 }
 
+TEST_F(CoreLifecycleTest, ALogoutFreesThePicturesKeptForTheNextOpeningOfTheStation) {
+    const auto texturesInTheMenu = [&] {
+        core()->restartGame(true);
+        player.waitFor("mBtSignIn");
+        return std::get<1>(census());
+    };
+    const int withoutStation = texturesInTheMenu();
+    waitForMap();
+    tap("mBtTrainStation");
+    player.waitFor("mBuilding12");
+    EXPECT_EQ(texturesInTheMenu(), withoutStation);
+}
+
 TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
     // What the links of the chain that wait for answers have made of them, once the slowest answer is in.
     const auto outcome = [&] {

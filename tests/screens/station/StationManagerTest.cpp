@@ -1,6 +1,5 @@
 #include "screens/station/StationManager.h"
 #include "base/Log.h"
-#include "base/Teardown.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/gpu/Bitmap.h"
@@ -62,6 +61,7 @@ TEST(StationManagerTest, TheNextStationTakesBackThePicturesOfTheLastUntilARestar
     // The maintenance hall has no picture, which each opening reports.
     EXPECT_EQ(Log::takeErrors().size(), 2u);
 
-    tearDown();
+    // A restart or a logout frees them, not only quitting the game.
+    StationManager::forgetKeptPictures();
     EXPECT_TRUE(shown->isDisposed());
 }
