@@ -250,6 +250,34 @@ TEST_F(FXElementTest, FadesAndMovesAStackWithoutLayingItOutAgain) {
     EXPECT_EQ(boundsOf("below"), "30 44 1 10");
 }
 
+TEST_F(FXElementTest, AMoveLeavesEveryDescendantWhereAWholeLayoutWouldPutIt) {
+    open(R"(<element name='panel' x='101' y='51' width='401' height='301' scaleX='0.75' scaleY='1.25'>
+              <element name='box' x='7' y='9' width='51%' height='33' halign='center' margin='3'>
+                <element name='end' x='-5' width='11' height='13' halign='right' valign='bottom'/>
+                <element name='mid' width='9' height='7' valign='center' pivotX='3' scaleX='1.5'/>
+              </element>
+              <element name='top' y='3' height='21'/>
+              <element name='below' y='5' height='11' belowSibling='true'><element name='in' x='3' y='1'/></element>
+            </element>)");
+    const char* names[] = {"panel", "box", "end", "mid", "top", "below", "in"};
+    const auto allBounds = [&] {
+        std::string all;
+        for (const char* name : names)
+            all += boundsOf(name) + "; ";
+        return all;
+    };
+    for (const auto& [x, y] : {std::pair(0.5, 0.25), {-13.3, 7.7}, {3.49, -2.51}, {250.75, 101.5}}) {
+        element("panel")->setX(x);
+        element("panel")->setY(y);
+        element("box")->setX(x / 3);
+        runFrames(1);
+        const std::string moved = allBounds();
+        element("panel")->invalidate();
+        runFrames(1);
+        EXPECT_EQ(moved, allBounds()) << x << ", " << y;
+    }
+}
+
 TEST_F(FXElementTest, ShowsATooltipOnceThePointerHasRested) {
     struct Handler final : ITooltipHandler {
         void initTooltip() override {}
