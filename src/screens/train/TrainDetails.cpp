@@ -49,6 +49,11 @@ void TrainDetails::offerPlusAccount() {
 }
 
 void TrainDetails::onLoadComplete() {
+    // The train may have been sold, or dropped by a reload of the fleet, while the layout loaded.
+    if (!core()->trainManager()->getTrain(mTrainID)) {
+        dispose();
+        return;
+    }
     registerEventListener(this, TRAIN_CHANGE, {this, &TrainDetails::onTrainChange});
     registerEventListener(this, TRAIN_UPGRADE, {this, &TrainDetails::onTrainUpgrade});
     require("mBtCalculator.mIcoLocked")->setVisible(false);

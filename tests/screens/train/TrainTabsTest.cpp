@@ -63,6 +63,15 @@ protected:
     }
 };
 
+TEST_F(TrainTabsTest, TheDetailsOfATrainThatGoesWhileTheyLoadCloseThemselves) {
+    const Ref<Train> train = core()->trainManager()->getTrains().front();
+    train->openDetails();
+    core()->trainManager()->removeTrainById(train->getID());
+    play("wait 1500");
+    EXPECT_FALSE(shown("TrainDetails"));
+    play("tap mBtTrainList\n until mLbTrains");
+}
+
 } // namespace
 
 TEST_F(TrainTabsTest, TheUpgradeTotalsFollowTheMoneyOfTheUpdate) {
