@@ -167,7 +167,9 @@ void TrainListContainer::setPieRunning(bool isRunning) {
 
 void TrainListContainer::update(double delta) {
     FXElement::update(delta);
-    if (!mUpdateIndicatorProgress)
+    // A row that cannot be seen, as under a train's own screen, picks its pie up again in the frame it shows: the
+    // list is laid out whole then.
+    if (!mUpdateIndicatorProgress || !getAbsoluteVisibility())
         return;
     if (!mTrain->scheduleToCircle().empty()) {
         const TrainNavigation& leg = *mTrain->trainNavigation();
