@@ -222,7 +222,9 @@ public:
     double margin() const { return numberProperty(PROPERTY_MARGIN); }
     void setMargin(double margin) { setPropertyAndInvalidate(PROPERTY_MARGIN, margin); }
     bool visible() const { return flagProperty(PROPERTY_VISIBLE); }
-    void setVisible(bool visible) { setPropertyAndInvalidate(PROPERTY_VISIBLE, visible); }
+    /// Hiding a shown element lays out only the element itself: what it holds keeps its place and only learns that it
+    /// is hidden. Showing it again lays all of it out.
+    void setVisible(bool visible);
     bool enabled() const { return flagProperty(PROPERTY_ENABLE); }
     virtual void setEnable(bool enable) { setPropertyAndInvalidate(PROPERTY_ENABLE, enable); }
     bool clickable() const { return flagProperty(PROPERTY_CLICKABLE); }
@@ -414,6 +416,7 @@ private:
     void shiftDescendants(double dx, double dy);
     void placeAt(double x, double y, const Absolute& parent);
     void passAlphaDown();
+    void hideDescendants();
 
     void startSwipe();
     void trackSwipe(const FXPointer& pointer);
@@ -433,6 +436,8 @@ private:
     bool mWantsUpdate = true;
     /// The alpha changed, and nothing else that a full pass would see to.
     bool mAlphaInvalid = false;
+    /// The element was hidden, and nothing else that a full pass of its descendants would see to.
+    bool mHidesDescendants = false;
     bool mUpdatesEveryFrame = true;
     bool mIsResolvingTemplate = false;
     bool mIsDormant = false;

@@ -206,6 +206,26 @@ void FXElement::markSubtree(bool FXElement::*mark) {
         child->markSubtree(mark);
 }
 
+void FXElement::setVisible(bool visible) {
+    // A screen that hides under the one opened from it would otherwise be laid out whole for nothing.
+    if (visible || !this->visible() || !mAbsolute.visible || mInvalid)
+        return setPropertyAndInvalidate(PROPERTY_VISIBLE, visible);
+    setProperty(PROPERTY_VISIBLE, false);
+    mInvalid = true;
+    mHidesDescendants = true;
+    requestUpdate();
+}
+
+/// What a full pass would change in a hidden element's descendants, as they keep their places: they are hidden too.
+void FXElement::hideDescendants() {
+    for (const Ref<FXElement>& child : mChildren) {
+        if (!std::exchange(child->mAbsolute.visible, false))
+            continue;
+        child->mDisplayContainer->setVisible(false);
+        child->hideDescendants();
+    }
+}
+
 void FXElement::setAlpha(double alpha) {
     const Value* own = getProperties().find(PROPERTY_ALPHA);
     if (own && own->toNumber() == alpha)
@@ -255,8 +275,11 @@ void FXElement::update(double delta) {
 bool FXElement::runPendingPass() {
     const bool hasMoved = std::exchange(mPositionInvalid, false);
     const bool alphaChanged = std::exchange(mAlphaInvalid, false);
+    const bool hidesDescendants = std::exchange(mHidesDescendants, false);
     if (std::exchange(mInvalid, false)) {
         calc();
+        if (hidesDescendants && !mAbsolute.visible)
+            hideDescendants();
         return true;
     }
     if (hasMoved)

@@ -278,6 +278,34 @@ TEST_F(FXElementTest, AMoveLeavesEveryDescendantWhereAWholeLayoutWouldPutIt) {
     }
 }
 
+TEST_F(FXElementTest, HidesWhatAnElementHoldsWithoutLayingItOutAndLaysItOutWhenShown) {
+    ElementFactory::registerClass<CountingElement>("counter");
+    open("<element name='outer'><element name='middle'><counter name='inner' x='3'/>"
+         "<counter name='off' visible='false'/></element></element>");
+    const auto inner = element<CountingElement>("inner");
+    const auto off = element<CountingElement>("off");
+    inner->passes = off->passes = 0;
+
+    element("outer")->setVisible(false);
+    runFrames(2);
+    EXPECT_EQ(inner->passes, 0);
+    for (const char* path : {"outer", "middle", "inner", "off"})
+        EXPECT_FALSE(element(path)->getAbsoluteVisibility()) << path;
+    EXPECT_FALSE(element("middle")->getLayer2DDisplayContainer()->visible());
+
+    // Changed while hidden, it is laid out as before; shown again, all of it is.
+    inner->setWidth(6);
+    runFrames(1);
+    EXPECT_EQ(inner->passes, 1);
+    element("outer")->setVisible(true);
+    runFrames(1);
+    EXPECT_EQ(inner->passes, 2);
+    EXPECT_TRUE(element("inner")->getAbsoluteVisibility());
+    EXPECT_TRUE(element("middle")->getLayer2DDisplayContainer()->visible());
+    EXPECT_FALSE(element("off")->getAbsoluteVisibility());
+    EXPECT_EQ(boundsOf("inner"), "3 0 6 1");
+}
+
 TEST_F(FXElementTest, ShowsATooltipOnceThePointerHasRested) {
     struct Handler final : ITooltipHandler {
         void initTooltip() override {}
