@@ -42,10 +42,12 @@
 #include "region/trains/Waggon3DCtrl.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "screens/welcome/ExtraActionCtrl.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
+#include "system/lang/Locale.h"
 
 #include <algorithm>
 
@@ -234,9 +236,16 @@ void Region2D::applyFirstLaunchPreset() {
     const Ref<LocalStore> store = LocalStore::open(LocalStore::LOCAL_DATA);
     if (store->get(FIRST_LAUNCH_KEY))
         return;
-    // TODO(options): ask whether to open the options on their map page, and open them on "yes".
-    if (!extendedTextureMode())
-        Popup::showPopupInfo("IDS_GRAPHICS_REDUCED");
+    if (!extendedTextureMode()) {
+        const auto openMapOptions = [] {
+            if (const auto hud = core()->gameOverlay())
+                hud->addScreen(FeatureScreens::mapOptions());
+        };
+        Popup::showPopup("IDS_GRAPHICS_REDUCED", {.okCB = {this, openMapOptions},
+                                                  .screenFile = Popup::CONFIRMATION,
+                                                  .okLabel = Locale::translate("IDS_YES"),
+                                                  .cancelLabel = Locale::translate("IDS_NO")});
+    }
     const Ref<OptionsManager> options = core()->optionsManager();
     for (const int option : PRESET_OPTIONS)
         options->setOption(option, extendedTextureMode() ? 1 : 0);

@@ -8,6 +8,14 @@ namespace {
 
 enum OnlineStatus { STATUS_ONLINE = 1, STATUS_AWAY = 3 };
 
+/// The e-mails that a player lets the game send: by mail type (0 a new era, 1 a train that needs servicing).
+/// The local world sends none, but keeps the player's word.
+struct MailPermissions {
+    std::map<int, bool> activated;
+    STORED(MailPermissions, activated)
+};
+constexpr int LAST_MAIL_TYPE = 1;
+
 Value playerCard(World& world, const Player& player, const Id& viewerId) {
     const bool online = player.id == viewerId || isRivalOnline(player);
     const Time lastSeen = online ? world.now() : player.isRival() ? world.now() - HOUR : player.lastLogin;
@@ -45,6 +53,13 @@ SERVER_FUNCTION(Profile, getVCard) {
 SERVER_FUNCTION(Profile, getProfile) {
     require(world.find<Player>(call[0].id()) != nullptr, "there is no such player", Refusal::NO_SUCH_PLAYER);
     return Value::record({{"meta", Value::record({{"count", 0}, {"player", 0}})}});
+}
+
+SERVER_FUNCTION(Profile, setMailPermissions) {
+    MailPermissions& permissions = world.edit<MailPermissions>(call.playerId());
+    for (const Parameter& permission : call[0].list(LAST_MAIL_TYPE + 1))
+        permissions.activated[permission["mailType"].integer(0, LAST_MAIL_TYPE)] = permission["activated"].flag();
+    return true;
 }
 
 } // namespace localworld

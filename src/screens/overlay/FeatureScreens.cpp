@@ -9,6 +9,7 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/options/Options.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/train/buy/TrainBuy.h"
@@ -26,14 +27,14 @@ std::vector<ScreenButton> buttons() {
         {"mBtCompetitions"}, // TODO(competitions): screenClass<Competitions>
         {"mBtAchievements"}, // TODO(achievements): screenClass<Achievements>
         {"mBtMessenger"},    // TODO(messenger): screenClass<Messenger>
-        {"mBtOptions"},      // TODO(options): screenClass<Options>
-        {"mBtSupport"},      // TODO(support): screenClass<Support>
-        {"mBtMoney"},        // TODO(finances): screenClass<Finances>
-        {"mBtGold"},         // TODO(shop): screenClass<MTX>
-        {"mBtPrestige"},     // TODO(prestige): screenClass<Prestige>
-        {"mBtRank"},         // TODO(rankings): screenClass<Rankings>
-        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
-                    // Scenario
+        {"mBtOptions", screenClass<Options>},
+        {"mBtSupport"},  // TODO(support): screenClass<Support>
+        {"mBtMoney"},    // TODO(finances): screenClass<Finances>
+        {"mBtGold"},     // TODO(shop): screenClass<MTX>
+        {"mBtPrestige"}, // TODO(prestige): screenClass<Prestige>
+        {"mBtRank"},     // TODO(rankings): screenClass<Rankings>
+        {"mBtEra"},      // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
+                         // Scenario
     };
 }
 
@@ -99,6 +100,10 @@ Ref<FXScreen> conversation(const std::string& /*userID*/) {
 
 Ref<FXScreen> eras(bool /*showNextEra*/) {
     return {}; // TODO(scenario): make<Scenario>(2, showNextEra)
+}
+
+Ref<FXScreen> mapOptions() {
+    return make<Options>(Options::OPTIONS_SCREEN_MAP);
 }
 
 Ref<FXScreen> inviteFriends() {

@@ -25,6 +25,8 @@ Ref<FXScreen> association(int tab);
 Ref<FXScreen> associationMembers(const std::string& associationID);
 Ref<FXScreen> conversation(const std::string& userID);
 Ref<FXScreen> eras(bool showNextEra);
+/// The options, open on their map page.
+Ref<FXScreen> mapOptions();
 Ref<FXScreen> inviteFriends();
 Ref<FXScreen> searchPrizes();
 Ref<FXScreen> endgameWarning(const std::string& event);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screens/base/Screen.h"
+
+#include <map>
+
+/// For each kind of news, the channels by which the game tells of it: a system message, a notification on screen or
+/// an e-mail. Every change is saved at once.
+class OptionsNotifications final : public Screen {
+public:
+    OptionsNotifications();
+    ~OptionsNotifications() override;
+
+    void onSwitchClick(FXSwitch& element) override;
+
+private:
+    void onLoadComplete() override;
+
+    /// The options as they were when the page opened, with the changes made on it since.
+    std::map<int, Value> mOptions;
+};
