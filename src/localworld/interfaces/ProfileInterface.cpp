@@ -2,6 +2,7 @@
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Rivals.h"
+#include "localworld/world/Trains.h"
 
 namespace localworld {
 namespace {
@@ -37,6 +38,35 @@ Value playerCard(World& world, const Player& player, const Id& viewerId) {
     return world.raise(CardWanted{player, card}).card;
 }
 
+/// Zero-based, as the prestige ranking lists the players: ties in the order of the players.
+int prestigePosition(World& world, const Id& playerId) {
+    const int own = amountOf(world, playerId, ResourceTypes::PRESTIGE);
+    int position = 0;
+    bool before = true;
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (id == playerId) {
+            before = false;
+            continue;
+        }
+        const int theirs = amountOf(world, id, ResourceTypes::PRESTIGE);
+        position += theirs > own || (theirs == own && before);
+    }
+    return position;
+}
+
+/// What the player's transports have earned since the start of the world's day.
+std::int64_t transportIncomeToday(World& world, const Id& playerId) {
+    const Time dayBegan = world.startedAt() + Time(world.day()) * DAY;
+    std::int64_t income = 0;
+    for (const LedgerPage* page : ledgerOf(world, playerId)) {
+        if (page->from < dayBegan)
+            continue;
+        for (const LedgerLine& line : page->lines)
+            income += line.resource == ResourceTypes::MONEY && line.type == BalanceType::TRANSPORT ? line.income : 0;
+    }
+    return income;
+}
+
 } // namespace
 
 /// An empty record tells the client that there is no such player.
@@ -49,10 +79,15 @@ SERVER_FUNCTION(Profile, getVCard) {
     return cards;
 }
 
-/// The rounds that the player has finished, and the best rank in one. A local world plays a single round.
+/// A player's place in the prestige ranking, today's transport income and engines, and the rounds that the player
+/// has finished, with the best rank in one. A local world plays a single round, which never ends.
 SERVER_FUNCTION(Profile, getProfile) {
-    require(world.find<Player>(call[0].id()) != nullptr, "there is no such player", Refusal::NO_SUCH_PLAYER);
-    return Value::record({{"meta", Value::record({{"count", 0}, {"player", 0}})}});
+    const Id playerId = call[0].id();
+    require(world.find<Player>(playerId) != nullptr, "there is no such player", Refusal::NO_SUCH_PLAYER);
+    return Value::record({{"ranking", prestigePosition(world, playerId)},
+                          {"salesToday", transportIncomeToday(world, playerId)},
+                          {"amountOfTrains", trainsOf(world, playerId).size()},
+                          {"meta", Value::record({{"count", 0}, {"player", 0}, {"world", 0}, {"stars", 0}})}});
 }
 
 SERVER_FUNCTION(Profile, setMailPermissions) {

@@ -13,6 +13,7 @@
 #include "screens/factory/FactoryDetails.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/profile/Profile.h"
 #include "screens/vehicles/Vehicles.h"
 
 namespace routeTo {
@@ -113,8 +114,8 @@ void messenger(const GameModel&) {
     // TODO(messenger): updateActive<Messenger>(model).
 }
 
-void profile(const GameModel&) {
-    // TODO(profile screen): updateActive<Profile>(model).
+void profile(const GameModel& model) {
+    updateActive<Profile>(model);
 }
 
 void scenario(const GameModel&) {

@@ -10,6 +10,7 @@
 #include "screens/city/CityDetail.h"
 #include "screens/factory/FactoryDetails.h"
 #include "screens/options/Options.h"
+#include "screens/profile/Profile.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/train/buy/TrainBuy.h"
@@ -65,8 +66,8 @@ Ref<FXScreen> vehicles(int tab) {
     return make<Vehicles>(tab);
 }
 
-Ref<FXScreen> profile(const std::string& /*userID*/) {
-    return {}; // TODO(profile screen): make<Profile>(userID)
+Ref<FXScreen> profile(const std::string& userID, int initialTab, const Ref<Message>& message) {
+    return make<Profile>(userID, initialTab, message);
 }
 
 Ref<FXScreen> city(const std::string& cityID) {

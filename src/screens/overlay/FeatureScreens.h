@@ -2,6 +2,8 @@
 
 #include "screens/overlay/ScreenClass.h"
 
+class Message;
+
 /// The one place where the HUD, its notices and the notifications name the screens of the features. Each function
 /// makes a screen without showing it, and gives null for one that the game does not have.
 namespace FeatureScreens {
@@ -16,7 +18,9 @@ Ref<FXScreen> techtree(int era);
 Ref<FXScreen> trainBuy(bool next);
 /// `tab` is a `Vehicles::State`; the first is the trains.
 Ref<FXScreen> vehicles(int tab = 0);
-Ref<FXScreen> profile(const std::string& userID);
+/// `initialTab` is a `Profile` tab: 1 the profile, 2 the prestige history, 3 the avatar. `message` is the chat line
+/// that the profile is opened for.
+Ref<FXScreen> profile(const std::string& userID, int initialTab = 1, const Ref<Message>& message = nullptr);
 Ref<FXScreen> city(const std::string& cityID);
 Ref<FXScreen> factory(const std::string& factoryID);
 Ref<FXScreen> licences();

@@ -1,0 +1,100 @@
+#include "screens/profile/ProfileTabPrestige.h"
+
+#include "base/GUIDUtil.h"
+#include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/controls/FilterScreen.h"
+#include "screens/statistics/PrestigeHandler.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/network/DataObject.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LAST_ERA_INDEX = 5;
+
+} // namespace
+
+ProfileTabPrestige::ProfileTabPrestige(const Ref<Screen>& container, std::string layoutFile, std::string marker,
+                                       std::string userID)
+    : AbstractTab(container, std::move(layoutFile), std::move(marker)), mUserID(std::move(userID)),
+      mFilterType(PrestigeHandler::ALL_ERAS) {}
+
+ProfileTabPrestige::~ProfileTabPrestige() = default;
+
+int ProfileTabPrestige::offeredEras(int eraIndex) {
+    return std::clamp(eraIndex, 0, LAST_ERA_INDEX) + 2;
+}
+
+void ProfileTabPrestige::onLoadComplete() {
+    AbstractTab::onLoadComplete();
+    // TODO(rankings): show each row's "mBtStats", opening Rankings on the player tab with the row as category.
+    const std::string id = mUserID == NIL_GUID ? core()->profileManager()->getUserID() : mUserID;
+    serverCall("Budget", "getPrestigeHistory", {id}, {this, &ProfileTabPrestige::onHistory});
+}
+
+void ProfileTabPrestige::onHistory(const DataObject& answer) {
+    mHandler = make<PrestigeHandler>(Ref<FXScreen>(this), require<FXListBox>("mLbPrestige"));
+    for (const Ref<FXElement>& row : require<FXListBox>("mLbPrestige")->getRows())
+        if (const Ref<FXElement> stats = row->searchElementByName("mBtStats"))
+            stats->setVisible(false);
+    mHandler->onPrestigeSuccess(answer.value, mFilterType);
+}
+
+void ProfileTabPrestige::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtFilter") && !mFilterScreen)
+        openFilter();
+    else if (mFilterScreen)
+        markChosenEntry();
+    AbstractTab::onButtonClick(button);
+}
+
+void ProfileTabPrestige::openFilter() {
+    const std::vector<PrestigeHandler::EraFilter> entries = PrestigeHandler::ERA_FILTER();
+    const int offered = offeredEras(core()->gameManager()->getEra());
+    ValueList items;
+    for (int index = 0; index < offered; ++index)
+        items.push_back(Value::record({{"label", entries[size_t(index)].label},
+                                       {"isName", true},
+                                       {"index", index},
+                                       {"type", entries[size_t(index)].type}}));
+    mFilterScreen = make<FilterScreen>();
+    mFilterScreen->setItems(std::move(items));
+    markChosenEntry();
+}
+
+void ProfileTabPrestige::markChosenEntry() {
+    const int endgameEntry = int(PrestigeHandler::ERA_FILTER().size()) - 1;
+    mFilterScreen->setDefaultItem(mChosenEntry == endgameEntry ? 0 : mChosenEntry);
+    registerEventListener(mFilterScreen, FilterScreen::ITEM_IS_CHOSEN, {this, &ProfileTabPrestige::onEntryChosen});
+    registerEventListener(mFilterScreen, FXPropertyContainer::DISPOSE_EVENT,
+                          {this, &ProfileTabPrestige::onFilterDisposed});
+    if (!mFilterScreen->parent())
+        addChild(mFilterScreen);
+}
+
+void ProfileTabPrestige::onEntryChosen(Event& event) {
+    const Value entry = event.getParam();
+    const int type = entry["type"].toInt();
+    mFilterType = type < 0 ? -1 : type;
+    mChosenEntry = entry["index"].toInt();
+    if (mFilterType != -1) {
+        require("mBtFilter")->require("mLabel")->setLiteralText(entry["label"].toString());
+        if (mHandler)
+            mHandler->populateData(mFilterType);
+    }
+    mFilterScreen = kill(mFilterScreen);
+}
+
+void ProfileTabPrestige::onFilterDisposed(Event&) {
+    mFilterScreen = nullptr;
+}
+
+void ProfileTabPrestige::dispose() {
+    mFilterScreen = kill(mFilterScreen);
+    mHandler = kill(mHandler);
+    AbstractTab::dispose();
+}

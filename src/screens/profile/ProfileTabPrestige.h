@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/base/AbstractTab.h"
+
+class FilterScreen;
+class PrestigeHandler;
+
+/// The prestige page of the own profile: where the prestige came from, for all eras or one.
+class ProfileTabPrestige final : public AbstractTab {
+public:
+    ProfileTabPrestige(const Ref<Screen>& container, std::string layoutFile, std::string marker, std::string userID);
+    ~ProfileTabPrestige() override;
+
+    /// The entries that the era list offers in this era index: all eras, and the eras up to the current one.
+    static int offeredEras(int eraIndex);
+
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void onHistory(const DataObject& answer);
+    void openFilter();
+    void markChosenEntry();
+    void onEntryChosen(Event& event);
+    void onFilterDisposed(Event& event);
+
+    std::string mUserID;
+    Ref<PrestigeHandler> mHandler;
+    Ref<FilterScreen> mFilterScreen;
+    int mFilterType;
+    int mChosenEntry = 0;
+};
