@@ -1,5 +1,8 @@
 #include "base/Text.h"
 #include "localworld/game/Call.h"
+#include "localworld/world/Ledger.h"
+#include "localworld/world/Tracks.h"
+#include "localworld/world/Trains.h"
 #include "localworld/world/Worlds.h"
 
 namespace localworld {
@@ -48,6 +51,22 @@ DEFINE_SERVER_FUNCTION(Account, createAccount, Access::SIGNED_IN) {
 
 SERVER_FUNCTION(Account, setOptions) {
     world.edit<Player>(call.playerId()).clientOptions = call[1].text(0, MAX_OPTIONS_LENGTH);
+    return true;
+}
+
+/// Ends the player in this world, so that the account starts afresh when it comes back. What the player gave others,
+/// such as investments and a place in an association, stays with them.
+SERVER_FUNCTION(Account, delete) {
+    const Id playerId = call.playerId();
+    for (const Train* train : trainsOf(world, playerId))
+        world.erase<Train>(train->id);
+    const std::map<int, int> amounts = amountsOf(world, playerId);
+    for (const auto& [resource, amount] : amounts) {
+        if (amount > 0)
+            pay(world, playerId, resource, amount);
+    }
+    world.erase<Network>(playerId);
+    world.erase<Player>(playerId);
     return true;
 }
 

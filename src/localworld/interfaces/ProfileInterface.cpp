@@ -17,13 +17,33 @@ struct MailPermissions {
 };
 constexpr int LAST_MAIL_TYPE = 1;
 
+constexpr int LAST_COUNTRY = 207;
+/// A rename within this time after the last one costs gold.
+constexpr Time FREE_RENAME_INTERVAL = 30 * DAY;
+constexpr size_t MIN_NAME_LENGTH = 3;
+constexpr size_t MAX_NAME_LENGTH = 16;
+/// A new name may also have dots, which a player's first name may not.
+constexpr std::string_view NAME_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
+
+/// What a player has chosen about the profile beyond the `Player` record.
+struct ProfileChoice {
+    bool countryHidden = false;
+    /// Zero while the name has never been changed.
+    Time renamedAt = 0;
+    STORED(ProfileChoice, countryHidden, renamedAt)
+};
+
+bool isCountryPublic(World& world, const Player& player) {
+    return player.country != 0 && !world.get<ProfileChoice>(player.id).countryHidden;
+}
+
 Value playerCard(World& world, const Player& player, const Id& viewerId) {
     const bool online = player.id == viewerId || isRivalOnline(player);
     const Time lastSeen = online ? world.now() : player.isRival() ? world.now() - HOUR : player.lastLogin;
     const Membership& membership = world.get<Membership>(player.id);
     Value card = Value::record({{"userName", player.name},
                                 {"country", player.country},
-                                {"isCountryPublic", player.country != 0 ? "1" : "0"},
+                                {"isCountryPublic", isCountryPublic(world, player) ? "1" : "0"},
                                 {"lastActivity", world.secondsTo(lastSeen)},
                                 {"onlineStatus", online ? STATUS_ONLINE : STATUS_AWAY},
                                 {"corporationID", idOrNil(membership.associationId)},
@@ -84,16 +104,46 @@ SERVER_FUNCTION(Profile, getVCard) {
 SERVER_FUNCTION(Profile, getProfile) {
     const Id playerId = call[0].id();
     require(world.find<Player>(playerId) != nullptr, "there is no such player", Refusal::NO_SUCH_PLAYER);
-    return Value::record({{"ranking", prestigePosition(world, playerId)},
-                          {"salesToday", transportIncomeToday(world, playerId)},
-                          {"amountOfTrains", trainsOf(world, playerId).size()},
-                          {"meta", Value::record({{"count", 0}, {"player", 0}, {"world", 0}, {"stars", 0}})}});
+    const Time renamedAt = world.get<ProfileChoice>(playerId).renamedAt;
+    const Value lastRenamed = renamedAt == 0 ? Value(nullptr) : Value(world.secondsTo(renamedAt));
+    return Value::record(
+        {{"ranking", prestigePosition(world, playerId)},
+         {"salesToday", transportIncomeToday(world, playerId)},
+         {"amountOfTrains", trainsOf(world, playerId).size()},
+         {"meta",
+          Value::record({{"count", 0}, {"player", 0}, {"world", 0}, {"stars", 0}, {"lastNameChanged", lastRenamed}})}});
 }
 
 SERVER_FUNCTION(Profile, setMailPermissions) {
     MailPermissions& permissions = world.edit<MailPermissions>(call.playerId());
     for (const Parameter& permission : call[0].list(LAST_MAIL_TYPE + 1))
         permissions.activated[permission["mailType"].integer(0, LAST_MAIL_TYPE)] = permission["activated"].flag();
+    return true;
+}
+
+/// [country, whether it is shown]
+SERVER_FUNCTION(Profile, setProfile) {
+    const int country = call[0].integer(0, LAST_COUNTRY);
+    const bool shown = call[1].integer(0, 1) == 1;
+    world.edit<Player>(call.playerId()).country = country;
+    world.edit<ProfileChoice>(call.playerId()).countryHidden = !shown;
+    return true;
+}
+
+/// [name, paid]: free once a month, else for gold.
+SERVER_FUNCTION(Profile, changeUserName) {
+    const std::string name = call[0].text();
+    const bool wellFormed = name.size() >= MIN_NAME_LENGTH && name.size() <= MAX_NAME_LENGTH &&
+                            name.find_first_not_of(NAME_CHARACTERS) == std::string::npos;
+    require(wellFormed, "the name is too short, too long or has characters not allowed", Refusal::BAD_WORD);
+    checkNameIsFree(world, call.playerId(), name);
+    const Time renamedAt = world.get<ProfileChoice>(call.playerId()).renamedAt;
+    if (renamedAt != 0 && world.now() - renamedAt < FREE_RENAME_INTERVAL) {
+        require(call[1].flag(), "the name was changed less than a month ago");
+        pay(world, call.playerId(), ResourceTypes::PAYMENT, goldPrice(world, call.playerId(), "change_name"));
+    }
+    world.edit<Player>(call.playerId()).name = name;
+    world.edit<ProfileChoice>(call.playerId()).renamedAt = world.now();
     return true;
 }
 

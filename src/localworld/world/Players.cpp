@@ -44,6 +44,10 @@ Path firstTrack(World& world, const Site& town) {
 void checkPlayerName(World& world, const Id& playerId, const std::string& name) {
     if (!isWellFormedName(name))
         throw Refusal(ServerExceptions::ACCOUNT, Refusal::BAD_WORD, "this name is not allowed");
+    checkNameIsFree(world, playerId, name);
+}
+
+void checkNameIsFree(World& world, const Id& playerId, const std::string& name) {
     for (const auto& [id, other] : world.all<Player>()) {
         if (id != playerId && toLowerAscii(other.name) == toLowerAscii(name))
             throw Refusal(ServerExceptions::ACCOUNT, NAME_TAKEN, "this name is taken");

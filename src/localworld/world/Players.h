@@ -56,6 +56,8 @@ struct CardWanted {
 
 /// Refuses a name that is malformed, or taken by somebody else.
 void checkPlayerName(World& world, const Id& playerId, const std::string& name);
+/// Refuses a name that somebody else has, in any case.
+void checkNameIsFree(World& world, const Id& playerId, const std::string& name);
 Player& addPlayer(World& world, const Id& id, const std::string& name, PlayerKind kind);
 /// Gives the home town, the first track and the start resources. The caller raises `PlayerSettled`.
 void settle(World& world, const Id& playerId, const Id& homeTown);

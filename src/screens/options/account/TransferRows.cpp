@@ -1,0 +1,20 @@
+#include "screens/options/account/TransferRows.h"
+
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
+
+namespace TransferRows {
+
+void add(const FXScreen& screen, FXListBox& list, int gold, int premiumSeconds) {
+    const Ref<FXElement> goldRow = screen.createElement("tUITransferableGold");
+    const std::string amount = Locale::number(gold);
+    goldRow->require("mTextLabel")->setText(Locale::translate("IDS_TRANSFERABLE_GOLD", {amount, amount}));
+    list.addRow(goldRow);
+    const Ref<FXElement> premiumRow = screen.createElement("tUIPlusAccount");
+    premiumRow->require("mTextLabel")
+        ->setText(Locale::translate("IDS_PLUS_ACCOUNT_COUNTDOWN", {Locale::countdownDHNS(premiumSeconds)}));
+    list.addRow(premiumRow);
+}
+
+} // namespace TransferRows
