@@ -11,6 +11,9 @@
 #include "screens/options/OptionsAudio.h"
 #include "screens/options/OptionsMap.h"
 #include "screens/options/OptionsNotifications.h"
+#include "screens/options/account/OptionsAvatar.h"
+#include "screens/options/account/OptionsCollectGold.h"
+#include "screens/options/account/OptionsGoldTransfer.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
 #include "system/lang/Locale.h"
@@ -41,7 +44,7 @@ void markSelected(const Ref<FXElement>& button, bool selected) {
 std::vector<Options::Page> Options::pages() {
     // A page is one line here; its button in the layout shows once the line is in.
     std::vector<Page> pages = {
-        // TODO(options page): {"mBtAvatar", screenClass<OptionsAvatar>()},
+        {"mBtAvatar", screenClass<OptionsAvatar>()},
         {"mBtMap", screenClass<OptionsMap>()},
         {"mBtAudio", screenClass<OptionsAudio>()},
         {"mBtNotifications", screenClass<OptionsNotifications>()},
@@ -50,8 +53,8 @@ std::vector<Options::Page> Options::pages() {
         // TODO(options page): {"mBtRedeemCode", screenClass<OptionsRedeemCode>()},
     };
     if (!core()->gameManager()->isPtrServer()) {
-        // TODO(options page): {"mBtTransferGold", screenClass<OptionsGoldTransfer>()},
-        // TODO(options page): {"mBtCollectGold", screenClass<OptionsCollectGold>()},
+        pages.push_back({"mBtTransferGold", screenClass<OptionsGoldTransfer>()});
+        pages.push_back({"mBtCollectGold", screenClass<OptionsCollectGold>()});
     }
     return pages;
 }

@@ -16,6 +16,7 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/options/account/OptionsAvatar.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudAvatar.h"
@@ -64,11 +65,11 @@ void ProfileTabProfile::onLoadComplete() {
     AbstractTab::onLoadComplete();
     mLbOptions = require<FXListBox>("mLbOptions");
     mLbAssociation = require<FXListBox>("mLbAssociation");
-    // TODO(profile options): on the own profile show "mBtProfileOptions" (height OPTIONS_BUTTON_HEIGHT), gated as
-    // never allowed to sitters, and open OptionsAvatar on the Profile screen from it.
     if (const Ref<FXElement> options = searchElementByName("mBtProfileOptions")) {
-        options->setHeight(OPTIONS_BUTTON_HEIGHT);
-        options->setVisible(false);
+        const bool isOwn = mUserID == core()->profileManager()->getUserID();
+        options->setHeight(isOwn ? OPTIONS_BUTTON_HEIGHT : 0);
+        options->setVisible(isOwn);
+        SitterRightsHelper::prepareForSitterMode(options);
     }
     // TODO(rankings): show "mBtPlayerRanking", opening Rankings on the player tab with this player chosen, as this
     // tab's sub-screen on the Profile screen.
@@ -243,7 +244,10 @@ void ProfileTabProfile::act(const FXButton& button) {
     const Ref<FriendManager> friends = core()->friendManager();
     const int state = friends->getFriendData(mUserID)->status();
     const bool isFriendOrAsked = state == FriendData::STATUS_PENDING || state == FriendData::STATUS_ACCEPT;
-    if (button.hasName("mBtVisit")) {
+    if (button.hasName("mBtProfileOptions")) {
+        if (const Ref<Screen> profile = getScreenContainer())
+            profile->addChild(make<OptionsAvatar>());
+    } else if (button.hasName("mBtVisit")) {
         const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
         hud->killActiveScreen();
         hud->watchOtherPlayer(mUserID, true);
