@@ -55,9 +55,11 @@ double SoundManager::getVolume(std::string_view tag) const {
 }
 
 void SoundManager::setVolume(std::string_view tag, double volume, bool update) {
-    mVolume[std::string(tag)] = std::clamp(volume, 0.0, 1.0);
+    const double level = std::clamp(volume, 0.0, 1.0);
+    mVolume[std::string(tag)] = level;
+    // An owner shapes its sound only while it is on the map; a muted group must fall silent also when none is.
     for (const auto& [name, record] : mSounds) {
-        if (update && record->getVolumeTag() == tag && !record->isShapedByOwner())
+        if (update && record->getVolumeTag() == tag && (level == 0 || !record->isShapedByOwner()))
             record->update(volumeOf(*record));
     }
 }

@@ -135,3 +135,12 @@ TEST_F(SoundSystem, TheMixIsHeardDoesNotClipAndFollowsTheVolumes) {
     listenForPeak();
     EXPECT_EQ(listenForPeak(), 0);
 }
+
+TEST_F(SoundSystem, MutingTheTrainsSilencesEnginesThatAreNotOnTheMap) {
+    const Ref<SoundChannel> engine = addTrain(onStage(0.5, 0.5))->channel;
+    // Hidden under a screen, the train reports no place; only a mute reaches its loop.
+    sounds->setVolume("train", 0.5);
+    EXPECT_NEAR(engine->soundTransform().volume, 0.54, 0.001);
+    sounds->setVolume("train", 0);
+    EXPECT_EQ(engine->soundTransform().volume, 0);
+}
