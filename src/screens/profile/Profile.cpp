@@ -7,6 +7,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "mobile/GooglePlayCtrl.h"
 #include "screens/base/TabGroup.h"
+#include "screens/profile/ProfileTabAvatar.h"
 #include "screens/profile/ProfileTabPrestige.h"
 #include "screens/profile/ProfileTabProfile.h"
 #include "screens/utils/SitterRightsHelper.h"
@@ -50,8 +51,7 @@ void Profile::onLoadComplete() {
         mTabGroup->addTab(
             make<ProfileTabPrestige>(this, sharedLayout("ProfileTabPrestige"), AbstractTab::DEFAULT_MARKER, mUserID),
             require<FXButton>(PRESTIGE_BUTTON));
-        // TODO(avatar editor): add ProfileTabAvatar with "mBtAvatar", and enable that button again.
-        require(AVATAR_BUTTON)->setEnable(false);
+        mTabGroup->addTab(make<ProfileTabAvatar>(this), require<FXButton>(AVATAR_BUTTON));
     } else {
         for (const char* name : {PRESTIGE_BUTTON, AVATAR_BUTTON}) {
             const Ref<FXElement> button = require(name);

@@ -10,6 +10,7 @@
 #include "region/trains/Train.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
+#include "screens/profile/Profile.h"
 #include "screens/station/lottery/BelowStatusBar.h"
 #include "screens/station/lottery/LotteryPrizeContainer.h"
 #include "screens/station/lottery/RedeemCoins.h"
@@ -68,9 +69,8 @@ bool hasPlaceToUse(const std::string& prize) {
     if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN || prize == Kind::COUPON_WAGGON)
         return FeatureScreens::isAvailable("mBtTrainList");
     if (prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
-        prize == Kind::COUPON_FREE_BUILDING)
+        prize == Kind::COUPON_FREE_BUILDING || prize == Kind::COUPON_ITEM)
         return true;
-    // TODO(profile screen): the avatar tab for COUPON_ITEM.
     // TODO(association): the headquarters for COUPON_CORPORATION_DONATION, only for a member of one.
     // TODO(licences): the upcoming auctions for COUPON_LICENCE.
     return false;
@@ -154,6 +154,8 @@ void LotteryDetails::useVoucher(const std::string& prize) {
         hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_TRAINS));
     } else if (prize == Kind::COUPON_WAGGON) {
         hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_WAGGONS));
+    } else if (prize == Kind::COUPON_ITEM) {
+        hud->addScreen(FeatureScreens::profile(core()->profileManager()->getUserID(), Profile::TAB_AVATAR));
     } else if (prize == Kind::COUPON_RAIL) {
         // Off to the map, to build track.
         hud->hideStationScreen();
