@@ -8,9 +8,10 @@
 #include "manager/profile/ItemManager2.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/profile/Profile.h"
 #include "support/game/RunningGameTest.h"
-#include "system/UI/fxUI/FXUI.h"
 
 #include <gmock/gmock.h>
 
@@ -22,29 +23,20 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A newcomer of the first era on the avatar page, which lies in a bare host until the profile is opened for it.
+/// A newcomer of the first era, on the avatar page of the own profile.
 class ProfileTabAvatarTest : public RunningGameTest {
 protected:
     ProfileTabAvatarTest() : RunningGameTest(drive::Start::NEWCOMER) {}
 
     void SetUp() override {
-        host = make<Screen>();
-        const auto marker = make<FXElement>();
-        marker->setName(AbstractTab::DEFAULT_MARKER);
-        marker->setWidth(640);
-        marker->setHeight(900);
-        host->addChild(marker);
-        FXUI::getInstance()->addChild(host);
-        tab = make<ProfileTabAvatar>(host);
-        tab->showTab(true);
+        profile = make<Profile>(core()->profileManager()->getUserID(), Profile::TAB_AVATAR);
+        core()->gameOverlay()->addScreen(profile);
         driver.settle();
         player.waitFrames(10);
+        ASSERT_TRUE(profile->getCurrentTab().as<ProfileTabAvatar>());
     }
 
-    void TearDown() override {
-        tab->dispose();
-        host->dispose();
-    }
+    void TearDown() override { profile->dispose(); }
 
     static Ref<FXElement> shown(std::string_view name) { return drive::findShown(name); }
     static ItemManager2& items() { return *core()->itemManager(); }
@@ -123,8 +115,7 @@ protected:
         answerWithInfos(Value::record({{"Resources", fmt::format("{{\"{}\": {}}}", type, amount)}}));
     }
 
-    Ref<Screen> host;
-    Ref<ProfileTabAvatar> tab;
+    Ref<Profile> profile;
 };
 
 TEST_F(ProfileTabAvatarTest, OpensOnTheHairOfItsEraAndTakesOffWhatWasOnlyTriedOn) {
@@ -153,10 +144,10 @@ TEST_F(ProfileTabAvatarTest, OpensOnTheHairOfItsEraAndTakesOffWhatWasOnlyTriedOn
     EXPECT_EQ(shownCells(), static_cast<int>(choosable(Item::TYPE_NECK).size()));
     EXPECT_FALSE(shown("mBtUse")->enabled());
 
-    // So does closing the page.
+    // So does closing the profile.
     tapItem(otherOwned(Item::TYPE_NECK));
     EXPECT_NE(items().dressedItems().at(Item::TYPE_NECK), saved.at(Item::TYPE_NECK));
-    tab->dispose();
+    profile->dispose();
     EXPECT_EQ(items().dressedItems(), saved);
 }
 
@@ -241,7 +232,7 @@ TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {
 
     tapItem(firstOf(Item::TYPE_HAIR, false));
     EXPECT_FALSE(shown("mBtBuy")->enabled());
-    tap("mBtBuy");
+    player.tapAt(shown("mBtBuy")->getAbsoluteBounds().center());
     player.waitFrames(10);
     EXPECT_FALSE(shown("MTXDialog"));
 
