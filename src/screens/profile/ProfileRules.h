@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Value;
@@ -10,8 +11,8 @@ namespace ProfileRules {
 
 /// One button of the actions that another player's profile offers.
 struct Action {
-    const char* name;
-    const char* label;
+    std::string_view name;
+    std::string_view label;
     /// Closed to a sitter.
     bool gated;
 
