@@ -12,6 +12,9 @@ constexpr int ALL_SITTER_RIGHTS = 63;
 constexpr int REMOVE_SITTER = -1;
 constexpr int OWNER_IS_BACK = 3;
 constexpr Time OWNER_AWAY_TIME = 12 * HOUR;
+/// What the seeded owner lets the veteran do: neither selling trains nor investing in the association.
+constexpr int SEEDED_RIGHTS =
+    ALL_SITTER_RIGHTS & ~SitterRights::SELL_TRAINS_WAGGONS & ~SitterRights::INVEST_IN_CORPORATION;
 
 /// Stored under the owner's id, a slash and the sitter's.
 struct Sitting {
@@ -144,15 +147,15 @@ ON_EVENT(CallSucceeded, checkSitterRights) {
             Refusal::FORBIDDEN);
 }
 
-/// The veteran looks after the account of a fellow member.
+/// The veteran looks after the account of a fellow member, and was the last one to play it.
 ON_EVENT(PlayerSettled, seedSitting) {
     const Association* association = associationOf(world, event.player.id);
     if (event.player.kind != PlayerKind::VETERAN || !association)
         return;
     for (const Id& member : membersOf(world, association->id)) {
         if (world.get<Player>(member).isRival()) {
-            world.edit<Sitting>(sittingKey(member, event.player.id)) = {
-                member, event.player.id, 0, ALL_SITTER_RIGHTS & ~SitterRights::INVEST_IN_CORPORATION, world.now()};
+            world.edit<Sitting>(sittingKey(member, event.player.id)) = {member, event.player.id, 0, SEEDED_RIGHTS,
+                                                                        world.now()};
             return;
         }
     }

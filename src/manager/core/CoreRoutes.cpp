@@ -6,6 +6,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
 #include "manager/event/MinigameSearchController.h"
+#include "manager/game/SitterData.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/station/IStation.h"
 #include "region/Region2D.h"
@@ -112,6 +113,13 @@ void onUpdateEvents(const Event& event) {
     routeTo::eventScreen({event.type()});
 }
 
+void onSittersUpdated(const Event& event) {
+    Value relations = Value::list();
+    for (const Value& entry : event.getParam()["data"].items())
+        relations.push(make<SitterData>(entry));
+    routeTo::sitters({event.type(), Value::record({{"sitterDataArray", relations}})});
+}
+
 void onGameManager(const Event& event) {
     const std::string& type = event.type();
     if (type == EVENT_FACTORY_ACTIVATED) {
@@ -193,7 +201,7 @@ void CoreRoutes::routeGameState() {
     route(onUpdateAccounts, {EVENT_UPDATE_ACCOUNTS, EVENT_ACCOUNT_BOUGHT, EVENT_ACCOUNT_EXPIRED});
     route(onUpdateEvents, {EVENT_UPDATE_EVENTS});
     route(onGameManager, {EVENT_UPDATE_ERA, CHANGE_LANGUAGE, EVENT_FACTORY_ACTIVATED, EVENT_CAPITALS_UDPATED});
-    // TODO(options): EVENT_SITTERS_UPDATED to an open OptionsSitter, as "sitterDataArray" of SitterData.
+    route(onSittersUpdated, {EVENT_SITTERS_UPDATED});
     // TODO(options): EVENT_INVITE_BONI_UPDATE to an open OptionsInviteFriends, as "boni".
     route(onEndgameStarted, {EVENT_ENDGAME_STARTED});
     route(onEndgameFinished, {EVENT_ENDGAME_FINISHED});

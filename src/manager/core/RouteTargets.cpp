@@ -11,6 +11,7 @@
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/options/sitter/OptionsSitter.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/profile/Profile.h"
@@ -128,6 +129,12 @@ void support(const GameModel&) {
 
 void vehicles(const GameModel& model) {
     updateActive<Vehicles>(model);
+}
+
+void sitters(const GameModel& model) {
+    const auto overlay = core()->gameOverlay();
+    if (const auto page = overlay ? overlay->search<OptionsSitter>(OptionsSitter::NAME) : nullptr)
+        page->updateUI(model);
 }
 
 } // namespace routeTo

@@ -36,6 +36,8 @@ void licences(const GameModel& model);
 void messenger(const GameModel& model);
 void profile(const GameModel& model);
 void scenario(const GameModel& model);
+/// The sitter page, wherever it lies under the HUD.
+void sitters(const GameModel& model);
 void support(const GameModel& model);
 void vehicles(const GameModel& model);
 

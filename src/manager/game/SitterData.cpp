@@ -7,8 +7,12 @@ SitterData::SitterData(const Value& data, ContainerType containerType)
       mContainerType(containerType) {}
 
 SitterData::Rights SitterData::getRightsBySum(int sum) {
+    // Taken from the highest right down, so that a sum beyond all of them grants every one.
     Rights rights{};
-    for (std::size_t bit = 1; bit < rights.size(); bit *= 2)
-        rights[bit] = sum > 0 && (sum & bit) != 0;
+    for (int bit = HIGHEST_RIGHT; bit >= 1; bit /= 2) {
+        rights[bit] = sum >= bit;
+        if (rights[bit])
+            sum -= bit;
+    }
     return rights;
 }

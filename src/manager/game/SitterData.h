@@ -16,6 +16,8 @@ public:
     enum ContainerType { TYPE_ADD, TYPE_YOUR_ACCOUNT, TYPE_OTHER_ACCOUNT };
     /// Indexed by the bit value of a right (`SitterRights`).
     using Rights = std::array<bool, 33>;
+    /// The largest bit of `SitterRights`.
+    static constexpr int HIGHEST_RIGHT = 32;
 
     /// `data` is the relation as the server sends it.
     explicit SitterData(const Value& data = {}, ContainerType containerType = TYPE_ADD);

@@ -101,8 +101,13 @@ TEST(SitterDataTest, RightsAreBits) {
     const auto usual = SitterData::getRightsBySum(SitterData::DEFAULT_RIGHTS);
     EXPECT_TRUE(usual[SitterRights::SELL_TRAINS_WAGGONS] && usual[SitterRights::BUY_LICENCE]);
     EXPECT_FALSE(usual[SitterRights::INVEST_IN_CORPORATION]);
-    EXPECT_EQ(SitterData::getRightsBySum(64), SitterData::Rights());
+    for (const int right : {1, 2, 4, 8, 32})
+        EXPECT_TRUE(usual[right]) << right;
+    EXPECT_EQ(SitterData::getRightsBySum(0), SitterData::Rights());
     EXPECT_EQ(SitterData::getRightsBySum(-1), SitterData::Rights());
+    // A sum beyond every right grants them all.
+    for (const int right : {1, 2, 4, 8, 16, 32})
+        EXPECT_TRUE(SitterData::getRightsBySum(64)[right]) << right;
 }
 
 } // namespace
