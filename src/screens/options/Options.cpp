@@ -14,6 +14,7 @@
 #include "screens/options/account/OptionsAvatar.h"
 #include "screens/options/account/OptionsCollectGold.h"
 #include "screens/options/account/OptionsGoldTransfer.h"
+#include "screens/options/sitter/OptionsSitter.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
 #include "system/lang/Locale.h"
@@ -49,7 +50,7 @@ std::vector<Options::Page> Options::pages() {
         {"mBtAudio", screenClass<OptionsAudio>()},
         {"mBtNotifications", screenClass<OptionsNotifications>()},
         // TODO(options page): {"mBtInviteFriends", screenClass<OptionsInviteFriends>()},
-        // TODO(options page): {"mBtSitter", screenClass<OptionsSitter>()},
+        {"mBtSitter", screenClass<OptionsSitter>()},
         // TODO(options page): {"mBtRedeemCode", screenClass<OptionsRedeemCode>()},
     };
     if (!core()->gameManager()->isPtrServer()) {

@@ -38,10 +38,13 @@ void OptionsSitterDetails::onLoadComplete() {
                                           : mSitterData->userName();
     require("mNavigationBar.mLabel")->setLiteralText(name);
     showRights();
-    if (isOwner())
-        require("mActionBar")->setVisible(false);
-    else
+    if (isOwner()) {
+        const Ref<FXElement> actionBar = require("mActionBar");
+        actionBar->setVisible(false);
+        actionBar->setHeight(0);
+    } else {
         showSitterView();
+    }
 }
 
 void OptionsSitterDetails::showRights() {
@@ -67,7 +70,10 @@ void OptionsSitterDetails::showSitterView() {
     }
     const bool ready = mSitterData->isReadyForSitting();
     require("mBtSit")->setEnable(ready);
-    require("mActionBar.mHint")->setVisible(!ready);
+    const Ref<FXElement> hint = require("mActionBar.mHint");
+    hint->setVisible(!ready);
+    if (ready)
+        require("mActionBar")->setHeight(hint->y());
 }
 
 void OptionsSitterDetails::onSwitchClick(FXSwitch& rightSwitch) {
