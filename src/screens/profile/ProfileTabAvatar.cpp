@@ -161,8 +161,13 @@ void ProfileTabAvatar::onBuyConfirmed(int gold) {
 void ProfileTabAvatar::onItemBought() {
     if (!screenLoaded())
         return;
-    if (mSelectedTypeButton)
+    if (mSelectedTypeButton) {
+        // The same items come back, without the lock of the bought one, and the player keeps the place in the list.
+        const Ref<FXListBox> list = require<FXListBox>("tUIContainerBox");
+        const double scrolled = list->getScrollY();
         fillItems(mSelectedTypeButton->data().toInt());
+        list->setScrollY(scrolled);
+    }
     mSelectedItem = nullptr;
     // The item is still dressed, so saving makes the player wear it.
     mItemManager->save();
