@@ -101,6 +101,8 @@ HttpReply Steering::reply(const std::string& name, const Replies& replies) {
     } else if (const std::optional<Canned> canned = takeCanned(name, replies.isGameFunction); !canned) {
         reply = replies.genuine();
     } else if (canned->raw) {
+        // In the protocol's own kind, so that a lobby reads a fault of its own writing.
+        reply = replies.withBody({});
         reply.body = *canned->raw;
     } else {
         reply = replies.withBody(canned->body);

@@ -15,6 +15,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/startflow/IStartFlowCtrl.h"
+#include "system/network/DataObject.h"
 #include "system/network/Request.h"
 
 namespace {
@@ -163,6 +164,11 @@ void onHandleMinigame(const Event& event) {
         routeTo::eventList(model);
 }
 
+void onInviteBoniUpdate(const Event& event) {
+    if (const auto* answer = event.getParam()["data"].unbox<DataObject>())
+        routeTo::inviteFriends({event.type(), Value::record({{"boni", answer->value}})});
+}
+
 void onHandleAdventCalendar(const Event& event) {
     const GameModel model{event.type()};
     routeTo::eventList(model);
@@ -202,7 +208,7 @@ void CoreRoutes::routeGameState() {
     route(onUpdateEvents, {EVENT_UPDATE_EVENTS});
     route(onGameManager, {EVENT_UPDATE_ERA, CHANGE_LANGUAGE, EVENT_FACTORY_ACTIVATED, EVENT_CAPITALS_UDPATED});
     route(onSittersUpdated, {EVENT_SITTERS_UPDATED});
-    // TODO(options): EVENT_INVITE_BONI_UPDATE to an open OptionsInviteFriends, as "boni".
+    route(onInviteBoniUpdate, {EVENT_INVITE_BONI_UPDATE});
     route(onEndgameStarted, {EVENT_ENDGAME_STARTED});
     route(onEndgameFinished, {EVENT_ENDGAME_FINISHED});
     route(onEndgameUpdated, {EVENT_ENDGAME_UPDATE});

@@ -11,6 +11,7 @@
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSWidget.h"
@@ -105,6 +106,16 @@ void competitions(const GameModel&) {
 
 void factoryDetails(const GameModel& model) {
     updateActive<FactoryDetails>(model);
+}
+
+void inviteFriends(const GameModel& model) {
+    const Ref<FXScreen> active = activeScreen();
+    Ref<OptionsInviteFriends> page = active.as<OptionsInviteFriends>();
+    for (const Ref<FXElement>& child : active ? active->getChildren() : std::vector<Ref<FXElement>>{})
+        if (!page)
+            page = child.as<OptionsInviteFriends>();
+    if (page)
+        page->updateUI(model);
 }
 
 void licences(const GameModel&) {

@@ -27,8 +27,8 @@ bool hasFreeEngineSlot() {
 HudNotices::HudNotices(AbstractGameOverlay& hud) : mHud(&hud) {}
 
 void HudNotices::checkInviteFriends(int prestige) {
-    const bool reached =
-        std::exchange(mPreviousPrestige, prestige) < INVITE_FRIENDS_PRESTIGE && prestige >= INVITE_FRIENDS_PRESTIGE;
+    const bool reached = std::exchange(mPreviousPrestige, prestige) < PRESTIGE_TO_SHOW_INVITE_FRIENDS &&
+                         prestige >= PRESTIGE_TO_SHOW_INVITE_FRIENDS;
     if (!reached || mShowedInviteFriends || mHud->isWoPMode() ||
         core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN))
         return;

@@ -8,7 +8,7 @@ class AbstractGameOverlay;
 /// notices of the endgame.
 class HudNotices final : public RootObject {
 public:
-    static constexpr int INVITE_FRIENDS_PRESTIGE = 1000;
+    static constexpr int PRESTIGE_TO_SHOW_INVITE_FRIENDS = 1000;
     static constexpr int FREE_SLOT_ADVICE_DELAY = 900'000;
 
     explicit HudNotices(AbstractGameOverlay& hud);

@@ -1,0 +1,75 @@
+#include "screens/options/codes/OptionsRedeemCode.h"
+
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/overlay/warnings/WarningConvertCode.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
+#include "system/lang/Locale.h"
+
+OptionsRedeemCode::OptionsRedeemCode() {
+    loadXML(sharedLayout("OptionsConvertCode"));
+}
+
+void OptionsRedeemCode::onLoadComplete() {
+    Screen::onLoadComplete();
+    require("mTextCodeStatus")->setVisible(false);
+}
+
+void OptionsRedeemCode::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtRedeem")) {
+        // As typed: a code may hold blanks.
+        const std::string code = require<FXDefaultTextInput>("tUITextInput")->enteredText();
+        core()->profileManager()->paymentCheckCoupon({code}, {this, &OptionsRedeemCode::onChecked});
+    }
+    Screen::onButtonClick(button);
+}
+
+void OptionsRedeemCode::onChecked(const DataObject& answer) {
+    const Value& body = answer.value;
+    if (body["error"].toBool()) {
+        showRefusal(body);
+        return;
+    }
+    require("mTextCodeStatus")->setVisible(false);
+    if (mDialog)
+        return;
+    ValueList advantages;
+    for (const Value& advantage : body.items())
+        advantages.push_back(advantage);
+    mDialog =
+        make<WarningConvertCode>(std::move(advantages), require<FXDefaultTextInput>("tUITextInput")->enteredText());
+    registerEventListener(mDialog, SCREEN_DISPOSED, {this, &OptionsRedeemCode::onDialogDisposed});
+    addChild(mDialog);
+}
+
+void OptionsRedeemCode::showRefusal(const Value& answer) {
+    const Ref<FXElement> status = require("mTextCodeStatus");
+    status->setVisible(true);
+    switch (answer["error"].toInt()) {
+    case CODE_ALREADY_USED:
+        status->setText("IDS_CONVERT_CODE_NOT_ACCEPTED");
+        break;
+    case PACKET_ALREADY_USED:
+        status->setText("IDS_CONVERT_CODE_ALREADY_USED");
+        break;
+    case TOO_MUCH_POINTS:
+        status->setText(Locale::translate("IDS_CONVERT_CODE_NOT_ACCEPTED_PRESTIGE",
+                                          {Locale::number(answer["addition"].toDouble())}));
+        break;
+    default:
+        break;
+    }
+}
+
+void OptionsRedeemCode::onDialogDisposed(Event& event) {
+    if (event.getParam().as<FXScreen>() != mDialog)
+        return;
+    releaseEventListener(mDialog, SCREEN_DISPOSED, {this, &OptionsRedeemCode::onDialogDisposed});
+    mDialog = nullptr;
+}
+
+void OptionsRedeemCode::dispose() {
+    mDialog = kill(mDialog);
+    Screen::dispose();
+}

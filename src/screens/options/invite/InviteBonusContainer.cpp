@@ -1,0 +1,76 @@
+#include "screens/options/invite/InviteBonusContainer.h"
+
+#include "manager/core/Core.h"
+#include "manager/properties/IPropertyManager.h"
+#include "screens/options/invite/InviteContainer.h"
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The four steps of a friend, each worth the prestige of a constant of the game's tables.
+struct PrestigeBonus {
+    int id;
+    const char* name;
+    const char* amount;
+};
+
+constexpr PrestigeBonus PRESTIGE_BONUSES[] = {
+    {1, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_AVATAR", "invitation_reward_prestige"},
+    {2, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TUTORIAL", "invitation_tutorial_prestige"},
+    {3, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TRAINS", "invitation_trains_prestige"},
+    {4, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_CORPORATION", "invitation_corp_prestige"},
+};
+
+const PrestigeBonus* prestigeBonus(int bonusID) {
+    const auto* found = std::ranges::find(PRESTIGE_BONUSES, bonusID, &PrestigeBonus::id);
+    return found != std::end(PRESTIGE_BONUSES) ? found : nullptr;
+}
+
+} // namespace
+
+std::string InviteBonusContainer::nameOf(int bonusID) {
+    if (bonusID >= GOLD_BONUS)
+        return "IDS_INVITE_FRIENDS_BOUGHT_GOLD";
+    const PrestigeBonus* bonus = prestigeBonus(bonusID);
+    return bonus ? bonus->name : "missing ID";
+}
+
+int InviteBonusContainer::amountOf(int bonusID) {
+    if (bonusID >= GOLD_BONUS)
+        return bonusID - GOLD_BONUS;
+    const PrestigeBonus* bonus = prestigeBonus(bonusID);
+    return bonus ? core()->propertyManager()->getConstProperty(bonus->amount).toInt() : 0;
+}
+
+InviteBonusContainer::InviteBonusContainer(const FXScreen& screen, const Value& bonus)
+    : FXElement(screen.getLocalLibrary()) {
+    const Ref<FXElement> container = screen.createElement("tUIContainerBonus");
+    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
+    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
+    setData(bonus);
+    addChild(container);
+
+    for (const std::string_view part : {"mTextPlayerName", "mServer", "mBtBonusGold", "mBtBonusPrestige"})
+        container->require(part)->setVisible(false);
+    const int id = bonus["id"].toInt();
+    switch (bonus["state"].toInt()) {
+    case InviteContainer::STATUS_BONUS_ACHIEVED: {
+        const Ref<FXElement> button = container->require(id >= GOLD_BONUS ? "mBtBonusGold" : "mBtBonusPrestige");
+        button->setVisible(true);
+        button->require("mValue")->setText(Locale::number(amountOf(id)));
+        break;
+    }
+    case InviteContainer::STATUS_BONUS_GIVED:
+        container->require("mTextDate")->setText("IDS_INVITE_FRIENDS_BONUS_ALREADY_COLLECTED");
+        break;
+    case InviteContainer::STATUS_BONUS_NOT_ACHIEVED_CUSTOM:
+        container->require("mTextDate")->setText("IDS_INVITE_FRIENDS_NOT_DONE_YET");
+        break;
+    default:
+        break;
+    }
+    container->require("mTextBonusName")->setText(nameOf(id));
+}

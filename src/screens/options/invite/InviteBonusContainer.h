@@ -1,0 +1,22 @@
+#pragma once
+
+#include "system/UI/fxUI/FXElement.h"
+
+class FXScreen;
+
+/// One bonus of an invited friend: its name, and its state or the button that collects it with the amount. Its data is
+/// the bonus record, {id, state, grantedBy}.
+class InviteBonusContainer final : public FXElement {
+public:
+    /// From this id on, a bonus is for gold that the friend bought; the amount is what lies above it.
+    static constexpr int GOLD_BONUS = 10'000;
+
+    InviteBonusContainer(const FXScreen& screen, const Value& bonus);
+
+    std::string bonusID() const { return data()["id"].toString(); }
+
+    /// The text that names a bonus.
+    static std::string nameOf(int bonusID);
+    /// What a bonus brings: prestige by the game's table, or gold.
+    static int amountOf(int bonusID);
+};
