@@ -11,6 +11,7 @@
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/options/Options.h"
 #include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -109,12 +110,8 @@ void factoryDetails(const GameModel& model) {
 }
 
 void inviteFriends(const GameModel& model) {
-    const Ref<FXScreen> active = activeScreen();
-    Ref<OptionsInviteFriends> page = active.as<OptionsInviteFriends>();
-    for (const Ref<FXElement>& child : active ? active->getChildren() : std::vector<Ref<FXElement>>{})
-        if (!page)
-            page = child.as<OptionsInviteFriends>();
-    if (page)
+    const Ref<Options> options = activeScreen().as<Options>();
+    if (const Ref<OptionsInviteFriends> page = options ? options->activeScreen().as<OptionsInviteFriends>() : nullptr)
         page->updateUI(model);
 }
 

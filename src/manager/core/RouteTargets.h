@@ -32,7 +32,7 @@ void achievements(const GameModel& model);
 void association(const GameModel& model);
 void competitions(const GameModel& model);
 void factoryDetails(const GameModel& model);
-/// The invite-friends page, while it is open on its own or as the page of the screen that is open.
+/// The invite-friends page, while it is the open page of the options.
 void inviteFriends(const GameModel& model);
 void licences(const GameModel& model);
 void messenger(const GameModel& model);

@@ -14,6 +14,8 @@
 #include "screens/options/account/OptionsAvatar.h"
 #include "screens/options/account/OptionsCollectGold.h"
 #include "screens/options/account/OptionsGoldTransfer.h"
+#include "screens/options/codes/OptionsRedeemCode.h"
+#include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
@@ -49,9 +51,9 @@ std::vector<Options::Page> Options::pages() {
         {"mBtMap", screenClass<OptionsMap>()},
         {"mBtAudio", screenClass<OptionsAudio>()},
         {"mBtNotifications", screenClass<OptionsNotifications>()},
-        // TODO(options page): {"mBtInviteFriends", screenClass<OptionsInviteFriends>()},
+        {"mBtInviteFriends", screenClass<OptionsInviteFriends>()},
         {"mBtSitter", screenClass<OptionsSitter>()},
-        // TODO(options page): {"mBtRedeemCode", screenClass<OptionsRedeemCode>()},
+        {"mBtRedeemCode", screenClass<OptionsRedeemCode>()},
     };
     if (!core()->gameManager()->isPtrServer()) {
         pages.push_back({"mBtTransferGold", screenClass<OptionsGoldTransfer>()});

@@ -108,7 +108,7 @@ Ref<FXScreen> mapOptions() {
 }
 
 Ref<FXScreen> inviteFriends() {
-    return {}; // TODO(options): make<Options>(5)
+    return make<Options>(Options::OPTIONS_SCREEN_INVITE);
 }
 
 Ref<FXScreen> searchPrizes() {

@@ -108,18 +108,12 @@ void OptionsInviteFriends::onButtonClick(FXButton& button) {
     Screen::onButtonClick(button);
 }
 
-Ref<FXElement> OptionsInviteFriends::dialogHost() {
-    if (const Ref<FXScreen> options = ancestor<FXScreen>())
-        return options;
-    return parent();
-}
-
 void OptionsInviteFriends::openInviteScreen() {
     if (mInviteScreen)
         return;
     mInviteScreen = make<OptionsInviteFriendsDialog>();
     registerEventListener(mInviteScreen, SCREEN_DISPOSED, {this, &OptionsInviteFriends::onDialogDisposed});
-    dialogHost()->addChild(mInviteScreen);
+    addChild(mInviteScreen);
 }
 
 void OptionsInviteFriends::openBonusScreen(const Value& invitation) {
@@ -128,7 +122,7 @@ void OptionsInviteFriends::openBonusScreen(const Value& invitation) {
     mCurrentBonusData = invitation;
     mBonusScreen = make<OptionsInviteFriendsBonus>(invitation);
     registerEventListener(mBonusScreen, SCREEN_DISPOSED, {this, &OptionsInviteFriends::onDialogDisposed});
-    dialogHost()->addChild(mBonusScreen);
+    addChild(mBonusScreen);
 }
 
 void OptionsInviteFriends::onDialogDisposed(Event& event) {

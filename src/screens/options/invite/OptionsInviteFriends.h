@@ -9,7 +9,7 @@ class OptionsInviteFriendsBonus;
 class OptionsInviteFriendsDialog;
 
 /// The options page on which the player invites friends by e-mail, follows how far each has come, and opens the bonuses
-/// that a friend who plays has earned. The two dialogs that it opens lie on the options screen and close with the page.
+/// that a friend who plays has earned. The two dialogs that it opens lie over the page and close with it.
 class OptionsInviteFriends final : public Screen {
 public:
     // How far an invited friend has come.
@@ -35,8 +35,6 @@ private:
     void onLoadComplete() override;
     void showEntries(const Value& referrals);
     void fitListHeight();
-    /// The screen that the dialogs go on: the options screen, or the HUD when the page stands alone.
-    Ref<FXElement> dialogHost();
     void openInviteScreen();
     void openBonusScreen(const Value& invitation);
     void onDialogDisposed(Event& event);

@@ -1,7 +1,8 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "localworld/Steering.h"
 #include "localworld/net/XmlRpc.h"
-#include "screens/options/invite/OptionsInviteFriends.h"
+#include "manager/options/OptionsManager.h"
+#include "screens/options/Options.h"
 #include "screens/overlay/HudFixture.h"
 #include "system/UI/fxUI/FXListBox.h"
 
@@ -10,7 +11,7 @@ namespace {
 class InviteFriendsTest : public HudFixture {
 protected:
     void openPage() {
-        hud()->addScreen(make<OptionsInviteFriends>());
+        hud()->addScreen(make<Options>(Options::OPTIONS_SCREEN_INVITE));
         player.waitFor("mBtActivated");
     }
     static int rowsOf(std::string_view list) {
@@ -70,6 +71,17 @@ TEST_P(InviteFriendsTest, EachLobbyRefusalIsShownWhereItBelongs) {
     EXPECT_NE(popupText().find("sends no e-mail"), std::string::npos);
     EXPECT_EQ(textOf("mInpFriendMail"), "ida@example.org") << "the form keeps what was typed";
     inspect("invite-refused");
+}
+
+TEST_P(InviteFriendsTest, TheReminderAtAThousandPrestigeLeadsToThePage) {
+    core()->optionsManager()->setOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN, false);
+    for (const int prestige : {990, 1010})
+        hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", prestige}})});
+    player.waitFor("mBtScenario");
+    tap("mBtScenario");
+    player.waitFor("mBtActivated");
+    EXPECT_TRUE(shows("OptionsInviteFriends"));
+    EXPECT_TRUE(shows("Options"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, InviteFriendsTest, testing::Values(false));
