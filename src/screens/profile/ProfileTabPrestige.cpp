@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int LAST_ERA_INDEX = 5;
+/// From a row's right edge to its figure.
+constexpr double ROW_MARGIN = 32;
 
 } // namespace
 
@@ -38,9 +40,13 @@ void ProfileTabPrestige::onLoadComplete() {
 
 void ProfileTabPrestige::onHistory(const DataObject& answer) {
     mHandler = make<PrestigeHandler>(Ref<FXScreen>(this), require<FXListBox>("mLbPrestige"));
-    for (const Ref<FXElement>& row : require<FXListBox>("mLbPrestige")->getRows())
-        if (const Ref<FXElement> stats = row->searchElementByName("mBtStats"))
+    for (const Ref<FXElement>& row : require<FXListBox>("mLbPrestige")->getRows()) {
+        if (const Ref<FXElement> stats = row->searchElementByName("mBtStats")) {
             stats->setVisible(false);
+            // The figure takes the place of the button meanwhile.
+            row->require("mTextRank")->setX(-ROW_MARGIN);
+        }
+    }
     mHandler->onPrestigeSuccess(answer.value, mFilterType);
 }
 

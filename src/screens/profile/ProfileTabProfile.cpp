@@ -188,8 +188,12 @@ void ProfileTabProfile::showAssociationRank(int rank) {
 }
 
 void ProfileTabProfile::updateScreen(const GameModel& model) {
-    if (mHasProfile && model.type == CoreEvents::EVENT_VCARD_UPDATE)
-        requestCard();
+    if (!mHasProfile || model.type != CoreEvents::EVENT_VCARD_UPDATE)
+        return;
+    // Every card that arrives is announced; only this player's changes what the page shows.
+    if (const Ref<VCard> card = model.object["vcard"].as<VCard>(); card && card->getID() != mUserID)
+        return;
+    requestCard();
 }
 
 // Actions

@@ -15,6 +15,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/network/DataObject.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,26 @@ TEST_F(ProfileScreenTest, ASitterIsRefusedTheSocialActions) {
     page->onButtonClick(*page->require<FXButton>("mBtIgnore"));
     EXPECT_THAT(popupText(), testing::HasSubstr("Only the owner"));
     EXPECT_EQ(callCount("Ignore.add"), 0);
+}
+
+TEST_F(ProfileScreenTest, OnlyThisPlayersRefreshedCardIsFilledAgain) {
+    const Ref<Profile> profile = open(ownID());
+    const auto associationRow = [&] {
+        return profile->getCurrentTab()->require<FXListBox>("mLbAssociation")->getRow(0);
+    };
+    const Ref<FXElement> first = associationRow();
+    const std::string other = core()->corporationManager()->getMembers(false).at(0);
+    const auto announce = [&](const std::string& id) {
+        profile->updateUI(
+            {CoreEvents::EVENT_VCARD_UPDATE, Value::record({{"vcard", core()->vcardManager()->getVCard(id)}})});
+        driver.settle();
+    };
+    core()->vcardManager()->requestVCard(other);
+    driver.settle();
+    announce(other);
+    EXPECT_EQ(associationRow(), first);
+    announce(ownID());
+    EXPECT_NE(associationRow(), first);
 }
 
 TEST_F(ProfileScreenTest, ACardRefreshUnderThePrestigePageChangesNothing) {
