@@ -136,6 +136,14 @@ TEST_F(ProfileTabAvatarTest, OpensOnTheHairOfItsEraAndTakesOffWhatWasOnlyTriedOn
     EXPECT_TRUE(shown("mBtUse")->enabled());
     EXPECT_FALSE(shown("mBtBuy"));
 
+    // A drag that ends on the item where it began dresses nothing.
+    tapItem(firstOf(Item::TYPE_HAIR, true));
+    const Ref<Item> dressed = items().dressedItems().at(Item::TYPE_HAIR);
+    const Point middle = player.reach(cellOf(unowned));
+    player.drag({middle.x, middle.y - 20}, {middle.x, middle.y + 20}, 10);
+    player.waitFrames(3);
+    EXPECT_EQ(items().dressedItems().at(Item::TYPE_HAIR), dressed);
+
     // Another type puts the saved hair back and forgets the pick.
     tapItem(unowned);
     tap("mBtNeck");
