@@ -6,6 +6,7 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/train/ItemIDUtil.h"
 #include "manager/train/TrainManager.h"
+#include "screens/overlay/warnings/ConvertCodeContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
 
@@ -122,35 +123,38 @@ void RewardLook::showPicture(FXImage& image) const {
 }
 
 RewardLook lookOfAdvantage(const Value& advantage) {
-    using namespace CodeAdvantages;
-    const int kind = advantage["bonusID"].toInt();
+    using Kind = ConvertCodeContainer;
+    constexpr const char* REFUSED_PICTURE = "Icons/IcoTrain-64";
+    const auto kind = static_cast<unsigned>(advantage["bonusID"].toInt());
     const int quality = advantage["quality"].toInt();
-    if (kind >= BONUS_TRAIN_ERA1 && kind <= BONUS_TRAIN_ENDGAME) {
-        const bool isOwned = core()->trainManager()->hasBonusTrain(kind - BONUS_TRAIN_ERA1);
-        return {.picture = OWNED_BONUS_ENGINE,
+    if (kind >= Kind::BONUS_TRAIN_ERA1 && kind <= Kind::BONUS_TRAIN_ENDGAME) {
+        const bool isOwned = core()->trainManager()->hasBonusTrain(static_cast<int>(kind - Kind::BONUS_TRAIN_ERA1));
+        return {.picture = isOwned ? REFUSED_PICTURE : "",
                 .headline =
                     isOwned ? "IDS_CONVERT_CODE_BONUS_TRAIN_NOT_POSSIBLE" : "IDS_CONVERT_CODE_BONUS_TRAIN_ERA_1",
+                .overlay = OWNED_BONUS_ENGINE,
                 .isRefused = isOwned};
     }
     switch (kind) {
-    case RESOURCE_MONEY:
+    case Kind::RESOURCE_MONEY:
         return {"Icons/IcoMoney-64", Locale::currency(quality)};
-    case RESOURCE_GOLD:
+    case Kind::RESOURCE_GOLD:
         return {"Icons/IcoGold-64", Locale::translate("IDS_LOTT_WIN_7", {quality})};
-    case RESOURCE_PRESTIGE:
+    case Kind::RESOURCE_PRESTIGE:
         return {"Icons/IcoPrestige-64", Locale::translate("IDS_LOTT_WIN_6", {quality})};
-    case RESOURCE_LOTTERY:
+    case Kind::RESOURCE_LOTTERY:
         return {"Icons/IcoGoldPercent-64", "IDS_FREE_TICKET"};
-    case STARTER_PACKET: {
+    case Kind::STARTER_PACKET: {
         const bool isUsed = core()->optionsManager()->getOption(OptionTypes::STARTER_PACKAGE_USED).toInt() == 1;
-        return {.picture = "Icons/IcoStarterpack-64",
+        return {.picture = isUsed ? REFUSED_PICTURE : "",
                 .headline =
                     isUsed ? "IDS_CONVERT_CODE_STARTER_PACKAGE_NOT_POSSIBLE" : "IDS_CONVERT_CODE_STARTER_PACKAGE",
+                .overlay = "Icons/IcoStarterpack-64",
                 .isRefused = isUsed};
     }
-    case PLUS_ACCOUNT:
+    case Kind::PLUS_ACCOUNT:
         return {"Icons/IcoGoldPlus-64", "IDS_PLUS_ACCOUNT"};
-    case SKIN:
+    case Kind::SKIN:
         return {.headline = "IDS_SKIN_NAME_" + std::to_string(quality), .engine = quality};
     default:
         return {};

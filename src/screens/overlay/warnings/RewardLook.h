@@ -12,24 +12,13 @@ struct RewardLook {
     std::string headline = {};
     std::string value = {};
     int engine = 0;
+    /// A picture drawn over the other, centred on it.
+    std::string overlay = {};
     /// The player has it already, and gets nothing.
     bool isRefused = false;
 
     void showPicture(FXImage& image) const;
 };
-
-/// What a bonus code can hold: the "bonusID" of an advantage.
-namespace CodeAdvantages {
-inline constexpr int RESOURCE_MONEY = 1;
-inline constexpr int RESOURCE_GOLD = 2;
-inline constexpr int RESOURCE_PRESTIGE = 3;
-inline constexpr int RESOURCE_LOTTERY = 4;
-inline constexpr int BONUS_TRAIN_ERA1 = 5;
-inline constexpr int BONUS_TRAIN_ENDGAME = 11;
-inline constexpr int STARTER_PACKET = 12;
-inline constexpr int PLUS_ACCOUNT = 13;
-inline constexpr int SKIN = 14;
-} // namespace CodeAdvantages
 
 /// For a record of "bonusID" and "quality".
 RewardLook lookOfAdvantage(const Value& advantage);

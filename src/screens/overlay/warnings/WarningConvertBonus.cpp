@@ -1,34 +1,12 @@
 #include "screens/overlay/warnings/WarningConvertBonus.h"
 
 #include "manager/core/Core.h"
-#include "manager/profile/AccountManager.h"
-#include "manager/profile/ItemManager2.h"
 #include "manager/profile/ProfileManager.h"
-#include "manager/train/ItemIDUtil.h"
-#include "manager/train/SkinController.h"
-#include "manager/train/TrainManager.h"
-#include "mobile/ApplicationRaterCtrl.h"
 #include "screens/base/Preloader.h"
+#include "screens/overlay/warnings/ConvertBonusContainer.h"
 #include "screens/overlay/warnings/RewardLook.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
-
-namespace {
-
-/// Resources come with the server's answer; everything else has to be asked for.
-void handleRedeemAction(const std::string& kind) {
-    if (kind == "Train.AddLotteryTrain" || kind == "Train.AddTrain")
-        core()->trainManager()->updateAll();
-    else if (kind == "MTX.AddAccount")
-        core()->accountManager()->updateAccounts();
-    else if (kind == "MTX.AddSkin")
-        core()->skinCtrl()->updateAllBoughtSkins();
-    else if (kind == "Character.AddItem")
-        core()->itemManager()->load();
-}
-
-} // namespace
 
 WarningConvertBonus::WarningConvertBonus(const Value& bonusData)
     : mSource(bonusData ? Source::REGISTRATION : Source::LOGIN) {
@@ -45,17 +23,8 @@ WarningConvertBonus::WarningConvertBonus(const Value& bonusData)
 void WarningConvertBonus::onLoadComplete() {
     Screen::onLoadComplete();
     const Ref<FXListBox> list = require<FXListBox>("mLbBonuses");
-    for (const Value& grant : mGrants) {
-        const RewardLook look = lookOfGrant(grant);
-        const Ref<FXElement> row = createElement("tUIContainerBonus");
-        look.showPicture(*row->require<FXImage>("mImgBonus"));
-        row->require("mTextLabelBonus")->setText(look.headline);
-        row->require("mTextBonus")->setText(look.value);
-        row->require("mTextNumber")->setVisible(!look.value.empty());
-        list->addRow(row);
-        if (kindOfGrant(grant) == "Train.AddTrain" && ItemIDUtil::isBonusTrain(grant["parameter"][0].toInt()))
-            ApplicationRaterCtrl::getInstance()->checkMetConditions();
-    }
+    for (const Value& grant : mGrants)
+        list->addRow(make<ConvertBonusContainer>(*this, grant, grant["func"].toString()));
 }
 
 void WarningConvertBonus::onButtonClick(FXButton& button) {
@@ -81,7 +50,8 @@ void WarningConvertBonus::collect() {
 }
 
 void WarningConvertBonus::onCollected() {
-    for (const Value& grant : mGrants)
-        handleRedeemAction(kindOfGrant(grant));
+    for (const Ref<FXElement>& row : require<FXListBox>("mLbBonuses")->getRows())
+        if (const Ref<ConvertBonusContainer> reward = row.as<ConvertBonusContainer>())
+            reward->handleRedeemAction();
     dispose();
 }

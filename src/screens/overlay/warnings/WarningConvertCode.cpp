@@ -6,16 +6,9 @@
 #include "manager/train/SkinController.h"
 #include "manager/train/TrainManager.h"
 #include "screens/base/Popup.h"
-#include "screens/overlay/warnings/RewardLook.h"
+#include "screens/overlay/warnings/ConvertCodeContainer.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
-
-namespace {
-
-constexpr std::uint32_t REFUSED_ADVANTAGE_COLOR = 0xDC050C;
-
-} // namespace
 
 WarningConvertCode::WarningConvertCode(ValueList advantages, std::string code)
     : mAdvantages(std::move(advantages)), mCode(std::move(code)) {
@@ -25,15 +18,8 @@ WarningConvertCode::WarningConvertCode(ValueList advantages, std::string code)
 void WarningConvertCode::onLoadComplete() {
     Screen::onLoadComplete();
     const Ref<FXListBox> list = require<FXListBox>("mLbBonus");
-    for (const Value& advantage : mAdvantages) {
-        const RewardLook look = lookOfAdvantage(advantage);
-        const Ref<FXElement> row = createElement("mContainerBonus");
-        look.showPicture(*row->require<FXImage>("mIconReward"));
-        row->require("mTextBonus")->setText(look.headline);
-        if (look.isRefused)
-            row->require("mTextBonus")->setColor(REFUSED_ADVANTAGE_COLOR);
-        list->addRow(row);
-    }
+    for (const Value& advantage : mAdvantages)
+        list->addRow(make<ConvertCodeContainer>(*this, advantage));
 }
 
 void WarningConvertCode::onButtonClick(FXButton& button) {
@@ -46,18 +32,18 @@ void WarningConvertCode::onButtonClick(FXButton& button) {
     Screen::onButtonClick(button);
 }
 
-Value WarningConvertCode::findAdvantage(int bonusID) const {
+Value WarningConvertCode::findAdvantage(unsigned bonusID) const {
     for (const Value& advantage : mAdvantages)
-        if (advantage["bonusID"].toInt() == bonusID)
+        if (advantage["bonusID"].toInt() == static_cast<int>(bonusID))
             return advantage;
     return {};
 }
 
 void WarningConvertCode::onRedeemed() {
-    const bool isStarterCode = findAdvantage(CodeAdvantages::STARTER_PACKET).toBool();
+    const bool isStarterCode = findAdvantage(ConvertCodeContainer::STARTER_PACKET).toBool();
     if (isStarterCode)
         core()->optionsManager()->setOption(OptionTypes::STARTER_PACKAGE_USED, "1", true);
-    if (const Value skin = findAdvantage(CodeAdvantages::SKIN))
+    if (const Value skin = findAdvantage(ConvertCodeContainer::SKIN))
         core()->skinCtrl()->addUserSkin(core()->skinCtrl()->getSkinData(skin["quality"].toInt()));
     Popup::showPopup(isStarterCode ? "IDS_CONVERT_CODE_SUCCESSFUL" : "IDS_CONVERT_CODE_SUCCESSFUL_NO_STARTER_PACKAGE");
     core()->profileManager()->update();

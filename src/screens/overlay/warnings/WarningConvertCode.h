@@ -14,7 +14,7 @@ public:
 private:
     void onLoadComplete() override;
     /// The first of that kind; absent when there is none.
-    Value findAdvantage(int bonusID) const;
+    Value findAdvantage(unsigned bonusID) const;
     void onRedeemed();
 
     ValueList mAdvantages;
