@@ -26,7 +26,9 @@ void OptionsCollectGold::onRequestAndLoadComplete(const DataObject& data) {
         button->setEnable(true);
         return;
     }
-    require("mTextLabelYourAccount")->setHeight(0);
+    const Ref<FXElement> heading = require("mTextLabelYourAccount");
+    heading->setHeight(0);
+    heading->setVisible(false);
     require("mLbTransferOptions")->setHeight(0);
     const Ref<FXElement> bar = require("mActionBar");
     if (waiting.elsewhere) {
@@ -35,6 +37,7 @@ void OptionsCollectGold::onRequestAndLoadComplete(const DataObject& data) {
         bar->require("mHint")->setVisible(false);
         bar->setHeight(0);
         button->setVisible(false);
+        require("mGroupFooter")->setVisible(false);
     }
 }
 

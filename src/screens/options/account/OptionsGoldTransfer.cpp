@@ -34,11 +34,13 @@ void OptionsGoldTransfer::onRequestAndLoadComplete(const DataObject& data) {
 }
 
 void OptionsGoldTransfer::showNoGold() {
-    require("mBtSit.mLabel")->setText("IDS_DELETE_ACCOUNT");
+    require("mBtSit")->setText("IDS_DELETE_ACCOUNT");
     require("mBtSit")->setEnable(true);
     const std::string hint = Locale::translate("IDS_TRANSFER_GOLD_NO_GOLD");
     require("mActionBar.mHint.mLabel")->setText(replaceFirst(hint, "\n\n", " "));
-    require("mTextLabelYourAccount")->setText("");
+    const Ref<FXElement> heading = require("mTextLabelYourAccount");
+    heading->setText("");
+    heading->setVisible(false);
     mList->setHeight(0);
 }
 
@@ -51,10 +53,10 @@ void OptionsGoldTransfer::showTransfer(int gold, int premiumSeconds) {
 void OptionsGoldTransfer::showLock(int secondsLeft) {
     const Ref<FXElement> row = createElement("mTextRemainingTime");
     mList->addRow(row);
-    mLock = make<CountDown>(secondsLeft, row->searchElementByName("mTextLabel") ?: row,
+    mLock = make<CountDown>(secondsLeft, row->require("mTextLabel"),
                             CountDownFormat{.stringID = "IDS_TRANSFER_GOLD_SEVEN_DAYS_DYNAMIC"});
     registerEventListener(mLock, CountDown::FINISHED_EVENT, {this, [this] { mLock = kill(mLock); }});
-    require("mBtSit.mLabel")->setText("IDS_DELETE_ACCOUNT");
+    require("mBtSit")->setText("IDS_DELETE_ACCOUNT");
     require("mBtSit")->setEnable(false);
     require("mActionBar.mHint")->setVisible(false);
 }
