@@ -2,14 +2,17 @@
 #include "drive/ElementQuery.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/profile/ProfileManager.h"
 #include "manager/sound/SoundManager.h"
 #include "platform/io/LocalStore.h"
 #include "screens/base/Popup.h"
 #include "screens/options/OptionsAudio.h"
 #include "screens/options/OptionsMap.h"
 #include "screens/options/OptionsNotifications.h"
+#include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -165,4 +168,13 @@ TEST_F(OptionsTest, ASitterCannotOpenTheOptions) {
     tap("mBtOptions");
     EXPECT_THAT(popupText(), testing::HasSubstr("Only the owner of this account can do that."));
     EXPECT_FALSE(drive::findShown("Options"));
+}
+
+TEST_F(OptionsTest, AskedForTheInvitationsInTheEndgameItOpensThemThoughTheirButtonIsOff) {
+    const std::string city = core()->profileManager()->getLocationID();
+    for (const char* wares : {",12", ",13"})
+        answerWithInfos(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + wares}}));
+    ASSERT_TRUE(core()->gameManager()->isEndgame());
+    EXPECT_TRUE(open<OptionsInviteFriends>(Options::OPTIONS_SCREEN_INVITE));
+    EXPECT_FALSE(drive::findShown("mBtInviteFriends")->enabled());
 }
