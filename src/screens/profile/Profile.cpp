@@ -60,9 +60,9 @@ void Profile::onLoadComplete() {
             button->setAlpha(UNAVAILABLE_TAB_ALPHA);
         }
     }
+    SitterRightsHelper::prepareForSitterMode(require(AVATAR_BUTTON));
     selectInitialTab();
     showPlatformButtons();
-    SitterRightsHelper::prepareForSitterMode(require(AVATAR_BUTTON));
 }
 
 void Profile::selectInitialTab() {
@@ -70,8 +70,12 @@ void Profile::selectInitialTab() {
                        : mTabState == TAB_PRESTIGE ? PRESTIGE_BUTTON
                        : mTabState == TAB_AVATAR   ? AVATAR_BUTTON
                                                    : nullptr;
-    if (name)
-        mTabGroup->selectButton(require<FXButton>(name));
+    if (!name)
+        return;
+    const Ref<FXButton> button = require<FXButton>(name);
+    // Opened on a page that is closed to a sitter, as from a lottery voucher: the sitter is told, and sees the profile.
+    const bool refused = mTabGroup->indexOf(*button) >= 0 && SitterRightsHelper::handleButtonClick(*button);
+    mTabGroup->selectButton(refused ? require<FXButton>(PROFILE_BUTTON) : button);
 }
 
 void Profile::showPlatformButtons() {

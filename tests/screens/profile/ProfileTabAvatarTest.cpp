@@ -248,4 +248,19 @@ TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {
     EXPECT_TRUE(shown("mBtUse")->enabled());
 }
 
+/// The veteran, sitting for another account.
+class AvatarPageOfASitterTest : public RunningGameTest {};
+
+TEST_F(AvatarPageOfASitterTest, TheProfileOpenedOnTheAvatarPageTellsTheSitterAndShowsTheProfilePage) {
+    sitForTheOwner();
+    const auto profile = make<Profile>(core()->profileManager()->getUserID(), Profile::TAB_AVATAR);
+    core()->gameOverlay()->addScreen(profile);
+    driver.settle();
+    player.waitFrames(10);
+    EXPECT_THAT(popupText(), HasSubstr("Only the owner"));
+    EXPECT_FALSE(profile->getCurrentTab().as<ProfileTabAvatar>());
+    EXPECT_TRUE(profile->getCurrentTab());
+    profile->dispose();
+}
+
 } // namespace
