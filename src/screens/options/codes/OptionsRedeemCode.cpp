@@ -34,9 +34,11 @@ void OptionsRedeemCode::onChecked(const DataObject& answer) {
     require("mTextCodeStatus")->setVisible(false);
     if (mDialog)
         return;
+    // An acceptance that is no list holds no advantages.
     ValueList advantages;
-    for (const Value& advantage : body.items())
-        advantages.push_back(advantage);
+    if (body.isList())
+        for (const Value& advantage : body.items())
+            advantages.push_back(advantage);
     mDialog =
         make<WarningConvertCode>(std::move(advantages), require<FXDefaultTextInput>("tUITextInput")->enteredText());
     registerEventListener(mDialog, SCREEN_DISPOSED, {this, &OptionsRedeemCode::onDialogDisposed});

@@ -46,6 +46,19 @@ TEST_P(InviteFriendsTest, TheGroupsCloseAndOpenAndAnEarnedBonusIsCollected) {
     EXPECT_EQ(rowsOf("mLbBonus"), 5);
 }
 
+TEST_P(InviteFriendsTest, AFriendWhoLeavesTheListLeavesTheBonusesAsTheyWere) {
+    openPage();
+    tap("mBtConvert");
+    player.waitFor("mLbBonus");
+    driver.world().steering().answer("Profile.getReferralList", Value::list());
+    tap("mBtBonusGold");
+    driver.wait(600);
+    EXPECT_EQ(rowsOf("mLbBonus"), 5);
+    EXPECT_TRUE(shows("mBtBonusGold"));
+    EXPECT_TRUE(shows("mTextEmpty")) << "the page under it says that nobody is invited";
+    EXPECT_EQ(drive::findShown("mLbInvitations"), nullptr);
+}
+
 TEST_P(InviteFriendsTest, EachLobbyRefusalIsShownWhereItBelongs) {
     openPage();
     tap("mBtInvite");
