@@ -61,6 +61,8 @@ void HudWatchMode::switchWoPMode(bool status) {
         handleSwitchPlayerButtons();
         showWatchedPlayer();
     } else {
+        // What was opened during the visit, such as the visited player's fleet, belongs to that player.
+        hud->killActiveScreen();
         mWatchedPlayerID = NIL_GUID;
         restoreOwnView();
     }

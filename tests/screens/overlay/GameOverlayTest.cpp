@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/AccountManager.h"
@@ -185,6 +186,18 @@ TEST_P(GameOverlayTest, WatchingStepsThroughTheAssociationAndLeadsBack) {
     EXPECT_FALSE(hud()->isWoPMode());
     EXPECT_TRUE(shows("mBtMoney") && shows("mBtCenter"));
     EXPECT_EQ(core()->region2D()->currentVisibleUser(), core()->profileManager()->getUserID());
+}
+
+TEST_P(GameOverlayTest, LeavingAVisitClosesTheVisitedPlayersFleet) {
+    hud()->watchOtherPlayer(core()->corporationManager()->getMembers(false, false).front(), false);
+    tap("mBtWatchTrains");
+    driver.wait(1500);
+    ASSERT_TRUE(hud()->activeScreen());
+
+    tap("mBtLeave");
+    driver.wait(1500);
+    EXPECT_FALSE(hud()->activeScreen());
+    core()->dispatchEvent(CoreEvents::GLOBAL_TRAIN_UPDATE);
 }
 
 TEST_P(GameOverlayTest, AWatchedPlayerWithoutACardIsNotShownUnderThePreviousName) {
