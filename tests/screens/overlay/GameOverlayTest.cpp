@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
-#include "manager/core/CoreEvents.h"
 #include "manager/association/CorporationManager.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/station/BuildingData.h"
