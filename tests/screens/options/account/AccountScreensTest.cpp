@@ -1,0 +1,119 @@
+#include "drive/ElementQuery.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "region/tracks/TrackManager.h"
+#include "screens/controls/FilterScreen.h"
+#include "screens/options/account/OptionsAvatar.h"
+#include "screens/options/account/OptionsChangeName.h"
+#include "screens/options/account/OptionsCollectGold.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class AccountScreensTest : public RunningGameTest {
+protected:
+    template <class T> Ref<T> open() {
+        const Ref<T> screen = make<T>();
+        core()->gameOverlay()->addScreen(screen);
+        driver.settle();
+        driver.wait(500);
+        return screen;
+    }
+
+    std::vector<Value> callsOf(const std::string& name) {
+        driver.settle();
+        std::vector<Value> found;
+        for (const auto& call : driver.world().steering().calls())
+            if (call.name == name)
+                found.push_back(call.parameters);
+        return found;
+    }
+
+    /// The entries of the open selection list.
+    ValueList listed() {
+        ValueList entries;
+        for (const Ref<FXElement>& row : drive::findShown("FilterScreen.mLbResults").as<FXListBox>()->getRows())
+            entries.push_back(row->data());
+        return entries;
+    }
+
+    std::string textOf(std::string_view query) {
+        const auto element = drive::findShown(query);
+        return element ? drive::shownText(*element) : "(hidden)";
+    }
+};
+
+TEST_F(AccountScreensTest, TheProfileOptionsSendOnlyWhatChanged) {
+    open<OptionsAvatar>();
+    tap("mBtCountry");
+    driver.wait(500);
+    tap("FilterScreen.tUIComboboxRowBottomMod#1");
+    driver.wait(500);
+    EXPECT_TRUE(callsOf("Profile.setProfile").empty()) << "the entry for no country changes nothing";
+
+    tap("mBtCity");
+    driver.wait(500);
+    const ValueList cities = listed();
+    ASSERT_GE(cities.size(), 2u);
+    EXPECT_EQ(cities[0]["ID"], core()->profileManager()->getLocationID()) << "the home town comes first";
+    for (const Value& city : cities)
+        EXPECT_TRUE(core()->trackManager()->isConnected(city["ID"].toString())) << city["label"].toString();
+    tap("FilterScreen.tUIComboboxRowBottomModExtraIcon");
+    driver.wait(500);
+    EXPECT_TRUE(callsOf("Depot.setHomeTown").empty()) << "the home town chosen again";
+
+    tap("mSwitchCountry");
+    driver.wait(500);
+    tap("mSwitchCountry");
+    driver.wait(500);
+    const std::vector<Value> sent = callsOf("Profile.setProfile");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][1], 1);
+    EXPECT_EQ(sent[1][1], 0);
+
+    tap("OptionsAvatar.mBtClose");
+    driver.wait(500);
+    EXPECT_TRUE(callsOf("Depot.setHomeTown").empty());
+    EXPECT_EQ(callsOf("Profile.setProfile").size(), 2u);
+}
+
+TEST_F(AccountScreensTest, TheRenameLockEndsWhileTheScreenIsOpen) {
+    driver.world().steering().answer("Profile.getProfile",
+                                     Value::record({{"meta", Value::record({{"lastNameChanged", -2592000 + 2}})}}));
+    open<OptionsChangeName>();
+    EXPECT_EQ(textOf("mBtConfirm"), "(hidden)");
+    EXPECT_THAT(textOf("mBtConfirmMTX"), testing::HasSubstr("75"));
+    driver.wait(3000);
+    EXPECT_EQ(textOf("mBtConfirmMTX"), "(hidden)");
+    EXPECT_EQ(textOf("mHint"), "(hidden)");
+    EXPECT_NE(textOf("mBtConfirm"), "(hidden)");
+}
+
+TEST_F(AccountScreensTest, GoldForAnotherCountryWaitsAndOurOwnCanBeCollected) {
+    const auto overview = [](const char* country) {
+        return Value::record(
+            {{"lastPayment", -10 * 86400},
+             {"transfer",
+              Value::list({Value::record({{"country_id", country}, {"amount", 40}, {"plusAccount", 0}})})}});
+    };
+    driver.world().steering().answer("Transfer.getOverview", overview("zz"));
+    const Ref<OptionsCollectGold> elsewhere = open<OptionsCollectGold>();
+    EXPECT_THAT(textOf("OptionsCollectGold.mHint"), testing::HasSubstr("another country"));
+    EXPECT_FALSE(drive::findShown("OptionsCollectGold.mBtCollectGold")->enabled());
+    elsewhere->dispose();
+    driver.wait(500);
+
+    driver.world().steering().answer("Transfer.getOverview", overview("*"));
+    open<OptionsCollectGold>();
+    EXPECT_THAT(textOf("tUITransferableGold"), testing::HasSubstr("40"));
+    EXPECT_TRUE(drive::findShown("OptionsCollectGold.mBtCollectGold")->enabled());
+}
+
+} // namespace
