@@ -94,6 +94,9 @@ HttpReply Steering::reply(const std::string& name, const Replies& replies) {
     HttpReply reply;
     if (fault == Fault::DROP) {
         reply.cutOff = true;
+    } else if (fault == Fault::LOSE) {
+        reply = replies.genuine();
+        reply.cutOff = true;
     } else if (fault == Fault::GARBAGE) {
         reply.body = "<html><body>Something went wrong<br></body>";
     } else if (fault == Fault::EXCEPTION) {

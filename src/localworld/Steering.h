@@ -19,6 +19,8 @@ public:
     enum class Fault {
         /// The connection is cut and the call is not carried out.
         DROP,
+        /// The call is carried out, and the connection cut before its reply.
+        LOSE,
         /// The call is carried out, and its reply held until the clock has moved on by one of `DELAYS_MS`.
         DELAY,
         /// The reply is an error page.

@@ -94,11 +94,14 @@ void expectAnsweredEachCommand(Driver& driver, Arguments& arguments) {
 
 void faultCommand(Driver& driver, Arguments& arguments) {
     using Fault = localworld::Steering::Fault;
-    static const std::map<std::string, Fault> faults = {
-        {"drop", Fault::DROP}, {"delay", Fault::DELAY}, {"garbage", Fault::GARBAGE}, {"exception", Fault::EXCEPTION}};
+    static const std::map<std::string, Fault> faults = {{"drop", Fault::DROP},
+                                                        {"lose", Fault::LOSE},
+                                                        {"delay", Fault::DELAY},
+                                                        {"garbage", Fault::GARBAGE},
+                                                        {"exception", Fault::EXCEPTION}};
     const auto fault = faults.find(arguments.word());
     if (fault == faults.end())
-        throw std::runtime_error("the faults are drop, delay, garbage and exception");
+        throw std::runtime_error("the faults are drop, lose, delay, garbage and exception");
     driver.world().steering().fault(fault->second, arguments.isEmpty() ? 1 : arguments.integer());
 }
 

@@ -17,6 +17,13 @@ namespace {
 constexpr size_t MAX_ANSWER_BYTES = 64 << 20;
 constexpr long MAX_REDIRECTS = 5;
 
+/// Failures that come before any byte of the request has left: the address was not found or nobody took the call.
+bool failedBeforeSending(CURLcode result) {
+    return result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_COULDNT_RESOLVE_HOST ||
+           result == CURLE_COULDNT_CONNECT || result == CURLE_SSL_CONNECT_ERROR ||
+           result == CURLE_PEER_FAILED_VERIFICATION;
+}
+
 template <class T, auto cleanUp>
 using CurlHandle = std::unique_ptr<T, std::integral_constant<decltype(cleanUp), cleanUp>>;
 
@@ -99,7 +106,7 @@ struct HttpTransfer::Session {
 
     HttpResponse takeResponse() {
         if (*result != CURLE_OK)
-            return {0, "", *result, curl_easy_strerror(*result)};
+            return {0, "", *result, curl_easy_strerror(*result), !failedBeforeSending(*result)};
         long code = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &code);
         const int status = static_cast<int>(code);

@@ -30,6 +30,8 @@ struct HttpResponse {
     /// The status of an unsuccessful answer, or else the transport's own number, which is below 100.
     int errorNumber = 0;
     std::string errorText;
+    /// False only when no connection was made, so that the server cannot have seen the request.
+    bool mayHaveArrived = true;
 };
 
 /// One request under way. Disposing it cancels it, and so does disposing the owner of its callback.

@@ -99,7 +99,7 @@ void Request::onResponse(const HttpResponse& response) {
     if (response.ok() || !response.body.empty())
         onAnswer(response.body);
     else
-        onConnectionFailure(response.errorText);
+        onConnectionFailure(response);
 }
 
 void Request::onAnswer(const std::string& text) {
@@ -153,8 +153,14 @@ void Request::onSuccess() {
     report(mCall.cbSuccess, ErrorCodes::NONE);
 }
 
-void Request::onConnectionFailure(const std::string& reason) {
-    if (++mIOCount < MAX_TRIES && mCall.repeatCall) {
+bool Request::mayTryAgain(const HttpResponse& response) const {
+    // The game server names what only reads "get...".
+    return mCall.repeatCall && (!response.mayHaveArrived || getFunction().starts_with("get"));
+}
+
+void Request::onConnectionFailure(const HttpResponse& response) {
+    const std::string& reason = response.errorText;
+    if (++mIOCount < MAX_TRIES && mayTryAgain(response)) {
         delayCall(RETRY_DELAY_MS, {this, &Request::load});
         return;
     }

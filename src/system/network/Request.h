@@ -22,7 +22,8 @@ public:
         PendingCallback<const DataObject&> cbFail;
         Value additionalData;
         bool showClock = true;
-        /// Whether a connection failure is followed by another try.
+        /// Whether a connection failure is followed by another try. Even then only a function that reads, or a call
+        /// that never reached the server, is sent again: another would be carried out twice if only its reply was lost.
         bool repeatCall = true;
         /// Whether the queue holds back the first send.
         bool delayedCall = false;
@@ -61,7 +62,8 @@ private:
     void onCriticalError();
     void onServerException();
     void onSuccess();
-    void onConnectionFailure(const std::string& reason);
+    void onConnectionFailure(const HttpResponse& response);
+    bool mayTryAgain(const HttpResponse& response) const;
     void report(const ServerCallback& callback, int errorCode);
 
     int mID;

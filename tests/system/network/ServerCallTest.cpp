@@ -206,3 +206,23 @@ TEST_F(ServerCallTest, NeverRepeatsResearchOrAReleasedRequest) {
     caller->dispose();
     EXPECT_EQ(sendsAfter(5000), 2);
 }
+
+TEST_F(ServerCallTest, SendsAChangeAgainOnlyWhenItCannotHaveArrived) {
+    // The server may have carried out a purchase whose reply was lost: one more would be a second purchase.
+    call(caller, {5}, "Train", "buy");
+    dropConnection(0);
+    EXPECT_THAT(outcomes, ElementsAre("failure 21", "ServerError 21"));
+    EXPECT_EQ(sendsAfter(5000), 1);
+
+    // Nobody took the call, so it is tried as often as any other.
+    outcomes.clear();
+    LaunchVars::set(LaunchVars::GAME_SERVER_URL, "http://127.0.0.1:1/");
+    call(caller, {6}, "Train", "buy");
+    for (int tries = 1; tries < Request::MAX_TRIES; ++tries) {
+        EventLoop::instance()->settle();
+        EXPECT_TRUE(outcomes.empty());
+        clock.frameAfter(Request::RETRY_DELAY_MS);
+    }
+    EventLoop::instance()->settle();
+    EXPECT_THAT(outcomes, ElementsAre("failure 21", "ServerError 21"));
+}
