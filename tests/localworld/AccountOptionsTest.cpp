@@ -1,8 +1,10 @@
 #include "support/localworld/WorldTest.h"
 
 #include "enums/vestrel/ResourceTypes.h"
+#include "localworld/world/Associations.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Tracks.h"
+#include "localworld/world/Trains.h"
 
 namespace localworld {
 namespace {
@@ -104,6 +106,33 @@ TEST_F(AccountOptionsTest, ANewcomerHasOnlyPlayGoldAndMayLeaveTheWorld) {
     call("Account.delete");
     EXPECT_EQ(world.find<Player>(playerId), nullptr);
     EXPECT_TRUE(world.get<Network>(playerId).tracks.empty());
+}
+
+TEST_F(AccountOptionsTest, ADeletedPlayerLeavesTheAssociation) {
+    start(StartState::VETERAN);
+    const Id association = world.get<Membership>(playerId).associationId;
+    ASSERT_FALSE(association.empty());
+    call("Account.delete");
+    EXPECT_EQ(world.find<Membership>(playerId), nullptr);
+    EXPECT_EQ(std::ranges::count(membersOf(world, association), playerId), 0);
+    EXPECT_TRUE(trainsOf(world, playerId).empty());
+    skip(DAY);
+    EXPECT_EQ(refusal("Account.isLoggedIn", {"unknown"}), -1) << "the world goes on without the player";
+}
+
+TEST_F(AccountOptionsTest, ASitterCannotChangeTheAccount) {
+    start(StartState::VETERAN);
+    const Id owner = call("Sitter.getSitter")[0]["user_id"].toString();
+    call("Sitter.loginAsUser", {owner});
+    const std::pair<const char*, ValueList> calls[] = {
+        {"Profile.changeUserName", {"Sitters_Name", true}},
+        {"Profile.setProfile", {21, 1}},
+        {"Account.delete", {}},
+    };
+    for (const auto& [function, parameters] : calls)
+        EXPECT_EQ(refusal(function, parameters), Refusal::FORBIDDEN) << function;
+    EXPECT_NE(world.get<Player>(owner).name, "Sitters_Name");
+    EXPECT_NE(world.find<Player>(owner), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "localworld/game/Call.h"
+#include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trains.h"
@@ -54,10 +55,15 @@ SERVER_FUNCTION(Account, setOptions) {
     return true;
 }
 
-/// Ends the player in this world, so that the account starts afresh when it comes back. What the player gave others,
-/// such as investments and a place in an association, stays with them.
+/// Ends the player in this world, so that the account starts afresh when it comes back. The association loses the
+/// member; what the player gave others, such as investments, stays with them.
 SERVER_FUNCTION(Account, delete) {
     const Id playerId = call.playerId();
+    if (const Membership* membership = world.find<Membership>(playerId)) {
+        if (world.find<Association>(membership->associationId))
+            world.edit<Association>(membership->associationId).donations.erase(playerId);
+        world.erase<Membership>(playerId);
+    }
     for (const Train* train : trainsOf(world, playerId))
         world.erase<Train>(train->id);
     const std::map<int, int> amounts = amountsOf(world, playerId);
@@ -66,6 +72,8 @@ SERVER_FUNCTION(Account, delete) {
             pay(world, playerId, resource, amount);
     }
     world.erase<Network>(playerId);
+    // A player who settles again gets the city races anew.
+    world.cancelAlarm("callNextRace", playerId);
     world.erase<Player>(playerId);
     return true;
 }
