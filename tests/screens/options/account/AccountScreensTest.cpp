@@ -11,6 +11,7 @@
 #include "screens/options/account/OptionsCollectGold.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXListBox.h"
 
 #include <gmock/gmock.h>
@@ -94,6 +95,20 @@ TEST_F(AccountScreensTest, TheRenameLockEndsWhileTheScreenIsOpen) {
     EXPECT_EQ(textOf("mBtConfirmMTX"), "(hidden)");
     EXPECT_EQ(textOf("mHint"), "(hidden)");
     EXPECT_NE(textOf("mBtConfirm"), "(hidden)");
+}
+
+TEST_F(AccountScreensTest, ANewNameTakesOnlyItsCharactersAndIsCheckedBeforeItIsSent) {
+    open<OptionsChangeName>();
+    tap("mInpNameNew");
+    driver.type("J\u00fcrgen der_Gro\u00dfe.2-17xyz");
+    const auto input = drive::findShown("mInpNameNew").as<FXDefaultTextInput>();
+    EXPECT_EQ(input->enteredText(), "Jrgender_Groe.2-") << "no blank or umlaut, and 16 characters at most";
+
+    input->setText("ab");
+    tap("mBtConfirm");
+    driver.settle();
+    EXPECT_THAT(textOf("mTextError"), testing::HasSubstr("3"));
+    EXPECT_TRUE(callsOf("Profile.changeUserName").empty());
 }
 
 TEST_F(AccountScreensTest, GoldForAnotherCountryWaitsAndOurOwnCanBeCollected) {
