@@ -157,6 +157,17 @@ TEST_P(GalleryTest, Scrolling) {
 
     drag(centerOf("mSlider.mControl"), centerOf("mSlider"));
     EXPECT_NEAR(element<FXScrollbar>("mSlider")->getScrollProgress(), 0.5, 0.01);
+    // At either end half of the thumb overhangs the bar, and that half takes the press too.
+    const auto slider = element<FXScrollbar>("mSlider");
+    for (const double end : {0.0, 1.0}) {
+        slider->setScrollProgress(end);
+        runFrames(1);
+        const Rect thumb = slider->control()->getAbsoluteBounds();
+        const Point outerQuarter{end == 0 ? thumb.x + thumb.width / 4 : thumb.right() - thumb.width / 4,
+                                 thumb.center().y};
+        drag(outerQuarter, centerOf("mSlider"));
+        EXPECT_NEAR(slider->getScrollProgress(), 0.5, 0.05) << "from the end at " << end;
+    }
 
     const auto ticket = element<FXErasableImage>("mImgTicket");
     const auto erased = listen(ticket, {FXErasableImage::IMAGE_IS_ERASED});

@@ -82,6 +82,13 @@ void FXScrollbar::setPos(double x, double y) {
     dispatchEvent(SCROLL);
 }
 
+Rect FXScrollbar::getHitBounds() const {
+    const Ref<FXElement> thumb = mControl ? mControl : searchElementByName("mControl");
+    if (!thumb || !thumb->getAbsoluteVisibility() || getAbsoluteBounds().isEmpty())
+        return getAbsoluteBounds();
+    return getAbsoluteBounds().united(thumb->getAbsoluteBounds());
+}
+
 void FXScrollbar::dispose() {
     mControl = nullptr;
     FXElement::dispose();

@@ -26,6 +26,8 @@ public:
     // Neither reaches the ancestors, so a list round the bar does not start to drag.
     void onMouseDown(const FXPointer& pointer) override;
     void onMouseOver(const FXPointer& pointer) override;
+    /// The thumb travels with its centre, so at either end half of it lies outside the bar: it is still the bar's.
+    Rect getHitBounds() const;
     void dispose() override;
 
 protected:

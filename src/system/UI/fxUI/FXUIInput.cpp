@@ -5,6 +5,7 @@
 #include "platform/window/Stage.h"
 #include "system/UI/fxUI/FXGroup.h"
 #include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXScrollbar.h"
 
 #include <algorithm>
 
@@ -75,7 +76,8 @@ Ref<FXElement> FXUI::searchClickElement(FXElement& element, double mouseX, doubl
                 return hit;
         }
     }
-    const bool isInside = element.getAbsoluteBounds().contains(Point{mouseX, mouseY});
+    const auto* bar = dynamic_cast<const FXScrollbar*>(&element);
+    const bool isInside = (bar ? bar->getHitBounds() : element.getAbsoluteBounds()).contains(Point{mouseX, mouseY});
     return isInside && element.getType() != FXGroup::TYPE ? &element : nullptr;
 }
 
