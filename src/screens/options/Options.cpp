@@ -34,12 +34,13 @@ std::string languageTextId(std::string_view code) {
     return "IDS_" + toUpperAscii(code);
 }
 
-void markSelected(const Ref<FXElement>& button, bool selected) {
+/// Shows a page's button selected while its page is open. The look is held by the button's selected flag rather than
+/// a fixed state, as a fixed button takes no taps and a tap on the open page's button opens it afresh.
+void markSelected(const Ref<FXButton>& button, bool selected) {
     if (!button)
         return;
-    button->setFixedState(false);
-    button->setState(selected ? "selected" : "default");
-    button->setFixedState(selected);
+    button->setPressed(selected);
+    button->updateState();
 }
 
 } // namespace
@@ -153,12 +154,12 @@ void Options::openPage(FXButton& button, const ScreenClass& page) {
     if (const Ref<FXScreen> open = std::exchange(mActiveScreen, nullptr); open && open->isValid()) {
         for (const Page& entry : mScreenMap)
             if (entry.screen.isInstance(*open))
-                markSelected(searchElementByName(entry.button), false);
+                markSelected(search<FXButton>(entry.button), false);
         open->dispose();
     }
     mActiveScreen = page.create();
     addScreen(mActiveScreen);
-    markSelected(Ref<FXElement>(&button), true);
+    markSelected(Ref<FXButton>(&button), true);
 }
 
 void Options::onPageClosed(Event& event) {
@@ -172,7 +173,7 @@ void Options::onPageClosed(Event& event) {
         // A page that was replaced by one of its own kind leaves its button to the new one.
         const bool stillOpen = mActiveScreen && entry.screen.isInstance(*mActiveScreen);
         if (entry.screen.isInstance(*closed) && !stillOpen)
-            markSelected(searchElementByName(entry.button), false);
+            markSelected(search<FXButton>(entry.button), false);
     }
 }
 

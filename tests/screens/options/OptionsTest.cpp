@@ -55,8 +55,15 @@ TEST_F(OptionsTest, APageReplacesTheOneBeforeAndItsButtonFollows) {
     const Ref<Options> screen = drive::findShown("Options").as<Options>();
     EXPECT_EQ(drive::findShown("mBtMap")->state(), "selected");
 
-    openPage("mBtAudio");
+    // The button of the open page opens it afresh.
+    openPage("Options.mBtMap");
     EXPECT_TRUE(map->isDisposed());
+    const Ref<OptionsMap> fresh = screen->activeScreen().as<OptionsMap>();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(drive::findShown("mBtMap")->state(), "selected");
+
+    openPage("mBtAudio");
+    EXPECT_TRUE(fresh->isDisposed());
     EXPECT_TRUE(screen->activeScreen().as<OptionsAudio>());
     EXPECT_EQ(drive::findShown("mBtMap")->state(), "default");
     EXPECT_EQ(drive::findShown("mBtAudio")->state(), "selected");
