@@ -1,6 +1,11 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "screens/options/codes/OptionsRedeemCode.h"
 #include "screens/overlay/HudFixture.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
+#include "system/UI/fxUI/FXListBox.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +42,33 @@ TEST_P(RedeemCodeTest, ACodeIsRedeemedOnceAndAWrongOneIsRefused) {
     EXPECT_EQ(textOf("mTextCodeStatus"), "You have redeemed this code already.");
     check("FIRSTSTEPS");
     EXPECT_EQ(textOf("mTextCodeStatus"), "This code is for players with at most 2,000 prestige.");
+}
+
+TEST_P(RedeemCodeTest, AnOpenDialogTakesNoSecondAcceptanceAndAnAnswerThatIsNoListHoldsNothing) {
+    const Ref<OptionsRedeemCode> page = make<OptionsRedeemCode>();
+    hud()->addScreen(page);
+    player.waitFor("mBtRedeem");
+    driver.world().steering().answer("Payment.checkCoupon", Value::record({{"error", 0}}));
+    check("GOLDRUSH");
+    ASSERT_TRUE(shows("WarningConvertCode")) << "an error of 0 is an acceptance";
+    EXPECT_EQ(drive::findShown("mLbBonus").as<FXListBox>()->getNumRows(), 0);
+
+    // Two more codes, checked while the dialog lies over the page.
+    const Ref<FXButton> redeem = page->require<FXButton>("mBtRedeem");
+    for (const char* code : {"RAILSTART", "PLUSWEEK"}) {
+        page->require<FXDefaultTextInput>("tUITextInput")->setText(code);
+        page->onButtonClick(*redeem);
+    }
+    driver.wait(1500);
+    const drive::Elements shown = drive::shownElements();
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const Ref<FXElement>& element) { return element->hasName("WarningConvertCode"); }),
+              1);
+
+    tap("WarningConvertCode.mBtCancel");
+    driver.wait(300);
+    check("RAILSTART");
+    EXPECT_TRUE(shows("WarningConvertCode")) << "a closed dialog is forgotten, so the next acceptance opens one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, RedeemCodeTest, testing::Values(false));
