@@ -4,6 +4,7 @@
 #include "manager/options/OptionsManager.h"
 #include "screens/options/Options.h"
 #include "screens/overlay/HudFixture.h"
+#include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXListBox.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_P(InviteFriendsTest, AFriendWhoLeavesTheListLeavesTheBonusesAsTheyWere) {
     EXPECT_EQ(drive::findShown("mLbInvitations"), nullptr);
 }
 
-TEST_P(InviteFriendsTest, EachLobbyRefusalIsShownWhereItBelongs) {
+TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsItsEntries) {
     openPage();
     tap("mBtInvite");
     player.waitFor("mInpFriendMail");
@@ -84,6 +85,17 @@ TEST_P(InviteFriendsTest, EachLobbyRefusalIsShownWhereItBelongs) {
     EXPECT_NE(popupText().find("sends no e-mail"), std::string::npos);
     EXPECT_EQ(textOf("mInpFriendMail"), "ida@example.org") << "the form keeps what was typed";
     inspect("invite-refused");
+
+    tap("Popup.mBtConfirm");
+    driver.world().steering().answer("mobile.sendInvitation", Value(true));
+    tap("OptionsInviteFriendsDialog.mBtInvite");
+    bool isAnnounced = false;
+    for (int frame = 0; frame < 8 && !isAnnounced; ++frame) {
+        player.waitFrames(15);
+        isAnnounced = drive::shownText(*core()->smsWidget()).find("sent") != std::string::npos;
+    }
+    EXPECT_TRUE(isAnnounced) << "a sent invitation is announced";
+    EXPECT_EQ(textOf("mInpFriendMail"), "ida@example.org") << "and the form stays as it is";
 }
 
 TEST_P(InviteFriendsTest, TheReminderAtAThousandPrestigeLeadsToThePage) {
