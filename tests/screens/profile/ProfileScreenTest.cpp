@@ -12,6 +12,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "screens/base/AbstractTab.h"
+#include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -95,12 +96,16 @@ TEST_F(ProfileScreenTest, AFellowMemberIsNotInvitedOnceTheCardIsKnown) {
     EXPECT_FALSE(shown("mBtInvite"));
 }
 
-TEST_F(ProfileScreenTest, TheOwnProfileOffersNoActions) {
-    open(ownID());
+TEST_F(ProfileScreenTest, TheOwnProfileOffersNoActionsButItsOptions) {
+    const Ref<Profile> profile = open(ownID());
     EXPECT_TRUE(shown("mTextLabelName"));
     EXPECT_FALSE(shown("mBtVisit"));
     EXPECT_FALSE(shown("mLbOptions"));
     EXPECT_EQ(text("mTextLabelName"), "Veteran");
+
+    const Ref<AbstractTab> page = profile->getCurrentTab();
+    page->onButtonClick(*page->require<FXButton>("mBtProfileOptions"));
+    play("until mBtChangePassword");
 }
 
 TEST_F(ProfileScreenTest, LifetimeDataThatIsNoRecordShowsDashesAndNoStars) {
@@ -123,13 +128,20 @@ TEST_F(ProfileScreenTest, ThreeTalentStarsShowThreeIcons) {
     EXPECT_EQ(text("mTextRoundsPlayed"), "2");
 }
 
-TEST_F(ProfileScreenTest, ASitterIsRefusedTheAvatarEditorAndKeepsThePage) {
+TEST_F(ProfileScreenTest, ASitterIsRefusedTheAvatarEditorAndTheProfileOptions) {
     sitForTheOwner();
     const Ref<Profile> profile = open(ownID());
     const Ref<AbstractTab> page = profile->getCurrentTab();
     profile->onButtonClick(*profile->require<FXButton>("mBtAvatar"));
     EXPECT_THAT(popupText(), testing::HasSubstr("Only the owner"));
     EXPECT_EQ(profile->getCurrentTab(), page);
+    Popup::current()->dispose();
+
+    ASSERT_TRUE(shown("mBtProfileOptions"));
+    page->onButtonClick(*page->require<FXButton>("mBtProfileOptions"));
+    EXPECT_THAT(popupText(), testing::HasSubstr("Only the owner"));
+    play("wait 500");
+    EXPECT_FALSE(shown("mBtChangePassword"));
 }
 
 TEST_F(ProfileScreenTest, ASitterIsRefusedTheSocialActions) {
