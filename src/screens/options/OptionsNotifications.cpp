@@ -105,11 +105,15 @@ void OptionsNotifications::onSwitchClick(FXSwitch& element) {
         if (partner && partner->getSwitchState())
             mask += 1 << slot;
     }
+    const Ref<OptionsManager> options = core()->optionsManager();
+    // The options screen beside this page changes options too (the chat switch): the copy takes in what changed
+    // since, or writing it back would undo that.
+    for (auto& [id, value] : options->getOptions())
+        mOptions[id] = std::move(value);
     if (mOptions[option].looseEquals(mask))
         return;
     mOptions[option] = mask;
 
-    const Ref<OptionsManager> options = core()->optionsManager();
     for (const auto& [id, value] : mOptions)
         options->setOption(id, value);
     options->saveOptions();

@@ -16,6 +16,6 @@ public:
 private:
     void onLoadComplete() override;
 
-    /// The options as they were when the page opened, with the changes made on it since.
+    /// The options, taken when the page opens and again before each change, which is written back with them all.
     std::map<int, Value> mOptions;
 };

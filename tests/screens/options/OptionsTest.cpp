@@ -185,3 +185,14 @@ TEST_F(OptionsTest, AskedForTheInvitationsInTheEndgameItOpensThemThoughTheirButt
     EXPECT_TRUE(open<OptionsInviteFriends>(Options::OPTIONS_SCREEN_INVITE));
     EXPECT_FALSE(drive::findShown("mBtInviteFriends")->enabled());
 }
+
+TEST_F(OptionsTest, ANotificationSwitchKeepsTheChatSwitchedBesideIt) {
+    open<FXScreen>();
+    openPage("mBtNotifications");
+    tap("mSwitchChat");
+    ASSERT_FALSE(options()->getBoolOption(OptionTypes::SHOW_CHAT));
+    tap("mSwitchCityGrowth");
+    EXPECT_EQ(options()->getOption(OptionTypes::NOTIFICATION_CITY_GROWTH).toInt(), 1);
+    EXPECT_FALSE(options()->getBoolOption(OptionTypes::SHOW_CHAT));
+    EXPECT_FALSE(drive::findShown("ChatSmall"));
+}
