@@ -14,6 +14,7 @@
 #include "screens/base/AbstractTab.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -78,6 +79,25 @@ TEST_F(ProfileScreenTest, AnotherPlayerHasOnlyTheProfilePage) {
     play("until mTextLabelName\n wait 500");
     EXPECT_TRUE(shown("mBtVisit"));
     EXPECT_TRUE(shown("mBtInvite"));
+}
+
+TEST_F(ProfileScreenTest, AnInvitationIsConfirmedThenSentAndAnnouncedWithBothNames) {
+    open(stranger());
+    const std::string name = text("mTextLabelName");
+    play("tap mBtInvite");
+    EXPECT_THAT(popupText(), testing::HasSubstr("Invite " + name));
+    EXPECT_EQ(callCount("Corporation.invite"), 0);
+    play("tap Popup.mBtConfirm");
+    driver.settle();
+    EXPECT_EQ(callCount("Corporation.invite"), 1);
+
+    const std::string expected = "invited " + name + " to join " + core()->corporationManager()->getName();
+    bool announced = false;
+    for (int frame = 0; frame < 40 * 60 && !announced; frame += 15) {
+        announced = drive::shownText(*core()->smsWidget()).find(expected) != std::string::npos;
+        player.waitFrames(15);
+    }
+    EXPECT_TRUE(announced) << expected;
 }
 
 TEST_F(ProfileScreenTest, AnOrdinaryMemberIsNotOfferedTheInvitation) {
