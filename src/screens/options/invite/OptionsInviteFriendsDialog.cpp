@@ -28,9 +28,12 @@ constexpr FaultField FAULT_FIELDS[] = {
 
 constexpr std::string_view ERROR_TEXTS[] = {"mTextErrorFriendName", "mTextErrorYourMail", "mTextErrorFriendMail"};
 
-/// The lobby's words for an entry, unless the game has its own. The codes of the entries lie among those of the
-/// transport, so the lobby's text is shown as it is.
-std::string fieldMessage(int code, const std::string& text) {
+/// The lobby's refusals of an invitation that are shown in a message but lie among the codes of the transport.
+constexpr std::string_view LOBBY_REFUSALS[] = {"2032", "2033", "2040", "2041", "2042", "2043"};
+
+/// The lobby's words for a refusal, unless the game has its own. The codes of the entries and some of the others lie
+/// among those of the transport, so the lobby's text is shown as it is, never as a lost connection.
+std::string lobbyMessage(int code, const std::string& text) {
     const std::string textId = "IDS_ERROR_CODE_" + std::to_string(code);
     if (Locale::exists(textId))
         return Locale::translate(textId);
@@ -85,7 +88,9 @@ void OptionsInviteFriendsDialog::onRefused(int code, const std::string& text) {
         require(name)->setText("");
     const std::string faultCode = std::to_string(code);
     const std::string_view errorText = errorTextFor(faultCode);
-    const std::string message = errorText.empty() ? Lumerd::faultMessage(code, text) : fieldMessage(code, text);
+    const bool isLobbyRefusal =
+        !errorText.empty() || std::ranges::find(LOBBY_REFUSALS, faultCode) != std::end(LOBBY_REFUSALS);
+    const std::string message = isLobbyRefusal ? lobbyMessage(code, text) : Lumerd::faultMessage(code, text);
     if (errorText.empty()) {
         Popup::showPopupInfo(message);
         return;

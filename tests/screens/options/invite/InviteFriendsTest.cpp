@@ -80,6 +80,14 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsIts
     EXPECT_EQ(textOf("mTextErrorFriendName"), "") << "cleared before the next refusal";
     EXPECT_EQ(textOf("mTextErrorYourMail"), "Sender missing");
 
+    // The lobby's own refusals share their codes with those of a broken connection, but are not one.
+    driver.world().steering().answerRaw("mobile.sendInvitation", lobbyFault(2040, "Too many invitations today"));
+    tap("OptionsInviteFriendsDialog.mBtInvite");
+    driver.wait(300);
+    EXPECT_NE(popupText().find("Too many invitations today"), std::string::npos) << popupText();
+    EXPECT_EQ(textOf("mTextErrorYourMail"), "");
+    tap("Popup.mBtConfirm");
+
     tap("OptionsInviteFriendsDialog.mBtInvite");
     driver.wait(300);
     EXPECT_NE(popupText().find("sends no e-mail"), std::string::npos);
