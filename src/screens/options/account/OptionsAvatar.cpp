@@ -85,6 +85,8 @@ ValueList OptionsAvatar::countryEntries() {
 void OptionsAvatar::onLoadComplete() {
     FXScreen::onLoadComplete();
     const Ref<ProfileManager> profile = core()->profileManager();
+    // Known even without the card, so that the country switch never sends "no country" in place of the player's.
+    mCurrent.country = mSaved.country = profile->getUserCountry();
     if (const Ref<VCard> card = core()->vcardManager()->getVCard(profile->getUserID())) {
         mCurrent.showCountry = mSaved.showCountry = card->getShowCountry();
         const auto countrySwitch = require<FXSwitch>("mSwitchCountry");
@@ -96,7 +98,6 @@ void OptionsAvatar::onLoadComplete() {
         mCurrent.homeTown = mSaved.homeTown = profile->getLocationID();
         buildCityEntries();
         mCountryEntries = countryEntries();
-        mCurrent.country = mSaved.country = profile->getUserCountry();
         showLabel("mBtCity", mCityEntries, mCurrent.homeTown);
         showLabel("mBtCountry", mCountryEntries, mCurrent.country);
     }
@@ -203,9 +204,11 @@ void OptionsAvatar::onSwitchClick(FXSwitch& element) {
         save();
     } else if (element.hasName("mSwitchNewsletter")) {
         element.setClickable(false);
-        const Value channels = element.getSwitchState() ? Value::list({Lumerd::NEWSLETTER_CHANNEL}) : Value::list();
-        Lumerd::getInstance()->setAccountData(Value::record({{"newsletter", channels}}),
-                                              {this, [this](const Value&) { onNewsletterSaved(); }}, {});
+        const bool subscribe = element.getSwitchState();
+        const Value channels = subscribe ? Value::list({Lumerd::NEWSLETTER_CHANNEL}) : Value::list();
+        Lumerd::getInstance()->setAccountData(
+            Value::record({{"newsletter", channels}}), {this, [this](const Value&) { onNewsletterSaved(); }},
+            {this, [this, subscribe](int, const std::string&) { onNewsletterRefused(subscribe); }});
     }
 }
 
@@ -251,6 +254,16 @@ void OptionsAvatar::onAccountData(const Value& answer) {
 
 void OptionsAvatar::onNewsletterSaved() {
     require("mSwitchNewsletter")->setClickable(true);
+}
+
+void OptionsAvatar::onNewsletterRefused(bool subscribe) {
+    // The switch goes back to what the lobby still holds, so that it does not show a choice that was not kept.
+    const auto newsletter = require<FXSwitch>("mSwitchNewsletter");
+    if (subscribe)
+        newsletter->switchOff();
+    else
+        newsletter->switchOn();
+    newsletter->setClickable(true);
 }
 
 void OptionsAvatar::dispose() {

@@ -43,6 +43,7 @@ private:
     void onHomeTownSaved(const DataObject& answer);
     void onAccountData(const Value& answer);
     void onNewsletterSaved();
+    void onNewsletterRefused(bool subscribe);
     void openSubScreen(const Ref<Screen>& screen);
 
     Choice mCurrent;

@@ -1,7 +1,9 @@
 #include "drive/ElementQuery.h"
 #include "localworld/Steering.h"
+#include "localworld/net/XmlRpc.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/vcard/VCardManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackManager.h"
@@ -13,6 +15,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXSwitch.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +86,31 @@ TEST_F(AccountScreensTest, TheProfileOptionsSendOnlyWhatChanged) {
     driver.wait(500);
     EXPECT_TRUE(callsOf("Depot.setHomeTown").empty());
     EXPECT_EQ(callsOf("Profile.setProfile").size(), 2u);
+}
+
+TEST_F(AccountScreensTest, WithoutTheOwnCardTheCountrySwitchKeepsTheCountry) {
+    core()->profileManager()->setUserCountry(21);
+    core()->vcardManager()->clear();
+    open<OptionsAvatar>();
+    tap("mSwitchCountry");
+    driver.wait(500);
+    const std::vector<Value> sent = callsOf("Profile.setProfile");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], 21) << "not the empty country of a screen that has no card";
+}
+
+TEST_F(AccountScreensTest, ARefusedNewsletterChoiceSwitchesBack) {
+    open<OptionsAvatar>();
+    const auto newsletter = drive::findShown("mSwitchNewsletter").as<FXSwitch>();
+    ASSERT_TRUE(newsletter);
+    const bool subscribed = newsletter->getSwitchState();
+    driver.world().steering().answerRaw("mobile.setAccountData", localworld::xmlRpcFault(1000, "Try again later"));
+    tap("mSwitchNewsletter");
+    driver.wait(500);
+    EXPECT_EQ(newsletter->getSwitchState(), subscribed);
+    tap("mSwitchNewsletter");
+    driver.wait(500);
+    EXPECT_EQ(newsletter->getSwitchState(), !subscribed) << "the player may try again";
 }
 
 TEST_F(AccountScreensTest, TheRenameLockEndsWhileTheScreenIsOpen) {
