@@ -224,9 +224,12 @@ void ProfileTabProfile::buildActions() {
         button->setName(action.name);
         button->require("mLabel")->setText(translate(action.label));
         if (action.gated) {
-            const Ref<FXElement> marker = createElement("tUIForbidden");
-            marker->setName("mForbidden");
-            button->addChild(marker);
+            // The row template may bring its own mark; a second one would lie hidden under it.
+            if (!button->getChildByName("mForbidden")) {
+                const Ref<FXElement> marker = createElement("tUIForbidden");
+                marker->setName("mForbidden");
+                button->addChild(marker);
+            }
             SitterRightsHelper::prepareForSitterMode(button);
         }
         mLbOptions->addRow(button);
