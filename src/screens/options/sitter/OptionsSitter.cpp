@@ -46,8 +46,11 @@ void OptionsSitter::updateUI(const GameModel& model) {
         if (const Ref<SitterData> relation = entry.as<SitterData>())
             relations.push_back(relation);
     }
-    showOwnAccount(relations);
-    showOtherAccounts(relations);
+    // Both lists' cards are asked for together.
+    std::vector<VCardDescriptor> requests;
+    showOwnAccount(relations, requests);
+    showOtherAccounts(relations, requests);
+    core()->vcardManager()->requestVCards(requests, this);
 }
 
 Ref<SitterContainer> OptionsSitter::addRow(FXListBox& list, const Ref<SitterData>& relation) {
@@ -56,7 +59,8 @@ Ref<SitterContainer> OptionsSitter::addRow(FXListBox& list, const Ref<SitterData
     return row;
 }
 
-void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations) {
+void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations,
+                                   std::vector<VCardDescriptor>& requests) {
     const std::string& ownID = core()->profileManager()->getUserID();
     std::vector<Ref<SitterData>> sitters;
     std::ranges::copy_if(relations, std::back_inserter(sitters),
@@ -64,7 +68,6 @@ void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations
     std::ranges::stable_sort(sitters, {}, &SitterData::position);
 
     mLbYourAccount->clearData();
-    std::vector<VCardDescriptor> requests;
     for (std::size_t index = 0; index < sitters.size(); ++index) {
         sitters[index]->setContainerType(SitterData::TYPE_YOUR_ACCOUNT);
         sitters[index]->setListboxPosition(static_cast<int>(index));
@@ -72,10 +75,10 @@ void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations
     }
     if (sitters.size() <= 1)
         addRow(*mLbYourAccount, make<SitterData>());
-    core()->vcardManager()->requestVCards(requests, this);
 }
 
-void OptionsSitter::showOtherAccounts(const std::vector<Ref<SitterData>>& relations) {
+void OptionsSitter::showOtherAccounts(const std::vector<Ref<SitterData>>& relations,
+                                      std::vector<VCardDescriptor>& requests) {
     const std::string& ownID = core()->profileManager()->getUserID();
     std::vector<Ref<SitterData>> accounts;
     std::ranges::copy_if(relations, std::back_inserter(accounts),
@@ -91,7 +94,6 @@ void OptionsSitter::showOtherAccounts(const std::vector<Ref<SitterData>>& relati
         mLbOtherAccount->setHeight(0);
         return;
     }
-    std::vector<VCardDescriptor> requests;
     for (std::size_t index = 0; index < accounts.size(); ++index) {
         accounts[index]->setContainerType(SitterData::TYPE_OTHER_ACCOUNT);
         accounts[index]->setListboxPosition(static_cast<int>(index));
@@ -101,7 +103,6 @@ void OptionsSitter::showOtherAccounts(const std::vector<Ref<SitterData>>& relati
                               {this, [] { core()->gameManager()->getSitters(); }});
         requests.push_back(row->getVCardObject());
     }
-    core()->vcardManager()->requestVCards(requests, this);
 }
 
 void OptionsSitter::onButtonClick(FXButton& button) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/vcard/VCardDescriptor.h"
 #include "screens/base/Screen.h"
 
 struct GameModel;
@@ -24,8 +25,9 @@ public:
 
 private:
     void onLoadComplete() override;
-    void showOwnAccount(const std::vector<Ref<SitterData>>& relations);
-    void showOtherAccounts(const std::vector<Ref<SitterData>>& relations);
+    /// Each fills its list and adds the requests for its rows' cards.
+    void showOwnAccount(const std::vector<Ref<SitterData>>& relations, std::vector<VCardDescriptor>& requests);
+    void showOtherAccounts(const std::vector<Ref<SitterData>>& relations, std::vector<VCardDescriptor>& requests);
     Ref<SitterContainer> addRow(FXListBox& list, const Ref<SitterData>& relation);
     void searchSitter();
     void onSitterChosen(const SearchEntry& player);
