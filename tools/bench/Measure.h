@@ -16,4 +16,17 @@ double medianMs(int runs, const std::function<void()>& work);
 /// Prints a "name value" line.
 void report(std::string_view name, double value);
 
+/// Under `valgrind --tool=callgrind --instr-atstart=no`, instructions are counted only while one of these lives, and
+/// `report` closes a profile part named after its figure: a repeatable measure on a machine that others load.
+class Counted {
+public:
+    Counted();
+    ~Counted();
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
+
+/// Closes a profile part under callgrind, as `report` does, for a figure's single samples.
+void closeCount(std::string_view name);
+
 } // namespace bench

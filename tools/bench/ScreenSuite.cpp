@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "bench/Measure.h"
 #include "bench/Suites.h"
 #include "drive/Driver.h"
@@ -15,7 +16,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace bench {
 namespace {
@@ -81,10 +84,17 @@ auto button(std::string_view query) {
     return [query](drive::Driver&, drive::InterfacePlayer& player) { return player.reach(query); };
 }
 
+/// The main thread's time in the frames that the player runs, from the moment it is reset.
+struct FrameClock {
+    double ms = 0;
+    /// Whether the frames are counted under callgrind too.
+    bool isCounting = false;
+};
+
 /// Main-thread time from the press to the first picture of the complete screen, counted in the frames alone: the
 /// local world's work, the waits for it and the driver's searches are left out. The median of several openings, which
 /// share what the first one loaded.
-double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, double& framesMs,
+double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, FrameClock& frames,
                  const ScreenOpening& opening) {
     std::vector<double> samples;
     for (int round = 0; round < OPENINGS; ++round) {
@@ -94,13 +104,18 @@ double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, double& 
         }
         const Point aim = opening.aim(driver, player);
         player.waitForRest();
-        framesMs = 0;
+        frames = {.isCounting = true};
         player.tapAt(aim);
         player.waitFor(opening.complete);
-        const double start = threadMs();
-        driver.runFrame(Stage::Drawing::ALWAYS);
-        GpuContext::current().finish();
-        samples.push_back(framesMs + threadMs() - start);
+        {
+            const Counted counted;
+            const double start = threadMs();
+            driver.runFrame(Stage::Drawing::ALWAYS);
+            GpuContext::current().finish();
+            samples.push_back(frames.ms + threadMs() - start);
+        }
+        frames.isCounting = false;
+        closeCount(fmt::format("open_{}_ms {}", opening.name, round + 1));
         for (int screens = opening.fromTrainList ? 2 : 1; screens > 0; --screens) {
             driver.pressKey(KeyCode::BACK);
             player.waitForRest();
@@ -113,11 +128,14 @@ double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, double& 
 
 void measureScreens(Window& window) {
     drive::Driver driver(window, {.start = drive::Start::VETERAN});
-    double framesMs = 0;
+    FrameClock frames;
     drive::InterfacePlayer player([&] {
+        std::optional<Counted> counted;
+        if (frames.isCounting)
+            counted.emplace();
         const double start = threadMs();
         driver.runFrame();
-        framesMs += threadMs() - start;
+        frames.ms += threadMs() - start;
     });
     driver.wait(SETTLE_MS);
     const ScreenOpening openings[] = {
@@ -128,9 +146,14 @@ void measureScreens(Window& window) {
         {"station", button("mBtTrainStation"), "mBuilding12"},
         {"research", button("mBtResearch"), "mTechTrain_150400"},
     };
+    // A list such as "city,train" measures those alone, as under callgrind, where each opening takes minutes.
+    const char* chosenList = std::getenv("ZARVENTHAL_BENCH_SCREENS");
+    const std::vector<std::string> chosen = chosenList ? split(chosenList, ",") : std::vector<std::string>();
     double slowest = 0;
     for (const ScreenOpening& opening : openings) {
-        const double ms = openingMs(driver, player, framesMs, opening);
+        if (chosenList && std::ranges::find(chosen, opening.name) == chosen.end())
+            continue;
+        const double ms = openingMs(driver, player, frames, opening);
         report(fmt::format("open_{}_ms", opening.name), ms);
         slowest = std::max(slowest, ms);
     }
