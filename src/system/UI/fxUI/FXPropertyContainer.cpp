@@ -25,7 +25,9 @@ const Value* FXPropertyContainer::findProperty(PropertyKey key, bool useDefault)
         if (const Value* value = node->mProperties.find(key))
             return value;
     }
-    return useDefault ? propertyDefaults().find(key) : nullptr;
+    // Most look-ups end here, so the defaults are not asked for anew each time.
+    static const PropertyMap& defaults = propertyDefaults();
+    return useDefault ? defaults.find(key) : nullptr;
 }
 
 Value FXPropertyContainer::getProperty(PropertyKey key, bool useDefault) const {

@@ -21,12 +21,16 @@ constexpr size_t countBits(uint64_t bits) {
 
 static_assert(countBits(0) == 0 && countBits(~uint64_t{0}) == 64 && countBits(0x8000000000000101) == 3);
 
+/// From this size on a map keeps where each bucket starts.
+constexpr size_t INDEXED_SIZE = 12;
+
 } // namespace
 
 const Value* PropertyMap::findInBucket(PropertyKey key) const {
     // Each occupied bucket before the key's holds at least one entry, and those after it come later.
     const uint64_t bucket = bucketBit(key);
-    for (size_t index = countBits(mBuckets & (bucket - 1)); index < mEntries.size(); ++index) {
+    const size_t first = mStarts.empty() ? countBits(mBuckets & (bucket - 1)) : mStarts[bucketOf(key)];
+    for (size_t index = first; index < mEntries.size(); ++index) {
         const Entry& entry = mEntries[index];
         if (entry.key == key)
             return &entry.value;
@@ -49,6 +53,7 @@ void PropertyMap::set(PropertyKey key, Value value) {
                                     [key](const Entry& entry) { return bucketBit(entry.key) > bucketBit(key); });
     mEntries.insert(later, {key, std::move(value)});
     mBuckets |= bucketBit(key);
+    reindex();
 }
 
 void PropertyMap::erase(PropertyKey key) {
@@ -58,9 +63,25 @@ void PropertyMap::erase(PropertyKey key) {
     mBuckets = 0;
     for (const Entry& entry : mEntries)
         mBuckets |= bucketBit(entry.key);
+    reindex();
 }
 
 void PropertyMap::clear() {
     mBuckets = 0;
     mEntries.clear();
+    mStarts.clear();
+}
+
+void PropertyMap::reindex() {
+    if (mEntries.size() < INDEXED_SIZE) {
+        mStarts.clear();
+        return;
+    }
+    mStarts.resize(BUCKETS);
+    size_t index = 0;
+    for (size_t bucket = 0; bucket < BUCKETS; ++bucket) {
+        mStarts[bucket] = uint32_t(index);
+        while (index < mEntries.size() && bucketOf(mEntries[index].key) == bucket)
+            ++index;
+    }
 }

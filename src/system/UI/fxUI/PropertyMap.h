@@ -53,9 +53,15 @@ public:
     auto end() const { return mEntries.end(); }
 
 private:
-    static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << (key.hash() % 64); }
+    static constexpr size_t BUCKETS = 64;
+    static constexpr size_t bucketOf(PropertyKey key) { return key.hash() % BUCKETS; }
+    static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << bucketOf(key); }
     const Value* findInBucket(PropertyKey key) const;
+    void reindex();
 
     uint64_t mBuckets = 0;
     std::vector<Entry> mEntries; ///< Ordered by bucket.
+    /// Where each bucket's entries start, in a map large enough that its buckets are shared, as the defaults are:
+    /// counting the occupied buckets below would leave a scan over all the entries that share them.
+    std::vector<uint32_t> mStarts;
 };
