@@ -58,7 +58,12 @@ void DisplayObject::setSize(double width, double height) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    change(mAlpha, alpha > 0 ? std::min(alpha, 1.0) : 0.0);
+    const double kept = alpha > 0 ? std::min(alpha, 1.0) : 0.0;
+    if (mAlpha == kept)
+        return;
+    mAlpha = kept;
+    // A fade changes the picture in every frame, but not what it covers.
+    reportChange(false);
 }
 
 void DisplayObject::setVisible(bool visible) {
@@ -115,12 +120,18 @@ Ref<DisplayObject> DisplayObject::hitTest(Point point) {
 }
 
 void DisplayObject::markChanged() {
+    reportChange(true);
+}
+
+void DisplayObject::reportChange(bool movesBounds) {
+    mRevision += movesBounds;
     for (const DisplayObject* node = this; node->mVisible; node = node->mParent) {
         if (!node->mParent) {
             GpuContext::requestRedraw();
             return;
         }
         node->mParent->mContentChanged = true;
+        node->mParent->mRevision += movesBounds;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gpu/BlendMode.h"
 #include "platform/loop/EventDispatcher.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -95,6 +96,11 @@ public:
     /// Draws the object in its own coordinates. Only the painter calls this, and not in every frame: keep logic out.
     virtual void render(Painter& painter) = 0;
 
+    /// Grows with each change that `markChanged` reports of the object or of what it shows below it, so that a
+    /// measure of its bounds can be kept until it next changes. A change within a hidden part, or of an alpha, does
+    /// not count.
+    uint32_t revision() const { return mRevision; }
+
 protected:
     void markChanged();
     bool acceptsHit(Point point) const;
@@ -111,6 +117,9 @@ protected:
 private:
     friend class DisplayContainer;
 
+    /// Asks for a redraw and, if what the object covers may have changed, counts a new revision up the chain.
+    void reportChange(bool movesBounds);
+
     double mX = 0;
     double mY = 0;
     double mScaleX = 1;
@@ -122,6 +131,7 @@ private:
     bool mVisible = true;
     bool mTouchable = true;
     BlendMode mBlendMode = BlendMode::AUTO;
+    uint32_t mRevision = 0;
     /// Not `Weak`, as each change walks up this chain; the parent clears it when it lets go of the child.
     DisplayContainer* mParent = nullptr;
     std::optional<Rect> mClipRect;

@@ -91,6 +91,7 @@ void FXContainer::update(double delta) {
     if (mContent && getAbsoluteVisibility()) {
         mContentClipRect = getAbsoluteBounds();
         setClipRect(mContentClipRect);
+        mMeasuredParent = nullptr;
         updateVisibility(*mContent);
     }
 }
@@ -106,10 +107,27 @@ void FXContainer::updateVisibility(FXElement& holder) {
         } else if (const Ref<DisplayContainer> drawing = item->getLayer2DDisplayContainer()) {
             // Measuring what an item draws walks its subtree, so its layout bounds are asked first.
             const bool isInWindow = mContentClipRect.intersects(item->getAbsoluteBounds()) ||
-                                    mContentClipRect.intersects(drawing->globalBounds());
+                                    mContentClipRect.intersects(drawnBounds(*item));
             drawing->setVisible(item->visible() && isInWindow);
         }
     }
+}
+
+/// On the stage. The measure of the drawing's subtree is kept while nothing shown in it changes, as the whole window
+/// moves in each frame of a screen's slide; a part that is hidden may have moved since, but shows nothing.
+Rect FXContainer::drawnBounds(FXElement& item) {
+    const DisplayContainer& drawing = *item.mDisplayContainer;
+    FXElement::MeasuredDrawing& measured = item.mMeasuredDrawing;
+    if (!measured.isKnown || measured.revision != drawing.revision())
+        measured = {.revision = drawing.revision(), .isKnown = true, .bounds = drawing.bounds()};
+    const Ref<DisplayContainer> parent = drawing.parent();
+    if (!parent)
+        return measured.bounds;
+    if (parent.get() != mMeasuredParent) {
+        mMeasuredParent = parent.get();
+        mMeasuredParentTransform = parent->globalTransform();
+    }
+    return mMeasuredParentTransform.apply(measured.bounds);
 }
 
 void FXContainer::scrollVertical(double delta) {

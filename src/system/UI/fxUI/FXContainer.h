@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Transform2D.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/ScrollDrag.h"
 
@@ -46,6 +47,7 @@ public:
 
 private:
     void updateVisibility(FXElement& holder);
+    Rect drawnBounds(FXElement& item);
     void onPointerMove(Event& event);
     void onPointerUp();
     void onBarScroll();
@@ -53,6 +55,9 @@ private:
     Ref<FXElement> mContent;
     Ref<FXScrollbar> mVScrollbar;
     Rect mContentClipRect;
+    /// The stage transform of the display container that the last measured drawing lies in, shared by its siblings.
+    const DisplayObject* mMeasuredParent = nullptr;
+    Transform2D mMeasuredParentTransform;
     ScrollDrag mDrag;
     int mOffsetY = 0;
     /// The fling's velocity.

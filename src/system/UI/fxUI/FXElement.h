@@ -370,6 +370,8 @@ protected:
     virtual void applyAlpha() {}
 
 private:
+    friend class FXContainer;
+
     struct Absolute {
         double x = 0;
         double y = 0;
@@ -452,6 +454,12 @@ private:
 
     Ref<DisplayContainer> mDisplayContainer;
     Ref<DisplayObject> mDisplayObject;
+    /// What a scrolling container that culls this element last measured of its drawing, in the drawing's parent.
+    struct MeasuredDrawing {
+        uint32_t revision = 0;
+        bool isKnown = false;
+        Rect bounds;
+    } mMeasuredDrawing;
     std::optional<Rect> mClipRect;
 
     std::optional<Point> mSwipeDelta;

@@ -148,6 +148,35 @@ TEST_F(Scrolling, AContainerMeasuresItsContentAndCanFollowItsEnd) {
     EXPECT_FALSE(element("mVScrollbar")->visible());
 }
 
+TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
+    show(R"(<container name="mArea" y="100" width="300" height="300">
+              <element name="data">
+                <image name="mNear" image="Red" y="100" width="250" height="50"/>
+                <image name="mFar" image="Red" y="600" width="250" height="50"/>
+                <element name="mReaching" y="500" width="1" height="1">
+                  <image name="mHanging" image="Red" y="-400" width="100" height="50"/>
+                </element>
+              </element>
+            </container>)");
+    const auto isDrawn = [](std::string_view name) { return element(name)->getLayer2DDisplayContainer()->visible(); };
+    EXPECT_TRUE(isDrawn("mNear"));
+    EXPECT_FALSE(isDrawn("mFar"));
+    EXPECT_TRUE(isDrawn("mReaching")) << "its picture hangs into the window";
+
+    // What an item draws is measured again once it has changed, also while it is not drawn.
+    element("mHanging")->setY(0);
+    waitMs(20);
+    EXPECT_FALSE(isDrawn("mReaching"));
+    element("mHanging")->setY(-400);
+    waitMs(20);
+    EXPECT_TRUE(isDrawn("mReaching"));
+
+    element<FXContainer>("mArea")->setScrollY(-350);
+    waitMs(20);
+    EXPECT_FALSE(isDrawn("mNear"));
+    EXPECT_TRUE(isDrawn("mFar"));
+}
+
 TEST_F(Scrolling, AScrollAreaMovesOnlyWithinItsMeasuredLimits) {
     show(R"(<scrollarea name="mArea" width="200" height="200">
               <element name="mClipArea" width="200" height="200">
