@@ -240,8 +240,10 @@ void FXElement::setAlpha(double alpha) {
 void FXElement::passAlphaDown() {
     mAbsolute.alpha = alpha() * (mParent ? mParent->mAbsolute.alpha : 1);
     applyAlpha();
+    // What is hidden takes its alpha from the full pass that shows it again.
     for (const Ref<FXElement>& child : mChildren)
-        child->passAlphaDown();
+        if (child->mAbsolute.visible)
+            child->passAlphaDown();
 }
 
 void FXElement::requestUpdate() {

@@ -250,6 +250,18 @@ TEST_F(FXElementTest, FadesAndMovesAStackWithoutLayingItOutAgain) {
     EXPECT_EQ(boundsOf("below"), "30 44 1 10");
 }
 
+TEST_F(FXElementTest, WhatIsHiddenDuringAFadeShowsWithTheFadedAlpha) {
+    open("<element name='outer'><text name='hidden' text='Hi' visible='false'/>"
+         "<element name='box' visible='false'><text name='inner' text='Ho'/></element></element>");
+    element("outer")->setAlpha(0.5);
+    runFrames(1);
+    element("hidden")->setVisible(true);
+    element("box")->setVisible(true);
+    runFrames(1);
+    for (const char* name : {"hidden", "inner"})
+        EXPECT_EQ(element(name)->getLayer2DDisplayObject()->alpha(), 0.5) << name;
+}
+
 TEST_F(FXElementTest, AMoveLeavesEveryDescendantWhereAWholeLayoutWouldPutIt) {
     open(R"(<element name='panel' x='101' y='51' width='401' height='301' scaleX='0.75' scaleY='1.25'>
               <element name='box' x='7' y='9' width='51%' height='33' halign='center' margin='3'>
