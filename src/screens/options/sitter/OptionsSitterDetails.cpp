@@ -72,6 +72,9 @@ void OptionsSitterDetails::showSitterView() {
     require("mBtSit")->setEnable(ready);
     const Ref<FXElement> hint = require("mActionBar.mHint");
     hint->setVisible(!ready);
+    // A sitting that is being ended never opens, however long the owner stays away.
+    if (mSitterData->shouldBeDeleted())
+        hint->require("mLabel")->setText("IDS_SITTER_HINT_ENDING");
     if (ready)
         require("mActionBar")->setHeight(hint->y());
 }

@@ -207,7 +207,7 @@ TEST_F(OptionsSitterTest, AnAccountStillLockedCountsDownAndIsAskedForAgain) {
     EXPECT_FALSE(rows("mLbOtherAccount")[1]->sitterData()->isReadyForSitting()) << "an ending sitting never opens";
 
     play("tap tUIButtonSitterOtherAccounts#2\n until mBtSit\n wait 500\n expect mBtSit disabled\n"
-         "expect mHint shown\n back\n wait 1000");
+         "expect mHint shown\n expect mHint text being ended\n back\n wait 1000");
     const int asked = callCount("Sitter.getSitter");
     driver.skip(12 * 3600);
     driver.wait(1000);
