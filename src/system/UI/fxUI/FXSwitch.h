@@ -1,8 +1,12 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "system/UI/fxUI/FXElement.h"
 
-/// An on/off element that flips as soon as one of its parts is pressed. Its "text" goes to the descendant "mLabel".
+#include <optional>
+
+/// An on/off element that flips when one of its parts is tapped. A press that moves on, as when it scrolls the page
+/// that holds the switch, leaves it as it is. Its "text" goes to the descendant "mLabel".
 class FXSwitch : public FXElement {
 public:
     static constexpr std::string_view TYPE = "switch";
@@ -19,7 +23,10 @@ public:
 
     void calc() override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
+    void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
 
 private:
     bool mOn = false;
+    /// Where the press began, in stage pixels, until its release.
+    std::optional<Point> mPress;
 };

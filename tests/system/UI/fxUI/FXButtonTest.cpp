@@ -48,7 +48,7 @@ TEST_F(FXButtonTest, TellsLongClicksFromShortOnes) {
     EXPECT_EQ(screen->takeReports(), Reports({"click ok", "long ok"}));
 }
 
-TEST_F(FXButtonTest, CheckBoxesAndSwitchesFlip) {
+TEST_F(FXButtonTest, CheckBoxesAndSwitchesFlipOnATap) {
     const auto screen = open("<checkbox name='box' width='50' height='50'/>"
                              "<switch name='switch' x='100'><element name='knob' width='50' height='50'/></switch>");
     tap("box");
@@ -56,9 +56,17 @@ TEST_F(FXButtonTest, CheckBoxesAndSwitchesFlip) {
     tap("box");
     EXPECT_FALSE(element<FXCheckBox>("box")->isPressed());
     press(centerOf("knob"));
+    EXPECT_FALSE(element<FXSwitch>("switch")->getSwitchState()) << "a press may still become a scroll";
+    release(centerOf("knob"));
     EXPECT_TRUE(element<FXSwitch>("switch")->getSwitchState());
     EXPECT_EQ(element("knob")->state(), "selected");
-    EXPECT_EQ(screen->takeReports(), Reports({"click box", "click box", "click switch"}));
+    EXPECT_EQ(screen->takeReports(), Reports({"click box", "click box", "click switch", "click knob"}));
+    // A press that drags on, as when it scrolls the page, leaves the switch as it was.
+    drag(centerOf("knob"), centerOf("knob") + Point{0, 200});
+    EXPECT_TRUE(element<FXSwitch>("switch")->getSwitchState());
+    EXPECT_EQ(screen->takeReports(), Reports());
+    tap("knob");
+    EXPECT_FALSE(element<FXSwitch>("switch")->getSwitchState());
 }
 
 TEST_F(FXButtonTest, RadioButtonsOfOneParentExcludeEachOther) {
