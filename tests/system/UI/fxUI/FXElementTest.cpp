@@ -4,6 +4,7 @@
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXUtils.h"
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "system/interfaces/ITooltipHandler.h"
@@ -72,6 +73,47 @@ TEST(PropertyMapTest, KeepsKeysApartThatShareABucket) {
         const Value* value = map.find(std::to_string(index));
         EXPECT_EQ(value ? *value : Value(), index % 2 ? Value(index) : Value()) << index;
     }
+}
+
+TEST(PropertyMapTest, FindsEveryKeyAsTheMapGrowsPastItsIndexAndShrinksBelowIt) {
+    constexpr int KEYS = 40;
+    const auto keyOf = [](int index) { return PropertyKey("p" + std::to_string(index * 7 % KEYS)); };
+    PropertyMap map;
+    std::vector<bool> held(KEYS);
+    const auto expectHeld = [&](const char* step) {
+        for (int index = 0; index < KEYS; ++index) {
+            const Value* value = map.find(keyOf(index));
+            EXPECT_EQ(value ? *value : Value(), held[index] ? Value(index) : Value()) << step << " " << index;
+        }
+    };
+    for (int index = 0; index < KEYS; ++index) {
+        map.set(keyOf(index), index);
+        held[index] = true;
+        expectHeld("set");
+    }
+    for (int index = 0; index < KEYS; index += 3)
+        map.set(keyOf(index), index);
+    expectHeld("overwritten");
+    for (int index = KEYS - 1; index >= 0; index -= 2) {
+        map.erase(keyOf(index));
+        held[index] = false;
+        expectHeld("erased");
+    }
+    for (int index = 0; index < KEYS; index += 2) {
+        map.set(keyOf(index), nullptr);
+        held[index] = false;
+        expectHeld("nulled");
+    }
+    EXPECT_EQ(map.size(), 0U);
+}
+
+TEST_F(FXElementTest, FindsADefaultAddedAfterTheFirstLookUp) {
+    open("<element name='a'/>");
+    EXPECT_TRUE(element("a")->getProperty("laterDefault").isNone());
+    root()->addDefault("laterDefault", 5);
+    EXPECT_EQ(element("a")->getProperty("laterDefault"), 5);
+    root()->deleteDefault("laterDefault");
+    EXPECT_TRUE(element("a")->getProperty("laterDefault").isNone());
 }
 
 TEST_F(FXElementTest, LooksPropertiesUpThroughStateTemplateAndDefaults) {
@@ -260,6 +302,28 @@ TEST_F(FXElementTest, WhatIsHiddenDuringAFadeShowsWithTheFadedAlpha) {
     runFrames(1);
     for (const char* name : {"hidden", "inner"})
         EXPECT_EQ(element(name)->getLayer2DDisplayObject()->alpha(), 0.5) << name;
+}
+
+TEST_F(FXElementTest, WhatIsHiddenOrCulledDuringAFadeShowsAgainWithTheFadedAlpha) {
+    open("<element name='outer'><element name='shut'><text name='inShut' text='Hi'/></element>"
+         "<container name='mArea' width='200' height='100'><element name='data'>"
+         "<element name='mTall' width='10' height='400'/><text name='mFar' y='300' text='Ho'/></element></container>"
+         "</element>");
+    runFrames(1);
+    // Hidden after it was shown, so that its parts keep their places and are only hidden with it.
+    element("shut")->setVisible(false);
+    runFrames(1);
+    ASSERT_FALSE(element("mFar")->getLayer2DDisplayContainer()->visible());
+    for (const double alpha : {0.5, 0.25}) {
+        element("outer")->setAlpha(alpha);
+        runFrames(1);
+    }
+    element("shut")->setVisible(true);
+    element<FXContainer>("mArea")->setScrollY(-300);
+    runFrames(2);
+    ASSERT_TRUE(element("mFar")->getLayer2DDisplayContainer()->visible());
+    for (const char* name : {"inShut", "mFar"})
+        EXPECT_EQ(element(name)->getLayer2DDisplayObject()->alpha(), 0.25) << name;
 }
 
 TEST_F(FXElementTest, AMoveLeavesEveryDescendantWhereAWholeLayoutWouldPutIt) {

@@ -8,6 +8,7 @@
 #include "system/UI/fxUI/FXScrollbar.h"
 #include "system/UI/fxUI/FXValueControl.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -175,6 +176,55 @@ TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
     waitMs(20);
     EXPECT_FALSE(isDrawn("mNear"));
     EXPECT_TRUE(isDrawn("mFar"));
+}
+
+TEST_F(Scrolling, AContainerMeasuresAnItemAgainAfterEachChangeThatMovesWhatItDraws) {
+    // The item lies above the window; each change makes what it draws reach down into it.
+    struct Case {
+        const char* what;
+        const char* parts;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a text that grows", R"(<text name="mPart" dynamic="vertical" width="60" textsize="24" text="A"/>)",
+         [] {
+             std::string words;
+             for (int count = 0; count < 30; ++count)
+                 words += "Wide ";
+             element("mPart")->setLiteralText(words);
+         }},
+        {"a picture that grows", R"(<image name="mPart" image="Red" width="100" height="50"/>)",
+         [] { element("mPart")->setHeight(400); }},
+        {"a scale", R"(<image name="mPart" image="Red" width="100" height="50"/>)",
+         [] { element("mPart")->setScaleY(8); }},
+        {"a part moved while hidden, then shown",
+         R"(<image name="mPart" image="Red" width="100" height="50" visible="false"/>)",
+         [this] {
+             element("mPart")->setY(350);
+             waitMs(20);
+             element("mPart")->setVisible(true);
+         }},
+        {"a part taken in from elsewhere", "",
+         [] {
+             const Ref<FXElement> part = element("mStray");
+             part->setY(350);
+             element("mItem")->addChild(part);
+         }},
+    };
+    for (const Case& test : cases) {
+        const std::string stray = R"(<element name="mStray" y="600" width="100" height="50">
+                                       <image image="Red" width="100" height="50"/>
+                                     </element>)";
+        show(stray + R"(<container name="mArea" y="100" width="300" height="300">
+                          <element name="data"><element name="mItem" y="-300" width="1" height="1">)" +
+             test.parts + "</element></element></container>");
+        const auto isDrawn = [] { return element("mItem")->getLayer2DDisplayContainer()->visible(); };
+        EXPECT_FALSE(isDrawn()) << test.what;
+        test.change();
+        waitMs(20);
+        EXPECT_TRUE(isDrawn()) << test.what;
+        screen->dispose();
+    }
 }
 
 TEST_F(Scrolling, AScrollAreaMovesOnlyWithinItsMeasuredLimits) {
