@@ -89,7 +89,7 @@ HttpRequest Request::buildHttpRequest() const {
                      "Basic " + base64Encode(settings.gameServerUser + ":" + settings.gameServerPassword)}},
         .body = toJson(Value::record(
             {{"client", 1}, {"checksum", -1}, {"parameters", parameters}, {"hash", md5::encrypt(toJson(parameters))}})),
-        .sendAtMostOnce = !mCall.repeatCall,
+        .sendAtMostOnce = !mCall.repeatCall || !onlyReads(),
     };
 }
 
@@ -153,9 +153,13 @@ void Request::onSuccess() {
     report(mCall.cbSuccess, ErrorCodes::NONE);
 }
 
-bool Request::mayTryAgain(const HttpResponse& response) const {
+bool Request::onlyReads() const {
     // The game server names what only reads "get...".
-    return mCall.repeatCall && (!response.mayHaveArrived || getFunction().starts_with("get"));
+    return getFunction().starts_with("get");
+}
+
+bool Request::mayTryAgain(const HttpResponse& response) const {
+    return mCall.repeatCall && (!response.mayHaveArrived || onlyReads());
 }
 
 void Request::onConnectionFailure(const HttpResponse& response) {

@@ -24,6 +24,7 @@ public:
         bool showClock = true;
         /// Whether a connection failure is followed by another try. Even then only a function that reads, or a call
         /// that never reached the server, is sent again: another would be carried out twice if only its reply was lost.
+        /// For the same reason a change never goes out on a kept-alive connection, which may turn out dead.
         bool repeatCall = true;
         /// Whether the queue holds back the first send.
         bool delayedCall = false;
@@ -63,6 +64,7 @@ private:
     void onServerException();
     void onSuccess();
     void onConnectionFailure(const HttpResponse& response);
+    bool onlyReads() const;
     bool mayTryAgain(const HttpResponse& response) const;
     void report(const ServerCallback& callback, int errorCode);
 

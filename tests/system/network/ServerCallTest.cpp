@@ -226,3 +226,20 @@ TEST_F(ServerCallTest, SendsAChangeAgainOnlyWhenItCannotHaveArrived) {
     EventLoop::instance()->settle();
     EXPECT_THAT(outcomes, ElementsAre("failure 21", "ServerError 21"));
 }
+
+TEST_F(ServerCallTest, AChangeNeverTravelsOnAKeptConnection) {
+    const std::string keptAlive = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}",
+                                              std::string_view(PLAIN_SUCCESS).size(), PLAIN_SUCCESS);
+    for (const char* function : {"getAccount", "buy"}) {
+        const int before = server.connectionCount();
+        call(caller, {function}, "Train", function);
+        server.request(before);
+        server.send(before, keptAlive);
+        server.runUntil([&] { return outcomes.size() == 1; });
+        outcomes.clear();
+        call(caller, {function, 2}, "Train", function);
+        EXPECT_EQ(sendsAfter(100), before + (std::string_view(function) == "buy" ? 2 : 1)) << function;
+        server.answer(server.connectionCount() - 1, PLAIN_SUCCESS);
+        outcomes.clear();
+    }
+}
