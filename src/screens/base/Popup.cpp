@@ -33,6 +33,10 @@ void Popup::ask(std::string_view question, const Callback<>& onYes) {
                          .cancelLabel = translate("IDS_NO")});
 }
 
+void Popup::confirm(std::string_view question, const Callback<>& onOk) {
+    showPopup(question, {.okCB = onOk, .screenFile = CONFIRMATION, .okLabel = "IDS_OK", .cancelLabel = "IDS_CANCEL"});
+}
+
 Ref<Popup> Popup::showPopupInfo(std::string_view message, const PopupOptions& options) {
     if (const Ref<Popup> popup = current()) {
         popup->mOptions.countdown = options.countdown;

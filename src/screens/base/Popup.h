@@ -37,6 +37,8 @@ public:
     static void showPopup(std::string_view message, const PopupOptions& options = {});
     /// A question with the buttons "Yes" and "No".
     static void ask(std::string_view question, const Callback<>& onYes);
+    /// A question with the buttons "OK" and "Cancel".
+    static void confirm(std::string_view question, const Callback<>& onOk);
     /// An open popup takes only the message and the countdown.
     static Ref<Popup> showPopupInfo(std::string_view message, const PopupOptions& options = {});
     /// Null while none is open.

@@ -104,10 +104,7 @@ void Options::onLoadComplete() {
     }
 
     if (const Ref<FXSwitch> chat = search<FXSwitch>("mSwitchChat")) {
-        if (core()->optionsManager()->getBoolOption(OptionTypes::SHOW_CHAT))
-            chat->switchOn();
-        else
-            chat->switchOff();
+        chat->setSwitchState(core()->optionsManager()->getBoolOption(OptionTypes::SHOW_CHAT));
     }
     if (const Ref<FXElement> invite = searchElementByName("mBtInviteFriends"))
         invite->setEnable(!core()->gameManager()->isEndgame());

@@ -27,13 +27,6 @@ constexpr MapSwitch MAP_SWITCHES[] = {
     {"mSwitchMap", OptionTypes::FORCE_DETAIL_MAP},
 };
 
-void showState(FXSwitch& element, bool on) {
-    if (on)
-        element.switchOn();
-    else
-        element.switchOff();
-}
-
 } // namespace
 
 OptionsMap::OptionsMap() {
@@ -48,7 +41,7 @@ void OptionsMap::onLoadComplete() {
     for (const MapSwitch& entry : MAP_SWITCHES) {
         const Ref<FXSwitch> element = require<FXSwitch>(entry.name);
         element->setData(Value::record({{"type", entry.option}}));
-        showState(*element, options->getBoolOption(entry.option));
+        element->setSwitchState(options->getBoolOption(entry.option));
     }
     const Ref<Region2D> map = core()->region2D();
     if (map && map->extendedTextureMode() && !Utils::isAndroid()) {
@@ -68,7 +61,7 @@ void OptionsMap::onSwitchClick(FXSwitch& element) {
             const Value previous = options->getOption(option, 0);
             const Ref<FXSwitch> detail(&element);
             const auto undo = [detail, previous, on] {
-                showState(*detail, !on);
+                detail->setSwitchState(!on);
                 core()->optionsManager()->setOption(OptionTypes::FORCE_DETAIL_MAP, previous);
             };
             Popup::showPopup("IDS_RESTART_REQUIRED", {.okCB = {this, &OptionsMap::restart},

@@ -81,10 +81,7 @@ void OptionsNotifications::onLoadComplete() {
             data.set("partners", Value::listOf(partners));
         }
         element->setData(std::move(data));
-        if (options->getBoolOption(entry.option, entry.channel))
-            element->switchOn();
-        else
-            element->switchOff();
+        element->setSwitchState(options->getBoolOption(entry.option, entry.channel));
     }
     const Ref<FXElement> feedback = require("mSwitchSystemFeedback");
     feedback->setEnable(false);

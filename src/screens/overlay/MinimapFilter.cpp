@@ -35,7 +35,7 @@ std::vector<int> goodsOfTheEra() {
 
 void showSwitch(const Ref<FXSwitch>& element, bool on) {
     if (element && element->getSwitchState() != on)
-        on ? element->switchOn() : element->switchOff();
+        element->setSwitchState(on);
 }
 
 void allowSwitch(const Ref<FXSwitch>& element, bool enable) {

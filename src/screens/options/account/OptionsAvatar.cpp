@@ -90,10 +90,7 @@ void OptionsAvatar::onLoadComplete() {
     if (const Ref<VCard> card = core()->vcardManager()->getVCard(profile->getUserID())) {
         mCurrent.showCountry = mSaved.showCountry = card->getShowCountry();
         const auto countrySwitch = require<FXSwitch>("mSwitchCountry");
-        if (mCurrent.showCountry)
-            countrySwitch->switchOn();
-        else
-            countrySwitch->switchOff();
+        countrySwitch->setSwitchState(mCurrent.showCountry);
         require("mBtName.mText")->setLiteralText(profile->getUserName());
         mCurrent.homeTown = mSaved.homeTown = profile->getLocationID();
         buildCityEntries();
@@ -245,10 +242,7 @@ void OptionsAvatar::onAccountData(const Value& answer) {
     const bool subscribed = std::ranges::any_of(
         channels.items(), [](const Value& channel) { return channel.toInt() == Lumerd::NEWSLETTER_CHANNEL; });
     const auto newsletter = require<FXSwitch>("mSwitchNewsletter");
-    if (subscribed)
-        newsletter->switchOn();
-    else
-        newsletter->switchOff();
+    newsletter->setSwitchState(subscribed);
     newsletter->setVisible(true);
 }
 
@@ -259,10 +253,7 @@ void OptionsAvatar::onNewsletterSaved() {
 void OptionsAvatar::onNewsletterRefused(bool subscribe) {
     // The switch goes back to what the lobby still holds, so that it does not show a choice that was not kept.
     const auto newsletter = require<FXSwitch>("mSwitchNewsletter");
-    if (subscribe)
-        newsletter->switchOff();
-    else
-        newsletter->switchOn();
+    newsletter->setSwitchState(!subscribe);
     newsletter->setClickable(true);
 }
 

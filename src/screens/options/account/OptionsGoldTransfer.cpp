@@ -74,9 +74,7 @@ void OptionsGoldTransfer::onButtonClick(FXButton& button) {
 void OptionsGoldTransfer::askToDelete() {
     const auto onDeleted = [](const DataObject&) { core()->restartGame(true); };
     const Callback<> confirmed{this, [this, onDeleted] { serverCall("Account", "delete", {}, {this, onDeleted}); }};
-    Popup::showPopup(
-        "IDS_ERROR_MESSAGE_20004",
-        {.okCB = confirmed, .screenFile = Popup::CONFIRMATION, .okLabel = "IDS_OK", .cancelLabel = "IDS_CANCEL"});
+    Popup::confirm("IDS_ERROR_MESSAGE_20004", confirmed);
 }
 
 void OptionsGoldTransfer::askToTransfer() {
@@ -95,9 +93,7 @@ void OptionsGoldTransfer::onUploaded() {
                                dispose();
                                core()->restartGame(true);
                            }};
-    Popup::showPopup(
-        "IDS_TRANSFER_GOLD_POPUP_TEXT",
-        {.okCB = leave, .screenFile = Popup::CONFIRMATION, .okLabel = "IDS_OK", .cancelLabel = "IDS_CANCEL"});
+    Popup::confirm("IDS_TRANSFER_GOLD_POPUP_TEXT", leave);
 }
 
 void OptionsGoldTransfer::dispose() {

@@ -1,5 +1,6 @@
 #include "screens/options/sitter/OptionsSitter.h"
 
+#include "base/Text.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -128,9 +129,7 @@ void OptionsSitter::onSitterChosen(const SearchEntry& player) {
     const auto onYes = [id = player.id, name = player.label] {
         core()->gameManager()->setSitters({id, SitterData::DEFAULT_RIGHTS, 0}, name);
     };
-    Popup::showPopup(
-        translate("IDS_MESSAGE_TEXT_ADD_SITTER", {player.label}),
-        {.okCB = {this, onYes}, .screenFile = Popup::CONFIRMATION, .okLabel = "IDS_OK", .cancelLabel = "IDS_CANCEL"});
+    Popup::confirm(translate("IDS_MESSAGE_TEXT_ADD_SITTER", {escapeMarkup(player.label)}), {this, onYes});
 }
 
 void OptionsSitter::openDetails(const Ref<SitterData>& relation) {

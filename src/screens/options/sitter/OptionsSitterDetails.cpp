@@ -1,5 +1,6 @@
 #include "screens/options/sitter/OptionsSitterDetails.h"
 
+#include "base/Text.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
@@ -53,10 +54,7 @@ void OptionsSitterDetails::showRights() {
         const int bit = SWITCH_RIGHTS[index];
         mSwitches[index]->setData(Value::record(
             {{"id", bit}, {"enable", false}, {"value", held[bit]}, {"position", mSitterData->position()}}));
-        if (held[bit])
-            mSwitches[index]->switchOn();
-        else
-            mSwitches[index]->switchOff();
+        mSwitches[index]->setSwitchState(held[bit]);
     }
 }
 
@@ -88,10 +86,6 @@ void OptionsSitterDetails::onSwitchClick(FXSwitch& rightSwitch) {
     mRights += on ? bit : -bit;
     record.set("value", on);
     rightSwitch.setData(record);
-    if (on)
-        rightSwitch.switchOn();
-    else
-        rightSwitch.switchOff();
     core()->gameManager()->setSitters({mSitterData->sitterID(), mRights, mSitterData->listboxPosition()},
                                       mSitterData->sitterName());
 }
@@ -118,19 +112,14 @@ void OptionsSitterDetails::startSitting() {
         mSitterData->setRights(mRights);
         core()->gameManager()->callStartSitterMode(mSitterData);
     };
-    Popup::showPopup(
-        translate("IDS_MESSAGE_TEXT_START_SITTING", {mSitterData->userName()}),
-        {.okCB = {this, onYes}, .screenFile = Popup::CONFIRMATION, .okLabel = "IDS_OK", .cancelLabel = "IDS_CANCEL"});
+    Popup::confirm(translate("IDS_MESSAGE_TEXT_START_SITTING", {escapeMarkup(mSitterData->userName())}), {this, onYes});
 }
 
 void OptionsSitterDetails::confirmRemoval() {
     const std::string& name = isOwner() ? mSitterData->sitterName() : mSitterData->userName();
-    Popup::showPopup(
-        translate(isOwner() ? "IDS_MESSAGE_TEXT_DELETE_SITTER" : "IDS_MESSAGE_TEXT_DELETE_SITTING", {name}),
-        {.okCB = {this, &OptionsSitterDetails::remove},
-         .screenFile = Popup::CONFIRMATION,
-         .okLabel = "IDS_OK",
-         .cancelLabel = "IDS_CANCEL"});
+    Popup::confirm(translate(isOwner() ? "IDS_MESSAGE_TEXT_DELETE_SITTER" : "IDS_MESSAGE_TEXT_DELETE_SITTING",
+                             {escapeMarkup(name)}),
+                   {this, &OptionsSitterDetails::remove});
 }
 
 void OptionsSitterDetails::remove() {

@@ -21,11 +21,15 @@ void FXSwitch::switchOff() {
     setState(FXLayout::STATE_NORMAL);
 }
 
-void FXSwitch::toggle() {
-    if (mOn)
-        switchOff();
-    else
+void FXSwitch::setSwitchState(bool on) {
+    if (on)
         switchOn();
+    else
+        switchOff();
+}
+
+void FXSwitch::toggle() {
+    setSwitchState(!mOn);
     getParentScreen()->onElementClick(*this);
     invalidate();
 }

@@ -18,6 +18,8 @@ public:
     bool getSwitchState() const { return mOn; }
     void switchOn();
     void switchOff();
+    /// `switchOn` or `switchOff`; reports no click.
+    void setSwitchState(bool on);
     /// Flips the switch and reports a click.
     void toggle();
 

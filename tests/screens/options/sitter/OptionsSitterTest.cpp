@@ -6,6 +6,7 @@
 #include "manager/core/Core.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
+#include "platform/text/RichText.h"
 #include "screens/options/sitter/OptionsSitterDetails.h"
 #include "screens/options/sitter/SitterContainer.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -172,6 +173,17 @@ TEST_F(OptionsSitterTest, TheOwnerSwitchesEachRightAndRemovesTheSitter) {
     play("tap Popup.mBtConfirm\n expect-call Sitter.setSitter [\"*\", -1, 0]\n wait 1500");
     EXPECT_FALSE(drive::findShown("OptionsSitterDetails"));
     EXPECT_EQ(rows("mLbYourAccount").size(), 1);
+}
+
+TEST_F(OptionsSitterTest, AQuestionShowsTheOtherPlayersNameAsWritten) {
+    const auto relation =
+        make<SitterData>(Value::record({{"user_id", ownID()}, {"sitter_id", "markup"}, {"rights", 47}}));
+    relation->setContainerType(SitterData::TYPE_YOUR_ACCOUNT);
+    relation->setSitterName("<b>Zed & Co</b>");
+    core()->gameOverlay()->addScreen(make<OptionsSitterDetails>(relation));
+    play("until mBtRemove\n wait 500\n tap mBtRemove\n until Popup");
+    // The message is markup: the name must come through it as the player wrote it.
+    EXPECT_THAT(RichText::fromMarkup(popupText()).text, HasSubstr("Remove <b>Zed & Co</b> as a sitter"));
 }
 
 TEST_F(OptionsSitterTest, TheSitterOnlySeesTheRightsAndStartsSitting) {
