@@ -37,15 +37,6 @@ protected:
     }
 
     bool isOn(std::string_view name) { return drive::findShown(name).as<FXSwitch>()->getSwitchState(); }
-
-    std::vector<Value> callsOf(const std::string& name) {
-        driver.settle();
-        std::vector<Value> found;
-        for (const auto& call : driver.world().steering().calls())
-            if (call.name == name)
-                found.push_back(call.parameters);
-        return found;
-    }
 };
 
 TEST_F(OptionsTest, APageReplacesTheOneBeforeAndItsButtonFollows) {

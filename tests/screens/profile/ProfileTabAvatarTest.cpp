@@ -102,12 +102,10 @@ protected:
     }
     /// The gold of each avatar item purchase, as analytics heard of it.
     std::vector<int> goldSpent() {
-        driver.settle();
         std::vector<int> spent;
-        for (const auto& call : driver.world().steering().calls()) {
-            if (call.name == "analytics.purchase" && call.parameters["item"] == "GOLD_ACCOUNT_ITEM")
-                spent.push_back(call.parameters["cost"].toInt());
-        }
+        for (const Value& purchase : callsOf("analytics.purchase"))
+            if (purchase["item"] == "GOLD_ACCOUNT_ITEM")
+                spent.push_back(purchase["cost"].toInt());
         return spent;
     }
     /// As the game hears it in the "Infos" of any answer.

@@ -41,6 +41,15 @@ int RunningGameTest::callCount(const std::string& name) {
     return std::ranges::count(driver.world().steering().calls(), name, &localworld::Steering::SeenCall::name);
 }
 
+ValueList RunningGameTest::callsOf(const std::string& name) {
+    driver.settle();
+    ValueList found;
+    for (const auto& call : driver.world().steering().calls())
+        if (call.name == name)
+            found.push_back(call.parameters);
+    return found;
+}
+
 void RunningGameTest::saveShot(const std::string& name) {
     std::filesystem::create_directories(buildFolder() + "/shots");
     EXPECT_TRUE(driver.screenshot().savePng(buildFolder() + "/shots/" + name + ".png"));

@@ -18,6 +18,8 @@ protected:
     void answerWithInfos(const Value& infos);
     /// How often that function, such as "Era.getEraInfos", has been called so far.
     int callCount(const std::string& name);
+    /// The parameters of each call of that function so far, in order.
+    ValueList callsOf(const std::string& name);
     /// Draws a frame into shots/NAME.png of the build folder.
     void saveShot(const std::string& name);
     /// Sits for the owner of the veteran's sitter relation, with these of the granted rights taken away.

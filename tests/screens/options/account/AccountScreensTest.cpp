@@ -31,15 +31,6 @@ protected:
         return screen;
     }
 
-    std::vector<Value> callsOf(const std::string& name) {
-        driver.settle();
-        std::vector<Value> found;
-        for (const auto& call : driver.world().steering().calls())
-            if (call.name == name)
-                found.push_back(call.parameters);
-        return found;
-    }
-
     /// The entries of the open selection list.
     ValueList listed() {
         ValueList entries;
