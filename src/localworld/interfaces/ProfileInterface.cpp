@@ -1,6 +1,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Trains.h"
 
@@ -58,22 +59,6 @@ Value playerCard(World& world, const Player& player, const Id& viewerId) {
     return world.raise(CardWanted{player, card}).card;
 }
 
-/// Zero-based, as the prestige ranking lists the players: ties in the order of the players.
-int prestigePosition(World& world, const Id& playerId) {
-    const int own = amountOf(world, playerId, ResourceTypes::PRESTIGE);
-    int position = 0;
-    bool before = true;
-    for (const auto& [id, player] : world.all<Player>()) {
-        if (id == playerId) {
-            before = false;
-            continue;
-        }
-        const int theirs = amountOf(world, id, ResourceTypes::PRESTIGE);
-        position += theirs > own || (theirs == own && before);
-    }
-    return position;
-}
-
 /// What the player's transports have earned since the start of the world's day.
 std::int64_t transportIncomeToday(World& world, const Id& playerId) {
     const Time dayBegan = world.startedAt() + Time(world.day()) * DAY;
@@ -107,7 +92,7 @@ SERVER_FUNCTION(Profile, getProfile) {
     const Time renamedAt = world.get<ProfileChoice>(playerId).renamedAt;
     const Value lastRenamed = renamedAt == 0 ? Value(nullptr) : Value(world.secondsTo(renamedAt));
     return Value::record(
-        {{"ranking", prestigePosition(world, playerId)},
+        {{"ranking", rankOf(world, playerId)},
          {"salesToday", transportIncomeToday(world, playerId)},
          {"amountOfTrains", trainsOf(world, playerId).size()},
          {"meta",
