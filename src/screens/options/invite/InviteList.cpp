@@ -29,17 +29,15 @@ InviteList::InviteList(const ValueList& invitations, const Ref<FXListBox>& list,
 
 void InviteList::updateList(const ValueList& invitations) {
     clear();
-    mInvitedData.clear();
-    mRegisteredData.clear();
-    mActivatedData.clear();
-    ValueList* byStatus[] = {&mInvitedData, &mRegisteredData, &mActivatedData};
+    // The records of each status, in their given order.
+    ValueList byStatus[std::size(INVITE_GROUPS)];
     for (const Value& invitation : invitations) {
         const int status = invitation["status"].toInt();
         if (status >= OptionsInviteFriends::STATUS_INVITED && status <= OptionsInviteFriends::STATUS_ACTIVATED)
-            byStatus[status]->push_back(invitation);
+            byStatus[status].push_back(invitation);
     }
     for (const InviteGroup& group : INVITE_GROUPS) {
-        const ValueList& records = *byStatus[group.status];
+        const ValueList& records = byStatus[group.status];
         if (records.empty())
             continue;
         const int firstRow = mLb->getNumRows() + 1;

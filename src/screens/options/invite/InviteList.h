@@ -11,10 +11,4 @@ public:
 
     /// Rebuilds the whole list. Records of another status are left out.
     void updateList(const ValueList& invitations);
-
-private:
-    /// The records of each status, in their given order.
-    ValueList mInvitedData;
-    ValueList mRegisteredData;
-    ValueList mActivatedData;
 };
