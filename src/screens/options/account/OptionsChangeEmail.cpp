@@ -3,7 +3,6 @@
 #include "screens/base/Popup.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
-#include "system/lang/Locale.h"
 #include "system/lumerd/Lumerd.h"
 #include "utils/Utils.h"
 
@@ -46,6 +45,5 @@ void OptionsChangeEmail::onChanged(const Value& answer) {
 }
 
 void OptionsChangeEmail::onFailed(int code, const std::string& text) {
-    const std::string textId = "IDS_ERROR_CODE_" + std::to_string(code);
-    Popup::showPopupInfo(Locale::exists(textId) ? Locale::translate(textId) : text);
+    Popup::showPopupInfo(Lumerd::faultMessage(code, text));
 }

@@ -7,7 +7,6 @@
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
-#include "system/lang/Locale.h"
 #include "system/lumerd/Lumerd.h"
 
 namespace {
@@ -70,6 +69,5 @@ void OptionsChangePassword::onChanged() {
 
 void OptionsChangePassword::onFailed(int code, const std::string& text) {
     clearEntries();
-    const std::string textId = "IDS_ERROR_CODE_" + std::to_string(code);
-    require("mTextErrorPassword")->setLiteralText(Locale::exists(textId) ? Locale::translate(textId) : text);
+    require("mTextErrorPassword")->setLiteralText(Lumerd::faultMessage(code, text));
 }
