@@ -5,12 +5,7 @@
 #include "system/lang/Locale.h"
 
 RankingRow::RankingRow(const FXScreen& screen, std::string_view templateName, Value record)
-    : FXElement(screen.getLocalLibrary()) {
-    const Ref<FXElement> container = screen.createElement(templateName);
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    setData(std::move(record));
-    addChild(container);
+    : TemplateRow(screen, templateName, std::move(record)) {
     setUpdatesEveryFrame(false);
 }
 

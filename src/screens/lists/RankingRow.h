@@ -2,16 +2,12 @@
 
 #include "manager/vcard/VCardDescriptor.h"
 #include "screens/lists/IContainer.h"
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/lists/TemplateRow.h"
 
 class FXScreen;
 
-/// Base of the rows of rankings: an instance of one template, and the record that it shows as its `data`.
-class RankingRow : public FXElement, public IContainer {
-public:
-    /// The template's instance.
-    Ref<FXElement> getContainer() const { return getChildAt(0); }
-
+/// Base of the rows of rankings.
+class RankingRow : public TemplateRow, public IContainer {
 protected:
     RankingRow(const FXScreen& screen, std::string_view templateName, Value record);
 

@@ -46,12 +46,8 @@ int InviteBonusContainer::amountOf(int bonusID) {
 }
 
 InviteBonusContainer::InviteBonusContainer(const FXScreen& screen, const Value& bonus)
-    : FXElement(screen.getLocalLibrary()) {
-    const Ref<FXElement> container = screen.createElement("tUIContainerBonus");
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    setData(bonus);
-    addChild(container);
+    : TemplateRow(screen, "tUIContainerBonus", bonus) {
+    const Ref<FXElement> container = getContainer();
 
     for (const std::string_view part : {"mTextPlayerName", "mServer", "mBtBonusGold", "mBtBonusPrestige"})
         container->require(part)->setVisible(false);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/lists/TemplateRow.h"
 
 class FXScreen;
 
 /// One bonus of an invited friend: its name, and its state or the button that collects it with the amount. Its data is
 /// the bonus record, {id, state, grantedBy}.
-class InviteBonusContainer final : public FXElement {
+class InviteBonusContainer final : public TemplateRow {
 public:
     /// From this id on, a bonus is for gold that the friend bought; the amount is what lies above it.
     static constexpr int GOLD_BONUS = 10'000;

@@ -4,15 +4,19 @@
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
 
+namespace {
+
+/// A friend who plays has a row of its own, with the button to the bonuses.
+std::string_view templateFor(int status) {
+    return status == OptionsInviteFriends::STATUS_ACTIVATED ? "tUIContainerBonus" : "tUIContainerInvited";
+}
+
+} // namespace
+
 InviteContainer::InviteContainer(const FXScreen& screen, const Value& invitation)
-    : FXElement(screen.getLocalLibrary()) {
+    : TemplateRow(screen, templateFor(invitation["status"].toInt()), invitation) {
     const int status = invitation["status"].toInt();
-    const Ref<FXElement> container = screen.createElement(
-        status == OptionsInviteFriends::STATUS_ACTIVATED ? "tUIContainerBonus" : "tUIContainerInvited");
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    setData(invitation);
-    addChild(container);
+    const Ref<FXElement> container = getContainer();
 
     // The address is the player's own entry, never markup.
     container->require("mTextName")->setLiteralText(invitation["invitedEmail"].toString());

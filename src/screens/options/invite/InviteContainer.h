@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/lists/TemplateRow.h"
 
 class FXScreen;
 
 /// One invitation of the invite-friends page: the address it went to and when, or for a friend who plays, the button
 /// that opens the friend's bonuses. Its data is the invitation record of the referral list.
-class InviteContainer final : public FXElement {
+class InviteContainer final : public TemplateRow {
 public:
     // The states of a friend's bonus.
     /// Earned, and there to be collected.

@@ -21,12 +21,8 @@ std::string normalisedKind(std::string_view kind) {
 } // namespace
 
 ConvertBonusContainer::ConvertBonusContainer(const FXScreen& screen, const Value& reward, std::string_view kind)
-    : FXElement(screen.getLocalLibrary()), mKind(normalisedKind(kind)) {
-    const Ref<FXElement> container = screen.createElement("tUIContainerBonus");
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    setData(reward);
-    addChild(container);
+    : TemplateRow(screen, "tUIContainerBonus", reward), mKind(normalisedKind(kind)) {
+    const Ref<FXElement> container = getContainer();
 
     const RewardLook look = lookOfGrant(reward);
     look.showPicture(*container->require<FXImage>("mImgBonus"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/lists/TemplateRow.h"
 
 class FXScreen;
 
 /// One reward of a bonus, a row of the bonus dialog: its picture, headline and value. Its data is the reward record,
 /// {func, parameter}.
-class ConvertBonusContainer final : public FXElement {
+class ConvertBonusContainer final : public TemplateRow {
 public:
     /// The kind of every resource reward.
     static constexpr const char* RESOURCE_KIND = "RESSOURCE";

@@ -11,12 +11,8 @@ constexpr std::uint32_t REFUSED_ADVANTAGE_COLOR = 0xDC050C;
 } // namespace
 
 ConvertCodeContainer::ConvertCodeContainer(const FXScreen& screen, const Value& advantage)
-    : FXElement(screen.getLocalLibrary()) {
-    const Ref<FXElement> container = screen.createElement("mContainerBonus");
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    setData(advantage);
-    addChild(container);
+    : TemplateRow(screen, "mContainerBonus", advantage) {
+    const Ref<FXElement> container = getContainer();
 
     const RewardLook look = lookOfAdvantage(advantage);
     const Ref<FXImage> picture = container->require<FXImage>("mIconReward");

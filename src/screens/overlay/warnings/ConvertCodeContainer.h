@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/lists/TemplateRow.h"
 
 class FXScreen;
 
 /// One advantage of a checked bonus code, a row of the code's confirmation dialog. Its data is the advantage record,
 /// {bonusID, quality}. It tells whether the player already has a bonus engine or the starter package as it is made.
-class ConvertCodeContainer final : public FXElement {
+class ConvertCodeContainer final : public TemplateRow {
 public:
     // What an advantage is, by its "bonusID".
     static constexpr unsigned RESOURCE_MONEY = 1;
