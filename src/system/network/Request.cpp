@@ -154,8 +154,10 @@ void Request::onSuccess() {
 }
 
 bool Request::onlyReads() const {
-    // The game server names what only reads "get...".
-    return getFunction().starts_with("get");
+    // The game server names what only reads "get...", and what only asks "is..." or "check...": the sign-in's
+    // "isLoggedIn" must survive a lost reply as "getAccount" does.
+    const std::string& function = getFunction();
+    return function.starts_with("get") || function.starts_with("is") || function.starts_with("check");
 }
 
 bool Request::mayTryAgain(const HttpResponse& response) const {

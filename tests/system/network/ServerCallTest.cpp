@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -242,4 +244,48 @@ TEST_F(ServerCallTest, AChangeNeverTravelsOnAKeptConnection) {
         server.answer(server.connectionCount() - 1, PLAIN_SUCCESS);
         outcomes.clear();
     }
+}
+
+TEST_F(ServerCallTest, AQuestionIsAskedAgainAfterALostReplyWhateverItsName) {
+    // The sign-in asks "isLoggedIn" before anything else: one cut connection must not leave the player stuck.
+    const struct {
+        const char* interface;
+        const char* function;
+    } questions[] = {{"Account", "isLoggedIn"}, {"Resource", "isLimitReached"}, {"Payment", "checkCoupon"}};
+    for (const auto& [interface, function] : questions) {
+        const int first = server.connectionCount();
+        call(caller, {function}, interface, function);
+        dropConnection(first);
+        EXPECT_TRUE(outcomes.empty()) << function;
+        EXPECT_EQ(sendsAfter(Request::RETRY_DELAY_MS), first + 2) << function;
+        server.answer(first + 1, PLAIN_SUCCESS);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("success 0")) << function;
+    }
+}
+
+TEST_F(ServerCallTest, ABurstOfChangesLeavesNoConnectionOpen) {
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const std::string keptAlive = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}",
+                                              std::string_view(PLAIN_SUCCESS).size(), PLAIN_SUCCESS);
+    call(caller, {0}, "Train", "buy");
+    server.answer(0, PLAIN_SUCCESS);
+    const auto before = openFiles();
+
+    constexpr int BURST = 12;
+    for (int train = 1; train <= BURST; ++train)
+        call(caller, {train}, "Train", "buy");
+    // Each answer leaves the connection open on the server's side; the client must not keep its end.
+    for (int connection = 1; connection <= BURST; ++connection) {
+        server.request(connection);
+        server.send(connection, keptAlive);
+        server.runUntil([&] { return static_cast<int>(outcomes.size()) == connection + 1; });
+        server.close(connection);
+    }
+    EXPECT_EQ(server.connectionCount(), BURST + 1);
+    EXPECT_EQ(ServerInterface::getCurrentCalls(), 0);
+    server.runBriefly();
+    EXPECT_EQ(openFiles(), before);
 }
