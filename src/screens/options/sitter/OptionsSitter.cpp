@@ -22,6 +22,16 @@ namespace {
 
 constexpr int QUEST_REPORT_DELAY = 5;
 
+/// The relations in which the player is the owner (`&SitterData::userID`) or the sitter (`&SitterData::sitterID`).
+std::vector<Ref<SitterData>> relationsAs(const std::vector<Ref<SitterData>>& relations,
+                                         const std::string& (SitterData::*role)() const) {
+    const std::string& ownID = core()->profileManager()->getUserID();
+    std::vector<Ref<SitterData>> found;
+    std::ranges::copy_if(relations, std::back_inserter(found),
+                         [&](const Ref<SitterData>& relation) { return ((*relation).*role)() == ownID; });
+    return found;
+}
+
 } // namespace
 
 OptionsSitter::OptionsSitter() {
@@ -62,10 +72,7 @@ Ref<SitterContainer> OptionsSitter::addRow(FXListBox& list, const Ref<SitterData
 
 void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations,
                                    std::vector<VCardDescriptor>& requests) {
-    const std::string& ownID = core()->profileManager()->getUserID();
-    std::vector<Ref<SitterData>> sitters;
-    std::ranges::copy_if(relations, std::back_inserter(sitters),
-                         [&](const Ref<SitterData>& relation) { return relation->userID() == ownID; });
+    std::vector<Ref<SitterData>> sitters = relationsAs(relations, &SitterData::userID);
     std::ranges::stable_sort(sitters, {}, &SitterData::position);
 
     mLbYourAccount->clearData();
@@ -80,10 +87,7 @@ void OptionsSitter::showOwnAccount(const std::vector<Ref<SitterData>>& relations
 
 void OptionsSitter::showOtherAccounts(const std::vector<Ref<SitterData>>& relations,
                                       std::vector<VCardDescriptor>& requests) {
-    const std::string& ownID = core()->profileManager()->getUserID();
-    std::vector<Ref<SitterData>> accounts;
-    std::ranges::copy_if(relations, std::back_inserter(accounts),
-                         [&](const Ref<SitterData>& relation) { return relation->sitterID() == ownID; });
+    const std::vector<Ref<SitterData>> accounts = relationsAs(relations, &SitterData::sitterID);
 
     // Without an account to sit, neither the heading nor the list takes room.
     const bool any = !accounts.empty();
