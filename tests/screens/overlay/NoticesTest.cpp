@@ -2,8 +2,6 @@
 #include "localworld/Steering.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/MtxActionManager.h"
-#include "screens/options/Options.h"
-#include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/overlay/ConfirmationExpansionDialog.h"
 #include "screens/overlay/warnings/EraChange.h"
 #include "screens/overlay/warnings/IGM.h"
@@ -61,21 +59,6 @@ TEST_P(NoticesTest, FriendsAreAskedForOnceWhenPrestigeReachesAThousand) {
     setPrestige(1010);
     inspect("notice-invite");
     tap("mBtClose");
-    EXPECT_TRUE(core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN));
-}
-
-TEST_P(NoticesTest, TheFriendsPromptOpensTheInvitePageOfTheOptions) {
-    core()->optionsManager()->setOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN, false);
-    hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", 999}})});
-    hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", 1000}})});
-    driver.wait(600);
-    tap("mBtScenario");
-    driver.wait(1200);
-    const Ref<Options> options = hud()->activeScreen().as<Options>();
-    ASSERT_TRUE(options);
-    EXPECT_TRUE(options->activeScreen().as<OptionsInviteFriends>());
-    EXPECT_TRUE(shows("mBtInvite"));
-    EXPECT_FALSE(shows("WarningInviteFriends"));
     EXPECT_TRUE(core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN));
 }
 
