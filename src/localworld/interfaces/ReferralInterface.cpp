@@ -2,6 +2,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
+#include "rules/ReferralRules.h"
 
 // The friends whom a player has invited, and what their progress earns the player. No mail leaves the local world,
 // so a new player finds a few invitations made already: one still open, one friend who has registered and one who
@@ -12,9 +13,6 @@ namespace {
 
 enum InvitationStatus { INVITED = 0, REGISTERED = 1, ACTIVATED = 2 };
 enum BonusState { EARNED = 3, COLLECTED = 4, DENIED = 5, NOT_EARNED = 6 };
-
-/// A bonus of this id or above is for gold that the friend bought; the amount is what lies above it.
-constexpr int GOLD_BONUS = 10'000;
 
 struct ReferralBonus {
     int id = 0;
@@ -35,22 +33,6 @@ struct Referral {
     std::vector<ReferralBonus> bonuses;
     STORED(Referral, owner, status, email, friendId, invitedAt, joinedAt, bonuses)
 };
-
-/// The prestige of the four steps of a friend, by bonus id.
-const char* prestigeEntry(int bonusId) {
-    switch (bonusId) {
-    case 1:
-        return "invitation_reward_prestige";
-    case 2:
-        return "invitation_tutorial_prestige";
-    case 3:
-        return "invitation_trains_prestige";
-    case 4:
-        return "invitation_corp_prestige";
-    default:
-        return nullptr;
-    }
-}
 
 std::string referralKey(const Referral& referral) {
     return referral.owner + "/" + referral.email;
@@ -96,7 +78,9 @@ ON_EVENT(PlayerSettled, seedReferrals) {
          friendId,
          now - 9 * DAY,
          now - 8 * DAY,
-         {{1, COLLECTED, friendId}, {2, EARNED, friendId}, {GOLD_BONUS + 50, EARNED, friendId}}},
+         {{ReferralBonusTypes::INVITATION_ACCPETED, COLLECTED, friendId},
+          {ReferralBonusTypes::FINISHED_TUTORIAL, EARNED, friendId},
+          {ReferralBonusTypes::BOUGHT_GOLD + 50, EARNED, friendId}}},
     };
     for (const Referral& referral : seeds)
         world.edit<Referral>(referralKey(referral)) = referral;
@@ -122,9 +106,9 @@ SERVER_FUNCTION(Profile, giveBonus) {
                 continue;
             require(bonus.state == EARNED, "the bonus is not there to collect");
             bonus.state = COLLECTED;
-            if (bonusId >= GOLD_BONUS)
-                grant(world, call.playerId(), ResourceTypes::PAYMENT, bonusId - GOLD_BONUS);
-            else if (const char* entry = prestigeEntry(bonusId))
+            if (ReferralRules::isGoldBonus(bonusId))
+                grant(world, call.playerId(), ResourceTypes::PAYMENT, ReferralRules::goldOfBonus(bonusId));
+            else if (const char* entry = ReferralRules::prestigeConstant(bonusId))
                 grant(world, call.playerId(), ResourceTypes::PRESTIGE,
                       static_cast<std::int64_t>(world.balancing().constant(entry)));
             return true;

@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
+#include "rules/ReferralRules.h"
 #include "screens/options/invite/InviteContainer.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
@@ -10,18 +11,17 @@
 
 namespace {
 
-/// The four steps of a friend, each worth the prestige of a constant of the game's tables.
+/// The names of a friend's four steps, each worth the prestige of a constant of the game's tables.
 struct PrestigeBonus {
     int id;
     const char* name;
-    const char* amount;
 };
 
 constexpr PrestigeBonus PRESTIGE_BONUSES[] = {
-    {1, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_AVATAR", "invitation_reward_prestige"},
-    {2, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TUTORIAL", "invitation_tutorial_prestige"},
-    {3, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TRAINS", "invitation_trains_prestige"},
-    {4, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_CORPORATION", "invitation_corp_prestige"},
+    {ReferralBonusTypes::INVITATION_ACCPETED, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_AVATAR"},
+    {ReferralBonusTypes::FINISHED_TUTORIAL, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TUTORIAL"},
+    {ReferralBonusTypes::REACHED_MIN_TRAINS, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_TRAINS"},
+    {ReferralBonusTypes::JOINED_CORPORATION, "IDS_INVITE_FRIENDS_INTRO_PRESTIGE_CORPORATION"},
 };
 
 const PrestigeBonus* prestigeBonus(int bonusID) {
@@ -32,17 +32,17 @@ const PrestigeBonus* prestigeBonus(int bonusID) {
 } // namespace
 
 std::string InviteBonusContainer::nameOf(int bonusID) {
-    if (bonusID >= GOLD_BONUS)
+    if (ReferralRules::isGoldBonus(bonusID))
         return "IDS_INVITE_FRIENDS_BOUGHT_GOLD";
     const PrestigeBonus* bonus = prestigeBonus(bonusID);
     return bonus ? bonus->name : "missing ID";
 }
 
 int InviteBonusContainer::amountOf(int bonusID) {
-    if (bonusID >= GOLD_BONUS)
-        return bonusID - GOLD_BONUS;
-    const PrestigeBonus* bonus = prestigeBonus(bonusID);
-    return bonus ? core()->propertyManager()->getConstProperty(bonus->amount).toInt() : 0;
+    if (ReferralRules::isGoldBonus(bonusID))
+        return ReferralRules::goldOfBonus(bonusID);
+    const char* prestige = ReferralRules::prestigeConstant(bonusID);
+    return prestige ? core()->propertyManager()->getConstProperty(prestige).toInt() : 0;
 }
 
 InviteBonusContainer::InviteBonusContainer(const FXScreen& screen, const Value& bonus)
@@ -54,7 +54,8 @@ InviteBonusContainer::InviteBonusContainer(const FXScreen& screen, const Value& 
     const int id = bonus["id"].toInt();
     switch (bonus["state"].toInt()) {
     case InviteContainer::STATUS_BONUS_ACHIEVED: {
-        const Ref<FXElement> button = container->require(id >= GOLD_BONUS ? "mBtBonusGold" : "mBtBonusPrestige");
+        const Ref<FXElement> button =
+            container->require(ReferralRules::isGoldBonus(id) ? "mBtBonusGold" : "mBtBonusPrestige");
         button->setVisible(true);
         button->require("mValue")->setText(Locale::number(amountOf(id)));
         break;

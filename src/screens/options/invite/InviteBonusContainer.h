@@ -8,9 +8,6 @@ class FXScreen;
 /// the bonus record, {id, state, grantedBy}.
 class InviteBonusContainer final : public TemplateRow {
 public:
-    /// From this id on, a bonus is for gold that the friend bought; the amount is what lies above it.
-    static constexpr int GOLD_BONUS = 10'000;
-
     InviteBonusContainer(const FXScreen& screen, const Value& bonus);
 
     std::string bonusID() const { return data()["id"].toString(); }

@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "rules/ReferralRules.h"
 #include "screens/options/invite/InviteBonusContainer.h"
 #include "screens/options/invite/InviteContainer.h"
 #include "screens/options/invite/OptionsInviteFriends.h"
@@ -13,13 +14,15 @@
 namespace {
 
 /// The bonuses that every friend can earn; the last stands for all gold bonuses.
-constexpr int STANDARD_BONUSES[] = {1, 2, 3, 4, InviteBonusContainer::GOLD_BONUS};
+constexpr int STANDARD_BONUSES[] = {ReferralBonusTypes::INVITATION_ACCPETED, ReferralBonusTypes::FINISHED_TUTORIAL,
+                                    ReferralBonusTypes::REACHED_MIN_TRAINS, ReferralBonusTypes::JOINED_CORPORATION,
+                                    ReferralBonusTypes::BOUGHT_GOLD};
 
 bool standsFor(const Value& record, int standard) {
     const int id = record["id"].toInt();
-    if (standard < InviteBonusContainer::GOLD_BONUS)
+    if (!ReferralRules::isGoldBonus(standard))
         return id == standard;
-    return id - id % InviteBonusContainer::GOLD_BONUS == InviteBonusContainer::GOLD_BONUS;
+    return id - id % ReferralBonusTypes::BOUGHT_GOLD == ReferralBonusTypes::BOUGHT_GOLD;
 }
 
 } // namespace
