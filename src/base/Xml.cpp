@@ -37,10 +37,6 @@ std::string XmlNode::text() const {
     return joined;
 }
 
-bool XmlNode::hasAttribute(std::string_view name) const {
-    return !findXmlAttribute(pugi::xml_node(mNode), name).empty();
-}
-
 std::string_view XmlNode::attribute(std::string_view name, std::string_view fallback) const {
     const pugi::xml_attribute found = findXmlAttribute(pugi::xml_node(mNode), name);
     return found ? found.value() : fallback;

@@ -28,7 +28,6 @@ public:
     /// The element's own text and CDATA pieces, joined; entities are resolved and white space is kept.
     std::string text() const;
 
-    bool hasAttribute(std::string_view name) const;
     std::string_view attribute(std::string_view name, std::string_view fallback = {}) const;
     std::vector<XmlAttribute> attributes() const;
 

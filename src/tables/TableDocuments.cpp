@@ -70,10 +70,6 @@ void applyChanges(const Value& document, const Value& changes) {
 
 } // namespace
 
-TableSet tableSetOf(std::string_view config) {
-    return config == SPEED ? TableSet::SPEED : TableSet::DEFAULT;
-}
-
 Value tableDocument(std::string_view name, TableSet set) {
     Value document = parseEmbedded(name);
     if (set == TableSet::SPEED)

@@ -7,9 +7,6 @@
 /// The balancing that a world runs on.
 enum class TableSet { DEFAULT, SPEED };
 
-/// The set for a world's "config" setting.
-TableSet tableSetOf(std::string_view config);
-
 /// Parses the compiled-in document content/tables/<name>.json afresh; throws when there is none. The speed set is the
 /// default set with the changes that "speed.json" lists.
 Value tableDocument(std::string_view name, TableSet set = TableSet::DEFAULT);
