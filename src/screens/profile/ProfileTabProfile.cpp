@@ -155,8 +155,10 @@ void ProfileTabProfile::showAssociation(const VCard& card) {
         mLbAssociation->addRow(createElement("mTextNoAssociation"));
         return;
     }
-    mLbAssociation->setAllowSelection(true);
-    mLbAssociation->setAllowSameSelection(true);
+    // The row leads to the association's screens, and takes no tap while the game has none.
+    const bool opens = FeatureScreens::isAvailable("mBtAssociation");
+    mLbAssociation->setAllowSelection(opens);
+    mLbAssociation->setAllowSameSelection(opens);
     mAssociationRow = createElement("tUIContainerAssociationModified");
     mLbAssociation->addRow(mAssociationRow);
     VCardObjectCorporation options;
