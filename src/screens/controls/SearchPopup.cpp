@@ -56,7 +56,14 @@ void SearchPopup::onTextInputChange(FXTextInput& input) {
         mAutoComplete->cancel();
         setBusy(false);
         mLb->clearData();
+        updateHint();
     }
+}
+
+/// The hint to type more letters stands only over an empty list.
+void SearchPopup::updateHint() {
+    if (const Ref<FXElement> hint = searchElementByName("mTextHint"))
+        hint->setVisible(mLb->getNumRows() == 0);
 }
 
 void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
@@ -68,6 +75,7 @@ void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
         row->require("mTextResult")->setLiteralText(entry.label);
         mLb->addRow(row);
     }
+    updateHint();
 }
 
 void SearchPopup::onListBoxChange(FXListBox& list) {

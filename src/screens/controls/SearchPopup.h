@@ -41,6 +41,7 @@ private:
     void onSearchChange();
     void onSearchFail();
     void setBusy(bool busy);
+    void updateHint();
 
     SearchOptions mOptions;
     Ref<AutoComplete> mAutoComplete;

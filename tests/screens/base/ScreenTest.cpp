@@ -14,6 +14,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
+#include "system/UI/fxUI/FXTextInput.h"
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "system/network/Request.h"
 #include "utils/Utils.h"
@@ -253,6 +254,8 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
         show(make<SearchPopup>(SearchOptions{.serverInterface = "Account",
                                              .changeCB = Callback<int>::unowned([&](int chosen) { page = chosen; }),
                                              .lockedIDs = {"me"}}));
+    EXPECT_EQ(element<FXTextInput>("mInputSearch")->getFXText()->displayText(), "Name of a player");
+    EXPECT_TRUE(element<FXElement>("mTextHint")->visible());
     play("mInputSearch");
     Stage::getInstance()->typeText("12");
     const auto player = [](const char* id, const char* name) { return Value::record({{"ID", id}, {"name", name}}); };
@@ -261,6 +264,7 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
     RootObject::setServerCallIntercepter(nullptr);
 
     EXPECT_EQ(element<FXListBox>("mLbResults")->getNumRows(), 2);
+    EXPECT_FALSE(element<FXElement>("mTextHint")->visible()) << "no hint to type more over the results";
     play("mTextResult");
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(search->isClosing());

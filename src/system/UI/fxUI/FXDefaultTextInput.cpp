@@ -76,8 +76,9 @@ void FXDefaultTextInput::updateState() {
 }
 
 void FXDefaultTextInput::calc() {
-    calcTemplate(); // the prompt may be the template's
-    if (!mStdText)
+    // The prompt may be the template's, or set after the first pass.
+    calcTemplate();
+    if (mShowsPrompt)
         mStdText = prompt();
     updateState();
     FXTextInput::calc();

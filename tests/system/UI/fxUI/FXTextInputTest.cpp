@@ -58,6 +58,23 @@ TEST_F(FXTextInputTest, ShowsItsPromptUntilThePlayerTypes) {
     EXPECT_FALSE(root()->isMouselocked());
 }
 
+TEST_F(FXTextInputTest, APromptSetFromCodeShowsUntilThePlayerTypes) {
+    useTexts({{"IDS_NAME", "Your name"}, {"IDS_OTHER", "A friend"}});
+    const auto screen = openInput("text='IDS_NAME'");
+    screen->takeReports();
+    input()->setPropertyAndInvalidate(FXElement::PROPERTY_TEXT, "IDS_OTHER");
+    runFrames(1);
+    EXPECT_EQ(shown(), "A friend");
+    EXPECT_EQ(input()->state(), "default");
+    EXPECT_TRUE(screen->takeReports().empty()) << "a new prompt is no change of the text";
+
+    tap("mInput");
+    type("Ann");
+    input()->setPropertyAndInvalidate(FXElement::PROPERTY_TEXT, "IDS_NAME");
+    runFrames(1);
+    EXPECT_EQ(input()->text(), "Ann");
+}
+
 TEST_F(FXTextInputTest, SetTextReportsOnlyARealChangeAndMasksAPassword) {
     const auto screen = openInput("password='true' text='Password'");
     EXPECT_EQ(shown(), "Password");
