@@ -11,6 +11,7 @@
 #include "screens/utils/IconUtils.h"
 #include "screens/utils/ResourceUtil.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(EventStripTest, DragsOpenWithinItsEndsAndOpensTheEventsScreenOnATap) {
     ASSERT_GE(strip()->items().size(), 3u) << "the one waiting for its announcement is left out";
     EXPECT_EQ(strip()->items()[2]->group(), EventList::TYPE_EVENT);
     EXPECT_EQ(strip()->x(), collapsed());
+    const double stageWidth = FXUI::getInstance()->getAbsoluteWidth();
+    EXPECT_LE(strip()->items()[1]->getAbsoluteBounds().right(), stageWidth) << "the second counter shows whole";
+    EXPECT_GE(strip()->items()[2]->getAbsoluteX(), stageWidth) << "the third waits off screen";
     player.reach("mCounterArrow");
 
     const Ref<ContainerEvent> first = strip()->items().front();
