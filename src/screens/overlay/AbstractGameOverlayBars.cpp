@@ -55,12 +55,16 @@ void spreadButtons(const FXElement& bar) {
     }
 }
 
-/// One below the other, in a panel that is then as high as they are. False when there is none.
+/// One below the other, in a panel that is then as high as they are, with a line between two. False when there is
+/// none.
 bool stackButtons(FXElement& panel, const FXElement& rows) {
     double y = 0;
-    for (const Ref<FXElement>& button : shownButtonsOf(rows)) {
+    const std::vector<Ref<FXElement>> buttons = shownButtonsOf(rows);
+    for (const Ref<FXElement>& button : buttons) {
         button->setY(y);
         y += button->height();
+        if (const Ref<FXElement> divider = button->searchElementByName("mImgDivider"))
+            divider->setVisible(button != buttons.back());
     }
     panel.setHeight(y + rows.height() - rows.rawHeight());
     return y > 0;

@@ -27,11 +27,16 @@ HudIndicators::HudIndicators(const std::vector<Ref<FXElement>>& bars) : mBars(ba
     std::erase(mBars, nullptr);
 }
 
-Ref<FXElement> HudIndicators::badgeOf(std::string_view buttonName) const {
+Ref<FXElement> HudIndicators::buttonOf(std::string_view buttonName) const {
     for (const Ref<FXElement>& bar : mBars)
         if (const Ref<FXElement> button = bar->searchElementByName(buttonName))
-            return button->searchElementByName("mIndicator");
+            return button;
     return {};
+}
+
+Ref<FXElement> HudIndicators::badgeOf(std::string_view buttonName) const {
+    const Ref<FXElement> button = buttonOf(buttonName);
+    return button ? button->searchElementByName("mIndicator") : nullptr;
 }
 
 void HudIndicators::showCount(std::string_view buttonName, int count) {
@@ -111,8 +116,15 @@ void HudIndicators::updateTenderings() {
     showCount("mBtCompetitions", mHideTenderingIndicator ? 0 : open);
 }
 
+/// Counts only what the menu shows: a button without its screen is hidden, and so is its number.
 void HudIndicators::updateMore() {
-    showCount("mBtMore", mCounts["mBtCompetitions"] + mCounts["mBtAchievements"]);
+    int sum = 0;
+    for (const char* name : {"mBtCompetitions", "mBtAchievements"}) {
+        const Ref<FXElement> button = buttonOf(name);
+        if (button && button->visible())
+            sum += mCounts[name];
+    }
+    showCount("mBtMore", sum);
 }
 
 void HudIndicators::dispose() {

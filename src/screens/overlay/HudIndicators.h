@@ -28,6 +28,7 @@ public:
     void dispose() override;
 
 private:
+    Ref<FXElement> buttonOf(std::string_view buttonName) const;
     Ref<FXElement> badgeOf(std::string_view buttonName) const;
     void showCount(std::string_view buttonName, int count);
 

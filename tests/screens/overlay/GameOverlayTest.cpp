@@ -79,6 +79,19 @@ TEST_P(GameOverlayTest, OneScreenIsActiveAndItsButtonMarked) {
     EXPECT_EQ(frame->getTabBar()->y(), 0);
 }
 
+TEST_P(GameOverlayTest, TheMoreBadgeCountsOnlyWhatItsMenuShows) {
+    if (!GetParam())
+        GTEST_SKIP() << "only the portrait tab bar has a more menu";
+    ASSERT_TRUE(shows("mBtMore"));
+    tap("mBtMore");
+    inspect("hud-more-menu");
+    int shown = 0;
+    for (const std::string name : {"mBtCompetitions", "mBtAchievements"})
+        if (shows(name + ".mIndicator"))
+            shown += std::stoi(textOf(name + ".mIndicator"));
+    EXPECT_EQ(shows("mBtMore.mIndicator") ? std::stoi(textOf("mBtMore.mIndicator")) : 0, shown);
+}
+
 TEST_P(GameOverlayTest, TheTabBarReturnsWhenADialogOutlivesTheScreen) {
     hud()->addScreen(make<AnyFeature<0>>());
     driver.wait(500);
