@@ -60,6 +60,9 @@ void FactoryInvestors::onRequestAndLoadComplete(const DataObject& answer) {
 void FactoryInvestors::updateUI() {
     if (!mListCtrl)
         return;
+    // An association's row leads to its members, and takes no tap while the game has no association screens.
+    require<FXListBox>("mLbInvestors")
+        ->setAllowSelection(!mListsAssociations || FeatureScreens::isAvailable("mBtAssociation"));
     mListCtrl->reset();
     mRankingPositionCtrl->setCurPage(0);
     mRankingPositionCtrl->setFilter(RankingPositionCtrl::SERVER_INTERFACE_LOCATION,
