@@ -1,3 +1,4 @@
+#include "enums/vestrel/MailType.h"
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
@@ -10,13 +11,13 @@ namespace {
 
 enum OnlineStatus { STATUS_ONLINE = 1, STATUS_AWAY = 3 };
 
-/// The e-mails that a player lets the game send: by mail type (0 a new era, 1 a train that needs servicing).
-/// The local world sends none, but keeps the player's word.
+/// The e-mails that a player lets the game send, by `MailType`. The local world sends none, but keeps the player's
+/// word.
 struct MailPermissions {
     std::map<int, bool> activated;
     STORED(MailPermissions, activated)
 };
-constexpr int LAST_MAIL_TYPE = 1;
+constexpr int LAST_MAIL_TYPE = MailType::TRAIN_DESTROYED;
 
 constexpr int LAST_COUNTRY = 207;
 /// A rename within this time after the last one costs gold.

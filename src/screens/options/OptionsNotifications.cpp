@@ -1,5 +1,6 @@
 #include "screens/options/OptionsNotifications.h"
 
+#include "enums/vestrel/MailType.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
@@ -49,9 +50,6 @@ constexpr NotificationSwitch NOTIFICATION_SWITCHES[] = {
     {"mSwitchMailEra", OptionTypes::NOTIFICATION_ERA_CHANGE, EMAIL},
     {"mSwitchMailEngine", OptionTypes::NOTIFICATION_TRAIN_CONDITION, EMAIL},
 };
-
-/// The e-mails that the game server sends only with the player's leave.
-enum MailType { MAIL_ERA_CHANGE = 0, MAIL_TRAIN_CONDITION = 1 };
 
 /// The slot of a channel in a switch's table of partners.
 int slotOf(int channel) {
@@ -115,13 +113,14 @@ void OptionsNotifications::onSwitchClick(FXSwitch& element) {
         options->setOption(id, value);
     options->saveOptions();
 
-    const auto sendMailPermission = [this](MailType type, std::string_view switchName) {
+    // The e-mails that the game server sends only with the player's leave.
+    const auto sendMailPermission = [this](int type, std::string_view switchName) {
         const bool activated = require<FXSwitch>(switchName)->getSwitchState();
         serverCall("Profile", "setMailPermissions",
-                   {Value::list({Value::record({{"mailType", int(type)}, {"activated", activated}})})});
+                   {Value::list({Value::record({{"mailType", type}, {"activated", activated}})})});
     };
     if (option == OptionTypes::NOTIFICATION_ERA_CHANGE)
-        sendMailPermission(MAIL_ERA_CHANGE, "mSwitchMailEra");
+        sendMailPermission(MailType::ERA_CHANGE, "mSwitchMailEra");
     else if (option == OptionTypes::NOTIFICATION_TRAIN_CONDITION)
-        sendMailPermission(MAIL_TRAIN_CONDITION, "mSwitchMailEngine");
+        sendMailPermission(MailType::TRAIN_DESTROYED, "mSwitchMailEngine");
 }
