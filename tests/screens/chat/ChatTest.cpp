@@ -10,6 +10,8 @@
 #include "manager/comm/User.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/profile/Profile.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -80,6 +82,17 @@ TEST_F(ChatTest, ALineIsEscapedFollowsTheIgnoreListAndLinksToItsChannel) {
     EXPECT_FALSE(own->mBold) << "the player's own line is a moderator's only for a moderator";
     EXPECT_EQ(own->mMsg, "/Behave");
     EXPECT_EQ(own->mColour, ChatProperties::OWN_COLOR);
+}
+
+TEST_F(ChatTest, InAChannelOfItsOwnALinesTapOpensItsSendersProfile) {
+    hear(worldChannel, "first");
+    tapTimeOfNewestLine();
+    ASSERT_EQ(chat->currentChannel()->type(), ChatProperties::WORLD_CHANNEL);
+    hear(worldChannel, "second");
+    tapTimeOfNewestLine();
+    driver.wait(1000);
+    EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<Profile>());
+    EXPECT_TRUE(driver.world().claimCall("Profile.getProfile", Value::list({rival})));
 }
 
 TEST_F(ChatTest, PrivateLinesOfAStrangerStartAConversationThatATapOpens) {
