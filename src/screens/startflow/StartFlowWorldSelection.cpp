@@ -104,6 +104,8 @@ void StartFlowWorldSelection::fillList() {
     showSection(RESUME_LIST, "mTextResume", recommended || mRecentWorld);
     showSection(OWN_LIST, "mTextYour", !mOwnWorlds.empty());
     showSection(NEW_LIST, "mTextNew", !mNewWorlds.empty());
+    if (!recommended && !mRecentWorld && mOwnWorlds.empty())
+        require("mGroupNew")->setY(12);
     require("mBtFilter")->setEnable(!mNewWorlds.empty());
     require("mBtFilter")->setVisible(!mNewWorlds.empty());
     require("mGroupContent")->setVisible(true);
@@ -116,10 +118,13 @@ void StartFlowWorldSelection::addRow(std::string_view listName, const Ref<Lumerd
 }
 
 void StartFlowWorldSelection::showSection(std::string_view listName, std::string_view captionName, bool shown) {
+    // A hidden section takes no room, not even the space above its caption.
     for (const Ref<FXElement>& element : {require(listName), require(captionName)}) {
         element->setVisible(shown);
-        if (!shown)
+        if (!shown) {
             element->setHeight(0);
+            element->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, 0);
+        }
     }
 }
 
