@@ -43,11 +43,6 @@ bool LocalStore::remove(const ValueKey& key) {
     return flush();
 }
 
-bool LocalStore::clear() {
-    mData = Value::record();
-    return flush();
-}
-
 bool LocalStore::flush() {
     std::string text = toJson(mData);
     if (text != mWritten && !DataFolder::write(mFileName, text))

@@ -23,7 +23,6 @@ public:
     /// These give false when the file could not be written; the change then lasts for this run.
     bool set(const ValueKey& key, const Value& value);
     bool remove(const ValueKey& key);
-    bool clear();
 
 private:
     bool flush();
