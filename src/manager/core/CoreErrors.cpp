@@ -45,14 +45,16 @@ constexpr int SILENT_CODES[] = {6, 103};
 /// The message can be a whole error page, which would push the buttons off the screen.
 constexpr int MAX_FIELD_LENGTH = 300;
 
-std::string technicalText(const Value& error) {
-    const auto field = [&](const char* name) {
-        return error[name].isAbsent() ? "undefined" : utf16Substring(error[name].toString(), 0, MAX_FIELD_LENGTH);
-    };
-    return fmt::format("message: {}\nnumber:  {}\ntype: {}\n", field("message"), field("number"), field("type"));
-}
-
 } // namespace
+
+std::string fatalErrorText(const Value& error) {
+    std::string text;
+    for (const auto& [name, label] : {std::pair("message", "message: "), {"number", "number:  "}, {"type", "type: "}}) {
+        if (!error[name].isAbsent())
+            text += label + utf16Substring(error[name].toString(), 0, MAX_FIELD_LENGTH) + "\n";
+    }
+    return text;
+}
 
 ErrorVerdict classifyServerError(const Value& error, bool isSitting) {
     const std::string type = error["type"].toString();
@@ -103,7 +105,7 @@ void CoreErrors::onCriticalError(const Event& event) {
         MainZarventhal::getInstance()->exit();
         [[fallthrough]];
     case Kind::FATAL:
-        showFatal(hasText ? translate(verdict.textId) : technicalText(event.getParam()));
+        showFatal(hasText ? translate(verdict.textId) : fatalErrorText(event.getParam()));
         break;
     }
 }

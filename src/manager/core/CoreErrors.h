@@ -28,6 +28,9 @@ struct ErrorVerdict {
 
 /// `error` is the parameter of the request layer's two error events.
 ErrorVerdict classifyServerError(const Value& error, bool isSitting);
+/// The server's own words for a fatal error that has no text of the game's: its message, number and type, a line
+/// each. What the error lacks, such as the number and type of a lost connection, is left out.
+std::string fatalErrorText(const Value& error);
 
 /// Turns failed server calls and a lost connection into popups while a game runs, one popup at a time.
 class CoreErrors final : public RootObject {

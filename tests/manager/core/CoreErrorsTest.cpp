@@ -36,4 +36,15 @@ TEST(CoreErrorsTest, ClassifiesByTypeNumberFunctionAndSitting) {
     EXPECT_EQ(classifyServerError(Value::record({{"ID", 21}}), false).kind, Kind::FATAL) << "an unreachable server";
 }
 
+TEST(CoreErrorsTest, AFatalErrorShowsTheFieldsItHasAndNoneThatItLacks) {
+    EXPECT_EQ(fatalErrorText(Value::record({{"message", "Broken"}, {"number", 7}, {"type", "GameException"}})),
+              "message: Broken\nnumber:  7\ntype: GameException\n");
+    EXPECT_EQ(fatalErrorText(Value::record({{"ID", 21}, {"message", "No connection\n\nreset"}})),
+              "message: No connection\n\nreset\n")
+        << "a lost connection has neither number nor type";
+    EXPECT_EQ(fatalErrorText(Value::record({{"message", std::string(400, 'x')}})),
+              "message: " + std::string(300, 'x') + "\n")
+        << "a whole error page would push the buttons off the screen";
+}
+
 } // namespace
