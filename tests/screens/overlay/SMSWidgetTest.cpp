@@ -4,6 +4,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/game/SitterData.h"
 #include "manager/options/OptionsManager.h"
+#include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
@@ -108,6 +109,45 @@ TEST_P(SMSWidgetTest, EveryTypeHasATextAndATapWithoutParametersIsHarmless) {
     }
     driver.wait(100);
     EXPECT_EQ(SMSData::smsIcon(SMSData::NOTIFICATION_BONUS_TRAIN, 5), "Goods/48/Good05");
+}
+
+TEST_P(SMSWidgetTest, ATapLeadsToTheScreenThatTheNewsNames) {
+    const Ref<OptionsManager> options = core()->optionsManager();
+    options->setOption(OptionTypes::NOTIFICATION_TRAIN_CONDITION, OptionsManager::NOTIFICATION_TYPE_SMS);
+    options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, OptionsManager::NOTIFICATION_TYPE_SMS);
+    options->setOption(OptionTypes::NOTIFICATION_FACTORY_GROWTH, OptionsManager::NOTIFICATION_TYPE_SMS);
+    const auto& [cityID, city] = *core()->objectManager()->getCities().begin();
+    Ref<Factory> factory;
+    for (const auto& [id, place] : core()->objectManager()->getFactories())
+        factory = place->isConnected() ? place : factory;
+    ASSERT_TRUE(factory);
+    const std::string self = core()->profileManager()->getUserID();
+
+    const struct {
+        int type;
+        ValueList parameters;
+        const char* screen;
+    } cases[] = {
+        {SMSData::NOTIFICATION_CITY_CONNECTED, {city->getName(), "", cityID}, "CityDetail"},
+        {SMSData::NOTIFICATION_FACTORY_LEVEL_UP, {factory->getName(), factory->getID()}, "FactoryDetails"},
+        {SMSData::NOTIFICATION_BONUS_COLLECTED, {self}, "Profile"},
+        {SMSData::NOTIFICATION_TRAIN_CONDITION, {}, "Vehicles"},
+        {SMSData::NOTIFICATION_FREE_ENGINE_SLOT, {}, "TrainBuy"},
+        {SMSData::SMS_RESEARCH, {}, "Techtree"},
+        {SMSData::SMS_BUILDING, {"Depot"}, "Station"},
+    };
+    for (const auto& [type, parameters, screen] : cases) {
+        FXUI::getInstance()->closeAllScreens();
+        hud()->hideStationScreen();
+        hud()->hideTechtreeScreen();
+        driver.wait(600);
+        widget->addSMS(type, parameters);
+        driver.wait(600);
+        tap("mNotificationDefault");
+        driver.wait(2000);
+        EXPECT_TRUE(shows(screen)) << type;
+        waitForNext();
+    }
 }
 
 TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
