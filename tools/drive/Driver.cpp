@@ -40,6 +40,8 @@ Driver::Driver(Window& window, DriverOptions options)
         mOptions.dataFolder = makeTemporaryFolder();
     Clock::install(&mClock);
     Random::shared() = Random(mOptions.seed);
+    if (GpuContext::exists())
+        GpuContext::current().limitTextureSize(mOptions.maxTextureSize);
     try {
         launch();
     } catch (...) {
@@ -80,6 +82,8 @@ void Driver::quit() {
 void Driver::shutDown() {
     quit();
     Clock::install(nullptr);
+    if (GpuContext::exists())
+        GpuContext::current().limitTextureSize(0);
     std::error_code ignored;
     if (mOwnsDataFolder)
         std::filesystem::remove_all(mOptions.dataFolder, ignored);

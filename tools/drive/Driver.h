@@ -28,6 +28,8 @@ struct DriverOptions {
     std::filesystem::path dataFolder;
     /// Where files that a script names are looked for, after the working folder.
     std::filesystem::path scriptFolder;
+    /// A weaker device's limit on a texture's side; 0 keeps the graphics' own.
+    int maxTextureSize = 0;
 };
 
 /// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", options.seed, "Decides every random draw");
     commandLine.add_option("--language", options.language, "The language to play in")
         ->check(CLI::IsMember({"en-GB", "de-DE"}));
+    commandLine
+        .add_option("--max-texture-size", options.maxTextureSize,
+                    "Plays a device whose graphics take no larger textures")
+        ->type_name("PIXELS");
     commandLine.add_option("--data", options.dataFolder, "Keep the data here")->type_name("DIR");
     commandLine.add_option("--failure-shot", failureShot, "On a failure, write a picture here")->type_name("FILE");
     commandLine.add_option("script", scriptName, "The journey; - reads standard input")->required();

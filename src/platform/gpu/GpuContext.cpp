@@ -45,7 +45,8 @@ void makeScreenshot(Bitmap& bitmap) {
 } // namespace
 
 GpuContext::GpuContext(int width, int height, bool offScreen) : mWidth(width), mHeight(height) {
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mMaxTextureSize);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mHardwareMaxTextureSize);
+    mMaxTextureSize = mHardwareMaxTextureSize;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     mSoftware = renderer && contains(renderer, "llvmpipe");
     glDisable(GL_DITHER);
@@ -87,6 +88,10 @@ void GpuContext::allocateOffScreenBuffers() {
     };
     allocate(mColorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     allocate(mDepthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void GpuContext::limitTextureSize(int size) {
+    mMaxTextureSize = size > 0 ? std::min(size, mHardwareMaxTextureSize) : mHardwareMaxTextureSize;
 }
 
 void GpuContext::resize(int width, int height) {

@@ -48,6 +48,8 @@ public:
     int height() const { return mHeight; }
     void resize(int width, int height);
     int maxTextureSize() const { return mMaxTextureSize; }
+    /// Plays a device whose textures can be no larger than `size` a side, for tests; 0 gives the real limit back.
+    void limitTextureSize(int size);
     /// True on a renderer that runs on the CPU.
     bool isSoftware() const { return mSoftware; }
 
@@ -107,6 +109,7 @@ private:
     int mWidth;
     int mHeight;
     int mMaxTextureSize = 0;
+    int mHardwareMaxTextureSize = 0;
     bool mSoftware = false;
     bool mDrawScreen = true;
     bool mScreenCleared = false;
