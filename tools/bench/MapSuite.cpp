@@ -15,6 +15,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace bench {
 namespace {
@@ -37,6 +39,9 @@ double mapFrameMs(drive::Driver& driver, Stage::Drawing drawing) {
 }
 
 double medianFrameMs(drive::Driver& driver, Stage::Drawing drawing, int frames) {
+    // The first frame drawn after a wait makes programs, pictures and glyphs: it is left out, as in `medianMs`.
+    driver.runFrame(drawing);
+    GpuContext::current().finish();
     std::vector<double> samples;
     for (int frame = 0; frame < frames; ++frame)
         samples.push_back(mapFrameMs(driver, drawing));
@@ -107,6 +112,8 @@ void measureMap(Window& window) {
     driver.wait(WARM_UP_MS);
     report("map_frame_ms", medianFrameMs(driver, Stage::Drawing::ALWAYS, MAP_FRAMES));
     report("map_draw_calls", GpuContext::current().drawCalls());
+    if (const char* only = std::getenv("ZARVENTHAL_BENCH_MAP"); only && std::string_view(only) == "frame")
+        return;
     report("update_ms_25", medianFrameMs(driver, Stage::Drawing::NEVER, UPDATE_FRAMES));
     report("pan_p99_ms", panP99Ms(driver));
 
