@@ -62,7 +62,7 @@ TEST_F(LotteryScreensTest, TheThirdCoinOffersTheExchange) {
     player.waitFor("RedeemCoins.mBtConvert01");
 }
 
-TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketOffersTheShop) {
+TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketSaysSoAndOffersNoShopThatTheGameLacks) {
     driver.world().steering().answer("Lottery.getScreen", Value::record({{"freeUsages", 0}}));
     driver.wait(1500);
     core()->lotteryManager()->updateInfo();
@@ -74,6 +74,10 @@ TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketOffersTheShop) {
     tap("mBtBuyThree");
     EXPECT_NE(popupText().find("enough gold"), std::string::npos);
     EXPECT_FALSE(shown("MTXDialog"));
+    EXPECT_FALSE(shown("Popup.mBtCancel"));
+    tap("Popup.mBtConfirm");
+    driver.wait(500);
+    EXPECT_TRUE(shown("mBtBuyThree")) << "the lottery stays open";
 }
 
 TEST_F(LotteryScreensTest, ThePrizeListShowsLevelCoinsAndVouchers) {
