@@ -4,6 +4,12 @@
 
 #include <utility>
 
+void AbstractFleetTab::showTab(bool show) {
+    AbstractTab::showTab(show);
+    if (show)
+        updateScreen();
+}
+
 void AbstractFleetTab::showPremiumBar(bool show) {
     require("mToolBar")->setVisible(show);
     require("mScrollableArea")

@@ -3,11 +3,12 @@
 #include "screens/base/AbstractTab.h"
 
 /// What the pages of active and of museum trains share: the bar of actions on a selection that the Plus account adds,
-/// and the one action of that bar that is open.
+/// the one action of that bar that is open, and a fresh list whenever the page is shown.
 class AbstractFleetTab : public AbstractTab {
 public:
     using AbstractTab::AbstractTab;
 
+    void showTab(bool show) override;
     void dispose() override;
 
 protected:

@@ -44,12 +44,6 @@ void VehiclesTabMuseum::onLoadComplete() {
     updateSortButton();
 }
 
-void VehiclesTabMuseum::showTab(bool show) {
-    AbstractFleetTab::showTab(show);
-    if (show)
-        updateScreen();
-}
-
 void VehiclesTabMuseum::updateScreen(const GameModel& model) {
     if (!mVehicleList || core()->gameOverlay()->isWoPMode())
         return;

@@ -12,7 +12,6 @@ public:
     VehiclesTabMuseum(const Ref<Screen>& vehicles, std::string screenFile);
     ~VehiclesTabMuseum() override;
 
-    void showTab(bool show) override;
     void updateScreen(const GameModel& model = {}) override;
     void onButtonClick(FXButton& button) override;
     void onListBoxChange(FXListBox& list) override;

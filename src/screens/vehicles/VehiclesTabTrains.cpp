@@ -56,12 +56,6 @@ void VehiclesTabTrains::onLoadComplete() {
     updateServiceButton();
 }
 
-void VehiclesTabTrains::showTab(bool show) {
-    AbstractFleetTab::showTab(show);
-    if (show)
-        updateScreen();
-}
-
 void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (!mVehicleList || core()->gameOverlay()->isWoPMode())
         return;

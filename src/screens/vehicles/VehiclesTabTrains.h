@@ -13,7 +13,6 @@ public:
     VehiclesTabTrains(const Ref<Screen>& vehicles, std::string screenFile);
     ~VehiclesTabTrains() override;
 
-    void showTab(bool show) override;
     void updateScreen(const GameModel& model = {}) override;
     void onButtonClick(FXButton& button) override;
     void onListBoxChange(FXListBox& list) override;
