@@ -152,12 +152,6 @@ Ref<HttpTransfer> HttpClient::send(const HttpRequest& request, const Callback<co
     return transfer;
 }
 
-void HttpClient::clearCookies() {
-    const CurlHandle<CURL, curl_easy_cleanup> easy(curl_easy_init());
-    curl_easy_setopt(easy.get(), CURLOPT_SHARE, mEngine->cookieJar.get());
-    curl_easy_setopt(easy.get(), CURLOPT_COOKIELIST, "ALL");
-}
-
 void HttpClient::startTransfers() {
     int room = mHeldAnswers ? mHeldAnswers() + 1 : static_cast<int>(mTransfers.size());
     for (const Ref<HttpTransfer>& transfer : mTransfers) {

@@ -64,7 +64,6 @@ public:
 
     /// Calls back exactly once, on a later turn, unless cancelled.
     Ref<HttpTransfer> send(const HttpRequest& request, const Callback<const HttpResponse&>& onDone);
-    void clearCookies();
 
     /// For runs on a virtual clock that must repeat exactly: a request is sent only when the earlier ones are answered.
     /// `heldAnswers` tells how many the server is holding back on purpose; those hold up neither requests nor the

@@ -41,15 +41,12 @@ protected:
 
 } // namespace
 
-TEST_F(HttpTest, SendsCookiesBackUntilTheyAreCleared) {
+TEST_F(HttpTest, SendsCookiesBack) {
     get(peer.url() + "login");
     peer.answer(0, "welcome", 200, "Set-Cookie: session=abc\r\n");
     get(peer.url() + "call");
     EXPECT_THAT(peer.request(1), HasSubstr("Cookie: session=abc\r\n"));
     peer.answer(1, "gone", 404);
-    HttpClient::instance()->clearCookies();
-    get(peer.url() + "call");
-    EXPECT_THAT(peer.request(2), Not(HasSubstr("Cookie")));
 
     ASSERT_EQ(responses.size(), 2u);
     EXPECT_TRUE(responses[0].ok());
