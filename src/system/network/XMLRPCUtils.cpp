@@ -1,6 +1,5 @@
 #include "system/network/XMLRPCUtils.h"
 
-#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Xml.h"
@@ -110,15 +109,6 @@ XmlDocument parseMethodResponse(std::string_view response) {
     return *document;
 }
 
-std::string dumpRpcValue(const Value& value) {
-    if (value.isText() || value.isBool() || value.isNumber())
-        return value.toString();
-    std::string content;
-    for (const auto& [name, member] : value.members())
-        content += (value.isList() ? "" : name + " => ") + dumpRpcValue(member) + ", ";
-    return value.isList() ? "[ " + content + " ]" : "{ " + content + "} ";
-}
-
 } // namespace
 
 std::string XMLRPCUtils::serializeMethodCall(std::string_view methodName, const ValueList& parameters) {
@@ -145,10 +135,4 @@ Value XMLRPCUtils::deserializeMethodResponseFault(std::string_view response) {
     // A fault that gives no reason is a fault all the same.
     const Value details = deserializeParam(fault.child("value"));
     return details.isNone() ? Value::record() : details;
-}
-
-void XMLRPCUtils::dumpMethodResponseParameters(const Value& parameters) {
-    logDebug("\nMethod response parameters:\n{:-<40}", "");
-    for (const auto& [index, parameter] : parameters.members())
-        logDebug("[{}] - {}", index, dumpRpcValue(parameter));
 }

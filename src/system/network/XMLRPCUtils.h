@@ -22,7 +22,4 @@ public:
     static Value deserializeMethodResponseParameters(std::string_view response);
     /// The fault record, or none when the answer is no fault. Throws likewise.
     static Value deserializeMethodResponseFault(std::string_view response);
-
-    /// For use while debugging only: answers carry access tokens.
-    static void dumpMethodResponseParameters(const Value& parameters);
 };
