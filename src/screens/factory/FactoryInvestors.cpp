@@ -17,7 +17,6 @@
 #include "rules/InvestorRules.h"
 #include "screens/base/Popup.h"
 #include "screens/factory/InvestorRows.h"
-#include "screens/factory/WaitingTimeCalculator.h"
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -31,7 +30,7 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/lang/Locale.h"
 
-#include <algorithm>
+#include <cstdlib>
 
 FactoryInvestors::FactoryInvestors(const Ref<Factory>& factory) : mFactory(factory) {
     requestAndLoad(sharedLayout("FactoryDetailsTabInvestors"), "Location", "getInvestmentScreen", summaryParameters());
@@ -80,8 +79,10 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
     const int after = summary["WaitTimeAfterInvest"]["final"].toInt();
     require("mImgClockBefore.mLabel")->setText(Locale::countdownWithoutHours(now));
     require("mImgClockFuture.mLabel")->setText(Locale::countdownWithoutHours(after));
-    // An investment that changes nothing reads as a plain zero, not as "-00:00".
-    require("mTextDifference")->setText(WaitingTimeCalculator::dataTransformer(now, after));
+    // The saving of the next investment; one that saves nothing still reads as a saving of zero.
+    require("mTextDifference")
+        ->setText(Locale::translate(now >= after ? "IDS_MINUS_VALUE" : "IDS_PLUS_VALUE",
+                                    {Locale::countdownWithoutHours(std::abs(now - after))}));
 
     const double all = summary["AllInvests"].toDouble();
     const double ours = summary["CorpInvest"].toDouble();

@@ -90,7 +90,7 @@ TEST_F(FactoryDetailsTest, AnOverdueRecalculationIsAskedForAgainShortly) {
     EXPECT_EQ(callCount("Location.getFactoryDetails"), asked + 1);
 }
 
-TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsZero) {
+TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsASavingOfZero) {
     const Value summary = Value::record({{"AllInvests", 10},
                                          {"CorpInvest", 5},
                                          {"Costs", 2},
@@ -107,7 +107,7 @@ TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsZe
         Value::record({{"AllInvests", 100}, {"UserRanking", Value::list({investor(60), investor(30), investor(10)})}});
     openInvestors(summary, page);
 
-    EXPECT_EQ(text("mTextDifference"), "00:00");
+    EXPECT_EQ(text("mTextDifference"), "-00:00");
     EXPECT_TRUE(drive::findShown("mGroupLeft.mContainer50Percent"));
     EXPECT_TRUE(drive::findShown("mGroupRight.mContainer50Percent"));
     EXPECT_EQ(text("mTextNumber"), "1");
