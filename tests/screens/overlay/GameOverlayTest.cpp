@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
+#include "manager/achievement/AchievementController.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
@@ -83,6 +84,14 @@ TEST_P(GameOverlayTest, TheMoreBadgeCountsOnlyWhatItsMenuShows) {
     if (!GetParam())
         GTEST_SKIP() << "only the portrait tab bar has a more menu";
     ASSERT_TRUE(shows("mBtMore"));
+    // The veteran has reached achievements whose menu entry waits for its screen: a profile update recounts the
+    // badge after they are known, and must leave them out.
+    ASSERT_FALSE(core()->achievementCtrl()->getDoneAchievements().empty());
+    hud()->updateAchievementInidicator();
+    const Ref<ProfileManager> profile = core()->profileManager();
+    hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", profile->getPrestige()},
+                                                                    {"money", profile->getMoney()},
+                                                                    {"mtx", profile->getMTX()}})});
     tap("mBtMore");
     inspect("hud-more-menu");
     int shown = 0;
