@@ -28,6 +28,20 @@ TEST_F(ProfileHistory, TheProfileCountsTheEnginesAndRanksLikeTheRanking) {
     EXPECT_TRUE(profile["meta"].isRecord());
 }
 
+TEST_F(ProfileHistory, TheStatusBarCountsOnlineWhomTheCardsShowOnline) {
+    const Value ranking = call("PlayerHighscore.get", {0, 1000});
+    Value everybody = Value::list();
+    for (const Value& row : ranking["highscore"].items())
+        everybody.push(row[0]);
+    const Value cards = call("Profile.getVCard", {everybody});
+    int shownOnline = 0;
+    for (const Value& row : ranking["highscore"].items())
+        shownOnline += cards[row[0].toString()]["onlineStatus"].toInt() == 1;
+    EXPECT_GT(shownOnline, 1);
+    EXPECT_LT(shownOnline, ranking["total"].toInt()) << "some rivals are away";
+    EXPECT_EQ(ranking["activePlayers"].toInt(), shownOnline);
+}
+
 TEST_F(ProfileHistory, TodaysTurnoverGrowsAsTrainsDeliver) {
     const std::int64_t before = call("Profile.getProfile", {playerId})["salesToday"].toDouble();
     skip(20 * MINUTE);

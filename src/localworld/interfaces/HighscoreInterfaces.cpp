@@ -2,6 +2,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Rivals.h"
 
 // The four rankings, which differ only in who is ranked and by what. Positions count from 0.
 
@@ -97,10 +98,12 @@ Value playerEntries(World& world, const std::function<bool(const Id&)>& isListed
 
 } // namespace
 
+/// "activePlayers" is what the status bar shows as online: so it counts whom a profile shows online, the rivals whose
+/// turn it is and the caller, as the world list counts its rivals online.
 SERVER_FUNCTION(PlayerHighscore, get) {
     int activePlayers = 0;
     for (const auto& [id, player] : world.all<Player>())
-        activePlayers += player.isRival() || world.now() - player.lastLogin < DAY;
+        activePlayers += id == call.playerId() || isRivalOnline(player);
     return rankingPage(playerRanking(world, byPrestige(world)), call, 0).set("activePlayers", activePlayers);
 }
 
