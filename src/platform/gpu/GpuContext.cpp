@@ -230,8 +230,3 @@ Bitmap GpuContext::readPixels() {
 void GpuContext::finish() {
     glFinish();
 }
-
-void GpuContext::drawAhead() {
-    if (mSoftware && isDrawing())
-        glFlush();
-}
