@@ -56,14 +56,20 @@ void SearchPopup::onTextInputChange(FXTextInput& input) {
         mAutoComplete->cancel();
         setBusy(false);
         mLb->clearData();
-        updateHint();
+        updateHint(false);
     }
 }
 
-/// The hint to type more letters stands only over an empty list.
-void SearchPopup::updateHint() {
-    if (const Ref<FXElement> hint = searchElementByName("mTextHint"))
-        hint->setVisible(mLb->getNumRows() == 0);
+/// The hint stands only over an empty list: to type more letters, or that the letters typed found nobody.
+void SearchPopup::updateHint(bool foundNobody) {
+    const Ref<FXElement> hint = searchElementByName("mTextHint");
+    if (!hint)
+        return;
+    hint->setVisible(mLb->getNumRows() == 0);
+    const bool findsAssociations = mOptions.serverInterface == "Corporation";
+    hint->setText(!foundNobody        ? "IDS_PICKER_SEARCH_HINT"
+                  : findsAssociations ? "IDS_PICKER_NO_ASSOCIATIONS"
+                                      : "IDS_NO_PLAYERS_FOUND");
 }
 
 void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
@@ -75,7 +81,8 @@ void SearchPopup::onSearchResult(const AutoComplete::Entries& entries) {
         row->require("mTextResult")->setLiteralText(entry.label);
         mLb->addRow(row);
     }
-    updateHint();
+    // Every name found may be one that is left out, such as the player's own.
+    updateHint(entries.empty());
 }
 
 void SearchPopup::onListBoxChange(FXListBox& list) {
@@ -89,8 +96,10 @@ void SearchPopup::onListBoxChange(FXListBox& list) {
 
 void SearchPopup::onSearchChange() {
     setBusy(false);
-    if (!AutoComplete::isNumber(mText))
+    if (!AutoComplete::isNumber(mText)) {
+        updateHint(true);
         return;
+    }
     const double rank = std::clamp<double>(parseNumber(mText), 1, std::numeric_limits<int>::max());
     mOptions.changeCB((toInt32(rank) - 1) / PAGE_RANGE);
     dispose();

@@ -41,7 +41,7 @@ private:
     void onSearchChange();
     void onSearchFail();
     void setBusy(bool busy);
-    void updateHint();
+    void updateHint(bool foundNobody);
 
     SearchOptions mOptions;
     Ref<AutoComplete> mAutoComplete;

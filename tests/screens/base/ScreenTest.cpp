@@ -270,6 +270,37 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
     EXPECT_TRUE(search->isClosing());
 }
 
+TEST_F(Screens, ASearchThatFindsNobodySaysSoUntilTheTextIsTooShort) {
+    struct Server final : IServerCaller {
+        Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback& cbSuccess,
+                                const ServerCallback&, const Value&, bool) override {
+            answer = cbSuccess;
+            return nullptr;
+        }
+        ServerCallback answer;
+    } server;
+    RootObject::setServerCallIntercepter(&server);
+    show(make<SearchPopup>(SearchOptions{.serverInterface = "Account", .lockedIDs = {"me"}}));
+    const auto hint = [this] { return element<FXText>("mTextHint")->displayText(); };
+    play("mInputSearch");
+    Stage::getInstance()->typeText("Xyz");
+    server.answer(DataObject(Value::list()));
+    waitMs(50);
+    EXPECT_EQ(hint(), "No players found.");
+
+    // Only the player's own name matches: it is left out, so nobody is found either.
+    Stage::getInstance()->typeText("w");
+    server.answer(DataObject(Value::list({Value::record({{"ID", "me"}, {"name", "Xyzw"}})})));
+    waitMs(50);
+    EXPECT_EQ(hint(), "No players found.");
+    RootObject::setServerCallIntercepter(nullptr);
+
+    element<FXTextInput>("mInputSearch")->setText("Xy");
+    waitMs(50);
+    EXPECT_EQ(hint(), "Type at least three letters.");
+    EXPECT_TRUE(element<FXElement>("mTextHint")->visible());
+}
+
 TEST_F(Screens, ASearchClosedWhileTypingHearsNoMoreOfIt) {
     struct Server final : IServerCaller {
         Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback&,
