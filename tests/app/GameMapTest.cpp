@@ -16,6 +16,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
 
@@ -35,11 +36,27 @@ protected:
         map()->setScale(scale);
         driver.wait(100);
     }
+    void expectGoodsPanelToFit(bool fits) {
+        zoomTo(0.2);
+        const Ref<MinimapFilter> filter = map()->getMinimapFilter();
+        const double panel = filter->require("mSubTabBar")->getAbsoluteBounds().right();
+        const double lastGood = filter->require<FXListBox>("mLbContent")->getRows().back()->getAbsoluteBounds().right();
+        EXPECT_LT(panel, filter->require("mSwitches")->getAbsoluteBounds().x);
+        EXPECT_EQ(lastGood < panel, fits);
+        if (fits) {
+            EXPECT_LT(panel, lastGood + 24 * FXUI::getInstance()->getAbsoluteScaleX());
+        }
+    }
 };
 
 class GameMapPortraitTest : public GameMapTest {
 protected:
     GameMapPortraitTest() : GameMapTest(drive::Start::VETERAN, true) {}
+};
+
+class GameMapNewcomerTest : public GameMapTest {
+protected:
+    GameMapNewcomerTest() : GameMapTest(drive::Start::NEWCOMER) {}
 };
 
 } // namespace
@@ -145,6 +162,14 @@ TEST_F(GameMapTest, TheGoodsRowOffersTheGoodsOfTheErasSoFarAndTheScheduleEditors
     reduced->setActiveButton(2);
     EXPECT_EQ(reduced->getFilterResource(), MinimapFilter::NO_GOOD);
     reduced->dispose();
+}
+
+TEST_F(GameMapNewcomerTest, TheGoodsPanelEndsAfterTheFewGoodsOfTheFirstEra) {
+    expectGoodsPanelToFit(true);
+}
+
+TEST_F(GameMapTest, TheGoodsPanelOfManyGoodsScrollsAndStopsShortOfTheSwitches) {
+    expectGoodsPanelToFit(false);
 }
 
 TEST_F(GameMapPortraitTest, GoodsMenuChoosesTheFactoriesToMarkAndCanBeOpenedAgain) {

@@ -272,4 +272,18 @@ void MinimapFilter::place() {
         core()->gameOverlay()->showChat(false);
     setX(left);
     setWidth(ui->getAbsoluteWidth() / scale - left);
+    fitGoodsRow();
+}
+
+void MinimapFilter::fitGoodsRow() {
+    // In the first eras there are few goods, and their panel ends after the last of them rather than at the switches.
+    const Ref<FXListBox> list = mShowGoodsRow ? search<FXListBox>("mLbContent") : nullptr;
+    if (!list)
+        return;
+    const Ref<FXElement> row = require("mSubTabBar");
+    const double fitting = row->width() - list->content()->rawWidth() + list->getOffsetX();
+    if (fitting < width())
+        row->setWidth(fitting);
+    else
+        row->setRelativeWidth(100);
 }

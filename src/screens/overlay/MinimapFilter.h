@@ -46,6 +46,7 @@ private:
     void watchFeatureScreen();
     void onFeatureScreenDisposed();
     void place();
+    void fitGoodsRow();
 
     bool mShowGoodsRow;
     int mChosenGood = NO_GOOD;
