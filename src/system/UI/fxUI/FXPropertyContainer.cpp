@@ -10,7 +10,48 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <utility>
+
+/// What keys resolved to along a template's chain. A template is asked for a few dozen keys at most, so the table
+/// only grows.
+struct FXPropertyContainer::ResolvedValues {
+    struct Slot {
+        uint64_t hash = 0; ///< 0 for an empty slot
+        /// What the chain itself holds, and what a look-up that may end in the defaults gives; either may be null.
+        const Value* own = nullptr;
+        const Value* withDefault = nullptr;
+    };
+
+    size_t firstSlotOf(uint64_t hash) const { return size_t((hash * 0x9E3779B97F4A7C15) >> 32) & mask; }
+
+    /// The slot that holds the key, or the empty one where it goes.
+    Slot& slotFor(uint64_t hash) {
+        for (size_t index = firstSlotOf(hash);; index = (index + 1) & mask)
+            if (Slot& slot = slots[index]; slot.hash == hash || slot.hash == 0)
+                return slot;
+    }
+
+    /// Makes room for one more key, keeping the table at most half full.
+    void reserveOne() {
+        if (2 * (used + 1) <= slots.size())
+            return;
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(2 * slots.size()));
+        mask = slots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.hash != 0)
+                slotFor(slot.hash) = slot;
+    }
+
+    uint64_t revision = 0;
+    size_t used = 0;
+    std::vector<Slot> slots = std::vector<Slot>(64);
+    size_t mask = 63;
+};
+
 FXPropertyContainer::FXPropertyContainer(const Ref<FXLibrary>& library) : mLibrary(library.object()) {}
+
+FXPropertyContainer::~FXPropertyContainer() = default;
 
 const FXPropertyContainer* FXPropertyContainer::liveTemplate() const {
     const FXPropertyContainer* source = mTemplate.get();
@@ -18,6 +59,48 @@ const FXPropertyContainer* FXPropertyContainer::liveTemplate() const {
 }
 
 const Value* FXPropertyContainer::findProperty(PropertyKey key, bool useDefault) const {
+    if (mActiveState)
+        if (const Value* value = mActiveState.get()->mProperties.find(key))
+            return value;
+    if (const Value* value = mProperties.find(key))
+        return value;
+    const FXPropertyContainer* source = liveTemplate();
+    if (!source) {
+        static const PropertyMap& defaults = propertyDefaults();
+        return useDefault ? defaults.find(key) : nullptr;
+    }
+    // Each instance of a template asks it for the same keys, whose values mostly lie further up the chain or in the
+    // defaults; the walk is made once per key until anything along any chain changes.
+    if (const ResolvedValues* resolved = source->mResolved.get(); resolved && resolved->revision == sLentRevision)
+        if (const ResolvedValues::Slot& slot = resolved->slots[resolved->firstSlotOf(key.hash())];
+            slot.hash == key.hash())
+            return useDefault ? slot.withDefault : slot.own;
+    return source->resolveAsTemplate(key, useDefault);
+}
+
+const Value* FXPropertyContainer::resolveAsTemplate(PropertyKey key, bool useDefault) const {
+    if (!mResolved)
+        mResolved = std::make_unique<ResolvedValues>();
+    ResolvedValues& resolved = *mResolved;
+    if (resolved.revision != sLentRevision) {
+        std::ranges::fill(resolved.slots, ResolvedValues::Slot());
+        resolved.used = 0;
+        resolved.revision = sLentRevision;
+    }
+    ResolvedValues::Slot* slot = &resolved.slotFor(key.hash());
+    if (slot->hash == 0) {
+        static const PropertyMap& defaults = propertyDefaults();
+        resolved.reserveOne();
+        slot = &resolved.slotFor(key.hash());
+        slot->hash = key.hash();
+        slot->own = findAlongChain(key);
+        slot->withDefault = slot->own ? slot->own : defaults.find(key);
+        ++resolved.used;
+    }
+    return useDefault ? slot->withDefault : slot->own;
+}
+
+const Value* FXPropertyContainer::findAlongChain(PropertyKey key) const {
     for (const FXPropertyContainer* node = this; node; node = node->liveTemplate()) {
         if (node->mActiveState)
             if (const Value* value = node->mActiveState.get()->mProperties.find(key))
@@ -25,9 +108,7 @@ const Value* FXPropertyContainer::findProperty(PropertyKey key, bool useDefault)
         if (const Value* value = node->mProperties.find(key))
             return value;
     }
-    // Most look-ups end here, so the defaults are not asked for anew each time.
-    static const PropertyMap& defaults = propertyDefaults();
-    return useDefault ? defaults.find(key) : nullptr;
+    return nullptr;
 }
 
 Value FXPropertyContainer::getProperty(PropertyKey key, bool useDefault) const {
@@ -74,9 +155,18 @@ void FXPropertyContainer::setName(std::string_view name) {
 void FXPropertyContainer::setState(std::string_view name) {
     if (name == mStateName)
         return;
+    noteLentChange();
     mActiveState = findState(name);
     mStateName = name;
     invalidate();
+}
+
+void FXPropertyContainer::lendValues() {
+    if (std::exchange(mLendsValues, true))
+        return;
+    // The active state's values are found along the chain too.
+    for (const Ref<FXState>& state : mStates)
+        state->lendValues();
 }
 
 FXState* FXPropertyContainer::findState(std::string_view name) const {
@@ -96,11 +186,16 @@ bool FXPropertyContainer::hasState(std::string_view name) const {
 }
 
 void FXPropertyContainer::addState(Ref<FXState> state) {
+    noteLentChange();
+    if (mLendsValues)
+        state->lendValues();
     mStates.push_back(std::move(state));
 }
 
 void FXPropertyContainer::setTemplate(const Ref<FXElement>& source) {
     setProperty(PROPERTY_TEMPLATE, source->getProperty(PROPERTY_NAME));
+    noteLentChange();
+    static_cast<FXPropertyContainer&>(*source).lendValues();
     mTemplate = source;
     // A state that was entered before the template was there would otherwise have no look.
     if (!mActiveState && mStateName != FXLayout::STATE_NORMAL)
@@ -143,6 +238,7 @@ void FXPropertyContainer::dispose() {
     if (hasEventListener(DISPOSE_EVENT))
         dispatchEvent(DISPOSE_EVENT);
     RootObject::dispose();
+    noteLentChange();
     mProperties.clear();
     mTemplate = nullptr;
     mLibrary = {};

@@ -4,6 +4,8 @@
 #include "system/UI/fxUI/PropertyMap.h"
 #include "system/basic/RootObject.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@ class XmlNode;
 
 /// A bag of loosely typed values, filled from a layout tag and by code. A value is looked up each time it is read:
 /// in the active state, among the own values, along the template chain and last in the UI's defaults.
+/// What a template's chain resolves a key to is kept by the template, until any template, state or default changes.
 class FXPropertyContainer : public RootObject {
 public:
     static constexpr const char* DISPOSE_EVENT = "disposeEvent";
@@ -23,6 +26,7 @@ public:
     static constexpr PropertyKey PROPERTY_TEMPORARY = "temporary";
 
     explicit FXPropertyContainer(const Ref<FXLibrary>& library);
+    ~FXPropertyContainer() override;
 
     /// The kind: the tag in layouts and the key by which screens route clicks. Each class also has it as `TYPE`.
     virtual std::string_view getType() const = 0;
@@ -33,8 +37,14 @@ public:
     /// The value as it would be in the named state.
     Value getPropertyByState(PropertyKey key, std::string_view state = "normal", bool useDefault = true) const;
     /// Stores only; see `FXElement::setPropertyAndInvalidate`.
-    void setProperty(PropertyKey key, Value value) { mProperties.set(key, std::move(value)); }
-    void deleteProperty(PropertyKey key) { mProperties.erase(key); }
+    void setProperty(PropertyKey key, Value value) {
+        noteLentChange();
+        mProperties.set(key, std::move(value));
+    }
+    void deleteProperty(PropertyKey key) {
+        noteLentChange();
+        mProperties.erase(key);
+    }
     /// Whether there is an own value; states, templates and defaults do not count.
     bool hasProperty(PropertyKey key) const { return mProperties.find(key) != nullptr; }
     const PropertyMap& getProperties() const { return mProperties; }
@@ -77,6 +87,9 @@ public:
     bool isValid() const { return !isDisposed(); }
     void dispose() override;
 
+    /// To be called whenever the UI's defaults change: what templates resolved may have been one of them.
+    static void forgetResolvedValues() { ++sLentRevision; }
+
 protected:
     /// Called by `readXML` once all attributes are stored.
     virtual void onPropertiesReady() {}
@@ -88,11 +101,27 @@ protected:
     bool mPositionInvalid = true;
 
 private:
+    struct ResolvedValues;
+
     /// The template, unless it is disposed.
     const FXPropertyContainer* liveTemplate() const;
     FXState* findState(std::string_view name) const;
+    /// The look-up from this container on, as a template, when the key is not where it was kept: kept for next time.
+    const Value* resolveAsTemplate(PropertyKey key, bool useDefault) const;
+    /// The look-up from this container on, walking the chain each time and leaving the defaults out.
+    const Value* findAlongChain(PropertyKey key) const;
+    /// Others take values from this container, so what it holds must not change unseen.
+    void lendValues();
+    void noteLentChange() {
+        if (mLendsValues)
+            ++sLentRevision;
+    }
+
+    /// Counts the changes to whatever a template's kept values may come from.
+    static inline uint64_t sLentRevision = 0;
 
     bool mIsTemplate = false;
+    bool mLendsValues = false;
     bool mIsAnnouncingDisposal = false;
     PropertyMap mProperties;
     Ref<FXState> mActiveState;
@@ -100,4 +129,5 @@ private:
     WeakObjectRef mLibrary;
     std::string mStateName = FXLayout::STATE_NORMAL;
     std::vector<Ref<FXState>> mStates;
+    mutable std::unique_ptr<ResolvedValues> mResolved;
 };

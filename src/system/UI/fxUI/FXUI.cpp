@@ -89,6 +89,7 @@ void FXUI::dispose() {
     clearMouseClickTriggerElements();
     mMoveCaptor = nullptr;
     resetPropertyDefaults();
+    forgetResolvedValues();
     if (sRoot == this)
         sRoot = nullptr;
     FXScreen::dispose();
@@ -128,6 +129,7 @@ void FXUI::loadLayoutFile(std::string_view file, const Callback<const XmlDocumen
 
 void FXUI::addDefault(PropertyKey name, Value value) {
     propertyDefaults().set(name, std::move(value));
+    forgetResolvedValues();
 }
 
 Value FXUI::getDefault(PropertyKey name) const {
@@ -137,6 +139,7 @@ Value FXUI::getDefault(PropertyKey name) const {
 
 void FXUI::deleteDefault(PropertyKey name) {
     propertyDefaults().erase(name);
+    forgetResolvedValues();
 }
 
 void FXUI::addNativeFilter(std::string_view name, const TextFilter& filter) {

@@ -134,6 +134,49 @@ TEST_F(FXElementTest, LooksPropertiesUpThroughStateTemplateAndDefaults) {
     EXPECT_EQ(a->width(), 1);
 }
 
+TEST_F(FXElementTest, SeesEachChangeAlongATemplateChainAfterItWasRead) {
+    const auto screen = open("<element name='a' template='tMid'/><element name='b' template='tMid'/>",
+                             "<element name='tBase' width='7'><state type='selected' width='9'/></element>"
+                             "<element name='tMid' template='tBase'/><element name='tOther' width='4'/>");
+    const Ref<FXElement> base = screen->getTemplate("tBase");
+    const Ref<FXElement> middle = screen->getTemplate("tMid");
+    const auto widths = [] { return fmt::format("{} {}", element("a")->width(), element("b")->width()); };
+    const auto later = [] { return element("a")->getProperty("later", false); };
+    EXPECT_EQ(widths(), "7 7");
+    EXPECT_TRUE(later().isNone());
+
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] { base->setProperty("width", 8); }, "8 8"},
+        {[&] { middle->setProperty("width", 6); }, "6 6"},
+        {[&] { middle->deleteProperty("width"); }, "8 8"},
+        {[&] { base->setState("selected"); }, "9 9"},
+        {[&] { base->setState("normal"); }, "8 8"},
+        {[&] { element("a")->setProperty("width", 3); }, "3 8"},
+        {[&] { middle->setTemplate(screen->getTemplate("tOther")); }, "3 4"},
+        {[&] { middle->setTemplate(base); }, "3 8"},
+        {[&] { base->deleteProperty("width"); }, "3 1"},
+        {[&] { root()->addDefault("width", 2); }, "3 2"},
+        {[&] { root()->deleteDefault("width"); }, "3 0"},
+        {[&] { root()->addDefault("width", 1); }, "3 1"},
+        {[&] { base->setProperty("width", 5); }, "3 5"},
+        {[&] { base->dispose(); }, "3 1"},
+    };
+    for (const auto& [change, expected] : changes) {
+        change();
+        EXPECT_EQ(widths(), expected) << expected;
+    }
+    middle->setProperty("later", 5);
+    EXPECT_EQ(later(), 5);
+
+    // Far more keys than a template is usually asked for, each read twice.
+    constexpr int KEYS = 300;
+    for (int index = 0; index < KEYS; ++index)
+        middle->setProperty(PropertyKey("key" + std::to_string(index)), index);
+    for (int round = 0; round < 2; ++round)
+        for (int index = 0; index < KEYS; ++index)
+            ASSERT_EQ(element("a")->getProperty(PropertyKey("key" + std::to_string(index))), index) << index;
+}
+
 TEST_F(FXElementTest, LaysOutInStagePixels) {
     Layer2DUI::getInstance()->enableDynamicDisplay(true);
     open(R"(<element name='panel' x='100' y='50' width='400' height='300'>
