@@ -16,6 +16,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ bool AbstractCityOverview::replaceIfCapitalChanged() {
 }
 
 void AbstractCityOverview::showTitlePicture(const std::string& name) {
-    require<FXImage>("mImgTitle")->setPng(core()->appURL() + "images/" + name + ".atf");
+    const std::string file = core()->appURL() + "images/" + name + ".atf";
+    require<FXImage>("mImgTitle")->setPng(file, {this, [file] { TextureCache::keep(file); }});
 }
 
 void AbstractCityOverview::showPassengerBar() {

@@ -6,6 +6,7 @@
 #include "screens/utils/ColorUtils.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 
 #include <fmt/format.h>
@@ -95,13 +96,16 @@ void showTraits(FXElement& layout, const Value& engine) {
 void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinID, const Callback<>& onShown) {
     // An image ignores a file while another is loading, so the load under way looks at what is wanted by its end.
     image->setData(skinID);
-    const auto onLoaded = [target = image.get(), appURL, skinID, onShown] {
+    const std::string file = fmt::format("{}trains/256/{}.atf", appURL, skinID);
+    const auto onLoaded = [target = image.get(), appURL, skinID, onShown, file] {
+        // A train's screen shows its engine each time it opens.
+        TextureCache::keep(file);
         if (const int wanted = target->data().toInt(); wanted != skinID)
             showPicture(target, appURL, wanted, onShown);
         else
             onShown();
     };
-    image->setPng(fmt::format("{}trains/256/{}.atf", appURL, skinID), {image, onLoaded});
+    image->setPng(file, {image, onLoaded});
 }
 
 std::string slotsIcon(int slots) {
