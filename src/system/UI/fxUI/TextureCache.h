@@ -14,7 +14,8 @@ class Texture;
 /// finds them made: making a texture of a whole screen costs more than laying the screen out.
 class TextureCache {
 public:
-    /// What the kept pictures may take together, in texels: the station's scene and the research tree's backgrounds.
+    /// What the kept pictures may take together, in texels: the station's scene and the research tree's backgrounds,
+    /// besides which the city's title and a train's engines are small.
     static constexpr double KEPT_TEXELS = 10'000'000;
 
     /// Dispatched on the UI root by `confirmTexture`; the parameter is a record with the "path".
