@@ -12,6 +12,7 @@
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -130,6 +131,26 @@ TEST_F(GameMapTest, FirstLaunchSwitchesTheEffectsOnButLaterOnesKeepThePlayersCho
     driver.relaunch();
     EXPECT_FALSE(core()->hardwareWater()->isEnabled());
     EXPECT_TRUE(map()->getWaterLayer()->visible());
+}
+
+TEST_F(GameMapTest, PinchZoomsTheMapButNotUnderTheStationOrTheResearchTree) {
+    driver.pinch(1.5);
+    const double zoomed = map()->scaleX();
+    EXPECT_GT(zoomed, 1.4);
+    const auto expectNoZoomUnder = [&](const char* button, const char* screen) {
+        tap(button);
+        player.waitFor(screen);
+        driver.pinch(0.5);
+        EXPECT_EQ(map()->scaleX(), zoomed) << screen;
+    };
+    expectNoZoomUnder("mBtTrainStation", "Station");
+    core()->gameOverlay()->hideStationScreen();
+    driver.wait(1000);
+    expectNoZoomUnder("mBtResearch", "Techtree");
+    core()->gameOverlay()->hideTechtreeScreen();
+    driver.wait(1000);
+    driver.pinch(0.5);
+    EXPECT_LT(map()->scaleX(), zoomed);
 }
 
 TEST_F(GameMapTest, GoodsRowChoosesTheFactoriesToMark) {
