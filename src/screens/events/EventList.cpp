@@ -28,6 +28,9 @@
 
 namespace {
 
+/// Between a counter that straddles the strip's anchor and the edge of the screen.
+constexpr double EDGE_MARGIN = 8;
+
 constexpr std::array REBUILDING_MODELS = {CoreEvents::UPDATE_EFFECTMANAGER,
                                           CoreEvents::BUILDING_FINISHED,
                                           CoreEvents::EVENT_UPDATE_ALL_PERSONALITIES,
@@ -179,6 +182,10 @@ void EventList::arrange() {
         mItems[index]->setX(static_cast<double>(index) * pitch);
     setWidth(stripWidth());
     setX(collapsedX());
+    // The second counter straddles the anchor, so the anchor lies half a counter and a margin in from the edge, where
+    // that counter shows whole; a lone counter keeps its own margin to the edge.
+    if (const Ref<FXElement> anchor = parent())
+        anchor->setX(mItems.size() > 1 ? -(itemWidth() / 2 + EDGE_MARGIN) : 0);
     if (mItems.size() > 1) {
         mArrow = LibraryManager::getInstance()->getTemplate("tUICounterArrow")->createInstance();
         mArrow->setName("mCounterArrow");

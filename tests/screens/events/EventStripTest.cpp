@@ -132,4 +132,27 @@ TEST_F(EventStripTest, LoadsASeasonalLibraryForAsLongAsItsScreensNeedIt) {
     EXPECT_TRUE(libraries->getLibrary(SEASON_LIBRARY)) << "two kinds of screen share it now";
 }
 
+/// A new player's strip, on a phone, holds the one counter of the newcomer protection.
+class LoneCounterTest : public RunningGameTest {
+protected:
+    LoneCounterTest() : RunningGameTest(drive::Start::NEWCOMER, true) { driver.wait(500); }
+};
+
+TEST_F(LoneCounterTest, KeepsItsMarginToTheEdgeAndMovesInWhenASecondComes) {
+    const auto strip = core()->gameOverlay()->getEventList();
+    ASSERT_EQ(strip->items().size(), 1u);
+    const double stageWidth = FXUI::getInstance()->getAbsoluteWidth();
+    const double loneMargin = strip->items().front()->getAbsoluteWidth() / 3;
+    EXPECT_NEAR(stageWidth - strip->items().front()->getAbsoluteBounds().right(), loneMargin, 1);
+
+    driver.world().steering().answer("Event.getAllEvents",
+                                     *parseJson(R"([{"Type": 9, "StartTime": -60, "Duration": 3600}])"));
+    core()->eventManager()->update();
+    driver.wait(500);
+    ASSERT_EQ(strip->items().size(), 2u);
+    const double right = strip->items()[1]->getAbsoluteBounds().right();
+    EXPECT_LE(right, stageWidth) << "the second counter shows whole";
+    EXPECT_GT(right, stageWidth - loneMargin) << "and closer to the edge than a lone one";
+}
+
 } // namespace
