@@ -10,6 +10,12 @@ namespace {
 
 Weak<Popup> sOpenPopup;
 
+/// A message is a text's id, or a text already written out. An id holds no blank; a written text may begin like one,
+/// with a player's name such as "IDS_Bob", and is then shown as it stands.
+bool isTextId(std::string_view message) {
+    return message.starts_with("IDS_") && message.find_first_of(" \n") == std::string_view::npos;
+}
+
 } // namespace
 
 Ref<Popup> Popup::current() {
@@ -72,8 +78,10 @@ void Popup::setMessage(std::string_view message) {
     mCD = kill(mCD);
     if (mOptions.countdown > 0)
         mCD = make<CountDown>(mOptions.countdown, text, CountDownFormat{.stringID = mMessage});
-    else
+    else if (isTextId(mMessage))
         text->setText(mMessage);
+    else
+        text->setLiteralText(mMessage);
     text->calc();
     text->parent()->setHeight(text->height());
 }

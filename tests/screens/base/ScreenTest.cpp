@@ -113,6 +113,17 @@ TEST_F(Screens, APopupAnswersAnOwnerThatNobodyElseHolds) {
     EXPECT_TRUE(answered);
 }
 
+TEST_F(Screens, APopupShowsAWrittenMessageThatBeginsWithANameLikeAnIdAsItStands) {
+    useTexts({{"IDS_OK", "OK"}});
+    Popup::confirm("IDS_Bob as your sitter?", Callback<>::unowned([] {}));
+    waitMs(400);
+    EXPECT_EQ(element<FXText>("mImgPanel.mText")->displayText(), "IDS_Bob as your sitter?");
+    Popup::showPopup("IDS_OK");
+    waitMs(100);
+    EXPECT_EQ(element<FXText>("mImgPanel.mText")->displayText(), "OK");
+    EXPECT_TRUE(Log::takeErrors().empty());
+}
+
 TEST_F(Screens, ADragDropsItsClickAndASubScreenStandsIn) {
     const auto screen = showPlain(R"(<button name="mBtWide" width="600" height="100"/>)");
     drag({50, 50}, {80, 50});
