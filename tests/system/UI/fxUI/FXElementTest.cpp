@@ -5,6 +5,7 @@
 #include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXState.h"
 #include "system/UI/fxUI/FXUtils.h"
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "system/interfaces/ITooltipHandler.h"
@@ -175,6 +176,54 @@ TEST_F(FXElementTest, SeesEachChangeAlongATemplateChainAfterItWasRead) {
     for (int round = 0; round < 2; ++round)
         for (int index = 0; index < KEYS; ++index)
             ASSERT_EQ(element("a")->getProperty(PropertyKey("key" + std::to_string(index))), index) << index;
+}
+
+TEST_F(FXElementTest, SeesChangesToATemplatesStatesAndChildrenAndTheTemplatesOfTheNextLayout) {
+    const char* const templates = "<element name='tRow' width='7'><state type='selected' width='9'/>"
+                                  "<element name='label' height='2'/></element>";
+    Ref<RecordingScreen> screen =
+        open("<element name='a' template='tRow'/><element name='b' template='tRow'/>", templates);
+    Ref<FXElement> row = screen->getTemplate("tRow");
+    Ref<FXElement> label = row->require("label");
+    const auto looks = [] {
+        return fmt::format("{} {} {} {}", element("a")->width(), element("b")->width(),
+                           element("a")->require("label")->height(), element("b")->require("label")->height());
+    };
+    EXPECT_EQ(looks(), "7 7 2 2");
+
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] { row->setState("selected"); }, "9 9 2 2"},
+        {[&] { row->getState("selected")->setProperty("width", 10); }, "10 10 2 2"},
+        {[&] { row->getState("selected")->deleteProperty("width"); }, "7 7 2 2"},
+        {[&] { label->setProperty("height", 3); }, "7 7 3 3"},
+        {[&] { element("a")->require("label")->setProperty("height", 4); }, "7 7 4 3"},
+        {[&] {
+             const auto state = make<FXState>();
+             state->setProperty(FXState::PROPERTY_TYPE, "pressed");
+             state->setProperty("height", 6);
+             label->addState(state);
+             label->setState("pressed");
+         },
+         "7 7 4 6"},
+        {[&] { label->getState("pressed")->setProperty("height", 8); }, "7 7 4 8"},
+        {[&] { element("b")->setState("pressed"); }, "7 7 4 8"},
+        {[&] { row->setState("normal"); }, "7 7 4 8"},
+        // The instance's label is pressed along with it, by its own state, whatever its pattern's is.
+        {[&] { label->setState("normal"); }, "7 7 4 8"},
+        {[&] { element("b")->setState("normal"); }, "7 7 4 3"},
+    };
+    for (const auto& [change, expected] : changes) {
+        change();
+        EXPECT_EQ(looks(), expected) << expected;
+    }
+
+    // A layout opened after this one is freed makes its templates anew, perhaps where the old ones lay.
+    screen = RootObject::kill(screen);
+    row = label = nullptr;
+    Object::collect();
+    open("<element name='a' template='tRow'/><element name='b' template='tRow'/>",
+         "<element name='tRow' width='5'><element name='label'/></element>");
+    EXPECT_EQ(looks(), "5 5 1 1");
 }
 
 TEST_F(FXElementTest, LaysOutInStagePixels) {
