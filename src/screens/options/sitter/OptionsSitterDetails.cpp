@@ -61,10 +61,11 @@ void OptionsSitterDetails::showRights() {
 void OptionsSitterDetails::showSitterView() {
     require("mActionBar")->setVisible(true);
     require("mBtRemove")->setText("IDS_SITTER_STEP_DOWN");
-    // The sitter sees the rights granted, but only the owner can change them.
+    // The sitter sees the rights granted, but only the owner can change them: the switches look disabled.
     for (const Ref<FXSwitch>& rightSwitch : mSwitches) {
         rightSwitch->require("mBackground")->setAlpha(SITTER_VIEW_ALPHA);
         rightSwitch->setClickable(false);
+        rightSwitch->setEnable(false);
     }
     const bool ready = mSitterData->isReadyForSitting();
     require("mBtSit")->setEnable(ready);
