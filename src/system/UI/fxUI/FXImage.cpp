@@ -53,6 +53,7 @@ void FXImage::setImage(const Ref<DisplayObject>& picture, bool inheritSize) {
 
 void FXImage::showPicture(const Ref<DisplayObject>& picture) {
     mLayer2DImage = picture;
+    mQuad = dynamic_cast<Quad*>(picture.get());
     replaceLayer2D(picture);
 }
 
@@ -104,10 +105,12 @@ void FXImage::calc() {
     FXElement::calc();
     if (isDisposed())
         return;
-    if (getProperty(PROPERTY_IMAGE) != mCurrentImageName)
+    static const Value NO_IMAGE;
+    const Value* image = findProperty(PROPERTY_IMAGE);
+    if ((image ? *image : NO_IMAGE) != mCurrentImageName)
         rebuildPicture();
     if (mLayer2DImage)
-        applyToImage(*mLayer2DImage);
+        applyToImage();
 }
 
 void FXImage::rebuildPicture() {
@@ -125,14 +128,14 @@ void FXImage::rebuildPicture() {
 }
 
 void FXImage::applyAlpha() {
-    if (auto* quad = dynamic_cast<Quad*>(mLayer2DImage.get()))
-        quad->setAlpha(getAbsoluteAlpha());
+    if (mQuad)
+        mQuad->setAlpha(getAbsoluteAlpha());
 }
 
-void FXImage::applyToImage(DisplayObject& picture) const {
-    picture.setVisible(getAbsoluteVisibility());
-    picture.setSize(getAbsoluteWidth(), getAbsoluteHeight());
-    Quad* quad = dynamic_cast<Quad*>(&picture);
+void FXImage::applyToImage() const {
+    mLayer2DImage->setVisible(getAbsoluteVisibility());
+    mLayer2DImage->setSize(getAbsoluteWidth(), getAbsoluteHeight());
+    Quad* const quad = mQuad;
     if (!quad)
         return;
     quad->setColor(getAbsoluteColor());
@@ -144,6 +147,7 @@ void FXImage::applyToImage(DisplayObject& picture) const {
 
 void FXImage::dispose() {
     TextureCache::disposeTexture(std::exchange(mTextureFilename, {}));
+    mQuad = nullptr;
     if (const Ref<DisplayObject> picture = std::exchange(mLayer2DImage, nullptr))
         picture->dispose();
     FXElement::dispose();

@@ -2,6 +2,8 @@
 
 #include "system/UI/fxUI/FXElement.h"
 
+class Quad;
+
 /// Shows one picture: the atlas picture that "image" names, a separate file, or a display object made elsewhere.
 /// With the centre rectangle "nss", the picture's borders keep their size.
 class FXImage : public FXElement {
@@ -44,10 +46,12 @@ private:
     void showPicture(const Ref<DisplayObject>& picture);
     void loadFile(std::string_view file, const Callback<>& callback, bool useAssetDirectory, const Value& forName);
     void showFile(const std::string& file, const Ref<Texture>& texture, const Value& forName);
-    void applyToImage(DisplayObject& picture) const;
+    void applyToImage() const;
 
     Value mCurrentImageName;
     Ref<DisplayObject> mLayer2DImage;
+    /// The picture, when it is a quad: what a fade changes in each frame.
+    Quad* mQuad = nullptr;
     bool mIsRequestingTexture = false;
     /// The separate file on which this element holds a reference in the texture cache.
     std::string mTextureFilename;

@@ -33,6 +33,19 @@ TEST_F(FXImageTest, TakesItsSizeFromThePictureAndSurvivesAMissingOne) {
     EXPECT_EQ(colorAt(5, 5), 0u);
 }
 
+TEST_F(FXImageTest, AFadeReachesThePictureShownNow) {
+    open("<element name='outer'><image name='pic' image='Red'/></element>");
+    const auto pictureAlpha = [] { return element("pic")->getLayer2DDisplayObject()->alpha(); };
+    element("outer")->setAlpha(0.5);
+    runFrames(1);
+    EXPECT_EQ(pictureAlpha(), 0.5);
+    element("pic")->setImage("Spin0");
+    runFrames(1);
+    element("outer")->setAlpha(0.25);
+    runFrames(1);
+    EXPECT_EQ(pictureAlpha(), 0.25);
+}
+
 TEST_F(FXImageTest, NineSliceBordersKeepTheUiScaleUntilTheyMeet) {
     Layer2DUI::getInstance()->enableDynamicDisplay(true);
     open("<image image='Frame' nss='20,20,60,20' width='600' height='70'/>"
