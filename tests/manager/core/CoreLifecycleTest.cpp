@@ -12,7 +12,11 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
 #include "platform/gpu/GpuTexture.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/city/CityDetail.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -109,17 +113,36 @@ TEST_F(CoreLifecycleTest, TwentyRestartsLeaveNothingBehind) {
     EXPECT_EQ(callCount("analytics.session_start"), sessions + 20) << "and each entry starts one";
 }
 
-TEST_F(CoreLifecycleTest, ALogoutFreesThePicturesKeptForTheNextOpeningOfTheStation) {
+TEST_F(CoreLifecycleTest, ALogoutFreesThePicturesKeptForTheNextOpeningOfAScreen) {
     const auto texturesInTheMenu = [&] {
         core()->restartGame(true);
         player.waitFor("mBtSignIn");
         return std::get<1>(census());
     };
-    const int withoutStation = texturesInTheMenu();
-    waitForMap();
-    tap("mBtTrainStation");
-    player.waitFor("mBuilding12");
-    EXPECT_EQ(texturesInTheMenu(), withoutStation);
+    const int withoutScreens = texturesInTheMenu();
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"station",
+         [&] {
+             tap("mBtTrainStation");
+             player.waitFor("mBuilding12");
+         }},
+        {"showroom",
+         [&] {
+             core()->gameOverlay()->addTrainBuyScreen();
+             player.waitFor("mLbSeries");
+         }},
+        {"city",
+         [&] {
+             core()->gameOverlay()->addScreen(
+                 make<CityDetail>(core()->objectManager()->getCities().begin()->second->getID()));
+         }},
+    };
+    for (const auto& [screen, open] : openings) {
+        waitForMap();
+        open();
+        driver.wait(1500);
+        EXPECT_EQ(texturesInTheMenu(), withoutScreens) << screen;
+    }
 }
 
 TEST_F(CoreLifecycleTest, StartsWhateverTheOrderOfTheAnswers) {
