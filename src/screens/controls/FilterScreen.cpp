@@ -26,6 +26,8 @@ void FilterScreen::onLoadComplete() {
     Screen::onLoadComplete();
     mLB = require<FXListBox>("mLbResults");
     mLB->setAllowSelection(mMode == COLOUR_MODE);
+    if (!mTitle.empty())
+        require("mTextTitle")->setText(mTitle);
     if (mAutoComplete) {
         const Ref<FXElement> input = require("mInputSearch");
         require("mGroupSearch")->setVisible(true);

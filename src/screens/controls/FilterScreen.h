@@ -21,6 +21,8 @@ public:
 
     /// Before the layout has loaded.
     void setItems(ValueList items) { mItems = std::move(items); }
+    /// Before the layout has loaded: a text id that names what is chosen, in place of the plain "Choose".
+    void setTitle(std::string textId) { mTitle = std::move(textId); }
     /// The item, and the child of its submenu, that are marked.
     void setDefaultItem(int item, int child = NO_ITEM);
 
@@ -44,6 +46,7 @@ private:
 
     Mode mMode;
     ValueList mItems;
+    std::string mTitle;
     ValueList mCurrentItems;
     int mDefaultItem = NO_ITEM;
     int mDefaultChild = NO_ITEM;

@@ -187,6 +187,7 @@ void Options::onSwitchClick(FXSwitch& element) {
 
 void Options::openLanguageChooser() {
     mFilterScreen = make<FilterScreen>();
+    mFilterScreen->setTitle("IDS_START_LANGUAGE");
     mFilterScreen->setItems(mLanguageItems);
     mFilterScreen->setDefaultItem(mSelectedLanguage);
 }
