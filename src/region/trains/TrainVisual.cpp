@@ -33,16 +33,15 @@ constexpr double REAR_UNITS_PER_TILE = 80;
 // These fit the distances above to the models, so that the buffers meet.
 constexpr double WAGGON_MEASURE = 0.9;
 constexpr double CAR_MEASURE = 0.83;
+/// From buffer to buffer, in map pixels.
+constexpr double WAGGON_LENGTH = 51;
+/// Rounds of stretching the distance between a vehicle's two ends on the path until it matches the vehicle.
+constexpr int CHORD_ROUNDS = 3;
 
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
 constexpr double CHIMNEY_AHEAD = 4.5;
 constexpr double CHIMNEY_HEIGHT = 32;
-
-struct TrackPose {
-    Point position;
-    Point ahead;
-};
 
 /// A path runs from the middle of its first tile to the middle of its last. Taking one over its length for a tile
 /// would push the waggons into each other on a short one.
@@ -55,18 +54,43 @@ bool isClearOfEnds(const TrackPath& path, double progress) {
     return tiles >= END_CLEARANCE && tiles <= path.getLength() - END_CLEARANCE;
 }
 
-TrackPose poseOnTrack(const TrackPath& path, double progress) {
+TrainVisual::Pose tangentOnTrack(const TrackPath& path, double progress) {
     const Point position = path.getPosOnTrack(progress);
     return {position, path.getPosOnTrack(progress + LOOK_AHEAD * shareOfTile(path)) - position};
 }
 
-void putOnTrack(Object3D& vehicle, const TrackPose& pose) {
+/// How long a stretch of the map is in the scene.
+double sceneLength(const Point& stretch) {
+    return std::hypot(stretch.x, SCENE_DEPTH_FACTOR * stretch.y);
+}
+
+void putOnTrack(Object3D& vehicle, const TrainVisual::Pose& pose) {
     const double turn = std::atan2(SCENE_DEPTH_FACTOR * pose.ahead.y, pose.ahead.x);
     vehicle.setRotationY(90 + turn * 180 / std::numbers::pi);
     vehicle.setPosition(pose.position.x, 0, -SCENE_DEPTH_FACTOR * pose.position.y);
 }
 
 } // namespace
+
+TrainVisual::Pose TrainVisual::poseOnTrack(const TrackPath& path, double progress, double length) {
+    const Pose tangent = tangentOnTrack(path, progress);
+    const double perShare = sceneLength(tangent.ahead) / (LOOK_AHEAD * shareOfTile(path));
+    if (!(length > 0) || !(perShare > 0))
+        return tangent;
+    // Both ends stand on the rails, and the body spans the chord between them: on a bend its middle is a little
+    // inside the curve, and its heading is that of the chord, not of the rails under its middle.
+    double half = length / 2 / perShare;
+    Point front, back;
+    for (int round = 0;; ++round) {
+        front = path.getPosOnTrack(progress + half);
+        back = path.getPosOnTrack(progress - half);
+        const double chord = sceneLength(front - back);
+        if (round == CHORD_ROUNDS || !(chord > 0))
+            break;
+        half *= length / chord;
+    }
+    return {(front + back) * 0.5, front - back};
+}
 
 TrainVisual::TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene)
     : mTrainID(std::move(trainID)), mSkinID(skinID),
@@ -126,7 +150,7 @@ void TrainVisual::setWaggons(const std::vector<int>& goods) {
 }
 
 void TrainVisual::place(const TrackPath& path, double progress) {
-    const TrackPose pose = poseOnTrack(path, progress);
+    const Pose pose = tangentOnTrack(path, progress);
     mPosition = pose.position;
     mAhead = pose.ahead;
     if (!isClearOfEnds(path, progress)) {
@@ -135,7 +159,7 @@ void TrainVisual::place(const TrackPath& path, double progress) {
     }
     if (!std::exchange(mIsShown, true))
         mScene->addChild(mRoot);
-    putOnTrack(*mVehicles.front().container, pose);
+    putOnTrack(*mVehicles.front().container, poseOnTrack(path, progress, mVehicles.front().length));
     placeCars(path, progress);
     placeWaggons(path, progress);
 }
@@ -152,7 +176,7 @@ void TrainVisual::placeCars(const TrackPath& path, double progress) {
         progress -= (VEHICLE_GAP + car->length / FRONT_UNITS_PER_TILE) / 2 * tile;
         car->container->setVisible(progress > 0);
         if (progress > 0)
-            putOnTrack(*car->container, poseOnTrack(path, progress));
+            putOnTrack(*car->container, poseOnTrack(path, progress, car->length));
         progress -= car->length / REAR_UNITS_PER_TILE / 2 * tile;
     }
 }
@@ -163,7 +187,7 @@ void TrainVisual::placeWaggons(const TrackPath& path, double progress) {
     for (const Ref<Waggon3D>& waggon : mWaggons) {
         waggon->setVisible(isClearOfEnds(path, progress));
         if (waggon->visible())
-            putOnTrack(*waggon, poseOnTrack(path, progress));
+            putOnTrack(*waggon, poseOnTrack(path, progress, WAGGON_LENGTH));
         progress -= WAGGON_SPACING * tile;
     }
 }

@@ -18,6 +18,15 @@ class Waggon3DCtrl;
 /// clock, and is told how far along a track it is. It starts out hidden.
 class TrainVisual final : public Object {
 public:
+    /// Where a vehicle stands on the map, in map pixels, and the way it faces.
+    struct Pose {
+        Point position;
+        Point ahead;
+    };
+    /// Of a vehicle `length` long in the scene with its middle at that share of the path. Without a length, it
+    /// stands there and faces along the rails.
+    static Pose poseOnTrack(const TrackPath& path, double progress, double length);
+
     /// Takes its models from the controllers of `registry`, and shows itself in `scene`.
     TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene);
     /// Gives the models back.

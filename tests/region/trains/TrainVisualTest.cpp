@@ -1,0 +1,79 @@
+#include "region/trains/TrainVisual.h"
+
+#include "region/tracks/TrackPath.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A track from a tile on, leaving each tile on the side given.
+TrackPath trackLeaving(int firstIn, std::initializer_list<int> outs) {
+    std::vector<Rail> rails;
+    Tile tile(6, 6);
+    int in = firstIn;
+    for (const int out : outs) {
+        rails.emplace_back(tile, in, out);
+        tile = tile.getNext(out);
+        in = Tile::opposite(out);
+    }
+    return TrackPath(std::move(rails));
+}
+
+double distanceToPath(const TrackPath& path, Point point) {
+    double closest = INFINITY;
+    for (int step = 0; step <= 2000; ++step)
+        closest = std::min(closest, distance(point, path.getPosOnTrack(step / 2000.0)));
+    return closest;
+}
+
+/// Both ends of a vehicle, as the scene shows it on the map: the scene doubles vertical distances.
+std::pair<Point, Point> ends(const TrainVisual::Pose& pose, double length) {
+    const double sceneLength = std::hypot(pose.ahead.x, 2 * pose.ahead.y);
+    const Point half = pose.ahead * (length / 2 / sceneLength);
+    return {pose.position + half, pose.position - half};
+}
+
+} // namespace
+
+TEST(TrainVisualTest, BothEndsOfALongVehicleStayOnTheRailsThroughTheTightestBends) {
+    struct Track {
+        const char* name;
+        TrackPath path;
+    };
+    // Straight, then a bend of the track's tightest kind, then straight on again.
+    const Track tracks[] = {
+        {"left-hand bend", trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_TOP, Tile::RIGHT_TOP})},
+        {"right-hand bend",
+         trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM})},
+        {"bend down the screen",
+         trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM, Tile::LEFT_BOTTOM})},
+        {"S-bend", trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT_TOP, Tile::RIGHT, Tile::RIGHT})},
+        {"S-bend up the screen", trackLeaving(Tile::LEFT_BOTTOM, {Tile::RIGHT_TOP, Tile::RIGHT_TOP, Tile::LEFT_TOP,
+                                                                  Tile::RIGHT_TOP, Tile::RIGHT_TOP})},
+    };
+    for (const auto& [name, path] : tracks) {
+        for (const double length : {95.0, 66.0, 51.0}) {
+            for (double progress = 0.3; progress <= 0.7; progress += 0.01) {
+                const TrainVisual::Pose pose = TrainVisual::poseOnTrack(path, progress, length);
+                const auto [front, back] = ends(pose, length);
+                ASSERT_LT(distanceToPath(path, front), 1) << name << ", " << length << " long, at " << progress;
+                ASSERT_LT(distanceToPath(path, back), 1) << name << ", " << length << " long, at " << progress;
+                const Point rails = path.getPosOnTrack(progress + 0.01) - path.getPosOnTrack(progress);
+                ASSERT_GT(pose.ahead.x * rails.x + pose.ahead.y * rails.y, 0) << name << ": it faces the way it goes";
+            }
+        }
+    }
+}
+
+TEST(TrainVisualTest, OnAStraightTrackAVehicleStandsAtItsPlaceFacingAhead) {
+    const TrackPath path = trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT, Tile::RIGHT});
+    const TrainVisual::Pose pose = TrainVisual::poseOnTrack(path, 0.5, 95);
+    EXPECT_LT(distance(pose.position, path.getPosOnTrack(0.5)), 0.01);
+    EXPECT_GT(pose.ahead.x, 0);
+    EXPECT_NEAR(pose.ahead.y, 0, 1e-9);
+    const TrainVisual::Pose loading = TrainVisual::poseOnTrack(path, 0.5, NAN);
+    EXPECT_LT(distance(loading.position, path.getPosOnTrack(0.5)), 0.01) << "a model still loading has no length";
+}
