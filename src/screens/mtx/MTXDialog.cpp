@@ -4,16 +4,22 @@
 #include "manager/core/Core.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "screens/base/DirtyHackUI.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int BONUS_ENGINE_PRICE_SIZE = 26;
+/// The panel's title bar above the body, and the gap and the footer below the question.
+constexpr double PANEL_HEAD = 96;
+constexpr double PANEL_BELOW_QUESTION = 32 + 128;
 
 constexpr int PRICED_AS_ACCOUNT[] = {MtxActions::PLUS_ACCOUNT, MtxActions::SCIENTIST_ACCOUNT,
                                      MtxActions::TRAIN_MAINTENANCE_ALL};
@@ -65,7 +71,9 @@ MTXDialog::MTXDialog(int id, const Callback<int>& successCB, const Callback<>& f
 void MTXDialog::onLoadComplete() {
     AbstractMTXDialog::onLoadComplete();
     mMTXCosts = price();
-    require("mTextInfo")->setText(description());
+    const auto info = require<FXText>("mTextInfo");
+    info->setText(description());
+    fitPanelToQuestion(*info);
 
     const Ref<FXElement> goldButton = require("mBtMTX");
     const Ref<FXElement> value = goldButton->require("mValue");
@@ -77,6 +85,13 @@ void MTXDialog::onLoadComplete() {
     couponButton->setVisible(mMTXCosts == 0);
     SitterRightsHelper::prepareForSitterMode(goldButton);
     SitterRightsHelper::prepareForSitterMode(couponButton);
+}
+
+/// The layout leaves room for a long question; a short one would leave a band above the button.
+void MTXDialog::fitPanelToQuestion(const FXText& question) {
+    const Ref<FXElement> panel = require("mImgPanel");
+    const double fitted = PANEL_HEAD + DirtyHackUI::getTextHeight(question, question.width()) + PANEL_BELOW_QUESTION;
+    panel->setHeight(std::min(panel->rawHeight(), std::ceil(fitted)));
 }
 
 int MTXDialog::price() const {

@@ -6,6 +6,8 @@
 /// The one dialog that confirms whatever costs gold. The caller makes the server call and reports the spend.
 ///
 ///     MTXDialog::showMTXPopup(MtxActions::TRAIN_BOOST, {this, &TrainRow::boost}, {}, {.mtx = price, .boost = gain});
+class FXText;
+
 class MTXDialog final : public AbstractMTXDialog {
 public:
     /// `successCB` gets the confirmed price; `failCB` runs only when that throws. With `coupon` the price is 0.
@@ -23,6 +25,7 @@ public:
 
 private:
     void onLoadComplete() override;
+    void fitPanelToQuestion(const FXText& question);
     int price() const;
     std::string description() const;
 
