@@ -230,3 +230,8 @@ Bitmap GpuContext::readPixels() {
 void GpuContext::finish() {
     glFinish();
 }
+
+void GpuContext::drawAhead() {
+    if (mSoftware && isDrawing())
+        glFlush();
+}

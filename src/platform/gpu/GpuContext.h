@@ -92,6 +92,9 @@ public:
     Bitmap readPixels();
     /// Waits until everything issued has been drawn.
     void finish();
+    /// On a software renderer, starts drawing what has been issued so far on its own threads while the frame is being
+    /// set up further; it would otherwise begin only when the frame is finished. Elsewhere it does nothing.
+    void drawAhead();
 
     void countDrawCall() { ++mDrawCalls; }
     /// Since the last frame that was drawn began.

@@ -162,13 +162,23 @@ bool Graphics3DManager::isLayer2DEnabled(const Ref<Layer2D>& layer) const {
 }
 
 void Graphics3DManager::onEnterFrame() {
-    if (GpuContext::exists())
+    const bool drawing = GpuContext::exists();
+    // Each part of the frame is handed on as soon as it is set up, so that the pixels of one part are drawn while the
+    // next is being set up.
+    const auto drawAhead = [&] {
+        if (drawing)
+            getProxy().drawAhead();
+    };
+    if (drawing)
         getProxy().clear(mProxySettings.color);
     dispatchEvent(mPreDrawEvent);
     drawLayers(mPreLayers2D);
+    drawAhead();
     dispatchEvent(mDrawEvent);
     m3DView->render();
+    drawAhead();
     dispatchEvent(mPost3DDrawEvent);
+    drawAhead();
     drawLayers(mPostLayers2D);
 
     // A map's own passes move by the clock, unknown to the display list.
