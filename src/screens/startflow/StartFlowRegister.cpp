@@ -14,10 +14,14 @@
 #include "system/lumerd/Lumerd.h"
 #include "utils/Utils.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* ACCOUNT_COUNTRY = "EN";
 constexpr double MARGIN_WITHOUT_MENU_BUTTON = 32;
+/// The row of the terms and privacy links, at the foot of the form.
+constexpr double LINKS_ROW_HEIGHT = 64;
 
 } // namespace
 
@@ -43,7 +47,25 @@ void StartFlowRegister::onLoadComplete() {
     require("mBtMainMenu")->setVisible(isGuest);
     if (!isGuest)
         require("mGroupContent")->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, MARGIN_WITHOUT_MENU_BUTTON);
+    fitPanel(isGuest);
     mPreloader = make<StartFlowPreloader>();
+}
+
+/// What the form hides at its foot (links without an address, the way back for a player who is not a guest) leaves
+/// no empty band: the panel ends below what it shows, and grows back into that room for the error texts.
+void StartFlowRegister::fitPanel(bool isGuest) {
+    mUnusedHeight = 0;
+    if (!require("mBtTerms")->visible() && !require("mBtConditions")->visible())
+        mUnusedHeight += LINKS_ROW_HEIGHT;
+    if (!isGuest)
+        mUnusedHeight += require("mBtMainMenu")->height();
+    const Ref<FXElement> panel = require("mImgPanel");
+    mPanelHeight = panel->rawHeight();
+    fitPanelToErrors(0);
+}
+
+void StartFlowRegister::fitPanelToErrors(double errorsHeight) {
+    require("mImgPanel")->setHeight(mPanelHeight - std::max(0.0, mUnusedHeight - errorsHeight));
 }
 
 StartFlowRegister::Form StartFlowRegister::form() const {
@@ -75,6 +97,7 @@ bool StartFlowRegister::validateForm() {
     text->setText(join(errors, "\n"));
     text->setVisible(!isValid);
     text->setHeight(isValid ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth()));
+    fitPanelToErrors(text->rawHeight());
     require("mBtRegister")->setEnable(isValid);
     require("mScrollableArea")->invalidate();
     return isValid;

@@ -40,9 +40,13 @@ protected:
     virtual bool validateForm();
     /// Whether closing only closes, as a game runs under it.
     virtual bool isUpgrade() const { return false; }
+    void fitPanel(bool isGuest);
+    void fitPanelToErrors(double errorsHeight);
     Form form() const;
 
     Ref<StartFlowPreloader> mPreloader;
+    double mPanelHeight = 0;
+    double mUnusedHeight = 0;
 
 private:
     void submit(FXButton& button);
