@@ -40,6 +40,16 @@ public:
     std::function<void(FXButton&)> onClick;
 };
 
+/// Holds back the answer of the last call, for the test to give when it likes.
+struct AnswerLater final : IServerCaller {
+    Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback& cbSuccess,
+                            const ServerCallback&, const Value&, bool) override {
+        answer = cbSuccess;
+        return nullptr;
+    }
+    ServerCallback answer;
+};
+
 /// Screens on a portrait display, with the game's own layouts and texts.
 class Screens : public UiTest {
 protected:
@@ -251,14 +261,7 @@ TEST_F(Screens, AMenuOpensItsSubmenuGoesBackAndReportsOneChoice) {
 }
 
 TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
-    struct Server final : IServerCaller {
-        Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback& cbSuccess,
-                                const ServerCallback&, const Value&, bool) override {
-            answer = cbSuccess;
-            return nullptr;
-        }
-        ServerCallback answer;
-    } server;
+    AnswerLater server;
     RootObject::setServerCallIntercepter(&server);
     int page = -1;
     const auto search =
@@ -282,14 +285,7 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
 }
 
 TEST_F(Screens, ASearchThatFindsNobodySaysSoUntilTheTextIsTooShort) {
-    struct Server final : IServerCaller {
-        Ref<Request> serverCall(std::string_view, std::string_view, const ValueList&, const ServerCallback& cbSuccess,
-                                const ServerCallback&, const Value&, bool) override {
-            answer = cbSuccess;
-            return nullptr;
-        }
-        ServerCallback answer;
-    } server;
+    AnswerLater server;
     RootObject::setServerCallIntercepter(&server);
     show(make<SearchPopup>(SearchOptions{.serverInterface = "Account", .lockedIDs = {"me"}}));
     const auto hint = [this] { return element<FXText>("mTextHint")->displayText(); };
