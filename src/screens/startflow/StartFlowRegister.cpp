@@ -47,21 +47,21 @@ void StartFlowRegister::onLoadComplete() {
     require("mBtMainMenu")->setVisible(isGuest);
     if (!isGuest)
         require("mGroupContent")->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, MARGIN_WITHOUT_MENU_BUTTON);
-    fitPanel(isGuest);
+    fitPanel(require("mImgPanel")->rawHeight(), !isGuest);
     mPreloader = make<StartFlowPreloader>();
 }
 
-/// What the form hides at its foot (links without an address, the way back for a player who is not a guest) leaves
-/// no empty band: the panel ends below what it shows, and grows back into that room for the error texts.
-void StartFlowRegister::fitPanel(bool isGuest) {
+/// What the form hides at its foot (links without an address, the way back when `withoutMainMenu`) leaves no empty
+/// band: the panel, `panelHeight` high with all of it, ends below what it shows, and grows back into that room for the
+/// error texts.
+void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu) {
+    mPanelHeight = panelHeight;
     mUnusedHeight = 0;
     if (!require("mBtTerms")->visible() && !require("mBtConditions")->visible())
         mUnusedHeight += LINKS_ROW_HEIGHT;
-    if (!isGuest)
+    if (withoutMainMenu)
         mUnusedHeight += require("mBtMainMenu")->height();
-    const Ref<FXElement> panel = require("mImgPanel");
-    mPanelHeight = panel->rawHeight();
-    fitPanelToErrors(0);
+    fitPanelToErrors(require("mTextErrors")->rawHeight());
 }
 
 void StartFlowRegister::fitPanelToErrors(double errorsHeight) {

@@ -40,7 +40,7 @@ protected:
     virtual bool validateForm();
     /// Whether closing only closes, as a game runs under it.
     virtual bool isUpgrade() const { return false; }
-    void fitPanel(bool isGuest);
+    void fitPanel(double panelHeight, bool withoutMainMenu);
     void fitPanelToErrors(double errorsHeight);
     Form form() const;
 

@@ -75,6 +75,9 @@ TEST_P(NoticesTest, ThePlainNoticesCanBeReadAndClosed) {
     hud()->addScreen(make<UpgradeInstantAccount>());
     inspect("notice-register");
     EXPECT_FALSE(shows("mBtSkip") || drive::findShown("mBtRegister")->enabled());
+    // The form shows its errors at once and still ends above the foot of the screen.
+    const Rect panel = drive::findShown("UpgradeInstantAccount.mImgPanel")->getAbsoluteBounds();
+    EXPECT_LE(panel.y + panel.height, FXUI::getInstance()->getViewHeight());
     tap("mBtClose");
     EXPECT_EQ(FXUI::getInstance()->getNumCloseableScreens(), 0);
 }

@@ -23,7 +23,8 @@ void UpgradeInstantAccount::onLoadComplete() {
          {"mBtSkip", "mBtFacebookLogin", "mBtGoogleLogin", "mImgDivider", "mTextConnectWith", "mBtMainMenu"})
         if (const Ref<FXElement> element = searchElementByName(name))
             element->setVisible(false);
-    require("mImgPanel")->setHeight(UPGRADE_PANEL_HEIGHT);
+    // The way back to the menu is hidden as well, and already left out of this height.
+    fitPanel(UPGRADE_PANEL_HEIGHT, false);
     const Ref<FXElement> registerButton = require("mBtRegister");
     registerButton->setHalign("center");
     registerButton->setX(0);
