@@ -3,11 +3,11 @@
 #include "manager/profile/MtxActionManager.h"
 #include "screens/mtx/AbstractMTXDialog.h"
 
+class FXText;
+
 /// The one dialog that confirms whatever costs gold. The caller makes the server call and reports the spend.
 ///
 ///     MTXDialog::showMTXPopup(MtxActions::TRAIN_BOOST, {this, &TrainRow::boost}, {}, {.mtx = price, .boost = gain});
-class FXText;
-
 class MTXDialog final : public AbstractMTXDialog {
 public:
     /// `successCB` gets the confirmed price; `failCB` runs only when that throws. With `coupon` the price is 0.
