@@ -35,8 +35,10 @@ constexpr double WAGGON_MEASURE = 0.9;
 constexpr double CAR_MEASURE = 0.83;
 /// From buffer to buffer, in map pixels.
 constexpr double WAGGON_LENGTH = 51;
-/// Rounds of stretching the distance between a vehicle's two ends on the path until it matches the vehicle.
+/// Rounds of stretching the distance between a vehicle's two ends on the path until it matches the vehicle, which
+/// stop early once it does to within a tenth of a pixel: at once on a straight, after one round in a bend.
 constexpr int CHORD_ROUNDS = 3;
+constexpr double CHORD_TOLERANCE = 0.1;
 
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
@@ -73,7 +75,10 @@ void putOnTrack(Object3D& vehicle, const TrainVisual::Pose& pose) {
 } // namespace
 
 TrainVisual::Pose TrainVisual::poseOnTrack(const TrackPath& path, double progress, double length) {
-    const Pose tangent = tangentOnTrack(path, progress);
+    return poseAlong(path, progress, length, tangentOnTrack(path, progress));
+}
+
+TrainVisual::Pose TrainVisual::poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent) {
     const double perShare = sceneLength(tangent.ahead) / (LOOK_AHEAD * shareOfTile(path));
     if (!(length > 0) || !(perShare > 0))
         return tangent;
@@ -85,7 +90,7 @@ TrainVisual::Pose TrainVisual::poseOnTrack(const TrackPath& path, double progres
         front = path.getPosOnTrack(progress + half);
         back = path.getPosOnTrack(progress - half);
         const double chord = sceneLength(front - back);
-        if (round == CHORD_ROUNDS || !(chord > 0))
+        if (round == CHORD_ROUNDS || !(chord > 0) || std::abs(chord - length) <= CHORD_TOLERANCE)
             break;
         half *= length / chord;
     }
@@ -159,7 +164,7 @@ void TrainVisual::place(const TrackPath& path, double progress) {
     }
     if (!std::exchange(mIsShown, true))
         mScene->addChild(mRoot);
-    putOnTrack(*mVehicles.front().container, poseOnTrack(path, progress, mVehicles.front().length));
+    putOnTrack(*mVehicles.front().container, poseAlong(path, progress, mVehicles.front().length, pose));
     placeCars(path, progress);
     placeWaggons(path, progress);
 }

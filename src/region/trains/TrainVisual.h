@@ -53,6 +53,9 @@ private:
         double length = NOT_A_NUMBER;
     };
 
+    /// `poseOnTrack` with the rails' own pose at that share, which the engine has at hand.
+    static Pose poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent);
+
     void onCreate() override;
     void addVehicle(const std::string& key, const std::string& model, bool reversed = false);
     void placeCars(const TrackPath& path, double progress);

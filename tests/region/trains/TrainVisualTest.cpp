@@ -29,6 +29,16 @@ double distanceToPath(const TrackPath& path, Point point) {
     return closest;
 }
 
+/// Also over the halves of the first and last tiles that lie outside the path's share from 0 to 1.
+double distanceToRails(const TrackPath& path, Point point) {
+    double closest = INFINITY;
+    for (const Rail& rail : path.vecTiles()) {
+        for (int step = 0; step <= 500; ++step)
+            closest = std::min(closest, distance(point, rail.pointAt(step / 500.0)));
+    }
+    return closest;
+}
+
 /// Both ends of a vehicle, as the scene shows it on the map: the scene doubles vertical distances.
 std::pair<Point, Point> ends(const TrainVisual::Pose& pose, double length) {
     const double sceneLength = std::hypot(pose.ahead.x, 2 * pose.ahead.y);
@@ -76,4 +86,27 @@ TEST(TrainVisualTest, OnAStraightTrackAVehicleStandsAtItsPlaceFacingAhead) {
     EXPECT_NEAR(pose.ahead.y, 0, 1e-9);
     const TrainVisual::Pose loading = TrainVisual::poseOnTrack(path, 0.5, NAN);
     EXPECT_LT(distance(loading.position, path.getPosOnTrack(0.5)), 0.01) << "a model still loading has no length";
+}
+
+TEST(TrainVisualTest, AtTheFirstAndLastPlaceItShowsAVehicleStaysOnTheRailsOfTheEndTiles) {
+    // Both ways along tracks that bend in their first and last tiles, and along one of two tiles.
+    const TrackPath tracks[] = {
+        trackLeaving(Tile::LEFT, {Tile::RIGHT_TOP, Tile::RIGHT, Tile::RIGHT_BOTTOM}),
+        trackLeaving(Tile::RIGHT_TOP, {Tile::LEFT_BOTTOM, Tile::LEFT, Tile::LEFT_TOP}),
+        trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM}),
+        trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM}),
+    };
+    for (const TrackPath& path : tracks) {
+        // A train shows from a tenth of a tile after the start to a tenth before the end.
+        const double tiles = path.getLength();
+        for (const double progress : {0.1 / tiles, 1 - 0.1 / tiles}) {
+            for (const double length : {95.0, 51.0}) {
+                const TrainVisual::Pose pose = TrainVisual::poseOnTrack(path, progress, length);
+                const auto [front, back] = ends(pose, length);
+                EXPECT_LT(distanceToRails(path, front), 1) << tiles << " tiles, at " << progress << ", " << length;
+                EXPECT_LT(distanceToRails(path, back), 1) << tiles << " tiles, at " << progress << ", " << length;
+                EXPECT_NEAR(std::hypot(pose.ahead.x, 2 * pose.ahead.y), length, 0.1) << "its ends are its length apart";
+            }
+        }
+    }
 }
