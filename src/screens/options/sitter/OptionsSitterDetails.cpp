@@ -61,11 +61,11 @@ void OptionsSitterDetails::showRights() {
 void OptionsSitterDetails::showSitterView() {
     require("mActionBar")->setVisible(true);
     require("mBtRemove")->setText("IDS_SITTER_STEP_DOWN");
-    // The sitter sees the rights granted, but only the owner can change them: the switches look disabled.
+    // The sitter sees the rights granted, but only the owner can change them: the switches are dimmed and take no
+    // taps. A disabled switch would lose the look of being on, and the sitter could not tell which rights he has.
     for (const Ref<FXSwitch>& rightSwitch : mSwitches) {
         rightSwitch->require("mBackground")->setAlpha(SITTER_VIEW_ALPHA);
         rightSwitch->setClickable(false);
-        rightSwitch->setEnable(false);
     }
     const bool ready = mSitterData->isReadyForSitting();
     require("mBtSit")->setEnable(ready);
