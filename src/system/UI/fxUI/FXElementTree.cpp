@@ -1,6 +1,7 @@
 #include "system/UI/fxUI/FXElement.h"
 
 #include "platform/display/DisplayContainer.h"
+#include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <fmt/core.h>
@@ -148,6 +149,8 @@ void FXElement::setName(std::string_view name) {
     FXPropertyContainer::setName(name);
     if (mDisplayContainer)
         mDisplayContainer->setName(this->name());
+    if (const Ref<FXLibrary> library = isTemplate() ? getLibrary() : nullptr)
+        library->forgetTemplateNames();
 }
 
 FXElement* FXElement::findChild(std::string_view name) const {

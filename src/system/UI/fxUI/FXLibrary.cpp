@@ -130,8 +130,15 @@ std::string FXLibrary::createXML() const {
     return xml + "</templates></library>";
 }
 
+void FXLibrary::addTemplate(Ref<FXElement> element) {
+    if (!mTemplateIndex.empty())
+        mTemplateIndex[element->name()] = mTemplates.size();
+    mTemplates.push_back(std::move(element));
+}
+
 void FXLibrary::clear() {
     mTemplates.clear();
+    mTemplateIndex.clear();
     mImports.clear();
 }
 
@@ -177,11 +184,17 @@ std::vector<Ref<Texture>> FXLibrary::getAssets(std::string_view name) const {
     return textures;
 }
 
+void FXLibrary::indexTemplates() const {
+    mTemplateIndex.clear();
+    for (size_t index = 0; index < mTemplates.size(); ++index)
+        mTemplateIndex[mTemplates[index]->name()] = index;
+}
+
 Ref<FXElement> FXLibrary::getLocalTemplate(std::string_view name) const {
-    for (auto element = mTemplates.rbegin(); element != mTemplates.rend(); ++element)
-        if ((*element)->hasName(name))
-            return *element;
-    return nullptr;
+    if (mTemplateIndex.empty())
+        indexTemplates();
+    const auto found = mTemplateIndex.find(name);
+    return found == mTemplateIndex.end() ? nullptr : mTemplates[found->second];
 }
 
 Ref<FXElement> FXLibrary::getTemplate(std::string_view name) const {
@@ -200,6 +213,7 @@ void FXLibrary::dispose() {
     // Only a built atlas has confirmed the sheet, and the cache frees that when its last holder is gone.
     if (std::exchange(mAtlas, nullptr))
         TextureCache::disposeTexture(mTextureFile);
+    mTemplateIndex.clear();
     for (const Ref<FXElement>& element : std::exchange(mTemplates, {}))
         if (element->isValid())
             element->dispose();

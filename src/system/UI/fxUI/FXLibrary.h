@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class FXElement;
@@ -29,7 +30,9 @@ public:
     const std::set<std::string>& awaitedImports() const { return mLibsToLoad; }
 
     void clear();
-    void addTemplate(Ref<FXElement> element) { mTemplates.push_back(std::move(element)); }
+    void addTemplate(Ref<FXElement> element);
+    /// To be called when one of this library's templates is renamed.
+    void forgetTemplateNames() { mTemplateIndex.clear(); }
     void addImport(std::string_view libName) { mImports.emplace_back(libName); }
     const std::vector<std::string>& getImports() const { return mImports; }
     void setTexture(std::string_view file) { mTextureFile = file; }
@@ -74,12 +77,21 @@ private:
     void onFileComplete(const Ref<Texture>& sheet);
     void onLibraryComplete();
     void fail();
+    void indexTemplates() const;
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
 
     std::string mName;
     std::string mTextureFile;
     std::string mAtlasFile;
     std::string mExternalPath;
     std::vector<Ref<FXElement>> mTemplates;
+    /// Where the last template of each name stands in `mTemplates`. A screen looks its row templates up by name, and
+    /// every library is asked in turn for a name that the layout's own library lacks. Made again when emptied.
+    mutable std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> mTemplateIndex;
     std::vector<std::string> mImports;
     std::set<std::string> mLibsToLoad;
 

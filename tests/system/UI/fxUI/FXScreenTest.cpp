@@ -41,6 +41,27 @@ TEST_F(FXScreenTest, WaitsForImportsAndAnnouncesTheLastLibraryOnce) {
     EXPECT_FALSE(screen->getTemplate("tShared"));
 }
 
+TEST_F(FXScreenTest, FindsEachTemplateByTheNameItHasNow) {
+    const Ref<FXScreen> screen = open("", "<element name='tRow' width='1'/><element name='tRow' width='2'/>");
+    const Ref<FXLibrary> library = screen->getLocalLibrary();
+    EXPECT_EQ(screen->createElement("tRow")->width(), 2);
+
+    const Ref<FXElement> added = make<FXElement>(library);
+    added->setName("tRow");
+    added->setWidth(3);
+    added->setIsTemplate(true);
+    library->addTemplate(added);
+    EXPECT_EQ(screen->createElement("tRow")->width(), 3);
+
+    added->setName("tCell");
+    EXPECT_EQ(screen->createElement("tRow")->width(), 2);
+    EXPECT_EQ(screen->createElement("tCell")->width(), 3);
+
+    library->clear();
+    EXPECT_FALSE(library->getLocalTemplate("tCell"));
+    EXPECT_FALSE(library->getLocalTemplate("tRow"));
+}
+
 TEST_F(FXScreenTest, IsDisposedWhenItsLayoutFails) {
     writeFile("Malformed.xml", "<ui><library></ui>");
     writeFile("NoLibrary.xml", "<ui><data/></ui>");
