@@ -63,8 +63,15 @@ void appendCodePoint(std::string& text, char32_t codePoint) {
 
 int utf16Length(std::string_view text) {
     int length = 0;
-    for (std::size_t offset = 0; offset < text.size();)
-        length += utf16Units(nextCodePoint(text, offset));
+    for (std::size_t offset = 0; offset < text.size();) {
+        // The servers' answers are counted whole, and are nearly all ASCII: one byte, one unit.
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            ++offset;
+            ++length;
+        } else {
+            length += utf16Units(nextCodePoint(text, offset));
+        }
+    }
     return length;
 }
 

@@ -1,6 +1,7 @@
 #include "base/Xml.h"
 
 #include <fmt/format.h>
+#include <iterator>
 #include <pugixml.hpp>
 
 namespace {
@@ -43,10 +44,11 @@ std::string_view XmlNode::attribute(std::string_view name, std::string_view fall
 }
 
 std::vector<XmlAttribute> XmlNode::attributes() const {
+    const auto attributes = pugi::xml_node(mNode).attributes();
     std::vector<XmlAttribute> all;
-    for (const pugi::xml_attribute attribute : pugi::xml_node(mNode).attributes()) {
+    all.reserve(std::distance(attributes.begin(), attributes.end()));
+    for (const pugi::xml_attribute attribute : attributes)
         all.push_back({attribute.name(), attribute.value()});
-    }
     return all;
 }
 
