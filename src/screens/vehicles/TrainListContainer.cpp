@@ -40,6 +40,15 @@ TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& t
     container->setData(train);
     addChild(container);
     mIndicatorProgress = require<FXProgressBar>("mBarLoading");
+    mConditionBar = require("mBarTrainCondition");
+    mName = require("mTextTrainName");
+    mPicture = require("mImgTrain");
+    mBoostIcon = require("mIcoBoost");
+    mMechanicIcon = require("mIcoMechanic");
+    mProfit = require("mTextProfit");
+    mProfitLabel = require("mTextProfitLabel");
+    mFirstBadge = findBadge(*this, FIRST_BADGE);
+    mSecondBadge = findBadge(*this, SECOND_BADGE);
     setPieRunning(false);
     registerEventListener(train, Train::UPDATE_EVENT, {this, &TrainListContainer::updateData});
     // Where trains are chosen, the row has a check box instead.
@@ -50,58 +59,64 @@ TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& t
 
 TrainListContainer::~TrainListContainer() = default;
 
+TrainListContainer::Badge TrainListContainer::findBadge(const FXElement& row, std::string_view name) {
+    const Ref<FXElement> root = row.require(name);
+    const Ref<FXElement> amountBox = root->require("ImgDisplayAmount");
+    return {.root = root,
+            .circle = root->require("ImgSpriteUICircle-72"),
+            .icon = root->require("mIcon"),
+            .amountBox = amountBox,
+            .amount = amountBox->require("mAmount")};
+}
+
 void TrainListContainer::updateData() {
     const int condition = mTrain->trainProperties()->reliability();
     const bool hasMechanic = mTrain->mechanic()->hasMechanic();
-    const Ref<FXElement> bar = require("mBarTrainCondition");
-    bar->require("mBar")->setImage(hasMechanic ? "SpriteUIMeterStandardMTX"
-                                               : TrainUtils::getReliabilityColor(condition));
-    bar->setProgress(condition);
-    require("mTextTrainName")->setLiteralText(mTrain->trainProperties()->nameWithPosition());
-    require("mImgTrain")->setImage(mTrain->getIconName());
-    require("mIcoBoost")->setVisible(mTrain->boost()->hasSpeedBoost());
-    require("mIcoMechanic")->setVisible(hasMechanic);
+    mConditionBar->require("mBar")->setImage(hasMechanic ? "SpriteUIMeterStandardMTX"
+                                                         : TrainUtils::getReliabilityColor(condition));
+    mConditionBar->setProgress(condition);
+    mName->setLiteralText(mTrain->trainProperties()->nameWithPosition());
+    mPicture->setImage(mTrain->getIconName());
+    mBoostIcon->setVisible(mTrain->boost()->hasSpeedBoost());
+    mMechanicIcon->setVisible(hasMechanic);
     showValue();
     showBadges();
 }
 
 void TrainListContainer::showValue() {
     const TrainProperties& properties = *mTrain->trainProperties();
-    const Ref<FXElement> field = require("mTextProfit");
-    const Ref<FXElement> label = require("mTextProfitLabel");
     switch (mMode) {
     case VehicleListProperties::MULTI_MAINTENANCE:
         require("mChkTrain")->setEnable(properties.reliability() < VehicleListProperties::FULL_CONDITION);
-        label->setText("IDS_MULTI_LABEL_SERVICE");
-        return field->setText(Locale::currency(mTrain->calcServiceCosts()));
+        mProfitLabel->setText("IDS_MULTI_LABEL_SERVICE");
+        return mProfit->setText(Locale::currency(mTrain->calcServiceCosts()));
     case VehicleListProperties::MULTI_SELL:
-        label->setText("IDS_MULTI_LABEL_SALE");
-        return field->setText(Locale::currency(properties.trainSellPrice()));
+        mProfitLabel->setText("IDS_MULTI_LABEL_SALE");
+        return mProfit->setText(Locale::currency(properties.trainSellPrice()));
     case VehicleListProperties::MULTI_BOOST:
-        label->setText("IDS_MULTI_LABEL_TIME_LEFT");
+        mProfitLabel->setText("IDS_MULTI_LABEL_TIME_LEFT");
         return showCountDown(mTrain->boost()->remainingSpeedBoost());
     case VehicleListProperties::MULTI_MECHANIC:
-        label->setText("IDS_MULTI_LABEL_TIME_LEFT");
+        mProfitLabel->setText("IDS_MULTI_LABEL_TIME_LEFT");
         return showCountDown(mTrain->mechanic()->remainingMechanic());
     default:
-        return field->setText(Locale::currency(properties.revenueLastHour()));
+        return mProfit->setText(Locale::currency(properties.revenueLastHour()));
     }
 }
 
 void TrainListContainer::showCountDown(double seconds) {
-    const Ref<FXElement> field = require("mTextProfit");
-    field->setVisible(seconds > 0);
-    require("mTextProfitLabel")->setVisible(seconds > 0);
+    mProfit->setVisible(seconds > 0);
+    mProfitLabel->setVisible(seconds > 0);
     mCountDown = kill(mCountDown);
     if (seconds > 0)
-        mCountDown = make<CountDown>(seconds, field);
+        mCountDown = make<CountDown>(seconds, mProfit);
 }
 
 // The badges
 
 void TrainListContainer::showBadges() {
-    require(FIRST_BADGE)->setVisible(false);
-    require(SECOND_BADGE)->setVisible(false);
+    mFirstBadge.root->setVisible(false);
+    mSecondBadge.root->setVisible(false);
     if (mTrain->isInMuseum())
         return showSign(ALERT_CIRCLE, "Shapes/ShpHeadquarters");
     if (mTrain->getRemainingMuseumTime() > 0) {
@@ -121,43 +136,40 @@ void TrainListContainer::showRunningBadges() {
             if (mTrain->isSleeping())
                 return showSign(ALERT_CIRCLE, SLEEPING_ICON);
             showSign(PLAIN_CIRCLE, CHANGING_ICON);
-            return showGood(SECOND_BADGE, good, transfer.unload);
+            return showGood(mSecondBadge, good, transfer.unload);
         }
     }
     setPieRunning(false);
     if (mTrain->isSleeping())
         return showSign(ALERT_CIRCLE, SLEEPING_ICON);
     const GoodAmounts& loads = mTrain->trainProperties()->scheduleSum();
-    showGood(FIRST_BADGE, loads.begin()->first, loads.begin()->second);
+    showGood(mFirstBadge, loads.begin()->first, loads.begin()->second);
     if (loads.size() > 1)
-        showGood(SECOND_BADGE, loads.rbegin()->first, loads.rbegin()->second);
+        showGood(mSecondBadge, loads.rbegin()->first, loads.rbegin()->second);
 }
 
 void TrainListContainer::showHeldBadges() {
     const auto& [good, waggons] = *mTrain->trainProperties()->scheduleSum().rbegin();
     showSign(PLAIN_CIRCLE, CHANGING_ICON);
-    showGood(SECOND_BADGE, good, waggons);
+    showGood(mSecondBadge, good, waggons);
 }
 
 void TrainListContainer::showSign(std::string_view circle, std::string_view icon) {
-    const Ref<FXElement> badge = require(FIRST_BADGE);
-    badge->setVisible(true);
-    badge->require("ImgSpriteUICircle-72")->setImage(circle);
-    badge->require("mIcon")->setImage(icon);
-    badge->require("ImgDisplayAmount")->setVisible(false);
+    mFirstBadge.root->setVisible(true);
+    mFirstBadge.circle->setImage(circle);
+    mFirstBadge.icon->setImage(icon);
+    mFirstBadge.amountBox->setVisible(false);
 }
 
-void TrainListContainer::showGood(std::string_view badgeName, int good, int waggons) {
-    const Ref<FXElement> badge = require(badgeName);
-    badge->setVisible(true);
-    badge->require("ImgSpriteUICircle-72")->setImage(PLAIN_CIRCLE);
-    ResourceUtil::setIcon(badge->require("mIcon"), good);
+void TrainListContainer::showGood(const Badge& badge, int good, int waggons) {
+    badge.root->setVisible(true);
+    badge.circle->setImage(PLAIN_CIRCLE);
+    ResourceUtil::setIcon(badge.icon, good);
 
     const std::string text = std::to_string(waggons) + "/" + std::to_string(mTrain->trainUpgrade()->maxNumWaggons());
-    const Ref<FXElement> amount = badge->require("ImgDisplayAmount");
-    amount->setVisible(true);
-    amount->setWidth(CHAR_COEF * int(text.size()));
-    amount->require("mAmount")->setText(text);
+    badge.amountBox->setVisible(true);
+    badge.amountBox->setWidth(CHAR_COEF * int(text.size()));
+    badge.amount->setText(text);
 }
 
 void TrainListContainer::setPieRunning(bool isRunning) {
@@ -203,6 +215,8 @@ void TrainListContainer::dispose() {
     mCountDown = kill(mCountDown);
     mUpdateIndicatorProgress = false;
     mIndicatorProgress = nullptr;
+    mConditionBar = mName = mPicture = mBoostIcon = mMechanicIcon = mProfit = mProfitLabel = nullptr;
+    mFirstBadge = mSecondBadge = {};
     mTrain = nullptr;
     FXElement::dispose();
 }

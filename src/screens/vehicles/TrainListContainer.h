@@ -22,13 +22,23 @@ public:
     void dispose() override;
 
 private:
+    /// A badge's parts, found once: a row is filled again at each update of its train.
+    struct Badge {
+        Ref<FXElement> root;
+        Ref<FXElement> circle;
+        Ref<FXElement> icon;
+        Ref<FXElement> amountBox;
+        Ref<FXElement> amount;
+    };
+
+    static Badge findBadge(const FXElement& row, std::string_view name);
     void showValue();
     void showCountDown(double seconds);
     void showBadges();
     void showRunningBadges();
     void showHeldBadges();
     void showSign(std::string_view circle, std::string_view icon);
-    void showGood(std::string_view badgeName, int good, int waggons);
+    void showGood(const Badge& badge, int good, int waggons);
     void setPieRunning(bool isRunning);
     void onTrainCenter();
 
@@ -37,4 +47,13 @@ private:
     bool mUpdateIndicatorProgress = false;
     Ref<FXProgressBar> mIndicatorProgress;
     Ref<CountDown> mCountDown;
+    Ref<FXElement> mConditionBar;
+    Ref<FXElement> mName;
+    Ref<FXElement> mPicture;
+    Ref<FXElement> mBoostIcon;
+    Ref<FXElement> mMechanicIcon;
+    Ref<FXElement> mProfit;
+    Ref<FXElement> mProfitLabel;
+    Badge mFirstBadge;
+    Badge mSecondBadge;
 };
