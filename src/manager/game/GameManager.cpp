@@ -271,7 +271,13 @@ void GameManager::denySitting(const ValueList& parameters) {
 }
 
 void GameManager::callStartSitterMode(const Ref<SitterData>& sitting) {
-    const auto onAccepted = [sitting] {
+    const auto onAccepted = [sitting](const DataObject& answer) {
+        // Only a plain yes hands the session over; restarting on anything else would come up in no account.
+        if (!answer.value.looseEquals(true)) {
+            core()->resumeServerCalls();
+            Popup::showPopupInfo(Core::getErrorMessage(0));
+            return;
+        }
         setServerCallDeactivated(false);
         core()->startSitterMode(sitting);
     };

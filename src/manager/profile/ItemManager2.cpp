@@ -3,6 +3,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/quest/QuestSteps.h"
+#include "screens/base/Popup.h"
 #include "system/network/DataObject.h"
 
 #include <algorithm>
@@ -149,7 +150,13 @@ void ItemManager2::saveNext() {
 }
 
 void ItemManager2::buy(const Ref<Item>& item) {
-    const auto onBought = [this, item] {
+    const auto onBought = [this, item](const DataObject& answer) {
+        // Anything but a plain yes leaves the item unbought: the server would refuse to dress it.
+        if (!answer.value.looseEquals(true)) {
+            reset();
+            Popup::showPopupInfo(Core::getErrorMessage(0));
+            return;
+        }
         mOwnItems.push_back(item);
         dispatchEvent(CoreEvents::USER_ITEM_BOUGHT, item);
         QuestSteps::report(QuestSteps::ITEM_BOUGHT);

@@ -5,7 +5,8 @@
 
 /// What a caller tells the gold dialog. Each action reads only its own fields.
 struct MTXData {
-    /// The price in gold, for the actions that the caller prices.
+    /// The price in gold, for the actions that the caller prices. A coupon makes the price 0, and an avatar item's
+    /// question then names this as the gold that the coupon saves.
     int mtx = 0;
     /// The money that a licence or a service costs beside the gold.
     double costs = 0;

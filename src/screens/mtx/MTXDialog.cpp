@@ -144,6 +144,9 @@ std::string MTXDialog::description() const {
     case MtxActions::PERSONALITY_SLOT:
         return translate("IDS_MESSAGE_TEXT_BUY_PERSONALITY_MTX");
     case MtxActions::AVATAR_ITEM:
+        // With a coupon the question names the gold it saves, which the buy button shows beside the coupon.
+        if (mCoupon)
+            return translate("IDS_BUY_MTX_CLOTHES_COUPON", {Locale::number(mData.mtx)});
         return translate("IDS_BUY_MTX_CLOTHES", {gold});
     case MtxActions::LOTTERY_THREE:
         return translate("IDS_MESSAGE_BUY_FORTUNE_3", {gold});

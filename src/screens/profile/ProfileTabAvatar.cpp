@@ -147,8 +147,9 @@ void ProfileTabAvatar::buy() {
         return;
     const bool hasCoupon = core()->profileManager()->getCouponItem() > 0;
     MTXData data;
-    data.mtx = hasCoupon ? 0 : static_cast<int>(mSelectedItem->adjustedPrice());
-    MTXDialog::showMTXPopup(MtxActions::AVATAR_ITEM, {this, &ProfileTabAvatar::onBuyConfirmed}, {}, data);
+    data.mtx = static_cast<int>(mSelectedItem->adjustedPrice());
+    // A coupon pays at a price of 0, and the question still names the price that the button shows.
+    MTXDialog::showMTXPopup(MtxActions::AVATAR_ITEM, {this, &ProfileTabAvatar::onBuyConfirmed}, {}, data, hasCoupon);
 }
 
 void ProfileTabAvatar::onBuyConfirmed(int gold) {

@@ -195,10 +195,13 @@ TEST_F(ProfileTabAvatarTest, TheCouponPaysForTheFirstItemAndGoldForTheNext) {
 
     tapItem(forSale[0]);
     EXPECT_EQ(drive::shownText(*shown("mBtBuy.mCoupon")), "1");
+    const std::string price = drive::shownText(*shown("mBtBuy.mValue"));
     tap("mBtBuy");
     driver.settle();
     player.waitFrames(30);
     EXPECT_FALSE(shown("MTXDialog.mBtMTX"));
+    // The question and the button agree: the coupon pays the price that the button shows.
+    EXPECT_THAT(drive::shownText(*shown("MTXDialog.mTextInfo")), HasSubstr("coupon instead of " + price + " gold"));
     confirmGold("MTXDialog.mBtMTXCoupon");
     EXPECT_TRUE(items().owns(forSale[0]));
     EXPECT_EQ(items().getUserItems().at(Item::TYPE_HAIR), forSale[0]);
@@ -228,6 +231,27 @@ TEST_F(ProfileTabAvatarTest, WithoutEnoughGoldTheShopIsOfferedAndNothingIsBought
     EXPECT_EQ(callCount("Character.buyItem"), 0);
     EXPECT_FALSE(items().owns(item));
     EXPECT_EQ(items().dressedItems().at(Item::TYPE_HAIR), item);
+}
+
+TEST_F(ProfileTabAvatarTest, AnAnswerThatIsNoYesBuysNothingAndSaysSo) {
+    setResource(ResourceTypes::COUPON_ITEM, 0);
+    const Ref<Item> item = firstOf(Item::TYPE_HAIR, false);
+    const Ref<Item> worn = items().getUserItems().at(Item::TYPE_HAIR);
+    const int gold = core()->profileManager()->getMTX();
+    for (const Value& answer : {Value(nullptr), Value("wrong"), Value(false), Value::record()}) {
+        driver.world().steering().answer("Character.buyItem", answer);
+        tapItem(item);
+        tap("mBtBuy");
+        confirmGold();
+        EXPECT_THAT(popupText(), HasSubstr("went wrong")) << answer.toString();
+        EXPECT_FALSE(items().owns(item));
+        EXPECT_EQ(items().dressedItems().at(Item::TYPE_HAIR), worn);
+        EXPECT_TRUE(shown("mBtBuy"));
+        tap("Popup.mBtConfirm");
+        player.waitFrames(10);
+    }
+    EXPECT_EQ(callCount("Character.useItem"), 0);
+    EXPECT_EQ(core()->profileManager()->getMTX(), gold);
 }
 
 TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {

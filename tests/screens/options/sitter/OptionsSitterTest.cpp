@@ -206,6 +206,19 @@ TEST_F(OptionsSitterTest, TheSitterOnlySeesTheRightsAndStartsSitting) {
     EXPECT_EQ(core()->sitterData()->sitterID(), core()->sitterData()->lastActiveUserID());
 }
 
+TEST_F(OptionsSitterTest, OnlyAYesToTheLoginStartsSittingAndAnythingElseSaysSo) {
+    open();
+    play("tap tUIButtonSitterOtherAccounts\n until mBtSit\n wait 500");
+    for (const Value& body : {Value(nullptr), Value("wrong"), Value(false), Value::record()}) {
+        answer("Sitter.loginAsUser", body);
+        play("tap mBtSit\n until Popup\n tap Popup.mBtConfirm\n expect-call Sitter.loginAsUser\n wait 3000");
+        EXPECT_FALSE(core()->isSitterMode()) << body.toString();
+        EXPECT_THAT(popupText(), HasSubstr("went wrong")) << body.toString();
+        play("tap Popup.mBtConfirm\n wait 500");
+        EXPECT_TRUE(core()->serverCall("Sitter", "getSitter")) << "calls go out again";
+    }
+}
+
 TEST_F(OptionsSitterTest, AnAccountStillLockedCountsDownAndIsAskedForAgain) {
     const Value seeded = relations()[0];
     Value locked = relation(seeded["user_id"].toString(), ownID(), 47);
