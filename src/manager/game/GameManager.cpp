@@ -288,7 +288,14 @@ void GameManager::callStartSitterMode(const Ref<SitterData>& sitting) {
 }
 
 void GameManager::callStopSitterMode() {
-    serverCall("Sitter", "logoutAsUser", {}, {this, [] { core()->stopSitterMode(); }});
+    // Restarting on anything but a yes would show the player's own account while the server still sits the other.
+    const auto onLeft = [](const DataObject& answer) {
+        if (answer.value.looseEquals(true))
+            core()->stopSitterMode();
+        else
+            Popup::showPopupInfo(Core::getErrorMessage(0));
+    };
+    serverCall("Sitter", "logoutAsUser", {}, {this, onLeft});
 }
 
 void GameManager::stopSitterMode() {

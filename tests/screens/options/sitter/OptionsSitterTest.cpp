@@ -219,6 +219,22 @@ TEST_F(OptionsSitterTest, OnlyAYesToTheLoginStartsSittingAndAnythingElseSaysSo) 
     }
 }
 
+TEST_F(OptionsSitterTest, OnlyAYesToTheLogoutLeavesTheSitting) {
+    sitForTheOwner();
+    const std::string owner = ownID();
+    for (const Value& body : {Value(nullptr), Value("wrong"), Value(false)}) {
+        answer("Sitter.logoutAsUser", body);
+        play("tap mBtLeave\n expect-call Sitter.logoutAsUser\n wait 3000");
+        EXPECT_TRUE(core()->isSitterMode()) << body.toString();
+        EXPECT_EQ(ownID(), owner);
+        EXPECT_THAT(popupText(), HasSubstr("went wrong")) << body.toString();
+        play("tap Popup.mBtConfirm\n wait 500");
+    }
+    play("tap mBtLeave\n expect-call Sitter.logoutAsUser\n wait 8000");
+    EXPECT_FALSE(core()->isSitterMode());
+    EXPECT_NE(ownID(), owner);
+}
+
 TEST_F(OptionsSitterTest, AnAccountStillLockedCountsDownAndIsAskedForAgain) {
     const Value seeded = relations()[0];
     Value locked = relation(seeded["user_id"].toString(), ownID(), 47);
