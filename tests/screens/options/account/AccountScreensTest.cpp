@@ -147,6 +147,7 @@ TEST_F(AccountScreensTest, GoldForAnotherCountryWaitsAndOurOwnCanBeCollected) {
     driver.world().steering().answer("Transfer.getOverview", overview("*"));
     open<OptionsCollectGold>();
     EXPECT_THAT(textOf("tUITransferableGold"), testing::HasSubstr("40"));
+    EXPECT_EQ(textOf("tUIPlusAccount"), "Plus account: none");
     EXPECT_TRUE(drive::findShown("OptionsCollectGold.mBtCollectGold")->enabled());
 }
 
