@@ -103,7 +103,7 @@ void StartFlowWorldSelection::fillList() {
 
     showSection(RESUME_LIST, "mTextResume", recommended || mRecentWorld);
     showSection(OWN_LIST, "mTextYour", !mOwnWorlds.empty());
-    showSection(NEW_LIST, "mTextNew", !mNewWorlds.empty());
+    showSection(NEW_LIST, "mGroupNew", !mNewWorlds.empty());
     if (!recommended && !mRecentWorld && mOwnWorlds.empty())
         require("mGroupNew")->setY(12);
     require("mBtFilter")->setEnable(!mNewWorlds.empty());
@@ -123,6 +123,7 @@ void StartFlowWorldSelection::showSection(std::string_view listName, std::string
         element->setVisible(shown);
         if (!shown) {
             element->setHeight(0);
+            element->setY(0);
             element->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, 0);
         }
     }
