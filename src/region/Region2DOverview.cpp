@@ -74,8 +74,7 @@ void Region2D::fadeDetails(double detail) {
     mEventsLayer->setAlpha(detail);
     if (mClouds)
         mClouds->setAlpha(detail);
-    if (const Ref<FXElement> events = hudEventList())
-        events->setAlpha(detail);
+    // The HUD's timers are not faded: the radar shows through them at once, in their corner.
     if (!scheduleDialog())
         mFXContainer->getWaitingTrainLayer()->setAlpha(detail);
     if (const Ref<EndgameMegacitiesLayer>& capitals = mFXContainer->getEndgameLayer()) {

@@ -3,6 +3,8 @@
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/events/EventList.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 
 using IconLayersTest = RunningGameTest;
@@ -20,4 +22,16 @@ TEST_F(IconLayersTest, ATapOnACitysGoodShowsTheFactoriesThatMakeIt) {
     driver.wait(500);
     EXPECT_EQ(map->getMinimapFilterResource(), home->getRequiredResources().front());
     saveShot("icons-of-a-good");
+}
+
+TEST_F(IconLayersTest, TheHudsTimersStayReadableOverTheRadarWhileTheMapFadesToTheOverview) {
+    const auto map = core()->region2D();
+    const Ref<FXElement> timers = core()->gameOverlay()->getEventList();
+    map->setScale(0.44);
+    driver.wait(500);
+    EXPECT_TRUE(timers->getAbsoluteVisibility());
+    EXPECT_DOUBLE_EQ(timers->getAbsoluteAlpha(), 1);
+    map->setScale(0.22);
+    driver.wait(500);
+    EXPECT_FALSE(timers->getAbsoluteVisibility()) << "the overview's radar has the corner";
 }
