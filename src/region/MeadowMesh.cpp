@@ -66,6 +66,7 @@ void MeadowMesh::dispose() {
     mMesh = nullptr;
     mVertices = {};
     mTiles = 0;
+    mColumns = {};
     DisplayObject::dispose();
 }
 
@@ -96,14 +97,28 @@ void MeadowMesh::add(const Tile& tile, const Image& picture) {
                          {float(centre.x + offset.x), float(centre.y + offset.y), float(texel.x / mSheet->width()),
                           float(texel.y / mSheet->height()), red, green, blue});
     }
-    mBounds = mBounds.united(Rect{centre.x, centre.y, 0, 0}.inflated(Tile::TILE_WIDTH / 2.0, Tile::TILE_HEIGHT / 2.0));
+    const Rect hexagon = Rect{centre.x, centre.y, 0, 0}.inflated(Tile::TILE_WIDTH / 2.0, Tile::TILE_HEIGHT / 2.0);
+    mBounds = mBounds.united(hexagon);
+    if (mColumns.empty() || mColumns.back().x != tile.getX())
+        mColumns.push_back({.x = tile.getX(), .firstTile = mTiles, .bounds = hexagon});
+    else
+        mColumns.back().bounds = mColumns.back().bounds.united(hexagon);
     ++mTiles;
     markChanged();
 }
 
 void MeadowMesh::render(Painter& painter) {
-    if (mTiles == 0 || !painter.isVisible(mBounds) || !painter.beginCustomDraw())
+    if (mTiles == 0 || !painter.isVisible(mBounds))
         return;
+    // A chunk is larger than the window, so most of its columns usually lie outside it: only the run of columns from
+    // the first one that can be seen to the last goes to the GPU.
+    const auto seen = [&painter](const Column& column) { return painter.isVisible(column.bounds); };
+    const auto first = std::ranges::find_if(mColumns, seen);
+    if (first == mColumns.end() || !painter.beginCustomDraw())
+        return;
+    const auto afterLast = std::ranges::find_if(mColumns.rbegin(), mColumns.rend(), seen).base();
+    const int firstTile = first->firstTile;
+    const int endTile = afterLast == mColumns.end() ? mTiles : afterLast->firstTile;
     if (!mMesh) {
         std::vector<uint32_t> indices;
         for (int tile = 0; tile < mTiles; ++tile) {
@@ -121,6 +136,7 @@ void MeadowMesh::render(Painter& painter) {
                                           placed.ty * toClipY + clipY);
     gpu.bindTexture(0, mSheet.get());
     gpu.setBlendMode(BlendMode::NONE);
-    mMesh->draw();
+    constexpr int TRIANGLES_PER_TILE = int(HEXAGON_TRIANGLES.size()) / 3;
+    mMesh->drawRange(firstTile * TRIANGLES_PER_TILE, (endTile - firstTile) * TRIANGLES_PER_TILE);
     painter.endCustomDraw();
 }

@@ -21,19 +21,28 @@ public:
     ~MeadowMesh() override;
     void dispose() override;
 
-    /// Only before the first draw. All pictures come from one atlas, and reach a little beyond their hexagon.
+    /// Only before the first draw, column by column. All pictures come from one atlas, and reach a little beyond their
+    /// hexagon.
     void add(const Tile& tile, const Image& picture);
 
     Rect localBounds() const override { return mBounds; }
     void render(Painter& painter) override;
 
 private:
+    /// The tiles of one column of the map, which follow each other in the mesh.
+    struct Column {
+        int x = 0;
+        int firstTile = 0;
+        Rect bounds;
+    };
+
     std::array<float, 3> tintAt(const Tile& tile, int corner) const;
 
     const MapData& mMap;
     Point mOrigin;
     Rect mBounds;
     int mTiles = 0;
+    std::vector<Column> mColumns;
     Ref<GpuTexture> mSheet;
     std::vector<float> mVertices;
     std::unique_ptr<GpuMesh> mMesh;

@@ -74,11 +74,21 @@ void GpuMesh::setIndices(std::span<const uint32_t> indices) {
 }
 
 void GpuMesh::draw(int triangles, int instances) const {
+    drawTriangles(0, triangles < 0 ? mTriangles : triangles, instances);
+}
+
+void GpuMesh::drawRange(int first, int triangles) const {
+    drawTriangles(first, triangles, 1);
+}
+
+void GpuMesh::drawTriangles(int first, int triangles, int instances) const {
     GpuContext& gpu = GpuContext::current();
-    const int count = triangles < 0 ? mTriangles : std::min(triangles, mTriangles);
+    first = std::clamp(first, 0, mTriangles);
+    const int count = std::clamp(triangles, 0, mTriangles - first);
     if (count == 0 || instances <= 0 || !gpu.isDrawing())
         return;
     glBindVertexArray(mArray);
-    glDrawElementsInstanced(GL_TRIANGLES, count * 3, GL_UNSIGNED_INT, nullptr, instances);
+    glDrawElementsInstanced(GL_TRIANGLES, count * 3, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(first) * 3 * sizeof(uint32_t)), instances);
     gpu.countDrawCall();
 }

@@ -157,11 +157,12 @@ void Train::setTrackProgress(double progress) {
         pollIn(POLL_AFTER_ARRIVAL);
         return;
     }
-    mVisual->place(mTl->path(), progress);
+    // The view has moved for this frame already, and moves no further before it is drawn.
+    const Ref<AbstractRegion> map = region();
+    mVisual->place(mTl->path(), progress, &map->visibleArea());
     mPosition = mVisual->position();
     followVisibility();
 
-    const Ref<AbstractRegion> map = region();
     if (mShowSmoke && map->getBuildingLayer()->alpha() > SMOKE_MIN_BUILDING_ALPHA)
         mVisual->puff();
     core()->zarventhalSoundSystem()->trainPosition(map->localToGlobal(mPosition), mVoice);

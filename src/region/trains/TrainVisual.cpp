@@ -40,6 +40,13 @@ constexpr double WAGGON_LENGTH = 51;
 constexpr int CHORD_ROUNDS = 3;
 constexpr double CHORD_TOLERANCE = 0.1;
 
+/// A vehicle's half in tiles is at most its length over this, the fewest scene units that a tile spans.
+constexpr double SCENE_UNITS_PER_TILE = 120;
+/// Tiles beyond the first and last vehicle that a train may cover, and map pixels around those tiles for the height and
+/// breadth of the models.
+constexpr int REACH_TILES = 2;
+constexpr double REACH_MARGIN = 2 * Tile::TILE_WIDTH;
+
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
 constexpr double CHIMNEY_AHEAD = 4.5;
@@ -154,7 +161,7 @@ void TrainVisual::setWaggons(const std::vector<int>& goods) {
     }
 }
 
-void TrainVisual::place(const TrackPath& path, double progress) {
+void TrainVisual::place(const TrackPath& path, double progress, const Rect* seen) {
     const Pose pose = tangentOnTrack(path, progress);
     mPosition = pose.position;
     mAhead = pose.ahead;
@@ -164,9 +171,44 @@ void TrainVisual::place(const TrackPath& path, double progress) {
     }
     if (!std::exchange(mIsShown, true))
         mScene->addChild(mRoot);
+    // Placing the vehicles is most of a train's frame, and most trains lie outside the view. One that comes into it
+    // is placed in full, so it shows as if it had been placed all along.
+    if (seen) {
+        const bool outOfSight = !seen->contains(pose.position) && isOutside(path, progress, *seen);
+        mRoot->setVisible(!outOfSight);
+        if (outOfSight)
+            return;
+    } else {
+        mRoot->setVisible(true);
+    }
     putOnTrack(*mVehicles.front().container, poseAlong(path, progress, mVehicles.front().length, pose));
-    placeCars(path, progress);
-    placeWaggons(path, progress);
+    placeCars(path, progress, true);
+    placeWaggons(path, progress, true);
+}
+
+bool TrainVisual::isOutside(const TrackPath& path, double progress, const Rect& seen) {
+    double longest = WAGGON_LENGTH;
+    for (const Vehicle& vehicle : mVehicles) {
+        if (!std::isfinite(vehicle.length))
+            return false;
+        longest = std::max(longest, vehicle.length);
+    }
+    const double last = std::min(placeCars(path, progress, false), placeWaggons(path, progress, false));
+    // Every vehicle stands within its own half of the rails at its share of the path, and so within these tiles.
+    const int pad = REACH_TILES + int(std::ceil(longest / SCENE_UNITS_PER_TILE));
+    const auto tileAt = [&path](double share) { return int(std::floor((path.getLength() - 1) * share)); };
+    const int from = std::clamp(tileAt(last) - pad, 0, path.getLength() - 1);
+    const int to = std::clamp(tileAt(progress) + 1 + pad, 0, path.getLength() - 1);
+    Rect covered;
+    for (int tile = from; tile <= to; ++tile) {
+        const Point centre = path.vecTiles()[size_t(tile)].getPos();
+        covered = covered.united(Rect{centre.x, centre.y, 0, 0}.inflated(REACH_MARGIN, REACH_MARGIN));
+    }
+    return !covered.intersects(seen);
+}
+
+bool TrainVisual::isOutOfSight() const {
+    return mIsShown && !mRoot->visible();
 }
 
 void TrainVisual::hide() {
@@ -174,27 +216,37 @@ void TrainVisual::hide() {
         mRoot->removeFromParent();
 }
 
-void TrainVisual::placeCars(const TrackPath& path, double progress) {
+double TrainVisual::placeCars(const TrackPath& path, double progress, bool put) {
     const double tile = shareOfTile(path) * CAR_MEASURE;
     progress -= (FIRST_CAR_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE) * tile;
+    double last = progress;
     for (auto car = mVehicles.begin() + 1; car != mVehicles.end(); ++car) {
         progress -= (VEHICLE_GAP + car->length / FRONT_UNITS_PER_TILE) / 2 * tile;
-        car->container->setVisible(progress > 0);
-        if (progress > 0)
-            putOnTrack(*car->container, poseOnTrack(path, progress, car->length));
+        last = progress;
+        if (put) {
+            car->container->setVisible(progress > 0);
+            if (progress > 0)
+                putOnTrack(*car->container, poseOnTrack(path, progress, car->length));
+        }
         progress -= car->length / REAR_UNITS_PER_TILE / 2 * tile;
     }
+    return last;
 }
 
-void TrainVisual::placeWaggons(const TrackPath& path, double progress) {
+double TrainVisual::placeWaggons(const TrackPath& path, double progress, bool put) {
     const double tile = shareOfTile(path) * WAGGON_MEASURE;
     progress -= (VEHICLE_GAP + mVehicles.front().length / FRONT_UNITS_PER_TILE) * tile;
+    double last = progress;
     for (const Ref<Waggon3D>& waggon : mWaggons) {
-        waggon->setVisible(isClearOfEnds(path, progress));
-        if (waggon->visible())
-            putOnTrack(*waggon, poseOnTrack(path, progress, WAGGON_LENGTH));
+        last = progress;
+        if (put) {
+            waggon->setVisible(isClearOfEnds(path, progress));
+            if (waggon->visible())
+                putOnTrack(*waggon, poseOnTrack(path, progress, WAGGON_LENGTH));
+        }
         progress -= WAGGON_SPACING * tile;
     }
+    return last;
 }
 
 void TrainVisual::puff() const {

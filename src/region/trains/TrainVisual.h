@@ -35,10 +35,14 @@ public:
     /// One waggon for each good listed, from front to back.
     void setWaggons(const std::vector<int>& goods);
 
-    /// Puts the engine at that share of the path. The train shows only while it is clear of both ends.
-    void place(const TrackPath& path, double progress);
+    /// Puts the engine at that share of the path. The train shows only while it is clear of both ends. With `seen`,
+    /// the part of the map in view, a train that lies wholly outside it keeps its vehicles out of the scene and where
+    /// they stood, until a later `place` finds it in view.
+    void place(const TrackPath& path, double progress, const Rect* seen = nullptr);
     void hide();
     bool isShown() const { return mIsShown; }
+    /// Shown, but its vehicles were left out of the scene as it lay outside the view.
+    bool isOutOfSight() const;
     /// Of the engine, in map pixels.
     Point position() const { return mPosition; }
     /// Now and then lets a puff out of a steam engine; for every frame in which smoke is wanted.
@@ -58,8 +62,11 @@ private:
 
     void onCreate() override;
     void addVehicle(const std::string& key, const std::string& model, bool reversed = false);
-    void placeCars(const TrackPath& path, double progress);
-    void placeWaggons(const TrackPath& path, double progress);
+    /// Each gives the share of the path at which the last of its vehicles stands, and puts them there when `put`.
+    double placeCars(const TrackPath& path, double progress, bool put);
+    double placeWaggons(const TrackPath& path, double progress, bool put);
+    /// When the vehicles at that share of the path cannot reach into `seen`; false while a model is loading.
+    bool isOutside(const TrackPath& path, double progress, const Rect& seen);
 
     std::string mTrainID;
     int mSkinID;

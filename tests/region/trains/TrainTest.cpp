@@ -26,6 +26,8 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 
+#include <functional>
+
 namespace {
 
 constexpr const char* TEST_TRAIN_ID = "11111111-2222-3333-4444-555555555555";
@@ -116,6 +118,54 @@ TEST_F(TrainTest, WaggonsKeepTheirDistanceAlongTheTrack) {
         ASSERT_EQ(shown.size(), 4);
         EXPECT_NEAR(distance({shown[1]->x(), shown[1]->z()}, {shown[2]->x(), shown[2]->z()}), WAGGON_LENGTH + 4, 7);
     }
+}
+
+TEST_F(TrainTest, OutOfViewItIsLeftUnplacedAndComesIntoViewWhereItShouldStand) {
+    const Ref<Region2D> map = core()->region2D();
+    train->setData(record(true, -13, 27));
+    driver.wait(500);
+    const double viewWidth = map->visibleArea().width;
+    int framesOutOfSight = 0;
+    int framesChecked = 0;
+    const auto check = [&](const char* step) {
+        ASSERT_FALSE(vehicles().empty()) << step;
+        if (train->visual()->isOutOfSight()) {
+            ++framesOutOfSight;
+            EXPECT_FALSE(map->visibleArea().contains(train->position())) << step;
+        } else {
+            ++framesChecked;
+            EXPECT_LT(distance({vehicles()[0]->x(), -vehicles()[0]->z() / 2}, train->position()), 5) << step;
+        }
+    };
+    const auto frames = [&](const char* step, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            driver.runFrame();
+            check(step);
+        }
+    };
+    const auto aside = [&](double views) { map->setPos(train->position() + Point{views * viewWidth, 0}, true); };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int frames;
+    } steps[] = {
+        {"far away", [&] { aside(3); }, 30},
+        {"back at once", [&] { aside(0); }, 2},
+        {"zoomed out, far away", [&] { map->setScale(0.25), aside(6); }, 5},
+        {"dragged over it",
+         [&] {
+             driver.drag({40, 400}, {1240, 400}, 17);
+         },
+         40},
+        {"zoomed all the way out", [&] { map->setScale(0.01); }, 2},
+        {"zoomed in on it", [&] { map->setScale(1), aside(0); }, 20},
+    };
+    for (const auto& [step, act, count] : steps) {
+        act();
+        frames(step, count);
+    }
+    EXPECT_GT(framesOutOfSight, 20);
+    EXPECT_GT(framesChecked, 20);
 }
 
 TEST_F(TrainTest, ALateRecordAndAFailedPollAreFollowedUp) {
