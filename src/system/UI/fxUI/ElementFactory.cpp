@@ -27,13 +27,13 @@ std::vector<ElementFactory::Row> ElementFactory::sRows;
 void ElementFactory::init() {
     atTeardown([] { sRows.clear(); });
     sRows = {
-        rowFor<FXElement>(),     rowFor<FXState>(),         rowFor<FXImage>(),
-        rowFor<FXAnimation>(),   rowFor<FXErasableImage>(), rowFor<FXButton>(),
-        rowFor<FXCheckBox>(),    rowFor<FXSwitch>(),        rowFor<FXSlider>(),
-        rowFor<FXProgressBar>(), rowFor<FXPieChart>(),      rowFor<FXRadioButton>(),
-        rowFor<FXGroup>(),       rowFor<FXListBox>(),       rowFor<FXContainer>(),
-        rowFor<FXScrollArea>(),  rowFor<FXComboBox>(),      rowFor<FXPopover>(),
-        rowFor<FXScrollbar>(),   rowFor<FXText>(),          rowFor<FXDefaultTextInput>(),
+        rowFor<FXImage>(),     rowFor<FXText>(),          rowFor<FXElement>(),
+        rowFor<FXButton>(),    rowFor<FXState>(),         rowFor<FXGroup>(),
+        rowFor<FXAnimation>(), rowFor<FXErasableImage>(), rowFor<FXCheckBox>(),
+        rowFor<FXSwitch>(),    rowFor<FXSlider>(),        rowFor<FXProgressBar>(),
+        rowFor<FXPieChart>(),  rowFor<FXRadioButton>(),   rowFor<FXListBox>(),
+        rowFor<FXContainer>(), rowFor<FXScrollArea>(),    rowFor<FXComboBox>(),
+        rowFor<FXPopover>(),   rowFor<FXScrollbar>(),     rowFor<FXDefaultTextInput>(),
     };
 }
 

@@ -22,6 +22,7 @@ private:
         Ref<FXPropertyContainer> (*make)(const Ref<FXLibrary>&);
     };
 
+    /// A look-up for each element of each instance: the common kinds are tried first.
     static Row* findRow(std::string_view type);
     static void registerRow(Row row);
     template <class T> static Row rowFor(std::string_view type = T::TYPE) { return {std::string(type), &makeOne<T>}; }
