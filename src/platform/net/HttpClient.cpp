@@ -160,21 +160,7 @@ void HttpClient::startTransfers() {
     }
 }
 
-bool HttpClient::hasTransferWork() const {
-    CURLM* multi = mEngine->multi.get();
-    long timeoutMs = -1;
-    curl_multi_timeout(multi, &timeoutMs);
-    if (timeoutMs == 0)
-        return true;
-    // Most turns of the event loop come while an answer is still being made: no socket of a transfer is ready then,
-    // and going through every transfer would find nothing to do.
-    int ready = 0;
-    return curl_multi_wait(multi, nullptr, 0, 0, &ready) != CURLM_OK || ready > 0;
-}
-
 void HttpClient::advanceTransfers() {
-    if (!hasTransferWork())
-        return;
     int count = 0;
     curl_multi_perform(mEngine->multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(mEngine->multi.get(), &count)) {

@@ -78,8 +78,6 @@ private:
     struct Engine;
 
     void startTransfers();
-    /// Whether a socket of a transfer is ready, or one of the transport's timers is due.
-    bool hasTransferWork() const;
     void advanceTransfers();
 
     std::unique_ptr<Engine> mEngine;
