@@ -97,14 +97,14 @@ void FXContainer::update(double delta) {
 }
 
 void FXContainer::updateVisibility(FXElement& holder) {
-    const auto* list = dynamic_cast<FXListBox*>(&holder);
-    for (const Ref<FXElement>& item : list ? list->getRows() : holder.getChildren()) {
-        if (item.as<FXListBox>()) {
+    const bool isList = holder.mCullingKind == CullingKind::LIST;
+    for (const Ref<FXElement>& item : isList ? static_cast<FXListBox&>(holder).getRows() : holder.getChildren()) {
+        if (item->mCullingKind == CullingKind::LIST) {
             updateVisibility(*item);
-        } else if (const auto inner = item.as<FXContainer>()) {
-            if (inner->mContent)
-                updateVisibility(*inner->mContent);
-        } else if (const Ref<DisplayContainer> drawing = item->getLayer2DDisplayContainer()) {
+        } else if (item->mCullingKind == CullingKind::SCROLLING) {
+            if (const Ref<FXElement>& content = static_cast<FXContainer&>(*item).mContent)
+                updateVisibility(*content);
+        } else if (const Ref<DisplayContainer>& drawing = item->mDisplayContainer) {
             // Measuring what an item draws walks its subtree, so its layout bounds are asked first.
             const bool isInWindow = mContentClipRect.intersects(item->getAbsoluteBounds()) ||
                                     mContentClipRect.intersects(drawnBounds(*item));

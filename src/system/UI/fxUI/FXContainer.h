@@ -16,7 +16,9 @@ public:
     /// The release of every press that the container followed, moved or not.
     static constexpr const char* DRAG_SCROLL_FINISHED = "dragScrollFinished";
 
-    explicit FXContainer(const Ref<FXLibrary>& library = {}) : FXElement(library) {}
+    explicit FXContainer(const Ref<FXLibrary>& library = {}) : FXElement(library) {
+        setCullingKind(CullingKind::SCROLLING);
+    }
 
     std::string_view getType() const override { return TYPE; }
 

@@ -369,6 +369,12 @@ protected:
     /// Gives what this element draws its absolute alpha, after a change of alpha alone.
     virtual void applyAlpha() {}
 
+    /// How a scrolling container that holds the element decides what to draw: an item shows or hides as a whole, a
+    /// list or another scrolling container has its own items looked at. Set by those classes, as a container asks in
+    /// every frame and a `dynamic_cast` over this hierarchy costs far more than the rest of that decision.
+    enum class CullingKind : uint8_t { ITEM, LIST, SCROLLING };
+    void setCullingKind(CullingKind kind) { mCullingKind = kind; }
+
 private:
     friend class FXContainer;
 
@@ -448,6 +454,7 @@ private:
     bool mWasEnabled = false;
     bool mFixedState = false;
     bool mWaitingForTooltip = false;
+    CullingKind mCullingKind = CullingKind::ITEM;
     int mAlignBelowOffset = 0;
     Weak<FXElement> mAlignBelowAnchor;
     Absolute mAbsolute;

@@ -34,7 +34,7 @@ public:
         bool numeric = false;
     };
 
-    explicit FXListBox(const Ref<FXLibrary>& library = {}) : FXElement(library) {}
+    explicit FXListBox(const Ref<FXLibrary>& library = {}) : FXElement(library) { setCullingKind(CullingKind::LIST); }
 
     std::string_view getType() const override { return TYPE; }
 

@@ -178,6 +178,30 @@ TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
     EXPECT_TRUE(isDrawn("mFar"));
 }
 
+TEST_F(Scrolling, AContainerLooksIntoTheListsAndContainersThatItHolds) {
+    show(R"(<container name="mArea" y="100" width="300" height="300">
+              <element name="data">
+                <listbox name="mList" template="tList" height="2000"/>
+                <container name="mInner" y="0" width="300" height="2000">
+                  <element name="data">
+                    <image name="mInnerNear" image="Red" y="50" width="250" height="50"/>
+                    <image name="mInnerFar" image="Red" y="900" width="250" height="50"/>
+                  </element>
+                </container>
+              </element>
+            </container>)");
+    const auto list = element<FXListBox>("mList");
+    for (int row = 0; row < 20; ++row)
+        list->addRow(screen->createElement("tRow"));
+    waitMs(20);
+    const auto isDrawn = [](const Ref<FXElement>& item) { return item->getLayer2DDisplayContainer()->visible(); };
+    EXPECT_TRUE(isDrawn(list->getRows().front()));
+    EXPECT_FALSE(isDrawn(list->getRows().back())) << "the outer window ends above it";
+    EXPECT_TRUE(isDrawn(element("mInnerNear")));
+    EXPECT_FALSE(isDrawn(element("mInnerFar")));
+    EXPECT_TRUE(isDrawn(list)) << "a list is culled by its rows, not as a whole";
+}
+
 TEST_F(Scrolling, AContainerMeasuresAnItemAgainAfterEachChangeThatMovesWhatItDraws) {
     // The item lies above the window; each change makes what it draws reach down into it.
     struct Case {
