@@ -92,7 +92,7 @@ Ref<Layer2D> DisplayObject::layer() const {
     const DisplayObject* top = this;
     while (top->mParent)
         top = top->mParent;
-    return dynamic_cast<Layer2D*>(const_cast<DisplayObject*>(top));
+    return top->mIsLayer ? static_cast<Layer2D*>(const_cast<DisplayObject*>(top)) : nullptr;
 }
 
 Transform2D DisplayObject::transform() const {

@@ -116,6 +116,7 @@ protected:
 
 private:
     friend class DisplayContainer;
+    friend class Layer2D;
 
     /// Asks for a redraw and, if what the object covers may have changed, counts a new revision up the chain.
     void reportChange(bool movesBounds);
@@ -131,6 +132,9 @@ private:
     bool mVisible = true;
     bool mTouchable = true;
     BlendMode mBlendMode = BlendMode::AUTO;
+    /// Whether this is the top of a display list. Asked each time an object joins or leaves a container, where a
+    /// `dynamic_cast` would cost more than the rest of it.
+    bool mIsLayer = false;
     uint32_t mRevision = 0;
     /// Not `Weak`, as each change walks up this chain; the parent clears it when it lets go of the child.
     DisplayContainer* mParent = nullptr;

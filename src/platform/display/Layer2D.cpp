@@ -5,7 +5,9 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Stage.h"
 
-Layer2D::Layer2D(RootFactory createRoot) : mCreateRoot(std::move(createRoot)) {}
+Layer2D::Layer2D(RootFactory createRoot) : mCreateRoot(std::move(createRoot)) {
+    mIsLayer = true;
+}
 
 void Layer2D::onCreate() {
     const Ref<Stage> stage = Stage::getInstance();

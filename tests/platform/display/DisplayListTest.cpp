@@ -41,6 +41,29 @@ TEST(Layer2D, TouchesBubbleFromThePressedObjectWhichMayDisposeItself) {
     layer->dispose();
 }
 
+TEST(Layer2D, ObjectsHearWhenTheyJoinOrLeaveALayerButNotAContainerOffIt) {
+    const auto root = make<DisplayContainer>();
+    const auto layer = make<Layer2D>([&] { return root; });
+    EventLoop::instance()->turn();
+    ASSERT_EQ(layer->root(), root);
+
+    std::string seen;
+    const auto picture = make<Quad>(10, 10);
+    picture->addEventListener(DisplayObject::ADDED_TO_STAGE, Listener::unowned([&] { seen += "added "; }));
+    picture->addEventListener(DisplayObject::REMOVED_FROM_STAGE, Listener::unowned([&] { seen += "removed "; }));
+    const auto loose = make<DisplayContainer>();
+    loose->addChild(picture);
+    EXPECT_EQ(picture->layer(), nullptr);
+    root->addChild(loose);
+    EXPECT_EQ(picture->layer(), layer);
+    loose->removeChild(picture);
+    loose->addChild(picture);
+    root->removeChild(loose);
+    loose->removeChild(picture);
+    EXPECT_EQ(seen, "added removed added removed ");
+    layer->dispose();
+}
+
 TEST(Tween, OvershootsEndsExactlyAndChainsFromItsHandler) {
     const auto present = make<Quad>(1, 1);
     Animator& animator = Animator::shared();
