@@ -59,6 +59,18 @@ const FXPropertyContainer* FXPropertyContainer::liveTemplate() const {
 }
 
 const Value* FXPropertyContainer::findProperty(PropertyKey key, bool useDefault) const {
+    // Most look-ups are of a key that the element leaves to its template, which has kept it: that path makes no call.
+    if (!mActiveState && !mProperties.mightHold(key))
+        if (const FXPropertyContainer* source = liveTemplate())
+            if (const ResolvedValues* resolved = source->mResolved.get();
+                resolved && resolved->revision == sLentRevision)
+                if (const ResolvedValues::Slot& slot = resolved->slots[resolved->firstSlotOf(key.hash())];
+                    slot.hash == key.hash())
+                    return useDefault ? slot.withDefault : slot.own;
+    return findPropertyAnew(key, useDefault);
+}
+
+const Value* FXPropertyContainer::findPropertyAnew(PropertyKey key, bool useDefault) const {
     if (mActiveState)
         if (const Value* value = mActiveState.get()->mProperties.find(key))
             return value;

@@ -105,6 +105,8 @@ private:
 
     /// The template, unless it is disposed.
     const FXPropertyContainer* liveTemplate() const;
+    /// `findProperty` for every case but a value that the template has kept.
+    const Value* findPropertyAnew(PropertyKey key, bool useDefault) const;
     FXState* findState(std::string_view name) const;
     /// The look-up from this container on, as a template, when the key is not where it was kept: kept for next time.
     const Value* resolveAsTemplate(PropertyKey key, bool useDefault) const;

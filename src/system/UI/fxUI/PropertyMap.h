@@ -42,7 +42,9 @@ public:
     };
 
     /// The pointer holds until the map is next changed.
-    const Value* find(PropertyKey key) const { return (mBuckets & bucketBit(key)) ? findInBucket(key) : nullptr; }
+    const Value* find(PropertyKey key) const { return mightHold(key) ? findInBucket(key) : nullptr; }
+    /// False when the map certainly does not hold the key.
+    bool mightHold(PropertyKey key) const { return (mBuckets & bucketBit(key)) != 0; }
     /// An absent or null value erases the entry.
     void set(PropertyKey key, Value value);
     void erase(PropertyKey key);
