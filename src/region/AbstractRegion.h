@@ -165,6 +165,8 @@ public:
     void setCamTarget(const Ref<MapObject>& object);
     /// The part of the map that the last frame showed.
     const Rect& visibleArea() const { return mCheckRect; }
+    /// Where a map point shows on the stage once the camera has come to rest on its target.
+    Point stagePointAtRest(Point mapPoint) const;
 
     /// At once, within the zoom levels. `scaleX` tells the result.
     virtual void setScale(double scale);

@@ -112,6 +112,11 @@ void AbstractRegion::zoomAndGoToObject(double scale, const Ref<MapObject>& objec
     mZoomAndGTO = true;
 }
 
+Point AbstractRegion::stagePointAtRest(Point mapPoint) const {
+    const Point shift{sideShift() * FXUI::getInstance()->getAbsoluteScaleX(), 0};
+    return (mapPoint - mTarget) * scaleX() + stageSize() / 2 + shift;
+}
+
 double AbstractRegion::sideShift() const {
     return FXUI::getInstance()->getNumCloseableScreens() > 0 && !Utils::isPortraitMode() ? SIDE_PANEL_SHIFT : 0;
 }

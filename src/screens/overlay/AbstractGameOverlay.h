@@ -91,6 +91,8 @@ public:
     void switchTopBarGroup(int groupIdx);
 
     Ref<EventList> getEventList() const { return mEvents; }
+    /// The zoom buttons and the way back to the own station, which lie on the map.
+    const Ref<FXElement>& mapButtons() const { return mMapButtons; }
     Ref<FXElement> getTabBar() const { return mTabBar; }
     virtual Ref<FXElement> getTopStatusBar() const { return mStatusBar; }
     Ref<FXElement> viewpoint() const { return mView; }

@@ -4,7 +4,9 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
 #include "manager/train/TrainManager.h"
+#include "platform/window/Stage.h"
 #include "region/trains/Train.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
@@ -110,3 +112,34 @@ TEST_P(ScheduleEditorTest, TheCalculatorNeedsThePlusAccount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorTest, testing::Bool());
+
+namespace {
+
+/// The veteran, changing the schedule of a running goods train.
+class ScheduleEditorViewTest : public RunningGameTest {};
+
+TEST_F(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
+    std::istringstream script("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n"
+                              " until mGroupActive\n tap mBtEdit\n until mBtOK\n wait 1500");
+    drive::runScript(driver, script, "script");
+    const Rect stage{0, 0, double(Stage::getInstance()->stageWidth()), double(Stage::getInstance()->stageHeight())};
+    std::vector<Rect> controls;
+    for (const Ref<FXElement>& button : core()->gameOverlay()->mapButtons()->getChildren()) {
+        if (button->getAbsoluteVisibility())
+            controls.push_back(button->getAbsoluteBounds());
+    }
+    controls.push_back(core()->gameOverlay()->getEventList()->getAbsoluteBounds());
+    int stops = 0;
+    for (const Ref<FXElement>& marker : drive::shownElements()) {
+        if (!marker->hasName("tGroupStationSelected"))
+            continue;
+        ++stops;
+        const Rect at = marker->getAbsoluteBounds();
+        EXPECT_TRUE(stage.contains(at)) << at.x << " " << at.y;
+        for (const Rect& control : controls)
+            EXPECT_FALSE(at.intersects(control)) << at.x << " " << at.y;
+    }
+    EXPECT_GE(stops, 2);
+}
+
+} // namespace

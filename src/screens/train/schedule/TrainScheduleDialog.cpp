@@ -9,6 +9,7 @@
 #include "manager/train/TrainNotices.h"
 #include "manager/train/TrainSchedule.h"
 #include "manager/train/WaggonManager.h"
+#include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
@@ -18,6 +19,7 @@
 #include "region/trains/Train.h"
 #include "screens/base/IMoneyDataScreen.h"
 #include "screens/base/Popup.h"
+#include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/train/schedule/BuyWaggonSchedule.h"
@@ -34,9 +36,16 @@ namespace {
 
 /// The portrait editor's engine picture counts as one.
 constexpr int MAX_LIST_ENTRIES = 10;
-/// How far from the camera's point the editor leaves the map free, as shares of the view.
-constexpr Point FREE_VIEW_PORTRAIT = {0.35, 0.17};
-constexpr Point FREE_VIEW_LANDSCAPE = {0.28, 0.34};
+/// The room that a marker takes round its place, in design pixels: to either side and above.
+constexpr double MARKER_SIDE = 56;
+constexpr double MARKER_HEIGHT = 150;
+/// Below the place, for its name.
+constexpr double PLACE_NAME = 40;
+
+/// The smallest move that brings [low, high] into [from, to], which it must fit.
+double shiftInto(double low, double high, double from, double to) {
+    return low < from ? low - from : high > to ? high - to : 0;
+}
 
 bool isOnOwnTracks(const MapObject& place) {
     return core()->trackManager()->isConnected(place.getID());
@@ -104,6 +113,7 @@ void TrainScheduleDialog::startEditing() {
     uncoverMap();
     MainZarventhal::getInstance()->lockMouse();
     updateScreen();
+    bringStopsIntoView();
     bringOfferIntoView();
 }
 
@@ -254,25 +264,83 @@ void TrainScheduleDialog::addSelector(const Ref<MapObject>& mo, int resource, in
 }
 
 /// While the schedule needs another stop, the advice points to the offers, so at least one must be in sight.
+/// In stage pixels, where a place may show so that its marker lies clear of the editor, the map's buttons and the
+/// HUD's timers.
+Rect TrainScheduleDialog::freeView() const {
+    const Ref<Stage> stage = Stage::getInstance();
+    double left = 0;
+    double top = 0;
+    double right = stage->stageWidth();
+    double bottom = stage->stageHeight();
+    if (isPortrait()) {
+        top = require("mNavigationBar")->getAbsoluteBounds().bottom();
+        bottom = require("mActionBar")->getAbsoluteBounds().y;
+    } else {
+        left = getAbsoluteBounds().right();
+        top = getAbsoluteBounds().y;
+    }
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (const Ref<FXElement>& buttons = hud->mapButtons()) {
+        for (const Ref<FXElement>& button : buttons->getChildren()) {
+            if (button->getAbsoluteVisibility())
+                right = std::min(right, button->getAbsoluteBounds().x);
+        }
+    }
+    if (const Ref<FXElement> timers = hud->getEventList().as<FXElement>(); timers && timers->getAbsoluteVisibility())
+        top = std::max(top, timers->getAbsoluteBounds().bottom());
+    const double ui = FXUI::getInstance()->getAbsoluteScaleX();
+    left += MARKER_SIDE * ui;
+    right -= MARKER_SIDE * ui;
+    top += MARKER_HEIGHT * ui;
+    bottom -= PLACE_NAME * ui;
+    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+}
+
+/// The view moves from the train just so far that the stops of the schedule being changed lie clear of the controls,
+/// where they all fit.
+void TrainScheduleDialog::bringStopsIntoView() {
+    const Ref<Region2D> map = core()->region2D();
+    std::optional<std::pair<Point, Point>> stops;
+    for (const Ref<TrainScheduleListContainer>& row : stopRows()) {
+        if (const Ref<MapObject>& place = row->entry()->getMapObject()) {
+            const Point at = map->stagePointAtRest(place->getPosition());
+            if (!stops)
+                stops = {at, at};
+            stops->first = {std::min(stops->first.x, at.x), std::min(stops->first.y, at.y)};
+            stops->second = {std::max(stops->second.x, at.x), std::max(stops->second.y, at.y)};
+        }
+    }
+    if (!stops)
+        return;
+    const auto& [low, high] = *stops;
+    const Rect free = freeView();
+    // A route that the free part cannot hold is left as it lies round the train.
+    if (high.x - low.x > free.width || high.y - low.y > free.height)
+        return;
+    const Point shift{shiftInto(low.x, high.x, free.x, free.right()), shiftInto(low.y, high.y, free.y, free.bottom())};
+    if (shift.x != 0 || shift.y != 0)
+        map->setPos(map->getPos() + shift / map->scaleX());
+}
+
 void TrainScheduleDialog::bringOfferIntoView() {
     if (require("mBtOK")->enabled())
         return;
     const Ref<Region2D> map = core()->region2D();
-    const Point share = isPortrait() ? FREE_VIEW_PORTRAIT : FREE_VIEW_LANDSCAPE;
-    const Point reach = {share.x * map->visibleArea().width, share.y * map->visibleArea().height};
+    const Rect free = freeView();
     std::optional<Point> nearest;
     for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
         const auto* offer = marker->data().unbox<ScheduleSelection>();
         if (!offer)
             continue;
-        const Point offset = offer->mo->getPosition() - map->getPos();
-        if (std::abs(offset.x) < reach.x && std::abs(offset.y) < reach.y)
+        const Point at = map->stagePointAtRest(offer->mo->getPosition());
+        if (free.contains(at))
             return;
+        const Point offset = at - free.center();
         if (!nearest || offset.length() < nearest->length())
             nearest = offset;
     }
     if (nearest)
-        map->setPos(map->getPos() + *nearest);
+        map->setPos(map->getPos() + *nearest / map->scaleX());
 }
 
 void TrainScheduleDialog::citySelect(const Ref<MapObject>& object) {

@@ -45,7 +45,9 @@ private:
     void offerCities();
     void setMapObject(const Ref<MapObject>& mo);
     void addSelector(const Ref<MapObject>& mo, int resource, int amount);
+    void bringStopsIntoView();
     void bringOfferIntoView();
+    Rect freeView() const;
     int maxWaggons() const;
 
     void onSelectorTapped(Event& event);
