@@ -117,6 +117,27 @@ TEST_F(NewcomerTest, ALoadedTrainFinishesItsLegDeliversAndParks) {
     EXPECT_EQ(freeWaggons(world, playerId, good), 2);
 }
 
+TEST_F(NewcomerTest, ACitysTrendRisesWithDeliveriesAndFallsWithoutThem) {
+    const auto stock = [&] {
+        for (const Value& storage : call("Location.getTownDetails", {home})["StoragesInfo"]["Storages"].items()) {
+            if (storage["ResourceId"] == good)
+                return std::pair(storage["Amount"].toDouble(), storage["Trend"].toDouble());
+        }
+        return std::pair(0.0, 0.0);
+    };
+    shuttle();
+    skip(HOUR);
+    const auto [supplied, rising] = stock();
+    EXPECT_GT(supplied, 0);
+    EXPECT_GT(rising, 0);
+
+    ASSERT_EQ(schedule({stop(home, 1, good, 0, 2), stop(factory, -1)}), 1);
+    skip(2 * HOUR);
+    const auto [left, falling] = stock();
+    EXPECT_LT(left, supplied);
+    EXPECT_LT(falling, 0);
+}
+
 TEST_F(NewcomerTest, TracksAreBoughtCancelledAndFinishedForGold) {
     const Id neighbour = unconnectedNeighbour();
     const Value offer = call("Rail.getPrice", {home, neighbour});
