@@ -116,7 +116,15 @@ void addElementCommands(CommandTable& commands) {
     commands["hold"] = holdCommand;
     commands["point-at"] = pointAtCommand;
     commands["drag-on"] = dragOnCommand;
-    commands["until"] = [](Driver& driver, Arguments& arguments) { playerOf(driver).waitFor(arguments.word()); };
+    commands["until"] = [](Driver& driver, Arguments& arguments) {
+        const std::string query = arguments.word();
+        if (arguments.isEmpty())
+            playerOf(driver).waitFor(query);
+        else if (const std::string state = arguments.word(); state == "hidden")
+            playerOf(driver).waitUntilHidden(query);
+        else
+            throw std::runtime_error(fmt::format("until {} {}: only \"hidden\" may follow the name", query, state));
+    };
     commands["expect"] = expectCommand;
     commands["tree"] = treeCommand;
     commands["lint"] = lintCommand;

@@ -100,6 +100,13 @@ void InterfacePlayer::waitFor(std::string_view query) {
     waitForRest([&] { return withAncestors(element); });
 }
 
+void InterfacePlayer::waitUntilHidden(std::string_view query) {
+    for (int frame = 0; frame < FRAMES_TO_SHOW && findShown(query); ++frame)
+        mRunFrame();
+    if (findShown(query))
+        throw std::runtime_error(fmt::format("{} is still shown", query));
+}
+
 void InterfacePlayer::waitForRest() {
     waitForRest(&shownElements);
 }

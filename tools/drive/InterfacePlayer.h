@@ -18,6 +18,8 @@ public:
     void drag(Point from, Point to, int frames);
     /// Lets frames pass until the element shows and has come to rest.
     void waitFor(std::string_view query);
+    /// Lets frames pass until the element no longer shows.
+    void waitUntilHidden(std::string_view query);
     /// Lets frames pass until nothing slides or fades, or a second is over.
     void waitForRest();
     void waitFrames(int count);
