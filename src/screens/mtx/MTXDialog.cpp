@@ -90,7 +90,7 @@ void MTXDialog::onLoadComplete() {
 /// The layout leaves room for a long question; a short one would leave a band above the button.
 void MTXDialog::fitPanelToQuestion(const FXText& question) {
     const Ref<FXElement> panel = require("mImgPanel");
-    const double fitted = PANEL_HEAD + DirtyHackUI::getTextHeight(question, question.width()) + PANEL_BELOW_QUESTION;
+    const double fitted = PANEL_HEAD + DirtyHackUI::getTextHeight(question, question.rawWidth()) + PANEL_BELOW_QUESTION;
     panel->setHeight(std::min(panel->rawHeight(), std::ceil(fitted)));
 }
 
