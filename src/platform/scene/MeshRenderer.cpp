@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 
@@ -80,8 +81,10 @@ std::unique_ptr<GpuMesh> MeshRenderer::makeGpuMesh() {
     return std::make_unique<GpuMesh>(std::vector{3, 3, 2, 3}, std::vector{4, 4, 4, 4, 3, 3});
 }
 
-void MeshRenderer::render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection) {
+void MeshRenderer::render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection,
+                          const std::vector<ClipArea>& hidden) {
     mViewProjection = projection * glm::inverse(camera);
+    mHidden = hidden;
     mClipUnitsPerSceneUnit = {projection[0][0], projection[1][1]};
     mSceneLight = nullptr;
     for (Group& group : mGroups)
@@ -120,7 +123,8 @@ void MeshRenderer::addMesh(const Mesh3D& mesh, const glm::mat4& transform) {
     if (!surface.triangles)
         return;
     Instance instance{transform * mesh.geometry()->transform(), glm::vec3(1), glm::vec3(1)};
-    if (!isInView(instance.transform, surface.triangles->radius()))
+    if (!isInView(instance.transform, surface.triangles->radius()) ||
+        isHidden(instance.transform, surface.triangles->radius()))
         return;
     if (const TextureMaterial* material = mesh.material().get()) {
         surface.texture = ifResident(material->texture);
@@ -143,6 +147,17 @@ bool MeshRenderer::isInView(const glm::mat4& transform, float radius) const {
     const glm::vec4 center = mViewProjection * transform[3];
     const glm::vec2 reach = 1.0f + mClipUnitsPerSceneUnit * radius * glm::length(glm::vec3(transform[0]));
     return std::abs(center.x) <= reach.x && std::abs(center.y) <= reach.y;
+}
+
+bool MeshRenderer::isHidden(const glm::mat4& transform, float radius) const {
+    if (mHidden.empty())
+        return false;
+    const glm::vec2 center = glm::vec2(mViewProjection * transform[3]);
+    const glm::vec2 reach = mClipUnitsPerSceneUnit * radius * glm::length(glm::vec3(transform[0]));
+    return std::ranges::any_of(mHidden, [&](const ClipArea& area) {
+        return glm::all(glm::greaterThanEqual(center - reach, area.low)) &&
+               glm::all(glm::lessThanEqual(center + reach, area.high));
+    });
 }
 
 void MeshRenderer::setLight(const Surface& surface, glm::vec3 towardEye) {

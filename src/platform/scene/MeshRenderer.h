@@ -3,6 +3,7 @@
 #include "platform/gpu/ShaderProgram.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -24,7 +25,15 @@ public:
     /// Empty buffers with the inputs that the program expects.
     static std::unique_ptr<GpuMesh> makeGpuMesh();
 
-    void render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection);
+    /// A rectangle of clip space, from its lowest corner to its highest.
+    struct ClipArea {
+        glm::vec2 low;
+        glm::vec2 high;
+    };
+
+    /// Leaves out the meshes that lie wholly inside one of `hidden`.
+    void render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection,
+                const std::vector<ClipArea>& hidden = {});
 
 private:
     struct Surface {
@@ -51,6 +60,7 @@ private:
     void collect(const Object3D& object, const glm::mat4& parentTransform);
     void addMesh(const Mesh3D& mesh, const glm::mat4& transform);
     bool isInView(const glm::mat4& transform, float radius) const;
+    bool isHidden(const glm::mat4& transform, float radius) const;
     void setLight(const Surface& surface, glm::vec3 towardEye);
     void drawGroup(const Group& group);
 
@@ -58,5 +68,6 @@ private:
     glm::mat4 mViewProjection{1};
     glm::vec2 mClipUnitsPerSceneUnit{1};
     const DirectionalLight* mSceneLight = nullptr;
+    std::vector<ClipArea> mHidden;
     std::vector<Group> mGroups;
 };

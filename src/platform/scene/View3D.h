@@ -3,6 +3,8 @@
 #include "platform/scene/Lens.h"
 #include "platform/scene/Object3D.h"
 
+#include <vector>
+
 /// Looks along its own +z. It sees nothing until it has a lens.
 class Camera3D final : public Object3D {
 public:
@@ -24,7 +26,8 @@ public:
     int height() const { return mHeight; }
     void setSize(int width, int height);
 
-    void render();
+    /// Leaves out the models that lie wholly under one of `hidden`, areas in pixels that the frame paints over later.
+    void render(const std::vector<Rect>& hidden = {});
 
 private:
     Ref<Object3D> mScene = make<Object3D>();

@@ -7,11 +7,20 @@
 #include "platform/scene/DirectionalLight.h"
 #include "platform/scene/View3D.h"
 #include "platform/window/Stage.h"
+#include "system/UI/fxUI/FXElement.h"
 #include "system/manager/BitmapFontManager.h"
 
 #include <algorithm>
 
 namespace {
+
+/// A picture stretched over its bounds may let the layers below show through at its outermost pixels.
+constexpr double COVER_EDGE = 2;
+
+Point currentStageSize() {
+    const Ref<Stage> stage = Stage::getInstance();
+    return {double(stage->stageWidth()), double(stage->stageHeight())};
+}
 
 /// The profiles differ in how large a texture may be.
 int textureSizeNeededBy(std::string_view profile) {
@@ -30,6 +39,7 @@ void Graphics3DManager::dispose() {
     for (const Ref<Layer2D>& layer : std::exchange(mLayers2D, {}))
         layer->dispose();
     clearLayer2DInstances();
+    mCovers.clear();
     kill(std::exchange(m3DView, nullptr));
     mLightContainer = nullptr;
     mLightPicker = nullptr;
@@ -175,11 +185,12 @@ void Graphics3DManager::onEnterFrame() {
     drawLayers(mPreLayers2D);
     drawAhead();
     dispatchEvent(mDrawEvent);
-    m3DView->render();
+    m3DView->render(coveredAreas());
     drawAhead();
     dispatchEvent(mPost3DDrawEvent);
     drawAhead();
     drawLayers(mPostLayers2D);
+    recordCovers();
 
     // A map's own passes move by the clock, unknown to the display list.
     if (std::ranges::any_of(mPreLayers2D, [this](const Ref<Layer2D>& layer) { return isLayer2DEnabled(layer); }))
@@ -192,6 +203,62 @@ void Graphics3DManager::drawLayers(const std::vector<Ref<Layer2D>>& layers) {
         if (const Ref<Layer2D> layer = layers[i]; isLayer2DEnabled(layer))
             runGuarded("a layer's frame", [&] { layer->nextFrame(); });
     }
+}
+
+void Graphics3DManager::addCover(const Ref<FXElement>& element) {
+    if (element && std::ranges::none_of(mCovers, [&](const Cover& cover) { return cover.element.get() == element; }))
+        mCovers.push_back({.element = element});
+}
+
+void Graphics3DManager::removeCover(const FXElement& element) {
+    std::erase_if(mCovers, [&](const Cover& cover) { return cover.element.get() == &element; });
+}
+
+std::vector<Graphics3DManager::Cover::Holder> Graphics3DManager::holdersOf(const FXElement& element) {
+    std::vector<Cover::Holder> holders;
+    for (const FXElement* holder = &element; holder; holder = holder->parent().get())
+        holders.push_back({holder, holder->x(), holder->y(), holder->alpha(), holder->visible()});
+    return holders;
+}
+
+/// Once the interface has been drawn: where each cover hid the layers below it in full.
+void Graphics3DManager::recordCovers() {
+    std::erase_if(mCovers, [](const Cover& cover) { return !cover.element.get() || !cover.element->isValid(); });
+    for (Cover& cover : mCovers) {
+        cover.area.reset();
+        const Ref<FXElement> element = cover.element.lock();
+        if (!element->isAddedToStage() || !element->getAbsoluteVisibility() || element->getAbsoluteAlpha() < 1)
+            continue;
+        // What the display list drew: opaque and unclipped all the way up, in a layer above the map.
+        const Ref<DisplayObject> picture = element->getLayer2DDisplayObject();
+        bool opaque = true;
+        for (Ref<DisplayObject> object = picture; object && opaque; object = object->parent()) {
+            opaque = object->visible() && object->alpha() >= 1 && !object->mask() && !object->clipRect() &&
+                     (object->blendMode() == BlendMode::AUTO || object->blendMode() == BlendMode::NORMAL);
+        }
+        const Ref<Layer2D> layer = picture->layer();
+        if (!opaque || !layer || !isLayer2DEnabled(layer) ||
+            std::ranges::find(mPostLayers2D, layer) == mPostLayers2D.end())
+            continue;
+        const Rect area = picture->globalBounds().inflated(-COVER_EDGE, -COVER_EDGE);
+        if (area.isEmpty())
+            continue;
+        cover.area = area;
+        cover.stageSize = currentStageSize();
+        cover.holders = holdersOf(*element);
+    }
+}
+
+std::vector<Rect> Graphics3DManager::coveredAreas() const {
+    std::vector<Rect> areas;
+    for (const Cover& cover : mCovers) {
+        const FXElement* element = cover.element.get();
+        // Whatever moves, hides or fades it in the interface's next update has been asked for by now.
+        if (cover.area && element && element->isValid() && element->isAddedToStage() &&
+            cover.stageSize == currentStageSize() && holdersOf(*element) == cover.holders)
+            areas.push_back(*cover.area);
+    }
+    return areas;
 }
 
 void Graphics3DManager::onStageResize() {

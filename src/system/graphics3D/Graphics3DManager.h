@@ -4,9 +4,11 @@
 #include "system/basic/BasicSingleton.h"
 #include "system/interfaces/IInitializable.h"
 
+#include <optional>
 #include <vector>
 
 class DirectionalLight;
+class FXElement;
 class GpuContext;
 class LightPicker;
 class Object3D;
@@ -62,6 +64,15 @@ public:
     void enableLayer2D(const Ref<Layer2D>& layer, bool enable = true);
     bool isLayer2DEnabled(const Ref<Layer2D>& layer) const;
 
+    /// An element of the interface that paints every pixel of its bounds, such as the paper of a screen at rest. The
+    /// 3D view leaves out the models that lie wholly beneath it, but only in a frame that follows one in which it
+    /// showed, opaque and in full, in the same place, and as long as neither it nor anything that holds it has been
+    /// moved, hidden or faded since: the interface lays itself out only after the 3D view has been drawn.
+    void addCover(const Ref<FXElement>& element);
+    void removeCover(const FXElement& element);
+    /// What the interface hides of the layers below it now, in stage pixels.
+    std::vector<Rect> coveredAreas() const;
+
 private:
     struct ProxySettings {
         std::string profile = PROFILE_BASELINE_EXTENDED;
@@ -76,6 +87,25 @@ private:
     void onEnterFrame();
     void onStageResize();
     void drawLayers(const std::vector<Ref<Layer2D>>& layers);
+    void recordCovers();
+
+    /// A cover as it was last drawn: the area it hid and the own placement of it and each of its holders.
+    struct Cover {
+        struct Holder {
+            const FXElement* element;
+            double x;
+            double y;
+            double alpha;
+            bool visible;
+
+            bool operator==(const Holder&) const = default;
+        };
+        Weak<FXElement> element;
+        std::optional<Rect> area;
+        Point stageSize;
+        std::vector<Holder> holders;
+    };
+    static std::vector<Cover::Holder> holdersOf(const FXElement& element);
 
     Event mPreDrawEvent{PRE_DRAW_EVENT};
     Event mDrawEvent{DRAW_EVENT};
@@ -90,4 +120,5 @@ private:
     std::vector<Ref<Layer2D>> mPostLayers2D;
     std::vector<Ref<Layer2D>> mLayers2D;
     std::vector<Ref<Layer2D>> mEnabledDic;
+    std::vector<Cover> mCovers;
 };

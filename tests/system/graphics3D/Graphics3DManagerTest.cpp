@@ -122,6 +122,29 @@ TEST_F(RenderHostTest, ModelsLineUpWithTheMapBetweenTheLayers) {
     EXPECT_EQ(drawCalls(), 3) << "map, all the tiles, interface";
 }
 
+TEST_F(RenderHostTest, ModelsWhollyUnderAHiddenAreaAreLeftOutAndAllOthersDrawn) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    addLayer("map", true, -1, 0x0000FF, 128);
+    addTile(30, 30, 0xFF0000);
+    addTile(64, 30, 0x00FF00);
+    addTile(90, 100, 0xFFFF00);
+    // The host's own pass sees nothing; this one draws the scene with the top left quarter hidden.
+    const Ref<View3D> view = mHost->getView3D();
+    view->scene()->setVisible(false);
+    mHost->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, Listener::unowned([&] {
+                                view->scene()->setVisible(true);
+                                view->render({Rect{0, 0, 64, 64}});
+                                view->scene()->setVisible(false);
+                            }));
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(30, 30), 0x0000FF)) << "wholly under it";
+    EXPECT_TRUE(isColor(pixelAt(60, 30), 0x00C800)) << "reaching out of it";
+    EXPECT_TRUE(isColor(pixelAt(68, 30), 0x00C800));
+    EXPECT_TRUE(isColor(pixelAt(90, 100), 0xC8C800)) << "beside it";
+}
+
 TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
     lookAtTheMap();
     mHost->setLight(make<DirectionalLight>(glm::vec3(-1, -1, 0), 0.25, 0.5, 0));
