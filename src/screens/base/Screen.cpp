@@ -9,6 +9,7 @@
 #include "screens/base/IPopupOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/graphics3D/Graphics3DManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
 
@@ -16,6 +17,10 @@
 #include <cmath>
 
 namespace {
+
+/// The frame's background, a plain colour over all of the screen.
+constexpr std::string_view PAPER_NAME = "mImgBackground";
+constexpr std::string_view PAPER_PICTURE = "Shapes/ShpFill";
 
 /// In stage pixels, along either axis.
 constexpr double SCREEN_DRAG_THRESHOLD = 30;
@@ -129,6 +134,11 @@ bool Screen::coversMap() const {
 }
 
 void Screen::setCoveringMap(bool covering) {
+    // The paper of the frame that a screen starts from hides what lies under it in either orientation.
+    if (const Ref<Graphics3DManager> host = Singleton<Graphics3DManager>::existing(); host && coversMap()) {
+        if (const Ref<FXElement> paper = getChildByName(PAPER_NAME); paper && paper->image() == PAPER_PICTURE)
+            covering ? host->addCover(paper) : host->removeCover(*paper);
+    }
     const Ref<MapCover> cover = Singleton<MapCover>::existing();
     if (!cover || covering == mIsCoveringMap || (covering && !(cover->showMap && isPortrait() && coversMap())))
         return;

@@ -1,0 +1,86 @@
+#include "manager/core/Core.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/window/Stage.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/graphics3D/Graphics3DManager.h"
+
+#include <functional>
+
+namespace {
+
+/// The veteran on the map in landscape, with the trains list open beside it.
+class ScreenCoverTest : public RunningGameTest {
+protected:
+    ScreenCoverTest() {
+        tap("mBtTrainList");
+        player.waitFor("mLbTrains");
+        driver.wait(500);
+        screen = core()->gameOverlay()->activeScreen();
+        paper = screen->getChildByName("mImgBackground");
+    }
+
+    static std::vector<Rect> covered() { return Graphics3DManager::getInstance()->coveredAreas(); }
+    Rect paperOnStage() const { return paper->getLayer2DDisplayObject()->globalBounds(); }
+
+    Ref<FXScreen> screen;
+    Ref<FXElement> paper;
+};
+
+} // namespace
+
+TEST_F(ScreenCoverTest, AScreenAtRestHidesTheMapUnderItsPaperUntilItMovesFadesHidesOrCloses) {
+    ASSERT_TRUE(paper);
+    ASSERT_EQ(covered().size(), 1);
+    const Rect area = covered().front();
+    EXPECT_TRUE(paperOnStage().contains(area));
+    EXPECT_NEAR(area.width, paperOnStage().width, 4);
+    EXPECT_GT(area.height, Stage::getInstance()->stageHeight() / 2);
+
+    // Each change counts at once, before the interface has laid itself out again, and the paper covers again only
+    // once it has been drawn as it was.
+    const struct {
+        const char* change;
+        std::function<void(bool)> apply;
+        bool coversElsewhere;
+    } changes[] = {
+        {"the paper fades", [&](bool on) { paper->setAlpha(on ? 0.5 : 1); }, false},
+        {"the screen is swiped aside", [&](bool on) { screen->setX(on ? -40 : 0); }, true},
+        {"the screen hides", [&](bool on) { screen->setVisible(!on); }, false},
+        {"the whole interface fades", [&](bool on) { FXUI::getInstance()->setAlpha(on ? 0.9 : 1); }, false},
+    };
+    for (const auto& [change, apply, coversElsewhere] : changes) {
+        apply(true);
+        EXPECT_TRUE(covered().empty()) << change;
+        driver.runFrame();
+        if (coversElsewhere) {
+            ASSERT_EQ(covered().size(), 1) << change << ", a frame later";
+            EXPECT_EQ(covered().front(), paperOnStage().inflated(-2, -2)) << change << ", a frame later";
+            EXPECT_NE(covered().front(), area) << change << ", a frame later";
+        } else {
+            EXPECT_TRUE(covered().empty()) << change << ", a frame later";
+        }
+        apply(false);
+        EXPECT_TRUE(covered().empty()) << change << ", undone";
+        driver.runFrame();
+        EXPECT_EQ(covered(), std::vector{area}) << change << ", undone a frame later";
+    }
+
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->resize(stage->stageWidth() + 100, stage->stageHeight());
+    EXPECT_TRUE(covered().empty()) << "the window changed its size";
+    driver.wait(100);
+    ASSERT_EQ(covered().size(), 1);
+    EXPECT_NEAR(covered().front().height, area.height, 1) << "the paper still reaches from top to bottom";
+
+    tap("mBtClose");
+    EXPECT_TRUE(covered().empty()) << "it slides out";
+}
+
+TEST_F(ScreenCoverTest, NothingIsHiddenAfterARestart) {
+    ASSERT_EQ(covered().size(), 1);
+    driver.relaunch();
+    driver.wait(500);
+    EXPECT_TRUE(covered().empty());
+}
