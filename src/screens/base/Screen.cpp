@@ -113,7 +113,7 @@ void Screen::onLoadComplete() {
         host->useSwypeToClose(false);
         mParentUseSwypeClose = host;
     }
-    FXScreen::onLoadComplete();
+    showLoaded(closeButton || backButton);
 }
 
 void Screen::onResize() {

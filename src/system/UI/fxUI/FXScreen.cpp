@@ -86,12 +86,16 @@ void FXScreen::buildFrom(const XmlDocument& xml) {
 }
 
 void FXScreen::onLoadComplete() {
+    showLoaded(searchElementByName(STD_CLOSE_BUTTON_NAME) || searchElementByName(STD_BACK_BUTTON_NAME));
+}
+
+void FXScreen::showLoaded(bool isCloseable) {
     const Ref<FXUI> root = FXUI::getInstance();
     registerEventListener(root, FXUI::RESIZE, {this, &FXScreen::onResize});
     onResize();
     setVisible(showsWhenLoaded());
     setClickable(true);
-    if (searchElementByName(STD_CLOSE_BUTTON_NAME) || searchElementByName(STD_BACK_BUTTON_NAME)) {
+    if (isCloseable) {
         root->addCloseableScreen(this);
         useSwypeToClose(truthyProperty(PROPERTY_SWIPE_CLOSE));
     }

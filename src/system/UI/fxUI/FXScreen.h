@@ -86,6 +86,9 @@ protected:
     virtual void complete() { onLoadComplete(); }
     /// Shows the screen and, if it has a close or back button, enters it on the root's closeable stack.
     virtual void onLoadComplete();
+    /// The end of `onLoadComplete`, for a subclass that has looked for the close and back buttons already: a search of
+    /// a large screen for a button that it lacks visits every element.
+    void showLoaded(bool isCloseable);
     /// False keeps the screen hidden when it completes, as for a tab that was left while it loaded.
     virtual bool showsWhenLoaded() const { return true; }
     /// The layout, or something that it needs, cannot be read. That is logged already; the base disposes the screen.
