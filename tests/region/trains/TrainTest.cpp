@@ -12,6 +12,7 @@
 #include "platform/scene/Mesh3D.h"
 #include "platform/scene/Object3D.h"
 #include "platform/scene/TextureMaterial.h"
+#include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/tracks/TrackList.h"
@@ -125,6 +126,8 @@ TEST_F(TrainTest, OutOfViewItIsLeftUnplacedAndComesIntoViewWhereItShouldStand) {
     train->setData(record(true, -13, 27));
     driver.wait(500);
     const double viewWidth = map->visibleArea().width;
+    const int width = Stage::getInstance()->stageWidth();
+    const int height = Stage::getInstance()->stageHeight();
     int framesOutOfSight = 0;
     int framesChecked = 0;
     const auto check = [&](const char* step) {
@@ -159,6 +162,13 @@ TEST_F(TrainTest, OutOfViewItIsLeftUnplacedAndComesIntoViewWhereItShouldStand) {
          40},
         {"zoomed all the way out", [&] { map->setScale(0.01); }, 2},
         {"zoomed in on it", [&] { map->setScale(1), aside(0); }, 20},
+        {"beside the window",
+         [&] {
+             map->setPos(train->position() + Point{1600, 0}, true);
+         },
+         5},
+        {"the window widened over it", [&] { Stage::getInstance()->resize(3600, height); }, 5},
+        {"the window narrowed again", [&] { Stage::getInstance()->resize(width, height); }, 5},
     };
     for (const auto& [step, act, count] : steps) {
         act();
