@@ -117,12 +117,18 @@ TEST_F(MapViewTest, LeavesNoGapAtAnyScaleWithEitherWater) {
 TEST_F(MapViewTest, GroundReachesEveryEdgeOfTheWindowWhereverTheMapStands) {
     Graphics3DManager::getInstance()->setBackgroundColor(UNPAINTED);
     const Point shore = shoreAtChunkCorner();
+    const Ref<Stage> stage = Stage::getInstance();
+    const Point landscape{double(stage->stageWidth()), double(stage->stageHeight())};
     // Steps of a quarter tile and of a half row, so that the window's edges cut columns at each place.
-    for (const double scale : {1.0, 0.5}) {
-        map->setScale(scale);
-        for (const Point step : {Point{0, 0}, Point{30, 0}, Point{60, 30}, Point{90, 0}, Point{-30, 30}}) {
-            map->setPos(shore + step, true);
-            EXPECT_EQ(unpaintedPixels(), 0) << "scale " << scale << ", moved by " << step.x << ", " << step.y;
+    for (const Point window : {landscape, Point{landscape.y * 2 / 3, landscape.y}}) {
+        stage->resize(int(window.x), int(window.y));
+        for (const double scale : {1.0, 0.5}) {
+            map->setScale(scale);
+            for (const Point step : {Point{0, 0}, Point{30, 0}, Point{60, 30}, Point{90, 0}, Point{-30, 30}}) {
+                map->setPos(shore + step, true);
+                EXPECT_EQ(unpaintedPixels(), 0)
+                    << window.x << " wide, scale " << scale << ", moved by " << step.x << ", " << step.y;
+            }
         }
     }
 }
