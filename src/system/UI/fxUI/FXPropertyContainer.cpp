@@ -13,62 +13,25 @@
 #include <algorithm>
 #include <utility>
 
-/// What keys resolved to along a template's chain. A template is asked for a few dozen keys at most, so the table
-/// only grows.
-struct FXPropertyContainer::ResolvedValues {
-    struct Slot {
-        uint64_t hash = 0; ///< 0 for an empty slot
-        /// What the chain itself holds, and what a look-up that may end in the defaults gives; either may be null.
-        const Value* own = nullptr;
-        const Value* withDefault = nullptr;
-    };
+FXPropertyContainer::ResolvedValues::Slot& FXPropertyContainer::ResolvedValues::slotFor(uint64_t hash) {
+    for (size_t index = firstSlotOf(hash);; index = (index + 1) & mask)
+        if (Slot& slot = slots[index]; slot.hash == hash || slot.hash == 0)
+            return slot;
+}
 
-    size_t firstSlotOf(uint64_t hash) const { return size_t((hash * 0x9E3779B97F4A7C15) >> 32) & mask; }
-
-    /// The slot that holds the key, or the empty one where it goes.
-    Slot& slotFor(uint64_t hash) {
-        for (size_t index = firstSlotOf(hash);; index = (index + 1) & mask)
-            if (Slot& slot = slots[index]; slot.hash == hash || slot.hash == 0)
-                return slot;
-    }
-
-    /// Makes room for one more key, keeping the table at most half full.
-    void reserveOne() {
-        if (2 * (used + 1) <= slots.size())
-            return;
-        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(2 * slots.size()));
-        mask = slots.size() - 1;
-        for (const Slot& slot : old)
-            if (slot.hash != 0)
-                slotFor(slot.hash) = slot;
-    }
-
-    uint64_t revision = 0;
-    size_t used = 0;
-    std::vector<Slot> slots = std::vector<Slot>(64);
-    size_t mask = 63;
-};
+void FXPropertyContainer::ResolvedValues::reserveOne() {
+    if (2 * (used + 1) <= slots.size())
+        return;
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(2 * slots.size()));
+    mask = slots.size() - 1;
+    for (const Slot& slot : old)
+        if (slot.hash != 0)
+            slotFor(slot.hash) = slot;
+}
 
 FXPropertyContainer::FXPropertyContainer(const Ref<FXLibrary>& library) : mLibrary(library.object()) {}
 
 FXPropertyContainer::~FXPropertyContainer() = default;
-
-const FXPropertyContainer* FXPropertyContainer::liveTemplate() const {
-    const FXPropertyContainer* source = mTemplate.get();
-    return source && source->isValid() ? source : nullptr;
-}
-
-const Value* FXPropertyContainer::findProperty(PropertyKey key, bool useDefault) const {
-    // Most look-ups are of a key that the element leaves to its template, which has kept it: that path makes no call.
-    if (!mActiveState && !mProperties.mightHold(key))
-        if (const FXPropertyContainer* source = liveTemplate())
-            if (const ResolvedValues* resolved = source->mResolved.get();
-                resolved && resolved->revision == sLentRevision)
-                if (const ResolvedValues::Slot& slot = resolved->slots[resolved->firstSlotOf(key.hash())];
-                    slot.hash == key.hash())
-                    return useDefault ? slot.withDefault : slot.own;
-    return findPropertyAnew(key, useDefault);
-}
 
 const Value* FXPropertyContainer::findPropertyAnew(PropertyKey key, bool useDefault) const {
     if (mActiveState)
@@ -138,26 +101,6 @@ Value FXPropertyContainer::getPropertyByState(PropertyKey key, std::string_view 
     }
     const Value* fallback = useDefault ? propertyDefaults().find(key) : nullptr;
     return fallback ? *fallback : Value();
-}
-
-double FXPropertyContainer::numberProperty(PropertyKey key) const {
-    const Value* value = findProperty(key);
-    return value && value->isNumber() ? value->toNumber() : 0;
-}
-
-bool FXPropertyContainer::flagProperty(PropertyKey key) const {
-    const Value* value = findProperty(key);
-    return value && value->isBool() && value->toBool();
-}
-
-bool FXPropertyContainer::truthyProperty(PropertyKey key) const {
-    const Value* value = findProperty(key);
-    return value && value->toBool();
-}
-
-std::string_view FXPropertyContainer::textProperty(PropertyKey key) const {
-    const Value* value = findProperty(key);
-    return value ? value->textView() : std::string_view();
 }
 
 void FXPropertyContainer::setName(std::string_view name) {

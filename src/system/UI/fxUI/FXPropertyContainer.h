@@ -33,7 +33,13 @@ public:
 
     Value getProperty(PropertyKey key, bool useDefault = true) const;
     /// `getProperty` without the copy: null when nothing holds a value, and valid until properties next change.
-    const Value* findProperty(PropertyKey key, bool useDefault = true) const;
+    const Value* findProperty(PropertyKey key, bool useDefault = true) const {
+        // Most look-ups are of a key that the element leaves to its template, which has kept it: that path makes no
+        // call, and is written here so that the typed forms below make none either.
+        if (const ResolvedValues::Slot* slot = keptByTemplate(key))
+            return useDefault ? slot->withDefault : slot->own;
+        return findPropertyAnew(key, useDefault);
+    }
     /// The value as it would be in the named state.
     Value getPropertyByState(PropertyKey key, std::string_view state = "normal", bool useDefault = true) const;
     /// Stores only; see `FXElement::setPropertyAndInvalidate`.
@@ -50,12 +56,24 @@ public:
     const PropertyMap& getProperties() const { return mProperties; }
 
     /// The value when it is a number, else 0.
-    double numberProperty(PropertyKey key) const;
+    double numberProperty(PropertyKey key) const {
+        const Value* value = findProperty(key);
+        return value && value->isNumber() ? value->toNumber() : 0;
+    }
     /// True only for the boolean true.
-    bool flagProperty(PropertyKey key) const;
-    bool truthyProperty(PropertyKey key) const;
+    bool flagProperty(PropertyKey key) const {
+        const Value* value = findProperty(key);
+        return value && value->isBool() && value->toBool();
+    }
+    bool truthyProperty(PropertyKey key) const {
+        const Value* value = findProperty(key);
+        return value && value->toBool();
+    }
     /// The value when it is a text, else empty. Valid until properties next change.
-    std::string_view textProperty(PropertyKey key) const;
+    std::string_view textProperty(PropertyKey key) const {
+        const Value* value = findProperty(key);
+        return value ? value->textView() : std::string_view();
+    }
 
     std::string name() const { return std::string(nameView()); }
     bool hasName(std::string_view name) const { return nameView() == name; }
@@ -101,10 +119,44 @@ protected:
     bool mPositionInvalid = true;
 
 private:
-    struct ResolvedValues;
+    /// What keys resolved to along a template's chain. A template is asked for a few dozen keys at most, so the table
+    /// only grows.
+    struct ResolvedValues {
+        struct Slot {
+            uint64_t hash = 0; ///< 0 for an empty slot
+            /// What the chain itself holds, and what a look-up that may end in the defaults gives; either may be null.
+            const Value* own = nullptr;
+            const Value* withDefault = nullptr;
+        };
+
+        size_t firstSlotOf(uint64_t hash) const { return size_t((hash * 0x9E3779B97F4A7C15) >> 32) & mask; }
+        /// The slot that holds the key, or the empty one where it goes.
+        Slot& slotFor(uint64_t hash);
+        /// Makes room for one more key, keeping the table at most half full.
+        void reserveOne();
+
+        uint64_t revision = 0;
+        size_t used = 0;
+        std::vector<Slot> slots = std::vector<Slot>(64);
+        size_t mask = 63;
+    };
 
     /// The template, unless it is disposed.
-    const FXPropertyContainer* liveTemplate() const;
+    const FXPropertyContainer* liveTemplate() const {
+        const auto* source = static_cast<const FXPropertyContainer*>(mTemplate.object());
+        return source && source->isValid() ? source : nullptr;
+    }
+    /// Where the template has kept the key, when neither the active state nor the own values hold it.
+    const ResolvedValues::Slot* keptByTemplate(PropertyKey key) const {
+        if (mActiveState || mProperties.mightHold(key))
+            return nullptr;
+        const FXPropertyContainer* source = liveTemplate();
+        const ResolvedValues* resolved = source ? source->mResolved.get() : nullptr;
+        if (!resolved || resolved->revision != sLentRevision)
+            return nullptr;
+        const ResolvedValues::Slot& slot = resolved->slots[resolved->firstSlotOf(key.hash())];
+        return slot.hash == key.hash() ? &slot : nullptr;
+    }
     /// `findProperty` for every case but a value that the template has kept.
     const Value* findPropertyAnew(PropertyKey key, bool useDefault) const;
     FXState* findState(std::string_view name) const;
