@@ -272,8 +272,8 @@ void GameManager::denySitting(const ValueList& parameters) {
 
 void GameManager::callStartSitterMode(const Ref<SitterData>& sitting) {
     const auto onAccepted = [sitting](const DataObject& answer) {
-        // Only a plain yes hands the session over; restarting on anything else would come up in no account.
-        if (!answer.value.looseEquals(true)) {
+        // Only a yes hands the session over; restarting on anything else would come up in no account.
+        if (!answer.saysYes()) {
             core()->resumeServerCalls();
             Popup::showPopupInfo(Core::getErrorMessage(0));
             return;
@@ -290,7 +290,7 @@ void GameManager::callStartSitterMode(const Ref<SitterData>& sitting) {
 void GameManager::callStopSitterMode() {
     // Restarting on anything but a yes would show the player's own account while the server still sits the other.
     const auto onLeft = [](const DataObject& answer) {
-        if (answer.value.looseEquals(true))
+        if (answer.saysYes())
             core()->stopSitterMode();
         else
             Popup::showPopupInfo(Core::getErrorMessage(0));

@@ -151,8 +151,8 @@ void ItemManager2::saveNext() {
 
 void ItemManager2::buy(const Ref<Item>& item) {
     const auto onBought = [this, item](const DataObject& answer) {
-        // Anything but a plain yes leaves the item unbought: the server would refuse to dress it.
-        if (!answer.value.looseEquals(true)) {
+        // An answer that is no yes leaves the item unbought: the server would refuse to dress it.
+        if (!answer.saysYes()) {
             reset();
             Popup::showPopupInfo(Core::getErrorMessage(0));
             return;

@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "system/network/Request.h"
 
+#include <cmath>
+
 DataObject::DataObject(Value value, Value additionalData, int errorCode)
     : value(std::move(value)), additional_data(std::move(additionalData)), error_code(errorCode), mTimeStamp(nowMs()) {}
 
@@ -23,4 +25,12 @@ Value DataObject::getMessages() const {
         messages.push(Value::record({{"ID", parts[0]}, {"replyTo", parts[1]}, {"type", parts[2]}, {"releaseDate", 0}}));
     }
     return messages;
+}
+
+bool DataObject::saysYes() const {
+    if (value.isList() || value.isRecord())
+        return value.size() > 0;
+    if (value.isText())
+        return value.textView() == "true" || (value.toNumber() != 0 && !std::isnan(value.toNumber()));
+    return value.toBool();
 }

@@ -23,6 +23,10 @@ public:
     const Value& getInfoData() const { return mInfoData; }
     /// A list of records {ID, replyTo, type, releaseDate} for the mail that the answer announces, or none.
     Value getMessages() const;
+    /// Whether the body says yes, for a call whose answer only accepts or declines: true, a number other than 0, a
+    /// text of either, or a record or list with something in it. None, false, 0, an empty container and any other
+    /// text say no.
+    bool saysYes() const;
 
     /// The answer's "Body"; for a refused call, the server's exception record.
     Value value;

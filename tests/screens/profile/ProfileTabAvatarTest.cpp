@@ -252,6 +252,13 @@ TEST_F(ProfileTabAvatarTest, AnAnswerThatIsNoYesBuysNothingAndSaysSo) {
     }
     EXPECT_EQ(callCount("Character.useItem"), 0);
     EXPECT_EQ(core()->profileManager()->getMTX(), gold);
+
+    // A server may say yes with a record of what it sold.
+    driver.world().steering().answer("Character.buyItem", Value::record({{"ID", item->rawID()}}));
+    tap("mBtBuy");
+    confirmGold();
+    EXPECT_TRUE(items().owns(item));
+    EXPECT_FALSE(shown("mBtBuy"));
 }
 
 TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {

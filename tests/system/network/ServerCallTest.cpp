@@ -3,6 +3,7 @@
 #include "support/platform/LoopbackPeer.h"
 #include "support/platform/TestClock.h"
 #include "system/basic/Globals.h"
+#include "system/network/DataObject.h"
 #include "system/network/Request.h"
 #include "system/network/ServerInterface.h"
 
@@ -288,4 +289,30 @@ TEST_F(ServerCallTest, ABurstOfChangesLeavesNoConnectionOpen) {
     EXPECT_EQ(ServerInterface::getCurrentCalls(), 0);
     server.runBriefly();
     EXPECT_EQ(openFiles(), before);
+}
+
+TEST(DataObjectTest, AnAnswerSaysYesOnlyByWhatItHolds) {
+    const struct {
+        Value body;
+        bool yes;
+    } rows[] = {
+        {true, true},
+        {1, true},
+        {"true", true},
+        {"1", true},
+        {Value::record({{"ID", 1}}), true},
+        {Value::list({1}), true},
+        {Value(), false},
+        {nullptr, false},
+        {false, false},
+        {0, false},
+        {"false", false},
+        {"0", false},
+        {"wrong", false},
+        {"", false},
+        {Value::record(), false},
+        {Value::list(), false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DataObject(row.body).saysYes(), row.yes) << row.body;
 }
