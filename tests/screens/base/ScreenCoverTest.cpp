@@ -38,6 +38,7 @@ TEST_F(ScreenCoverTest, AScreenAtRestHidesTheMapUnderItsPaperUntilItMovesFadesHi
     EXPECT_NEAR(area.width, paperOnStage().width, 4);
     EXPECT_GT(area.height, Stage::getInstance()->stageHeight() / 2);
 
+    const double paperWidth = paper->width();
     // Each change counts at once, before the interface has laid itself out again, and the paper covers again only
     // once it has been drawn as it was.
     const struct {
@@ -47,6 +48,9 @@ TEST_F(ScreenCoverTest, AScreenAtRestHidesTheMapUnderItsPaperUntilItMovesFadesHi
     } changes[] = {
         {"the paper fades", [&](bool on) { paper->setAlpha(on ? 0.5 : 1); }, false},
         {"the screen is swiped aside", [&](bool on) { screen->setX(on ? -40 : 0); }, true},
+        {"the paper narrows", [&](bool on) { paper->setWidth(paperWidth - (on ? 40 : 0)); }, true},
+        {"the screen shrinks", [&](bool on) { screen->setScaleX(on ? 0.9 : 1), screen->setScaleY(on ? 0.9 : 1); },
+         true},
         {"the screen hides", [&](bool on) { screen->setVisible(!on); }, false},
         {"the whole interface fades", [&](bool on) { FXUI::getInstance()->setAlpha(on ? 0.9 : 1); }, false},
     };
