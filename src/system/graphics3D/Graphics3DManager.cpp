@@ -217,7 +217,8 @@ void Graphics3DManager::removeCover(const FXElement& element) {
 std::vector<Graphics3DManager::Cover::Holder> Graphics3DManager::holdersOf(const FXElement& element) {
     std::vector<Cover::Holder> holders;
     for (const FXElement* holder = &element; holder; holder = holder->parent().get())
-        holders.push_back({holder, holder->x(), holder->y(), holder->alpha(), holder->visible()});
+        holders.push_back({holder, holder->x(), holder->y(), holder->width(), holder->height(), holder->scaleX(),
+                           holder->scaleY(), holder->alpha(), holder->visible()});
     return holders;
 }
 

@@ -67,7 +67,8 @@ public:
     /// An element of the interface that paints every pixel of its bounds, such as the paper of a screen at rest. The
     /// 3D view leaves out the models that lie wholly beneath it, but only in a frame that follows one in which it
     /// showed, opaque and in full, in the same place, and as long as neither it nor anything that holds it has been
-    /// moved, hidden or faded since: the interface lays itself out only after the 3D view has been drawn.
+    /// moved, resized, scaled, hidden or faded since: the interface lays itself out only after the 3D view has been
+    /// drawn.
     void addCover(const Ref<FXElement>& element);
     void removeCover(const FXElement& element);
     /// What the interface hides of the layers below it now, in stage pixels.
@@ -89,12 +90,16 @@ private:
     void drawLayers(const std::vector<Ref<Layer2D>>& layers);
     void recordCovers();
 
-    /// A cover as it was last drawn: the area it hid and the own placement of it and each of its holders.
+    /// A cover as it was last drawn: the area it hid and the own placement and size of it and each of its holders.
     struct Cover {
         struct Holder {
             const FXElement* element;
             double x;
             double y;
+            double width;
+            double height;
+            double scaleX;
+            double scaleY;
             double alpha;
             bool visible;
 
