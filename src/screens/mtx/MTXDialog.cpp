@@ -144,8 +144,9 @@ std::string MTXDialog::description() const {
     case MtxActions::PERSONALITY_SLOT:
         return translate("IDS_MESSAGE_TEXT_BUY_PERSONALITY_MTX");
     case MtxActions::AVATAR_ITEM:
-        // With a coupon the question names the gold it saves, which the buy button shows beside the coupon.
-        if (mCoupon)
+        // With a coupon the question names the gold it saves, which the buy button shows beside the coupon; a free
+        // item saves none.
+        if (mCoupon && mData.mtx > 0)
             return translate("IDS_BUY_MTX_CLOTHES_COUPON", {Locale::number(mData.mtx)});
         return translate("IDS_BUY_MTX_CLOTHES", {gold});
     case MtxActions::LOTTERY_THREE:

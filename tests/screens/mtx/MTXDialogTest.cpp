@@ -102,4 +102,17 @@ TEST_F(MTXDialogTest, ATrackAsksForMoneyOnlyWhenItIsNew) {
     EXPECT_EQ(question(5000), Locale::translate("IDS_MESSAGE_TEXT_COMPLETE_TRACK_MOB", {gold, Locale::currency(5000)}));
 }
 
+TEST_F(MTXDialogTest, AnAvatarItemsCouponNamesTheGoldItSavesAndAFreeItemNoneSaved) {
+    const auto question = [this](int price, bool coupon) {
+        const Ref<FXElement> shown = open(MtxActions::AVATAR_ITEM, {.mtx = price}, coupon);
+        EXPECT_EQ(shown->require("mBtMTXCoupon")->visible(), coupon || price == 0) << price;
+        const std::string text = shown->require("mTextInfo")->text();
+        tap("MTXDialog.mBtClose");
+        return text;
+    };
+    EXPECT_EQ(question(25, true), Locale::translate("IDS_BUY_MTX_CLOTHES_COUPON", {"25"}));
+    EXPECT_EQ(question(0, true), Locale::translate("IDS_BUY_MTX_CLOTHES", {"0"}));
+    EXPECT_EQ(question(25, false), Locale::translate("IDS_BUY_MTX_CLOTHES", {"25"}));
+}
+
 } // namespace
