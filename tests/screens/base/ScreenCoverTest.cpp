@@ -1,3 +1,4 @@
+#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/window/Stage.h"
@@ -6,7 +7,10 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "system/graphics3D/Graphics3DManager.h"
 
+#include <fmt/format.h>
+
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -23,6 +27,10 @@ protected:
 
     static std::vector<Rect> covered() { return Graphics3DManager::getInstance()->coveredAreas(); }
     Rect paperOnStage() const { return paper->getLayer2DDisplayObject()->globalBounds(); }
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
 
     Ref<FXScreen> screen;
     Ref<FXElement> paper;
@@ -87,4 +95,44 @@ TEST_F(ScreenCoverTest, NothingIsHiddenAfterARestart) {
     driver.relaunch();
     driver.wait(500);
     EXPECT_TRUE(covered().empty());
+}
+
+TEST_F(ScreenCoverTest, NoFrameLeavesOutModelsUnderAPaperThatItDoesNotDrawThere) {
+    // What the 3D view of each frame left out, and, once the interface has been drawn, whether it covered that.
+    std::vector<Rect> leftOut;
+    int framesWithCovers = 0;
+    std::vector<std::string> uncovered;
+    const Listener onModelsDrawn = Listener::unowned([&] { leftOut = covered(); });
+    const Listener onFrameDrawn = Listener::unowned([&] {
+        const std::vector<Rect> drawn = covered();
+        framesWithCovers += leftOut.empty() ? 0 : 1;
+        for (const Rect& area : std::exchange(leftOut, {})) {
+            if (std::ranges::none_of(drawn, [&](const Rect& paperArea) { return paperArea.contains(area); }))
+                uncovered.push_back(fmt::format("{} {} {}x{}", area.x, area.y, area.width, area.height));
+        }
+    });
+    Graphics3DManager::getInstance()->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, onModelsDrawn);
+    Stage::getInstance()->addEventListener(Stage::ENTER_FRAME, onFrameDrawn);
+    // A screen over the list and back, a menu over it, the editor in its place, and the list closed.
+    play(R"(tap mTextTrainName#2
+            until mBarCondition
+            tap TrainDetails.mBtScreenBack
+            until mLbTrains
+            tap mLbTrains.mBtCenter
+            until mLbContext
+            tap TrainContextMenu.mBtDetails
+            until mBarCondition
+            tap TrainDetails.mBtScreenBack
+            until mLbTrains
+            tap mLbTrains.mBtCenter
+            tap mBtChangeSchedule
+            until mBtOK
+            back
+            until mLbTrains
+            tap mBtClose
+            wait 1000)");
+    Graphics3DManager::getInstance()->removeEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, onModelsDrawn);
+    Stage::getInstance()->removeEventListener(Stage::ENTER_FRAME, onFrameDrawn);
+    EXPECT_GT(framesWithCovers, 100);
+    EXPECT_EQ(uncovered, std::vector<std::string>());
 }
