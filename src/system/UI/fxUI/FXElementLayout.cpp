@@ -241,9 +241,9 @@ void FXElement::passAlphaDown() {
     mAbsolute.alpha = alpha() * (mParent ? mParent->mAbsolute.alpha : 1);
     applyAlpha();
     // What is hidden takes its alpha from the full pass that shows it again.
-    for (const Ref<FXElement>& child : mChildren)
-        if (child->mAbsolute.visible)
-            child->passAlphaDown();
+    for (const Ref<FXElement>& entry : mChildren)
+        if (FXElement& child = *entry.get(); child.mAbsolute.visible)
+            child.passAlphaDown();
 }
 
 void FXElement::requestUpdate() {
@@ -367,10 +367,12 @@ void FXElement::calcPosition() {
 void FXElement::shiftDescendants(double dx, double dy) {
     if (dx == 0 && dy == 0)
         return;
-    for (const Ref<FXElement>& child : mChildren) {
-        child->mAbsolute.x += dx;
-        child->mAbsolute.y += dy;
-        child->shiftDescendants(dx, dy);
+    // Each frame of a screen's slide comes here for everything that the screen holds.
+    for (const Ref<FXElement>& entry : mChildren) {
+        FXElement& child = *entry.get();
+        child.mAbsolute.x += dx;
+        child.mAbsolute.y += dy;
+        child.shiftDescendants(dx, dy);
     }
 }
 
