@@ -74,7 +74,8 @@ void Region2D::fadeDetails(double detail) {
     mEventsLayer->setAlpha(detail);
     if (mClouds)
         mClouds->setAlpha(detail);
-    // The HUD's timers are not faded: the radar shows through them at once, in their corner.
+    // The HUD's timers stay opaque until the overview hides them: faded, they would let the radar below them show
+    // through.
     if (!scheduleDialog())
         mFXContainer->getWaitingTrainLayer()->setAlpha(detail);
     if (const Ref<EndgameMegacitiesLayer>& capitals = mFXContainer->getEndgameLayer()) {

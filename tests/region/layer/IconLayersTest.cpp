@@ -34,4 +34,8 @@ TEST_F(IconLayersTest, TheHudsTimersStayReadableOverTheRadarWhileTheMapFadesToTh
     map->setScale(0.22);
     driver.wait(500);
     EXPECT_FALSE(timers->getAbsoluteVisibility()) << "the overview's radar has the corner";
+    map->setScale(0.6);
+    driver.wait(500);
+    EXPECT_TRUE(timers->getAbsoluteVisibility()) << "back on the map";
+    EXPECT_DOUBLE_EQ(timers->getAbsoluteAlpha(), 1);
 }

@@ -263,7 +263,6 @@ void TrainScheduleDialog::addSelector(const Ref<MapObject>& mo, int resource, in
         scheduleLayer()->addSelector(createElement("tGroupStationUnselected"), mo, resource, amount);
 }
 
-/// While the schedule needs another stop, the advice points to the offers, so at least one must be in sight.
 /// In stage pixels, where a place may show so that its marker lies clear of the editor, the map's buttons and the
 /// HUD's timers.
 Rect TrainScheduleDialog::freeView() const {
@@ -322,6 +321,7 @@ void TrainScheduleDialog::bringStopsIntoView() {
         map->setPos(map->getPos() + shift / map->scaleX());
 }
 
+/// While the schedule needs another stop, the advice points to the offers, so at least one must be in sight.
 void TrainScheduleDialog::bringOfferIntoView() {
     if (require("mBtOK")->enabled())
         return;
