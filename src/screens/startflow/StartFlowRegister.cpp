@@ -57,10 +57,15 @@ void StartFlowRegister::onLoadComplete() {
 void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu) {
     mPanelHeight = panelHeight;
     mUnusedHeight = 0;
-    if (!require("mBtTerms")->visible() && !require("mBtConditions")->visible())
+    // The hidden rows also give up their room in the form, which would otherwise scroll into an empty band.
+    if (!require("mBtTerms")->visible() && !require("mBtConditions")->visible()) {
         mUnusedHeight += LINKS_ROW_HEIGHT;
-    if (withoutMainMenu)
+        require("mGroupLinks")->setHeight(0);
+    }
+    if (withoutMainMenu) {
         mUnusedHeight += require("mBtMainMenu")->height();
+        require("mBtMainMenu")->setHeight(0);
+    }
     fitPanelToErrors(require("mTextErrors")->rawHeight());
 }
 

@@ -1,0 +1,29 @@
+#include "drive/ElementQuery.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXContainer.h"
+
+namespace {
+
+/// The register form of a first launch, where the world offers no terms or privacy links. The parameter is "portrait".
+class StartFlowRegisterTest : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    StartFlowRegisterTest() : RunningGameTest(drive::Start::FRESH, GetParam()) {
+        for (const char* element : {"mBtOk", "mBtRegister"}) {
+            player.waitFor(element);
+            tap(element);
+        }
+        player.waitFor("mChkAGB");
+        driver.wait(1000);
+    }
+};
+
+TEST_P(StartFlowRegisterTest, TheHiddenRowsLeaveNoRoomToScrollInto) {
+    const Ref<FXElement> screen = drive::findShown("StartFlowRegister");
+    ASSERT_TRUE(screen);
+    const Ref<FXContainer> form = screen->require<FXContainer>("mScrollableArea");
+    EXPECT_LE(form->getOffsetY(), form->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
+
+} // namespace
