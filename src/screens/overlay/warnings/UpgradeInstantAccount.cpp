@@ -12,8 +12,9 @@
 
 namespace {
 
-/// Without the social buttons the form is shorter, and fits under the status bar.
-constexpr double UPGRADE_PANEL_HEIGHT = 840;
+/// Without the social buttons and their divider the form is shorter, and fits under the status bar with its three
+/// error lines.
+constexpr double UPGRADE_PANEL_HEIGHT = 780;
 
 } // namespace
 
@@ -23,6 +24,10 @@ void UpgradeInstantAccount::onLoadComplete() {
          {"mBtSkip", "mBtFacebookLogin", "mBtGoogleLogin", "mImgDivider", "mTextConnectWith", "mBtMainMenu"})
         if (const Ref<FXElement> element = searchElementByName(name))
             element->setVisible(false);
+    // The social buttons' row gives up its room too, so that the form does not scroll into an empty band.
+    const Ref<FXElement> social = require("mGroupSocial");
+    social->setVisible(false);
+    social->setHeight(0);
     // The way back to the menu is hidden as well, and already left out of this height.
     fitPanel(UPGRADE_PANEL_HEIGHT, false);
     const Ref<FXElement> registerButton = require("mBtRegister");
