@@ -18,6 +18,7 @@ add_compile_options(-Wall -Wextra -Werror -Woverloaded-virtual -ffp-contract=off
 if(ZARVENTHAL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-defaults OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

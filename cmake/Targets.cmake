@@ -71,11 +71,19 @@ function(add_layer name)
     endif()
 endfunction()
 
+# The runtime's defaults of the sanitize preset go into each program.
+function(use_sanitizer_defaults target)
+    if(ZARVENTHAL_SANITIZE)
+        target_link_libraries(${target} PRIVATE sanitizer-defaults)
+    endif()
+endfunction()
+
 # A program of FOLDER/main.cpp and the given libraries.
 function(add_program name folder)
     file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
     if(main)
         add_executable(${name} ${main})
         target_link_libraries(${name} PRIVATE ${ARGN})
+        use_sanitizer_defaults(${name})
     endif()
 endfunction()
