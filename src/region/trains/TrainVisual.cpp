@@ -49,7 +49,9 @@ constexpr double REACH_MARGIN = 2 * Tile::TILE_WIDTH;
 
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
-constexpr double CHIMNEY_AHEAD = 4.5;
+/// The chimney stands this far before the engine's middle in the scene, which is a quarter of a tile's width, and its
+/// top this many map pixels above it.
+constexpr double CHIMNEY_AHEAD = 27;
 constexpr double CHIMNEY_HEIGHT = 32;
 
 /// A path runs from the middle of its first tile to the middle of its last. Taking one over its length for a tile
@@ -83,6 +85,19 @@ void putOnTrack(Object3D& vehicle, const TrainVisual::Pose& pose) {
 
 TrainVisual::Pose TrainVisual::poseOnTrack(const TrackPath& path, double progress, double length) {
     return poseAlong(path, progress, length, tangentOnTrack(path, progress));
+}
+
+Point TrainVisual::chimneyOnTrack(const TrackPath& path, double progress, double length) {
+    return chimneyOf(poseOnTrack(path, progress, length));
+}
+
+Point TrainVisual::chimneyOf(const Pose& engine) {
+    // The chimney is part of the body, which on a bend spans the chord inside the curve, not the rails under its
+    // middle; and a bent tile's share of the path is not even, so it is measured in the scene, not along the path.
+    const double heading = sceneLength(engine.ahead);
+    if (!(heading > 0))
+        return engine.position;
+    return engine.position + engine.ahead * (CHIMNEY_AHEAD / heading);
 }
 
 TrainVisual::Pose TrainVisual::poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent) {
@@ -164,7 +179,6 @@ void TrainVisual::setWaggons(const std::vector<int>& goods) {
 void TrainVisual::place(const TrackPath& path, double progress, const Rect* seen) {
     const Pose pose = tangentOnTrack(path, progress);
     mPosition = pose.position;
-    mAhead = pose.ahead;
     if (!isClearOfEnds(path, progress)) {
         hide();
         return;
@@ -181,7 +195,9 @@ void TrainVisual::place(const TrackPath& path, double progress, const Rect* seen
     } else {
         mRoot->setVisible(true);
     }
-    putOnTrack(*mVehicles.front().container, poseAlong(path, progress, mVehicles.front().length, pose));
+    const Pose engine = poseAlong(path, progress, mVehicles.front().length, pose);
+    putOnTrack(*mVehicles.front().container, engine);
+    mChimney = chimneyOf(engine);
     placeCars(path, progress, true);
     placeWaggons(path, progress, true);
 }
@@ -250,8 +266,9 @@ double TrainVisual::placeWaggons(const TrackPath& path, double progress, bool pu
 }
 
 void TrainVisual::puff() const {
-    if (!mIsShown || ItemIds::getEra(mSkinID) > LAST_STEAM_ERA || !Random::shared().chance(PUFF_CHANCE))
+    if (!mIsShown || isOutOfSight() || ItemIds::getEra(mSkinID) > LAST_STEAM_ERA ||
+        !Random::shared().chance(PUFF_CHANCE))
         return;
     if (const Ref<ParticleRenderer> smoke = ParticleRenderer::smoke())
-        smoke->emit(mPosition + mAhead * CHIMNEY_AHEAD - Point{0, CHIMNEY_HEIGHT});
+        smoke->emit(mChimney - Point{0, CHIMNEY_HEIGHT});
 }

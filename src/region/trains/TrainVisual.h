@@ -26,6 +26,8 @@ public:
     /// Of a vehicle `length` long in the scene with its middle at that share of the path. Without a length, it
     /// stands there and faces along the rails.
     static Pose poseOnTrack(const TrackPath& path, double progress, double length);
+    /// Where the chimney of an engine `length` long stands on the map, its middle at that share of the path.
+    static Point chimneyOnTrack(const TrackPath& path, double progress, double length);
 
     /// Takes its models from the controllers of `registry`, and shows itself in `scene`.
     TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene);
@@ -45,7 +47,7 @@ public:
     bool isOutOfSight() const;
     /// Of the engine, in map pixels.
     Point position() const { return mPosition; }
-    /// Now and then lets a puff out of a steam engine; for every frame in which smoke is wanted.
+    /// Now and then lets a puff out of the chimney of a steam engine in view; for every frame in which smoke is wanted.
     void puff() const;
 
 private:
@@ -59,6 +61,7 @@ private:
 
     /// `poseOnTrack` with the rails' own pose at that share, which the engine has at hand.
     static Pose poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent);
+    static Point chimneyOf(const Pose& engine);
 
     void onCreate() override;
     void addVehicle(const std::string& key, const std::string& model, bool reversed = false);
@@ -81,6 +84,6 @@ private:
     std::vector<Ref<Waggon3D>> mWaggons;
     bool mIsShown = false;
     Point mPosition;
-    /// From the engine to a point a little further on.
-    Point mAhead;
+    /// Of the engine, where it was last put in view.
+    Point mChimney;
 };

@@ -110,3 +110,34 @@ TEST(TrainVisualTest, AtTheFirstAndLastPlaceItShowsAVehicleStaysOnTheRailsOfTheE
         }
     }
 }
+
+TEST(TrainVisualTest, TheChimneyKeepsItsPlaceOnTheEngineThroughTheTightestBends) {
+    const auto sceneDistance = [](Point a, Point b) { return std::hypot(a.x - b.x, 2 * (a.y - b.y)); };
+    // On a straight the chimney stands on the engine's axis, some way before its middle.
+    const TrackPath straight = trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT, Tile::RIGHT});
+    const Point middle = TrainVisual::poseOnTrack(straight, 0.5, 95).position;
+    const Point chimneyOnStraight = TrainVisual::chimneyOnTrack(straight, 0.5, 95);
+    const double ahead = sceneDistance(chimneyOnStraight, middle);
+    ASSERT_GT(ahead, 5);
+    ASSERT_GT(chimneyOnStraight.x, middle.x) << "it stands at the front half";
+    ASSERT_NEAR(chimneyOnStraight.y, middle.y, 1e-9);
+
+    const TrackPath bends[] = {
+        trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_TOP, Tile::RIGHT_TOP}),
+        trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM}),
+        trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM, Tile::LEFT_BOTTOM}),
+        trackLeaving(Tile::LEFT_BOTTOM,
+                     {Tile::RIGHT_TOP, Tile::RIGHT_TOP, Tile::LEFT_TOP, Tile::RIGHT_TOP, Tile::RIGHT_TOP}),
+    };
+    for (const TrackPath& path : bends) {
+        for (const double length : {95.0, 66.0}) {
+            for (double progress = 0.3; progress <= 0.7; progress += 0.01) {
+                const auto [front, back] = ends(TrainVisual::poseOnTrack(path, progress, length), length);
+                const Point chimney = TrainVisual::chimneyOnTrack(path, progress, length);
+                // Its distances to both ends of the body, as the scene shows it, fix it on the body.
+                ASSERT_NEAR(sceneDistance(chimney, front), length / 2 - ahead, 0.5) << length << " at " << progress;
+                ASSERT_NEAR(sceneDistance(chimney, back), length / 2 + ahead, 0.5) << length << " at " << progress;
+            }
+        }
+    }
+}
