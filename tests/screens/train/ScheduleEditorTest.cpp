@@ -5,6 +5,8 @@
 #include "manager/quest/QuestController.h"
 #include "manager/train/TrainManager.h"
 #include "platform/window/Stage.h"
+#include "region/Region2D.h"
+#include "region/ZoomRules.h"
 #include "region/trains/Train.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -115,31 +117,63 @@ INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorTest, testing::Bool());
 
 namespace {
 
-/// The veteran, changing the schedule of a running goods train.
-class ScheduleEditorViewTest : public RunningGameTest {};
+/// The veteran, changing the schedule of a running goods train whose route is taller than the portrait map's free
+/// part. The parameter is "portrait".
+class ScheduleEditorViewTest : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    ScheduleEditorViewTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
+};
 
-TEST_F(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
+/// What a control covers: the strip of timers is a thin line from which its counters hang.
+Rect shownBounds(const FXElement& element) {
+    Rect bounds = element.getAbsoluteBounds();
+    for (const Ref<FXElement>& child : element.getChildren()) {
+        if (child->getAbsoluteVisibility())
+            bounds = bounds.united(shownBounds(*child));
+    }
+    return bounds;
+}
+
+TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
+    const double scale = core()->region2D()->scaleX();
     std::istringstream script("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n"
                               " until mGroupActive\n tap mBtEdit\n until mBtOK\n wait 1500");
     drive::runScript(driver, script, "script");
-    const Rect stage{0, 0, double(Stage::getInstance()->stageWidth()), double(Stage::getInstance()->stageHeight())};
-    std::vector<Rect> controls;
+    std::vector<Rect> covers;
     for (const Ref<FXElement>& button : core()->gameOverlay()->mapButtons()->getChildren()) {
         if (button->getAbsoluteVisibility())
-            controls.push_back(button->getAbsoluteBounds());
+            covers.push_back(button->getAbsoluteBounds());
     }
-    controls.push_back(core()->gameOverlay()->getEventList()->getAbsoluteBounds());
+    covers.push_back(shownBounds(*core()->gameOverlay()->getEventList()));
+    if (const Ref<FXElement> quests = drive::findShown("mBtTutorial"))
+        covers.push_back(quests->getAbsoluteBounds());
+    const Rect stage{0, 0, double(Stage::getInstance()->stageWidth()), double(Stage::getInstance()->stageHeight())};
+    Rect map = stage;
+    if (GetParam()) {
+        map.y = drive::findShown("mNavigationBar")->getAbsoluteBounds().bottom();
+        map.height = drive::findShown("mActionBar")->getAbsoluteBounds().y - map.y;
+    } else {
+        map.x = drive::findShown("TrainScheduleDialog")->getAbsoluteBounds().right();
+        map.width -= map.x;
+    }
     int stops = 0;
     for (const Ref<FXElement>& marker : drive::shownElements()) {
         if (!marker->hasName("tGroupStationSelected"))
             continue;
         ++stops;
         const Rect at = marker->getAbsoluteBounds();
-        EXPECT_TRUE(stage.contains(at)) << at.x << " " << at.y;
-        for (const Rect& control : controls)
-            EXPECT_FALSE(at.intersects(control)) << at.x << " " << at.y;
+        EXPECT_TRUE(map.contains(at)) << at.x << " " << at.y;
+        for (const Rect& cover : covers)
+            EXPECT_FALSE(at.intersects(cover)) << at.x << " " << at.y;
     }
-    EXPECT_GE(stops, 2);
+    EXPECT_EQ(stops, 2);
+    // Only in portrait is the route too tall for the view; zoomed out, the map still shows its details and offers.
+    const double shown = core()->region2D()->scaleX();
+    EXPECT_EQ(shown < scale, GetParam());
+    EXPECT_GE(shown, zoom::OVERVIEW_SCALE);
+    EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorViewTest, testing::Bool());
 
 } // namespace

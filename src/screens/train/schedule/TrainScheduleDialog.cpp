@@ -11,6 +11,7 @@
 #include "manager/train/WaggonManager.h"
 #include "platform/window/Stage.h"
 #include "region/Region2D.h"
+#include "region/ZoomRules.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
@@ -29,22 +30,43 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
+#include <set>
 
 namespace {
 
 /// The portrait editor's engine picture counts as one.
 constexpr int MAX_LIST_ENTRIES = 10;
-/// The room that a marker takes round its place, in design pixels: to either side and above.
-constexpr double MARKER_SIDE = 56;
-constexpr double MARKER_HEIGHT = 150;
-/// Below the place, for its name.
-constexpr double PLACE_NAME = 40;
+/// The room round the place of a stop, in design pixels: for an offer above it, and for its name below.
+constexpr Rect PLACE_ROOM{-56, -150, 112, 190};
+/// The offers that the view tries to keep clear of the controls, nearest first.
+constexpr std::size_t OFFERS_KEPT_CLEAR = 8;
 
-/// The smallest move that brings [low, high] into [from, to], which it must fit.
-double shiftInto(double low, double high, double from, double to) {
-    return low < from ? low - from : high > to ? high - to : 0;
+/// How far a marker keeps from the controls, in design pixels.
+constexpr double MARKER_GAP = 8;
+
+/// Where a marker lies round the point that it marks, with its gap, in design pixels.
+Rect markerExtent(const FXElement& marker) {
+    return Rect{-marker.pivotX(), -marker.pivotY(), marker.width(), marker.height()}.inflated(MARKER_GAP, MARKER_GAP);
+}
+
+framing::Box boxAt(Point at, const Rect& extent, double uiScale, bool inside = true) {
+    return {{at.x + extent.x * uiScale, at.y + extent.y * uiScale, extent.width * uiScale, extent.height * uiScale},
+            inside};
+}
+
+/// The timers' strip is a thin line, from which its counters hang.
+Rect shownBounds(const FXElement& element) {
+    Rect bounds = element.getAbsoluteBounds();
+    for (const Ref<FXElement>& child : element.getChildren()) {
+        if (child->visible())
+            bounds = bounds.united(shownBounds(*child));
+    }
+    return bounds;
+}
+
+void sortByDistance(std::vector<framing::Box>& boxes, Point from) {
+    std::ranges::stable_sort(boxes, {}, [from](const framing::Box& box) { return distance(box.rect.center(), from); });
 }
 
 bool isOnOwnTracks(const MapObject& place) {
@@ -113,8 +135,7 @@ void TrainScheduleDialog::startEditing() {
     uncoverMap();
     MainZarventhal::getInstance()->lockMouse();
     updateScreen();
-    bringStopsIntoView();
-    bringOfferIntoView();
+    frameRoute();
 }
 
 void TrainScheduleDialog::uncoverMap() {
@@ -263,84 +284,134 @@ void TrainScheduleDialog::addSelector(const Ref<MapObject>& mo, int resource, in
         scheduleLayer()->addSelector(createElement("tGroupStationUnselected"), mo, resource, amount);
 }
 
-/// In stage pixels, where a place may show so that its marker lies clear of the editor, the map's buttons and the
-/// HUD's timers.
-Rect TrainScheduleDialog::freeView() const {
+framing::MapWindow TrainScheduleDialog::mapWindow() const {
     const Ref<Stage> stage = Stage::getInstance();
-    double left = 0;
-    double top = 0;
-    double right = stage->stageWidth();
-    double bottom = stage->stageHeight();
+    framing::MapWindow window;
+    window.stage = {0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
     if (isPortrait()) {
-        top = require("mNavigationBar")->getAbsoluteBounds().bottom();
-        bottom = require("mActionBar")->getAbsoluteBounds().y;
+        const double top = require("mNavigationBar")->getAbsoluteBounds().bottom();
+        const double bottom = require("mActionBar")->getAbsoluteBounds().y;
+        window.free = {0, top, window.stage.width, bottom - top};
     } else {
-        left = getAbsoluteBounds().right();
-        top = getAbsoluteBounds().y;
+        const Rect panel = getAbsoluteBounds();
+        window.free = {panel.right(), panel.y, window.stage.width - panel.right(), window.stage.height - panel.y};
     }
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
     if (const Ref<FXElement>& buttons = hud->mapButtons()) {
         for (const Ref<FXElement>& button : buttons->getChildren()) {
             if (button->getAbsoluteVisibility())
-                right = std::min(right, button->getAbsoluteBounds().x);
+                window.controls.push_back(button->getAbsoluteBounds());
         }
     }
     if (const Ref<FXElement> timers = hud->getEventList().as<FXElement>(); timers && timers->getAbsoluteVisibility())
-        top = std::max(top, timers->getAbsoluteBounds().bottom());
-    const double ui = FXUI::getInstance()->getAbsoluteScaleX();
-    left += MARKER_SIDE * ui;
-    right -= MARKER_SIDE * ui;
-    top += MARKER_HEIGHT * ui;
-    bottom -= PLACE_NAME * ui;
-    return {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+        window.controls.push_back(shownBounds(*timers));
+    if (const Ref<FXElement> quests = hud->searchElementByName("mBtTutorial");
+        quests && quests->getAbsoluteVisibility())
+        window.controls.push_back(quests->getAbsoluteBounds());
+    return window;
 }
 
-/// The view moves from the train just so far that the stops of the schedule being changed lie clear of the controls,
-/// where they all fit.
-void TrainScheduleDialog::bringStopsIntoView() {
+Point TrainScheduleDialog::stagePointAtRest(Point mapPoint, double scale) const {
     const Ref<Region2D> map = core()->region2D();
-    std::optional<std::pair<Point, Point>> stops;
-    for (const Ref<TrainScheduleListContainer>& row : stopRows()) {
-        if (const Ref<MapObject>& place = row->entry()->getMapObject()) {
-            const Point at = map->stagePointAtRest(place->getPosition());
-            if (!stops)
-                stops = {at, at};
-            stops->first = {std::min(stops->first.x, at.x), std::min(stops->first.y, at.y)};
-            stops->second = {std::max(stops->second.x, at.x), std::max(stops->second.y, at.y)};
-        }
-    }
-    if (!stops)
-        return;
-    const auto& [low, high] = *stops;
-    const Rect free = freeView();
-    // A route that the free part cannot hold is left as it lies round the train.
-    if (high.x - low.x > free.width || high.y - low.y > free.height)
-        return;
-    const Point shift{shiftInto(low.x, high.x, free.x, free.right()), shiftInto(low.y, high.y, free.y, free.bottom())};
-    if (shift.x != 0 || shift.y != 0)
-        map->setPos(map->getPos() + shift / map->scaleX());
+    return map->stagePointAtRest(map->getPos()) + (mapPoint - map->getPos()) * scale;
 }
 
-/// While the schedule needs another stop, the advice points to the offers, so at least one must be in sight.
+std::vector<framing::Box> TrainScheduleDialog::stopBoxes(double scale) const {
+    const double ui = FXUI::getInstance()->getAbsoluteScaleX();
+    std::vector<framing::Box> boxes;
+    std::set<std::string> places;
+    for (const Ref<TrainScheduleListContainer>& row : stopRows()) {
+        const Ref<MapObject>& place = row->entry()->getMapObject();
+        if (place && places.insert(place->getID()).second)
+            boxes.push_back(boxAt(stagePointAtRest(place->getPosition(), scale), PLACE_ROOM, ui));
+    }
+    for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
+        if (!marker->data().unbox<ScheduleSelection>())
+            boxes.push_back(boxAt(stagePointAtRest({marker->x(), marker->y()}, scale), markerExtent(*marker), ui));
+    }
+    return boxes;
+}
+
+std::vector<framing::Box> TrainScheduleDialog::offerBoxes(double scale) const {
+    const double ui = FXUI::getInstance()->getAbsoluteScaleX();
+    std::vector<framing::Box> boxes;
+    for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
+        if (marker->data().unbox<ScheduleSelection>())
+            boxes.push_back(boxAt(stagePointAtRest({marker->x(), marker->y()}, scale), markerExtent(*marker), ui));
+    }
+    return boxes;
+}
+
+/// While the schedule needs another stop, the advice points to the offers, so the one nearest to the middle of the
+/// view must show.
+std::optional<framing::Box> TrainScheduleDialog::offerToShow(const framing::MapWindow& window, double scale) const {
+    if (require("mBtOK")->enabled())
+        return std::nullopt;
+    std::vector<framing::Box> offers = offerBoxes(scale);
+    sortByDistance(offers, window.free.center());
+    return offers.empty() ? std::nullopt : std::optional(offers.front());
+}
+
+/// The stops, nearest to the middle of the view first, after the offer to show.
+std::vector<framing::Box> TrainScheduleDialog::mustShow(const framing::MapWindow& window, double scale) const {
+    std::vector<framing::Box> boxes = stopBoxes(scale);
+    sortByDistance(boxes, window.free.center());
+    if (const std::optional<framing::Box> offer = offerToShow(window, scale))
+        boxes.insert(boxes.begin(), *offer);
+    return boxes;
+}
+
+/// Zooms to the scale and moves the view so that what must show lies clear of the editor, the map's buttons and the
+/// HUD's timers, and that the offers nearby do not lie under those controls, as far as each is possible. The view
+/// moves no further than that from the train, or from where the offer to show lies in the middle.
+void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scale) {
+    std::vector<framing::Box> boxes = mustShow(window, scale);
+    const std::optional<framing::Box> offer = offerToShow(window, scale);
+    const Point aim = offer ? window.free.center() - offer->rect.center() : Point{};
+    std::vector<framing::Box> offers = offerBoxes(scale);
+    std::erase_if(offers, [&window](const framing::Box& offer) { return !offer.rect.intersects(window.stage); });
+    sortByDistance(offers, window.free.center());
+    if (offers.size() > OFFERS_KEPT_CLEAR)
+        offers.resize(OFFERS_KEPT_CLEAR);
+    for (framing::Box& offer : offers) {
+        offer.inside = false;
+        boxes.push_back(offer);
+    }
+    const Ref<Region2D> map = core()->region2D();
+    if (scale != map->scaleX())
+        map->setZoom(scale);
+    if (const Point move = framing::bestMove(window, boxes, aim); move != Point{})
+        map->setPos(map->getPos() - move / scale);
+}
+
+/// A route that does not fit is shown zoomed out by as many steps as it needs, as long as the map keeps the details on
+/// which the offers lie. One that does not fit even so keeps the scale, as the stop markers round one place would
+/// only crowd each other.
+void TrainScheduleDialog::frameRoute() {
+    const framing::MapWindow window = mapWindow();
+    const double current = core()->region2D()->scaleX();
+    double scale = current;
+    while (!framing::clearingMove(window, mustShow(window, scale))) {
+        const double wider = zoom::stepOut(scale);
+        if (wider >= scale || zoom::detailFactor(wider) < 1) {
+            scale = current;
+            break;
+        }
+        scale = wider;
+    }
+    moveView(window, scale);
+}
+
+/// After a pick, an offer must show while the schedule needs another stop.
 void TrainScheduleDialog::bringOfferIntoView() {
     if (require("mBtOK")->enabled())
         return;
-    const Ref<Region2D> map = core()->region2D();
-    const Rect free = freeView();
-    std::optional<Point> nearest;
-    for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
-        const auto* offer = marker->data().unbox<ScheduleSelection>();
-        if (!offer)
-            continue;
-        const Point at = map->stagePointAtRest(offer->mo->getPosition());
-        if (free.contains(at))
-            return;
-        const Point offset = at - free.center();
-        if (!nearest || offset.length() < nearest->length())
-            nearest = offset;
-    }
-    if (nearest)
-        map->setPos(map->getPos() + *nearest / map->scaleX());
+    const framing::MapWindow window = mapWindow();
+    const double scale = core()->region2D()->scaleX();
+    const std::vector<framing::Box> offers = offerBoxes(scale);
+    const auto isClear = [&window](const framing::Box& offer) { return framing::isClear(window, offer); };
+    if (!offers.empty() && std::ranges::none_of(offers, isClear))
+        moveView(window, scale);
 }
 
 void TrainScheduleDialog::citySelect(const Ref<MapObject>& object) {

@@ -2,6 +2,7 @@
 
 #include "region/AbstractRegion.h"
 #include "screens/train/schedule/AbstractScheduleTab.h"
+#include "screens/train/schedule/MapFraming.h"
 
 /// The schedule editor. It lies over the live map, on which it offers the possible next stops, and sends the result.
 class TrainScheduleDialog final : public AbstractScheduleTab, public IScheduleDialog {
@@ -45,9 +46,16 @@ private:
     void offerCities();
     void setMapObject(const Ref<MapObject>& mo);
     void addSelector(const Ref<MapObject>& mo, int resource, int amount);
-    void bringStopsIntoView();
+    void frameRoute();
     void bringOfferIntoView();
-    Rect freeView() const;
+    /// In stage pixels.
+    framing::MapWindow mapWindow() const;
+    Point stagePointAtRest(Point mapPoint, double scale) const;
+    std::vector<framing::Box> stopBoxes(double scale) const;
+    std::vector<framing::Box> offerBoxes(double scale) const;
+    std::optional<framing::Box> offerToShow(const framing::MapWindow& window, double scale) const;
+    std::vector<framing::Box> mustShow(const framing::MapWindow& window, double scale) const;
+    void moveView(const framing::MapWindow& window, double scale);
     int maxWaggons() const;
 
     void onSelectorTapped(Event& event);
