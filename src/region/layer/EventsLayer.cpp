@@ -9,6 +9,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/FileLoader.h"
+#include "region/Region2D.h"
 #include "region/layer/EventAnimation.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
@@ -102,8 +103,11 @@ void EventsLayer::updateEvents() {
             addStorm(event.firstLocation);
     }
     if (std::ranges::count(mEvents, EventType::MINIGAME_SEARCH, &MapEvent::type) > 0) {
+        // Like the map's own pictures, which are smoothed only in their large versions.
+        const Ref<Region2D> map = core()->region2D();
+        const bool smooth = !map || map->extendedTextureMode();
         for (const MapPresent& present : mPresents)
-            addChild(make<MinigameSearchMapSprite>(present));
+            addChild(make<MinigameSearchMapSprite>(present, smooth));
     }
 }
 

@@ -13,7 +13,8 @@ struct MapPresent {
 /// The present that stands for such an object.
 class MinigameSearchMapSprite final : public Image {
 public:
-    explicit MinigameSearchMapSprite(const MapPresent& present);
+    /// Unsmoothed, the present keeps the crisp edges of the map's reduced pictures.
+    MinigameSearchMapSprite(const MapPresent& present, bool smooth);
 
     void reportFind() const { mOnFound(); }
 

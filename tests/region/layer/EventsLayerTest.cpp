@@ -13,7 +13,21 @@ namespace {
 
 class EventsLayerTest : public RunningGameTest {
 protected:
-    EventsLayerTest() : RunningGameTest(drive::Start::NEWCOMER) {}
+    explicit EventsLayerTest(int maxTextureSize = 0) : RunningGameTest(drive::Start::NEWCOMER, false, maxTextureSize) {}
+
+    /// Hides one present before the player's home town and gives it.
+    Ref<MinigameSearchMapSprite> hidePresent() {
+        const auto layer = core()->region2D()->getEventsLayer();
+        layer->showEvents({{EventType::MINIGAME_SEARCH}}, {{core()->region2D()->getPos(), false, {}}});
+        driver.wait(100);
+        return layer->numChildren() == 1 ? layer->getChildAt(0).as<MinigameSearchMapSprite>() : nullptr;
+    }
+};
+
+/// On a device whose textures are too small for the map's large pictures.
+class EventsLayerReducedTest : public EventsLayerTest {
+protected:
+    EventsLayerReducedTest() : EventsLayerTest(2048) {}
 };
 
 } // namespace
@@ -45,4 +59,18 @@ TEST_F(EventsLayerTest, MarksWhatItCanPlaceAndReportsATappedPresent) {
 
     layer->showEvents({}, {});
     EXPECT_EQ(layer->numChildren(), 0);
+}
+
+TEST_F(EventsLayerTest, APresentIsSmoothedLikeTheMapsLargePictures) {
+    ASSERT_TRUE(core()->region2D()->extendedTextureMode());
+    const auto present = hidePresent();
+    ASSERT_TRUE(present);
+    EXPECT_TRUE(present->smoothing());
+}
+
+TEST_F(EventsLayerReducedTest, APresentStaysCrispLikeTheMapsReducedPictures) {
+    ASSERT_FALSE(core()->region2D()->extendedTextureMode());
+    const auto present = hidePresent();
+    ASSERT_TRUE(present);
+    EXPECT_FALSE(present->smoothing());
 }

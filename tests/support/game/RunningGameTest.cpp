@@ -21,8 +21,8 @@ Window& gameWindow(bool portrait) {
 
 } // namespace
 
-RunningGameTest::RunningGameTest(drive::Start start, bool portrait)
-    : driver(gameWindow(portrait), {.start = start, .portrait = portrait}) {}
+RunningGameTest::RunningGameTest(drive::Start start, bool portrait, int maxTextureSize)
+    : driver(gameWindow(portrait), {.start = start, .portrait = portrait, .maxTextureSize = maxTextureSize}) {}
 
 std::string RunningGameTest::popupText() {
     player.waitFrames(3);

@@ -9,7 +9,8 @@
 /// The whole game on its local world, for what a journey cannot say. It stands on the map when the test begins.
 class RunningGameTest : public testing::Test {
 protected:
-    explicit RunningGameTest(drive::Start start = drive::Start::VETERAN, bool portrait = false);
+    /// A `maxTextureSize` of 0 keeps the graphics' own limit.
+    explicit RunningGameTest(drive::Start start = drive::Start::VETERAN, bool portrait = false, int maxTextureSize = 0);
 
     void tap(std::string_view query) { player.tapAt(player.reach(query)); }
     /// What the open popup says; empty when none is open.
