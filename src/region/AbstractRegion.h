@@ -173,6 +173,8 @@ public:
     void scale(double factor) { setScale(scaleX() * factor); }
     /// The scale last asked for, which may lie beyond the zoom levels.
     double lastScale() const { return mLastScale; }
+    /// Where a zoom animation is heading, or the scale itself.
+    double scaleAimedAt() const { return mTargetScale == NO_ZOOM ? scaleX() : mTargetScale; }
     /// These four animate.
     void setZoom(double scale) { mTargetScale = scale; }
     void zoomIn();
@@ -307,7 +309,6 @@ private:
 
     void onEnterFrame(Event& event);
     void animateZoom(double seconds);
-    double scaleAimedAt() const { return mTargetScale == NO_ZOOM ? scaleX() : mTargetScale; }
     void onObjectSelectedScheduleDialog(Event& event);
 
     /// A file of an atlas: pending, or loaded and waiting for its partner.

@@ -13,6 +13,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -122,6 +123,30 @@ namespace {
 class ScheduleEditorViewTest : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     ScheduleEditorViewTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
+
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        drive::runScript(driver, script, "script");
+    }
+
+    void openEditor() {
+        play(
+            "follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive\n"
+            " tap mBtEdit\n until mBtOK\n wait 1500");
+    }
+
+    /// Where the map shows beside or between the editor's parts.
+    Rect mapArea() const {
+        Rect map{0, 0, double(Stage::getInstance()->stageWidth()), double(Stage::getInstance()->stageHeight())};
+        if (GetParam()) {
+            map.y = drive::findShown("mNavigationBar")->getAbsoluteBounds().bottom();
+            map.height = drive::findShown("mActionBar")->getAbsoluteBounds().y - map.y;
+        } else {
+            map.x = drive::findShown("TrainScheduleDialog")->getAbsoluteBounds().right();
+            map.width -= map.x;
+        }
+        return map;
+    }
 };
 
 /// What a control covers: the strip of timers is a thin line from which its counters hang.
@@ -136,9 +161,7 @@ Rect shownBounds(const FXElement& element) {
 
 TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
     const double scale = core()->region2D()->scaleX();
-    std::istringstream script("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n"
-                              " until mGroupActive\n tap mBtEdit\n until mBtOK\n wait 1500");
-    drive::runScript(driver, script, "script");
+    openEditor();
     std::vector<Rect> covers;
     for (const Ref<FXElement>& button : core()->gameOverlay()->mapButtons()->getChildren()) {
         if (button->getAbsoluteVisibility())
@@ -147,15 +170,7 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     covers.push_back(shownBounds(*core()->gameOverlay()->getEventList()));
     if (const Ref<FXElement> quests = drive::findShown("mBtTutorial"))
         covers.push_back(quests->getAbsoluteBounds());
-    const Rect stage{0, 0, double(Stage::getInstance()->stageWidth()), double(Stage::getInstance()->stageHeight())};
-    Rect map = stage;
-    if (GetParam()) {
-        map.y = drive::findShown("mNavigationBar")->getAbsoluteBounds().bottom();
-        map.height = drive::findShown("mActionBar")->getAbsoluteBounds().y - map.y;
-    } else {
-        map.x = drive::findShown("TrainScheduleDialog")->getAbsoluteBounds().right();
-        map.width -= map.x;
-    }
+    const Rect map = mapArea();
     int stops = 0;
     for (const Ref<FXElement>& marker : drive::shownElements()) {
         if (!marker->hasName("tGroupStationSelected"))
@@ -172,6 +187,33 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     EXPECT_EQ(shown < scale, GetParam());
     EXPECT_GE(shown, zoom::OVERVIEW_SCALE);
     EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
+}
+
+TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheZoomThatThePlayerHad) {
+    const Ref<Region2D> map = core()->region2D();
+    const double scale = map->scaleX();
+    openEditor();
+    play("back\n until mGroupActive\n wait 1000");
+    EXPECT_DOUBLE_EQ(map->scaleX(), scale);
+
+    // A zoom of the player's own is theirs to keep.
+    play("tap mBtEdit\n until mBtOK\n wait 1500\n tap mBtZoomOut\n wait 1000");
+    const double chosen = map->scaleX();
+    EXPECT_LT(chosen, scale);
+    play("back\n until mGroupActive\n wait 1000");
+    EXPECT_DOUBLE_EQ(map->scaleX(), chosen);
+}
+
+TEST_P(ScheduleEditorViewTest, AStopRemovedFarFromEveryOfferBringsOneIntoView) {
+    openEditor();
+    const Ref<Region2D> map = core()->region2D();
+    map->setPos(map->getPos() + Point{4000, 2500}, true);
+    play("wait 500\n tap mBtDeleteStation\n wait 1000");
+    const Rect area = mapArea();
+    const std::vector<Ref<FXElement>> shown = drive::shownElements();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&area](const Ref<FXElement>& marker) {
+        return marker->hasName("tGroupStationUnselected") && area.contains(marker->getAbsoluteBounds());
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorViewTest, testing::Bool());

@@ -30,6 +30,7 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <set>
 
@@ -44,6 +45,8 @@ constexpr std::size_t OFFERS_KEPT_CLEAR = 8;
 
 /// How far a marker keeps from the controls, in design pixels.
 constexpr double MARKER_GAP = 8;
+/// Scales closer than this are one.
+constexpr double SAME_SCALE = 1e-9;
 
 /// Where a marker lies round the point that it marks, with its gap, in design pixels.
 Rect markerExtent(const FXElement& marker) {
@@ -378,7 +381,7 @@ void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scal
         boxes.push_back(offer);
     }
     const Ref<Region2D> map = core()->region2D();
-    if (scale != map->scaleX())
+    if (scale != map->scaleAimedAt())
         map->setZoom(scale);
     if (const Point move = framing::bestMove(window, boxes, aim); move != Point{})
         map->setPos(map->getPos() - move / scale);
@@ -389,7 +392,7 @@ void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scal
 /// only crowd each other.
 void TrainScheduleDialog::frameRoute() {
     const framing::MapWindow window = mapWindow();
-    const double current = core()->region2D()->scaleX();
+    const double current = core()->region2D()->scaleAimedAt();
     double scale = current;
     while (!framing::clearingMove(window, mustShow(window, scale))) {
         const double wider = zoom::stepOut(scale);
@@ -400,6 +403,27 @@ void TrainScheduleDialog::frameRoute() {
         scale = wider;
     }
     moveView(window, scale);
+    if (scale == current)
+        return;
+    // Fitted again after the train was found parked: the player's own zoom is still the one to give back.
+    const bool isRefit = mFittedZoom && std::abs(current - mFittedZoom->fitted) < SAME_SCALE;
+    mFittedZoom = FittedZoom{isRefit ? mFittedZoom->before : current, scale};
+}
+
+/// The player did not ask for the zoom that fitted the route, so closing gives theirs back, unless they have zoomed
+/// since.
+void TrainScheduleDialog::restoreZoom() {
+    const Ref<Region2D> map = core()->region2D();
+    if (!mFittedZoom || std::abs(map->scaleAimedAt() - mFittedZoom->fitted) >= SAME_SCALE)
+        return;
+    if (isPortrait()) {
+        // The parent screen covers the map at once, which would hold an animation until the map shows again.
+        map->setZoom(AbstractRegion::NO_ZOOM);
+        map->setScale(mFittedZoom->before);
+    } else {
+        map->setZoom(mFittedZoom->before);
+    }
+    mFittedZoom.reset();
 }
 
 /// After a pick, an offer must show while the schedule needs another stop.
@@ -407,7 +431,8 @@ void TrainScheduleDialog::bringOfferIntoView() {
     if (require("mBtOK")->enabled())
         return;
     const framing::MapWindow window = mapWindow();
-    const double scale = core()->region2D()->scaleX();
+    // A tap may come while the view still zooms out to fit the route.
+    const double scale = core()->region2D()->scaleAimedAt();
     const std::vector<framing::Box> offers = offerBoxes(scale);
     const auto isClear = [&window](const framing::Box& offer) { return framing::isClear(window, offer); };
     if (!offers.empty() && std::ranges::none_of(offers, isClear))
@@ -469,11 +494,13 @@ void TrainScheduleDialog::handleDeleteStation() {
     mSchedule->removeLast();
     dropPassedPlaces();
     updateScreen();
+    bringOfferIntoView();
 }
 
 void TrainScheduleDialog::resetSchedule() {
     mSchedule->clear();
     updateScreen();
+    bringOfferIntoView();
 }
 
 void TrainScheduleDialog::onButtonClick(FXButton& button) {
@@ -547,6 +574,7 @@ void TrainScheduleDialog::restoreMapAndHud() {
     map->enableDetailScreens(true);
     if (map->minimapIsForced())
         map->forceMinimapFilter(false);
+    restoreZoom();
     scheduleLayer()->clearSelectors();
     scheduleLayer()->clearStations();
     showMapMarkers(true, true);

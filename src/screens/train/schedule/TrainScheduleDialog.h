@@ -56,6 +56,7 @@ private:
     std::optional<framing::Box> offerToShow(const framing::MapWindow& window, double scale) const;
     std::vector<framing::Box> mustShow(const framing::MapWindow& window, double scale) const;
     void moveView(const framing::MapWindow& window, double scale);
+    void restoreZoom();
     int maxWaggons() const;
 
     void onSelectorTapped(Event& event);
@@ -70,6 +71,13 @@ private:
     void returnToParent();
     void restoreMapAndHud();
 
+    /// The zoom that the player had before the route was fitted, and the one that fits it.
+    struct FittedZoom {
+        double before;
+        double fitted;
+    };
+
     Mode mMode;
     Weak<Screen> mParentScreen;
+    std::optional<FittedZoom> mFittedZoom;
 };
