@@ -9,6 +9,7 @@
 #include "region/trains/Waggon3D.h"
 #include "region/trains/Waggon3DCtrl.h"
 #include "rules/ItemIds.h"
+#include "tables/TableDocuments.h"
 
 #include <fmt/core.h>
 
@@ -49,10 +50,10 @@ constexpr double REACH_MARGIN = 2 * Tile::TILE_WIDTH;
 
 constexpr int LAST_STEAM_ERA = 2;
 constexpr double PUFF_CHANCE = 0.1;
-/// The chimney stands this far before the engine's middle in the scene, which is a quarter of a tile's width, and its
-/// top this many map pixels above it.
-constexpr double CHIMNEY_AHEAD = 27;
-constexpr double CHIMNEY_HEIGHT = 32;
+/// For an engine whose chimney the models do not show, such as a streamlined one: a quarter of a tile's width before
+/// its middle, and the height of a chimney of its era.
+constexpr double HIDDEN_CHIMNEY_AHEAD = 27;
+constexpr double HIDDEN_CHIMNEY_RISE = 28;
 
 /// A path runs from the middle of its first tile to the middle of its last. Taking one over its length for a tile
 /// would push the waggons into each other on a short one.
@@ -87,17 +88,25 @@ TrainVisual::Pose TrainVisual::poseOnTrack(const TrackPath& path, double progres
     return poseAlong(path, progress, length, tangentOnTrack(path, progress));
 }
 
-Point TrainVisual::chimneyOnTrack(const TrackPath& path, double progress, double length) {
-    return chimneyOf(poseOnTrack(path, progress, length));
+Point TrainVisual::chimneyOnTrack(const TrackPath& path, double progress, double length, int skinID) {
+    return mouthOf(poseOnTrack(path, progress, length), chimneyOfSkin(skinID));
 }
 
-Point TrainVisual::chimneyOf(const Pose& engine) {
+TrainVisual::Chimney TrainVisual::chimneyOfSkin(int skinID) {
+    // Measured on the models by the content build, which says when they no longer match.
+    static const Value chimneys = tableDocument("engine_chimneys");
+    const Value chimney = chimneys[skinID];
+    if (!chimney.isList())
+        return {HIDDEN_CHIMNEY_AHEAD, HIDDEN_CHIMNEY_RISE};
+    return {chimney[0].toDouble(), chimney[1].toDouble()};
+}
+
+Point TrainVisual::mouthOf(const Pose& engine, const Chimney& chimney) {
     // The chimney is part of the body, which on a bend spans the chord inside the curve, not the rails under its
     // middle; and a bent tile's share of the path is not even, so it is measured in the scene, not along the path.
     const double heading = sceneLength(engine.ahead);
-    if (!(heading > 0))
-        return engine.position;
-    return engine.position + engine.ahead * (CHIMNEY_AHEAD / heading);
+    const Point onBody = heading > 0 ? engine.position + engine.ahead * (chimney.ahead / heading) : engine.position;
+    return onBody - Point{0, chimney.rise};
 }
 
 TrainVisual::Pose TrainVisual::poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent) {
@@ -120,7 +129,7 @@ TrainVisual::Pose TrainVisual::poseAlong(const TrackPath& path, double progress,
 }
 
 TrainVisual::TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene)
-    : mTrainID(std::move(trainID)), mSkinID(skinID),
+    : mTrainID(std::move(trainID)), mSkinID(skinID), mChimney(chimneyOfSkin(skinID)),
       mModelFolder(fmt::format("{}trains/{}/", registry.appURL(), ItemIds::getEra(skinID) + 1)),
       mEngineModels(registry.train3DCtrl()), mWaggonModels(registry.waggon3DCtrl()), mScene(scene),
       mRoot(make<Object3D>()) {}
@@ -197,7 +206,7 @@ void TrainVisual::place(const TrackPath& path, double progress, const Rect* seen
     }
     const Pose engine = poseAlong(path, progress, mVehicles.front().length, pose);
     putOnTrack(*mVehicles.front().container, engine);
-    mChimney = chimneyOf(engine);
+    mMouth = mouthOf(engine, mChimney);
     placeCars(path, progress, true);
     placeWaggons(path, progress, true);
 }
@@ -270,5 +279,5 @@ void TrainVisual::puff() const {
         !Random::shared().chance(PUFF_CHANCE))
         return;
     if (const Ref<ParticleRenderer> smoke = ParticleRenderer::smoke())
-        smoke->emit(mChimney - Point{0, CHIMNEY_HEIGHT});
+        smoke->emit(mMouth);
 }

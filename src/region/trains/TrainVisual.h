@@ -26,8 +26,9 @@ public:
     /// Of a vehicle `length` long in the scene with its middle at that share of the path. Without a length, it
     /// stands there and faces along the rails.
     static Pose poseOnTrack(const TrackPath& path, double progress, double length);
-    /// Where the chimney of an engine `length` long stands on the map, its middle at that share of the path.
-    static Point chimneyOnTrack(const TrackPath& path, double progress, double length);
+    /// Where the smoke of that engine, `length` long, leaves its chimney on the map, the engine's middle at that share
+    /// of the path.
+    static Point chimneyOnTrack(const TrackPath& path, double progress, double length, int skinID);
 
     /// Takes its models from the controllers of `registry`, and shows itself in `scene`.
     TrainVisual(std::string trainID, int skinID, const AbstractCore& registry, const Ref<Object3D>& scene);
@@ -59,9 +60,17 @@ private:
         double length = NOT_A_NUMBER;
     };
 
+    /// The mouth of an engine's chimney: how far before the engine's middle it stands in the scene, and how many map
+    /// pixels above the rails it shows.
+    struct Chimney {
+        double ahead;
+        double rise;
+    };
+
     /// `poseOnTrack` with the rails' own pose at that share, which the engine has at hand.
     static Pose poseAlong(const TrackPath& path, double progress, double length, const Pose& tangent);
-    static Point chimneyOf(const Pose& engine);
+    static Chimney chimneyOfSkin(int skinID);
+    static Point mouthOf(const Pose& engine, const Chimney& chimney);
 
     void onCreate() override;
     void addVehicle(const std::string& key, const std::string& model, bool reversed = false);
@@ -73,6 +82,7 @@ private:
 
     std::string mTrainID;
     int mSkinID;
+    Chimney mChimney;
     std::string mModelFolder;
     Ref<Train3DCtrl> mEngineModels;
     Ref<Waggon3DCtrl> mWaggonModels;
@@ -84,6 +94,6 @@ private:
     std::vector<Ref<Waggon3D>> mWaggons;
     bool mIsShown = false;
     Point mPosition;
-    /// Of the engine, where it was last put in view.
-    Point mChimney;
+    /// Where the engine's smoke leaves it, as it was last put in view.
+    Point mMouth;
 };

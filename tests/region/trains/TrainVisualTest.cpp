@@ -111,32 +111,44 @@ TEST(TrainVisualTest, AtTheFirstAndLastPlaceItShowsAVehicleStaysOnTheRailsOfTheE
     }
 }
 
-TEST(TrainVisualTest, TheChimneyKeepsItsPlaceOnTheEngineThroughTheTightestBends) {
+TEST(TrainVisualTest, TheSmokeLeavesEachEngineAtItsOwnChimneyOnStraightsAndThroughTheTightestBends) {
     const auto sceneDistance = [](Point a, Point b) { return std::hypot(a.x - b.x, 2 * (a.y - b.y)); };
-    // On a straight the chimney stands on the engine's axis, some way before its middle.
-    const TrackPath straight = trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT, Tile::RIGHT});
-    const Point middle = TrainVisual::poseOnTrack(straight, 0.5, 95).position;
-    const Point chimneyOnStraight = TrainVisual::chimneyOnTrack(straight, 0.5, 95);
-    const double ahead = sceneDistance(chimneyOnStraight, middle);
-    ASSERT_GT(ahead, 5);
-    ASSERT_GT(chimneyOnStraight.x, middle.x) << "it stands at the front half";
-    ASSERT_NEAR(chimneyOnStraight.y, middle.y, 1e-9);
-
-    const TrackPath bends[] = {
+    struct Engine {
+        int skinID;
+        /// That of its model.
+        double length;
+    };
+    // The shortest engine, a long one with a cowcatcher before its chimney, and a streamlined one that shows none.
+    const Engine engines[] = {{110100, 41.6}, {110400, 76.5}, {130100, 79.4}};
+    const TrackPath eastwards = trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT, Tile::RIGHT});
+    const TrackPath tracks[] = {
+        trackLeaving(Tile::RIGHT, {Tile::LEFT, Tile::LEFT, Tile::LEFT, Tile::LEFT}),
+        trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM}),
         trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_TOP, Tile::RIGHT_TOP}),
         trackLeaving(Tile::LEFT, {Tile::RIGHT, Tile::RIGHT, Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM}),
         trackLeaving(Tile::LEFT_TOP, {Tile::RIGHT_BOTTOM, Tile::RIGHT_BOTTOM, Tile::LEFT_BOTTOM, Tile::LEFT_BOTTOM}),
         trackLeaving(Tile::LEFT_BOTTOM,
                      {Tile::RIGHT_TOP, Tile::RIGHT_TOP, Tile::LEFT_TOP, Tile::RIGHT_TOP, Tile::RIGHT_TOP}),
     };
-    for (const TrackPath& path : bends) {
-        for (const double length : {95.0, 66.0}) {
+    for (const auto [skinID, length] : engines) {
+        // Eastwards the chimney stands on the engine's axis before its middle, within the body, and the smoke leaves
+        // it over the boiler.
+        const Point middle = TrainVisual::poseOnTrack(eastwards, 0.5, length).position;
+        const Point mouth = TrainVisual::chimneyOnTrack(eastwards, 0.5, length, skinID);
+        const double ahead = mouth.x - middle.x;
+        const double rise = middle.y - mouth.y;
+        ASSERT_GT(ahead, 5) << skinID;
+        ASSERT_LT(ahead, length / 2 - 5) << skinID << ": it stands behind the buffers";
+        ASSERT_GT(rise, 20) << skinID;
+        ASSERT_LT(rise, 40) << skinID;
+
+        for (const TrackPath& path : tracks) {
             for (double progress = 0.3; progress <= 0.7; progress += 0.01) {
                 const auto [front, back] = ends(TrainVisual::poseOnTrack(path, progress, length), length);
-                const Point chimney = TrainVisual::chimneyOnTrack(path, progress, length);
+                const Point chimney = TrainVisual::chimneyOnTrack(path, progress, length, skinID) + Point{0, rise};
                 // Its distances to both ends of the body, as the scene shows it, fix it on the body.
-                ASSERT_NEAR(sceneDistance(chimney, front), length / 2 - ahead, 0.5) << length << " at " << progress;
-                ASSERT_NEAR(sceneDistance(chimney, back), length / 2 + ahead, 0.5) << length << " at " << progress;
+                ASSERT_NEAR(sceneDistance(chimney, front), length / 2 - ahead, 0.5) << skinID << " at " << progress;
+                ASSERT_NEAR(sceneDistance(chimney, back), length / 2 + ahead, 0.5) << skinID << " at " << progress;
             }
         }
     }

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace content::world {
 namespace {
 
@@ -23,6 +25,9 @@ const kit::Shot PORTRAIT = {
 constexpr float GAME_SCALE = 0.735f;
 /// The game leaves a wide gap behind the engine of a passenger train, which this shift narrows.
 constexpr float PASSENGER_ENGINE_SETBACK = 5;
+/// The game's table of the engines' chimneys is compiled in, so it cannot be a product; it is compared with the models
+/// instead.
+const std::string CHIMNEY_TABLE = "content/tables/engine_chimneys.json";
 
 // From the kit's axes to those of the files. Engines and cars stand on z and head along -y, waggons stand on y and
 // head along z.
@@ -43,10 +48,15 @@ constexpr std::array<WaggonKind, 5> WAGGONS = {{
     {"bales", "bales_body_geom", "bales_res_geom"},
 }};
 
+/// Where the game puts a vehicle's place on the track, along the model's length.
+float middleOf(const kit::Model& model, float setback) {
+    const Area body = kit::bodyExtent(model, {});
+    return float(body.x) + float(body.width) / 2 + setback;
+}
+
 /// The model with its middle at `-setback` along the track, as its file holds it.
 kit::Model forGame(const kit::Model& model, const glm::mat3& axes, float setback = 0) {
-    const Area body = kit::bodyExtent(model, {});
-    const float middle = float(body.x) + float(body.width) / 2;
+    const float middle = middleOf(model, 0);
     kit::Model placed;
     placed.append(model, glm::translate(glm::mat4(axes / GAME_SCALE), {-middle - setback, 0, 0}));
     return placed;
@@ -65,12 +75,24 @@ void writeMapView(JobContext& job, const std::string& name, const kit::Model& mo
     writeSprite(job, "vehicles", {fmt::format("{} ({})", name, model.triangles.size()), view});
 }
 
-void writeVehicle(JobContext& job, const kit::Library& library, const std::string& assembly, const std::string& name,
-                  float setback) {
-    const kit::Model model = library.build(assembly, {}, kit::Detail::COARSE);
+kit::Model writeVehicle(JobContext& job, const kit::Library& library, const std::string& assembly,
+                        const std::string& name, float setback) {
+    kit::Model model = library.build(assembly, {}, kit::Detail::COARSE);
     const char era = name.at(1);
     writeModels(job, fmt::format("trains/{}/{}", era, name), {{name, forGame(model, ENGINE_AXES, setback)}});
     writeMapView(job, name, model);
+    return model;
+}
+
+/// The highest chimney's mouth of an engine that has one: how far it stands before the engine's place on the track,
+/// and how many map pixels above the rails it shows.
+void writeChimney(JobContext& job, const std::string& id, const kit::Model& engine, float setback) {
+    if (engine.smoke.empty())
+        return;
+    const glm::vec3 mouth = *std::ranges::max_element(engine.smoke, {}, [](const glm::vec3& mouth) { return mouth.z; });
+    const float rise = -(kit::Camera().projection() * glm::vec3(0, 0, mouth.z)).y;
+    job.write(Destination::PART, "chimneys/" + id,
+              fmt::format(R"(  "{}": [{:.1f}, {:.1f}])", id, mouth.x - middleOf(engine, setback), rise));
 }
 
 void drawEngines(JobContext& job, const kit::Library& library) {
@@ -78,10 +100,9 @@ void drawEngines(JobContext& job, const kit::Library& library) {
     for (const std::string& assembly : library.names(ENGINE)) {
         const std::string id = assembly.substr(ENGINE.size());
         const std::vector<std::string> cars = library.names(fmt::format("{}{}_", CAR, id));
-        if (cars.empty())
-            writeVehicle(job, library, assembly, id, 0);
-        else
-            writeVehicle(job, library, assembly, id + "_0", PASSENGER_ENGINE_SETBACK);
+        const float setback = cars.empty() ? 0 : PASSENGER_ENGINE_SETBACK;
+        const kit::Model engine = writeVehicle(job, library, assembly, cars.empty() ? id : id + "_0", setback);
+        writeChimney(job, id, engine, setback);
         for (const std::string& car : cars)
             writeVehicle(job, library, car, car.substr(CAR.size()), 0);
 
@@ -135,6 +156,16 @@ void drawWaggonPictures(JobContext& job, const kit::Library& library) {
     }
 }
 
+void checkChimneys(JobContext& job) {
+    std::vector<std::string> rows;
+    for (const std::string& path : job.products(Destination::PART, "chimneys/"))
+        rows.push_back(job.readProduct(Destination::PART, path));
+    const std::string table = fmt::format("{{\n{}\n}}\n", fmt::join(rows, ",\n"));
+    job.write(Destination::SHEET, "engine_chimneys.json", table);
+    if (table != job.read(CHIMNEY_TABLE))
+        job.warn("chimneys have moved: copy sheets/engine_chimneys.json to " + CHIMNEY_TABLE);
+}
+
 void writeSheets(JobContext& job) {
     writeContactSheet(job, "engines", readSprites(job, "portraits"),
                       {.cellWidth = 288, .cellHeight = 144, .columns = 7});
@@ -151,6 +182,8 @@ void planTrains(Plan& plan) {
     addModelJob(plan, {.name = "world/waggons"}, {"waggons.model"}, writeWaggons);
     addModelJob(plan, {.name = fmt::format("sprites/{}/waggons", LIBRARY)}, {"waggons.model"}, drawWaggonPictures);
     plan.add({.name = "world/train-sheets", .needs = {family + "/", "world/waggons"}, .run = writeSheets});
+    plan.add(
+        {.name = "world/engine-chimneys", .inputs = {CHIMNEY_TABLE}, .needs = {family + "/"}, .run = checkChimneys});
 }
 
 } // namespace content::world
