@@ -189,6 +189,23 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
 }
 
+TEST_P(ScheduleEditorViewTest, ASittersMarkersLieClearOfTheBarThatEndsTheSitting) {
+    play("portrait tap mBtMore\n tap mBtOptions\n until Options\n tap mBtSitter\n until tUIButtonAddSitter\n"
+         " wait 1000\n tap tUIButtonSitterOtherAccounts\n until mBtSit\n wait 600\n tap mBtSit\n until Popup\n"
+         " tap Popup.mBtConfirm\n until mEndSitterMode\n wait 3000\n tap mBtTrainList\n until mLbTrains\n wait 1000\n"
+         " tap mTextTrainName\n until mBarCondition\n wait 600\n tap mBtSchedule\n until mGroupActive\n"
+         " tap mBtEdit\n until mBtOK\n wait 1500");
+    const Rect bar = drive::findShown("mEndSitterMode")->getAbsoluteBounds();
+    int markers = 0;
+    for (const Ref<FXElement>& marker : drive::shownElements()) {
+        if (!marker->hasName("tGroupStationSelected") && !marker->hasName("tGroupStationUnselected"))
+            continue;
+        ++markers;
+        EXPECT_FALSE(marker->getAbsoluteBounds().intersects(bar)) << marker->getAbsoluteBounds().x;
+    }
+    EXPECT_GT(markers, 0);
+}
+
 TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheZoomThatThePlayerHad) {
     const Ref<Region2D> map = core()->region2D();
     const double scale = map->scaleX();

@@ -308,9 +308,11 @@ framing::MapWindow TrainScheduleDialog::mapWindow() const {
     }
     if (const Ref<FXElement> timers = hud->getEventList().as<FXElement>(); timers && timers->getAbsoluteVisibility())
         window.controls.push_back(shownBounds(*timers));
-    if (const Ref<FXElement> quests = hud->searchElementByName("mBtTutorial");
-        quests && quests->getAbsoluteVisibility())
-        window.controls.push_back(quests->getAbsoluteBounds());
+    // The quest button, and the bar with which a sitter leaves the account.
+    for (const char* name : {"mBtTutorial", "mEndSitterMode"}) {
+        if (const Ref<FXElement> control = hud->searchElementByName(name); control && control->getAbsoluteVisibility())
+            window.controls.push_back(control->getAbsoluteBounds());
+    }
     return window;
 }
 
