@@ -176,6 +176,12 @@ void GpuContext::setDepthTest(bool enabled) {
     setCapability(GL_DEPTH_TEST, mDepthTest, enabled);
 }
 
+void GpuContext::setCulling(bool enabled, bool clockwiseFront) {
+    setCapability(GL_CULL_FACE, mCulling, enabled);
+    if (enabled && std::exchange(mClockwiseFront, clockwiseFront) != clockwiseFront)
+        glFrontFace(clockwiseFront ? GL_CW : GL_CCW);
+}
+
 void GpuContext::setScissor(const std::optional<Rect>& area) {
     setCapability(GL_SCISSOR_TEST, mScissorTest, area.has_value());
     if (area)

@@ -76,6 +76,8 @@ public:
     void clearDepth();
     void setBlendMode(BlendMode mode);
     void setDepthTest(bool enabled);
+    /// Leaves out the triangles that face away: those whose corners run clockwise on the target, or the others.
+    void setCulling(bool enabled, bool clockwiseFront = false);
     /// In pixels of the target, from its top left corner.
     void setScissor(const std::optional<Rect>& area);
     /// Null unbinds.
@@ -126,6 +128,8 @@ private:
     GpuTexture* mTarget = nullptr;
     BlendMode mBlendMode = BlendMode::NONE;
     bool mDepthTest = false;
+    bool mCulling = false;
+    bool mClockwiseFront = false;
     bool mScissorTest = false;
     unsigned mProgram = 0;
     std::array<Binding, TEXTURE_UNITS> mBindings{};

@@ -5,16 +5,22 @@
 
 #include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <numeric>
 
 TriangleData::TriangleData(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
     : mVertices(std::move(vertices)), mIndices(std::move(indices)) {
     for (const Vertex& vertex : mVertices)
         mRadius = std::max(mRadius, glm::length(vertex.position));
     computeTangents();
+    mClosed = findClosedTriangles();
+    mTwoSided = int(std::ranges::count(mClosed, false));
 }
 
 TriangleData::~TriangleData() = default;
@@ -44,12 +50,69 @@ void TriangleData::computeTangents() {
     }
 }
 
+/// A surface is closed when each of its edges joins exactly two of its triangles, which run along it in opposite
+/// senses, and it is wound outward when the volume that it encloses comes out positive.
+std::vector<bool> TriangleData::findClosedTriangles() const {
+    const size_t triangles = mIndices.size() / 3;
+    // Corners in the same place are one point of the surface, whatever their normals and texture coordinates.
+    std::map<std::array<float, 3>, uint32_t> places;
+    std::vector<uint32_t> pointOf(mVertices.size());
+    for (size_t i = 0; i < mVertices.size(); ++i) {
+        const glm::vec3& position = mVertices[i].position;
+        pointOf[i] = places.try_emplace({position.x, position.y, position.z}, uint32_t(places.size())).first->second;
+    }
+    std::vector<uint32_t> parent(places.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto surfaceOf = [&](uint32_t point) {
+        while (parent[point] != point)
+            point = parent[point] = parent[parent[point]];
+        return point;
+    };
+    const auto cornerOf = [&](size_t triangle, size_t corner) { return pointOf[mIndices[triangle * 3 + corner]]; };
+
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const uint32_t from = cornerOf(triangle, corner);
+            const uint32_t to = cornerOf(triangle, (corner + 1) % 3);
+            parent[surfaceOf(from)] = surfaceOf(to);
+            ++edges[{from, to}];
+        }
+    }
+    std::vector<bool> sound(places.size(), true);
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (edge.first == edge.second || count != 1 || back == edges.end() || back->second != 1)
+            sound[surfaceOf(edge.first)] = false;
+    }
+    std::vector<double> volume(places.size(), 0);
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        const auto corner = [&](size_t i) { return glm::dvec3(mVertices[mIndices[triangle * 3 + i]].position); };
+        volume[surfaceOf(cornerOf(triangle, 0))] += glm::dot(corner(0), glm::cross(corner(1), corner(2)));
+    }
+    std::vector<bool> closed(triangles);
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        const uint32_t surface = surfaceOf(cornerOf(triangle, 0));
+        closed[triangle] = sound[surface] && volume[surface] > 0;
+    }
+    return closed;
+}
+
 GpuMesh& TriangleData::gpuMesh() {
     if (!mGpuMesh) {
         mGpuMesh = MeshRenderer::makeGpuMesh();
         mGpuMesh->setVertices(
             {reinterpret_cast<const float*>(mVertices.data()), mVertices.size() * sizeof(Vertex) / sizeof(float)});
-        mGpuMesh->setIndices(mIndices);
+        std::vector<uint32_t> drawn;
+        drawn.reserve((mClosed.size() + size_t(mTwoSided)) * 3);
+        for (size_t triangle = 0; triangle < mClosed.size(); ++triangle) {
+            const uint32_t* corners = &mIndices[triangle * 3];
+            drawn.insert(drawn.end(), {corners[0], corners[1], corners[2]});
+            // The other sense begins at the corner where the renderer begins a triangle that faces away.
+            if (!mClosed[triangle])
+                drawn.insert(drawn.end(), {corners[1], corners[0], corners[2]});
+        }
+        mGpuMesh->setIndices(drawn);
     }
     return *mGpuMesh;
 }

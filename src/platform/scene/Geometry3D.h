@@ -21,6 +21,10 @@ struct Box3D {
 };
 
 /// Triangles that never change, in main memory and, once drawn, on the GPU.
+///
+/// Each closed surface whose triangles run counter-clockwise seen from outside hides its own far side, so it is drawn
+/// with its back faces culled. Every other triangle may be seen from either side: it goes to the GPU twice, once in
+/// each sense, so that culling keeps exactly the copy that faces the eye, in the triangle's own place in the order.
 class TriangleData {
 public:
     struct Vertex {
@@ -37,14 +41,20 @@ public:
     const std::vector<Vertex>& vertices() const { return mVertices; }
     /// Of the sphere about the origin that holds all vertices.
     float radius() const { return mRadius; }
+    /// Those that do not belong to a closed surface wound outward.
+    int twoSidedTriangles() const { return mTwoSided; }
+    /// Drawn with back faces culled.
     GpuMesh& gpuMesh();
 
 private:
     void computeTangents();
+    std::vector<bool> findClosedTriangles() const;
 
     std::vector<Vertex> mVertices;
     std::vector<uint32_t> mIndices;
     float mRadius = 0;
+    std::vector<bool> mClosed;
+    int mTwoSided = 0;
     std::unique_ptr<GpuMesh> mGpuMesh;
 };
 

@@ -103,6 +103,7 @@ void MeshRenderer::render(const Object3D& scene, const glm::mat4& camera, const 
         setLight(group.surface, -glm::normalize(glm::vec3(camera[2])));
         drawGroup(group);
     }
+    gpu.setCulling(false);
     gpu.setDepthTest(false);
 }
 
@@ -136,6 +137,9 @@ void MeshRenderer::addMesh(const Mesh3D& mesh, const glm::mat4& transform) {
         instance.tint = channelsOf(material->tint);
         instance.ambientColor = channelsOf(material->ambientColor);
     }
+    // Depth grows away from the eye, so a placement that keeps the sense of the scene's axes shows the outside of a
+    // surface clockwise.
+    surface.clockwiseFront = glm::determinant(glm::mat3(mViewProjection * instance.transform)) > 0;
     const auto group = std::ranges::find(mGroups, surface, &Group::surface);
     if (group == mGroups.end())
         mGroups.push_back({surface, {instance}});
@@ -177,6 +181,7 @@ void MeshRenderer::drawGroup(const Group& group) {
     gpu.bindTexture(0, surface.texture);
     gpu.bindTexture(1, surface.normalMap);
     mProgram.setVector("hasMap", surface.texture != nullptr, surface.normalMap != nullptr);
+    gpu.setCulling(true, surface.clockwiseFront);
 
     GpuMesh& mesh = surface.triangles->gpuMesh();
     mesh.setInstances({reinterpret_cast<const float*>(group.instances.data()),

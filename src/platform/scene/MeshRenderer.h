@@ -17,7 +17,7 @@ class Object3D;
 class TriangleData;
 
 /// Draws a scene through an orthographic lens: one instanced call for the meshes in view that share triangles and
-/// surface.
+/// surface, with the back faces of their closed surfaces culled.
 class MeshRenderer {
 public:
     MeshRenderer();
@@ -44,6 +44,8 @@ private:
         uint32_t specularColor = 0;
         double specular = 0;
         double gloss = 1;
+        /// Whether the instances' placement turns the outside of a surface clockwise on the screen.
+        bool clockwiseFront = false;
 
         bool operator==(const Surface&) const = default;
     };

@@ -45,14 +45,35 @@ protected:
     }
 
     /// Lies flat over 20 by 20 map pixels round a map point.
-    Ref<Mesh3D> addTile(double mapX, double mapY, uint32_t tint) {
+    Ref<Mesh3D> addTile(double mapX, double mapY, uint32_t tint, const Ref<Geometry3D>& shape = nullptr) {
         const auto material = make<TextureMaterial>(mGrey);
         material->tint = tint;
         material->specular = 0;
-        const auto mesh = make<Mesh3D>(mTile->clone(), material);
+        const auto mesh = make<Mesh3D>(shape ? shape : mTile->clone(), material);
         mesh->setPosition(mapX, 0, -2 * mapY);
         mHost->add3DObject(mesh);
         return mesh;
+    }
+
+    /// A closed box over 20 by 20 map pixels, 10 high, its faces counter-clockwise seen from outside unless `inward`.
+    static Ref<Geometry3D> boxShape(bool inward) {
+        std::vector<TriangleData::Vertex> vertices;
+        std::vector<uint32_t> indices;
+        for (int face = 0; face < 6; ++face) {
+            glm::vec3 normal(0);
+            normal[face / 2] = face % 2 ? 1.0f : -1.0f;
+            glm::vec3 across(0);
+            glm::vec3 up(0);
+            across[(face / 2 + 1) % 3] = 1;
+            up[(face / 2 + 2) % 3] = 1;
+            if ((normal[face / 2] < 0) != inward)
+                std::swap(across, up);
+            const auto first = uint32_t(vertices.size());
+            for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+                vertices.push_back({(normal + corner.x * across + corner.y * up) * glm::vec3(10, 5, 20), normal});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        return make<Geometry3D>("box", std::make_shared<TriangleData>(std::move(vertices), std::move(indices)));
     }
 
     const Ref<Graphics3DManager> mHost = Graphics3DManager::getInstance();
@@ -63,6 +84,7 @@ protected:
                                                                                  {{10, 0, -20}, {0, 1, 0}, {1, 1}},
                                                                                  {{-10, 0, -20}, {0, 1, 0}, {0, 1}}},
                                                std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+    const Ref<Geometry3D> mBox = boxShape(false);
     int mReadyCalls = 0;
     std::string mOrder;
 };
@@ -143,6 +165,27 @@ TEST_F(RenderHostTest, ModelsWhollyUnderAHiddenAreaAreLeftOutAndAllOthersDrawn) 
     EXPECT_TRUE(isColor(pixelAt(60, 30), 0x00C800)) << "reaching out of it";
     EXPECT_TRUE(isColor(pixelAt(68, 30), 0x00C800));
     EXPECT_TRUE(isColor(pixelAt(90, 100), 0xC8C800)) << "beside it";
+}
+
+TEST_F(RenderHostTest, ClosedModelsShowTheirOutsideHoweverPlacedAndOpenOnesBothSides) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    addLayer("map", true, -1, 0x0000FF, 128);
+    addLayer("ui", false, -1, 0xFFFFFF, 10);
+    addTile(30, 30, 0xFF0000, mBox->clone());
+    addTile(64, 30, 0x00FF00, mBox->clone())->setScale(-1);
+    addTile(100, 30, 0xFFFF00, boxShape(true));
+    addTile(30, 90, 0xFF00FF)->setRotationZ(180);
+    addTile(64, 90, 0x00FFFF, mBox->clone())->setRotationX(180);
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(30, 30), 0xC80000)) << "its top, lit from above";
+    EXPECT_TRUE(isColor(pixelAt(64, 30), 0x00C800)) << "mirrored";
+    EXPECT_TRUE(isColor(pixelAt(100, 30), 0xC8C800)) << "wound inward";
+    EXPECT_TRUE(isColor(pixelAt(30, 90), 0x000000)) << "an open tile seen from below, facing away from the light";
+    EXPECT_TRUE(isColor(pixelAt(64, 90), 0x00C8C8)) << "upside down";
+    EXPECT_TRUE(isColor(pixelAt(5, 5), 0xFFFFFF)) << "the interface after it is not culled";
+    EXPECT_EQ(drawCalls(), 6) << "map, the boxes as they are and turned, mirrored, inward, the tile, interface";
 }
 
 TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
