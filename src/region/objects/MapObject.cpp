@@ -172,6 +172,12 @@ void MapObject::showName(bool show) {
         mNameTF->setVisible(show);
 }
 
+std::optional<Rect> MapObject::nameBounds() const {
+    if (!mNameTF || !mNameTF->visible())
+        return std::nullopt;
+    return mNameTF->bounds();
+}
+
 void MapObject::dispose() {
     mData.reset();
     mInitData = {};

@@ -86,6 +86,8 @@ public:
     virtual bool getShowName() const { return false; }
     void updateShowName() { showName(getShowName()); }
     void showName(bool show = true);
+    /// Where the name shows on the map, in map pixels; nothing while it has none or hides it.
+    std::optional<Rect> nameBounds() const;
     /// Reads the smoke option again.
     virtual void updateShowSmoke() {}
 

@@ -4,12 +4,14 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
 #include "manager/train/TrainManager.h"
+#include "manager/train/TrainScheduleEntry.h"
 #include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/ZoomRules.h"
 #include "region/trains/Train.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
 
@@ -182,6 +184,21 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
             EXPECT_FALSE(at.intersects(cover)) << at.x << " " << at.y;
     }
     EXPECT_EQ(stops, 2);
+    // A name may be wider than the room that a place takes.
+    const Ref<Region2D> view = core()->region2D();
+    int names = 0;
+    for (const Ref<FXElement>& element : drive::shownElements()) {
+        const auto row = element.as<TrainScheduleListContainer>();
+        const std::optional<Rect> name =
+            row && row->entry() ? row->entry()->getMapObject()->nameBounds() : std::nullopt;
+        if (!name)
+            continue;
+        ++names;
+        const Point corner = view->localToGlobal({name->x, name->y});
+        const Rect shown{corner.x, corner.y, name->width * view->scaleX(), name->height * view->scaleX()};
+        EXPECT_TRUE(map.contains(shown)) << shown.x << " " << shown.y;
+    }
+    EXPECT_EQ(names, 2);
     // Only in portrait is the route too tall for the view; zoomed out, the map still shows its details and offers.
     const double shown = core()->region2D()->scaleX();
     EXPECT_EQ(shown < scale, GetParam());

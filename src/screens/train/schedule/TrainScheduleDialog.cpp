@@ -45,6 +45,8 @@ constexpr std::size_t OFFERS_KEPT_CLEAR = 8;
 
 /// How far a marker keeps from the controls, in design pixels.
 constexpr double MARKER_GAP = 8;
+/// In stage pixels, what the camera's whole map pixels may shift a name by.
+constexpr double ROUNDING = 1;
 /// Scales closer than this are one.
 constexpr double SAME_SCALE = 1e-9;
 
@@ -327,8 +329,16 @@ std::vector<framing::Box> TrainScheduleDialog::stopBoxes(double scale) const {
     std::set<std::string> places;
     for (const Ref<TrainScheduleListContainer>& row : stopRows()) {
         const Ref<MapObject>& place = row->entry()->getMapObject();
-        if (place && places.insert(place->getID()).second)
-            boxes.push_back(boxAt(stagePointAtRest(place->getPosition(), scale), PLACE_ROOM, ui));
+        if (!place || !places.insert(place->getID()).second)
+            continue;
+        framing::Box room = boxAt(stagePointAtRest(place->getPosition(), scale), PLACE_ROOM, ui);
+        // A long name reaches beyond the room under the place.
+        if (const std::optional<Rect> name = place->nameBounds()) {
+            const Point corner = stagePointAtRest({name->x, name->y}, scale);
+            const Rect shown{corner.x, corner.y, name->width * scale, name->height * scale};
+            room.rect = room.rect.united(shown.inflated(ROUNDING, ROUNDING));
+        }
+        boxes.push_back(room);
     }
     for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
         if (!marker->data().unbox<ScheduleSelection>())
