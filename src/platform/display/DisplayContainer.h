@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     void removeChildAt(int index);
     void removeChildren();
     void disposeChildren();
+    /// Makes room for that many children at once, for a container that is about to get them one by one.
+    void reserveChildren(int count) { mChildren.reserve(size_t(std::max(count, 0))); }
 
     int numChildren() const { return int(mChildren.size()); }
     const std::vector<Ref<DisplayObject>>& children() const { return mChildren; }

@@ -1,6 +1,7 @@
 #include "system/UI/fxUI/FXElement.h"
 
 #include "base/Log.h"
+#include "platform/display/DisplayContainer.h"
 #include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -18,7 +19,12 @@ void FXElement::setTemplate(const Ref<FXElement>& source) {
 
 /// Instances go in front of the own children, in the template's order. Unnamed children never stand for each other.
 void FXElement::instantiateChildrenOf(const FXElement& source) {
+    if (source.mChildren.empty())
+        return;
     mChildren.reserve(mChildren.size() + source.mChildren.size());
+    // Each instance's container joins this one's, where a display object of this element's own may come too.
+    if (mDisplayContainer)
+        mDisplayContainer->reserveChildren(mDisplayContainer->numChildren() + int(source.mChildren.size()) + 1);
     int instances = 0;
     for (const Ref<FXElement>& pattern : source.mChildren) {
         const auto own = std::find_if(mChildren.begin() + instances, mChildren.end(), [&](const Ref<FXElement>& child) {

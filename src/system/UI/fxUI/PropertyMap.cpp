@@ -1,7 +1,9 @@
 #include "system/UI/fxUI/PropertyMap.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 PropertyKey::PropertyKey(std::string_view name) : mHash(hashOf(name)) {
     static std::unordered_map<uint64_t, std::string> sNames;
@@ -30,7 +32,7 @@ const Value* PropertyMap::findInBucket(PropertyKey key) const {
     // Each occupied bucket before the key's holds at least one entry, and those after it come later.
     const uint64_t bucket = bucketBit(key);
     const size_t first = mStarts.empty() ? countBits(mBuckets & (bucket - 1)) : mStarts[bucketOf(key)];
-    for (size_t index = first; index < mEntries.size(); ++index) {
+    for (size_t index = first; index < mSize; ++index) {
         const Entry& entry = mEntries[index];
         if (entry.key == key)
             return &entry.value;
@@ -40,6 +42,44 @@ const Value* PropertyMap::findInBucket(PropertyKey key) const {
     return nullptr;
 }
 
+PropertyMap::PropertyMap(PropertyMap&& other) noexcept {
+    takeEntries(other);
+}
+
+PropertyMap& PropertyMap::operator=(PropertyMap&& other) noexcept {
+    if (this != &other) {
+        releaseEntries();
+        takeEntries(other);
+    }
+    return *this;
+}
+
+PropertyMap::~PropertyMap() {
+    releaseEntries();
+}
+
+void PropertyMap::takeEntries(PropertyMap& other) noexcept {
+    mBuckets = std::exchange(other.mBuckets, 0);
+    mStarts = std::exchange(other.mStarts, {});
+    if (other.isInline()) {
+        std::uninitialized_move_n(other.mEntries, other.mSize, inlineEntries());
+        std::destroy_n(other.mEntries, other.mSize);
+    } else {
+        mEntries = std::exchange(other.mEntries, other.inlineEntries());
+        mCapacity = std::exchange(other.mCapacity, INLINE_ENTRIES);
+    }
+    mSize = std::exchange(other.mSize, 0);
+}
+
+void PropertyMap::releaseEntries() noexcept {
+    std::destroy_n(mEntries, mSize);
+    if (!isInline())
+        std::allocator<Entry>().deallocate(mEntries, mCapacity);
+    mEntries = inlineEntries();
+    mCapacity = INLINE_ENTRIES;
+    mSize = 0;
+}
+
 void PropertyMap::set(PropertyKey key, Value value) {
     if (value.isNone())
         return erase(key);
@@ -47,33 +87,55 @@ void PropertyMap::set(PropertyKey key, Value value) {
         *const_cast<Value*>(existing) = std::move(value);
         return;
     }
-    constexpr size_t USUAL_SIZE = 4;
-    mEntries.reserve(USUAL_SIZE);
-    const auto later = std::find_if(mEntries.begin(), mEntries.end(),
-                                    [key](const Entry& entry) { return bucketBit(entry.key) > bucketBit(key); });
-    mEntries.insert(later, {key, std::move(value)});
+    const Entry* later =
+        std::find_if(begin(), end(), [key](const Entry& entry) { return bucketBit(entry.key) > bucketBit(key); });
+    insertAt(size_t(later - begin()), key, std::move(value));
     mBuckets |= bucketBit(key);
     reindex();
+}
+
+void PropertyMap::insertAt(size_t index, PropertyKey key, Value&& value) {
+    if (mSize == mCapacity) {
+        const uint32_t capacity = 2 * mCapacity;
+        Entry* entries = std::allocator<Entry>().allocate(capacity);
+        std::uninitialized_move_n(mEntries, index, entries);
+        new (entries + index) Entry{key, std::move(value)};
+        std::uninitialized_move(mEntries + index, mEntries + mSize, entries + index + 1);
+        std::destroy_n(mEntries, mSize);
+        if (!isInline())
+            std::allocator<Entry>().deallocate(mEntries, mCapacity);
+        mEntries = entries;
+        mCapacity = capacity;
+    } else if (index == mSize) {
+        new (mEntries + index) Entry{key, std::move(value)};
+    } else {
+        new (mEntries + mSize) Entry(std::move(mEntries[mSize - 1]));
+        std::move_backward(mEntries + index, mEntries + mSize - 1, mEntries + mSize);
+        mEntries[index] = Entry{key, std::move(value)};
+    }
+    ++mSize;
 }
 
 void PropertyMap::erase(PropertyKey key) {
     if (!find(key))
         return;
-    std::erase_if(mEntries, [key](const Entry& entry) { return entry.key == key; });
+    Entry* erased = std::find_if(mEntries, mEntries + mSize, [key](const Entry& entry) { return entry.key == key; });
+    std::move(erased + 1, mEntries + mSize, erased);
+    std::destroy_at(mEntries + --mSize);
     mBuckets = 0;
-    for (const Entry& entry : mEntries)
+    for (const Entry& entry : *this)
         mBuckets |= bucketBit(entry.key);
     reindex();
 }
 
 void PropertyMap::clear() {
+    releaseEntries();
     mBuckets = 0;
-    mEntries.clear();
     mStarts.clear();
 }
 
 void PropertyMap::reindex() {
-    if (mEntries.size() < INDEXED_SIZE) {
+    if (mSize < INDEXED_SIZE) {
         mStarts.clear();
         return;
     }
@@ -81,7 +143,7 @@ void PropertyMap::reindex() {
     size_t index = 0;
     for (size_t bucket = 0; bucket < BUCKETS; ++bucket) {
         mStarts[bucket] = uint32_t(index);
-        while (index < mEntries.size() && bucketOf(mEntries[index].key) == bucket)
+        while (index < mSize && bucketOf(mEntries[index].key) == bucket)
             ++index;
     }
 }

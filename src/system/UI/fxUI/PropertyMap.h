@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
         Value value;
     };
 
+    PropertyMap() = default;
+    PropertyMap(PropertyMap&& other) noexcept;
+    PropertyMap& operator=(PropertyMap&& other) noexcept;
+    ~PropertyMap();
+
     /// The pointer holds until the map is next changed.
     const Value* find(PropertyKey key) const { return mightHold(key) ? findInBucket(key) : nullptr; }
     /// False when the map certainly does not hold the key.
@@ -50,20 +56,32 @@ public:
     void erase(PropertyKey key);
     void clear();
 
-    size_t size() const { return mEntries.size(); }
-    auto begin() const { return mEntries.begin(); }
-    auto end() const { return mEntries.end(); }
+    size_t size() const { return mSize; }
+    const Entry* begin() const { return mEntries; }
+    const Entry* end() const { return mEntries + mSize; }
 
 private:
     static constexpr size_t BUCKETS = 64;
+    /// An element made from a template gets its name, its template's name and whether a template made it, and a text
+    /// its text: that many entries are held in place, which spares nearly every element an allocation of its own.
+    static constexpr uint32_t INLINE_ENTRIES = 4;
     static constexpr size_t bucketOf(PropertyKey key) { return key.hash() % BUCKETS; }
     static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << bucketOf(key); }
     const Value* findInBucket(PropertyKey key) const;
+    Entry* inlineEntries() { return reinterpret_cast<Entry*>(mInline); }
+    bool isInline() const { return mEntries == reinterpret_cast<const Entry*>(mInline); }
+    /// Takes over the other map's entries, which must be empty here.
+    void takeEntries(PropertyMap& other) noexcept;
+    void insertAt(size_t index, PropertyKey key, Value&& value);
+    void releaseEntries() noexcept;
     void reindex();
 
     uint64_t mBuckets = 0;
-    std::vector<Entry> mEntries; ///< Ordered by bucket.
+    Entry* mEntries = inlineEntries(); ///< Ordered by bucket.
+    uint32_t mSize = 0;
+    uint32_t mCapacity = INLINE_ENTRIES;
     /// Where each bucket's entries start, in a map large enough that its buckets are shared, as the defaults are:
     /// counting the occupied buckets below would leave a scan over all the entries that share them.
     std::vector<uint32_t> mStarts;
+    alignas(Entry) std::byte mInline[INLINE_ENTRIES * sizeof(Entry)];
 };

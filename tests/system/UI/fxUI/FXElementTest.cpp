@@ -108,6 +108,30 @@ TEST(PropertyMapTest, FindsEveryKeyAsTheMapGrowsPastItsIndexAndShrinksBelowIt) {
     EXPECT_EQ(map.size(), 0U);
 }
 
+TEST(PropertyMapTest, KeepsItsEntriesWhenMovedWhetherHeldInPlaceOrNot) {
+    for (const int size : {0, 3, 4, 5, 20}) {
+        PropertyMap source;
+        for (int index = 0; index < size; ++index)
+            source.set(std::to_string(index), index);
+        PropertyMap moved(std::move(source));
+        PropertyMap assigned;
+        assigned.set("old", 1);
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.size(), size_t(size)) << size;
+        EXPECT_FALSE(assigned.find("old")) << size;
+        for (int index = 0; index < size; ++index) {
+            const Value* value = assigned.find(std::to_string(index));
+            EXPECT_EQ(value ? *value : Value(), Value(index)) << size << " " << index;
+        }
+        for (const PropertyMap* left : {&source, &moved}) {
+            EXPECT_EQ(left->size(), 0U) << size;
+            EXPECT_FALSE(left->find("0")) << size;
+        }
+        source.set("again", 2);
+        EXPECT_EQ(*source.find("again"), Value(2)) << size;
+    }
+}
+
 TEST_F(FXElementTest, FindsADefaultAddedAfterTheFirstLookUp) {
     open("<element name='a'/>");
     EXPECT_TRUE(element("a")->getProperty("laterDefault").isNone());
