@@ -173,11 +173,23 @@ void DisplayContainer::markChildrenChanged() {
 }
 
 void DisplayContainer::broadcast(const char* eventType) {
-    // Children that a listener adds hear of it by themselves, and those that it takes away must not hear of it.
-    const std::vector<Ref<DisplayObject>> children = mChildren;
+    // Children that a listener adds hear of it by themselves, and those that it takes away must not hear of it. An
+    // object outlives its last reference until the next collection, which no listener may run, so the children that
+    // were there are listed without references, and in place for a usual number of them.
+    constexpr size_t IN_PLACE = 16;
+    DisplayObject* inPlace[IN_PLACE];
+    std::vector<DisplayObject*> onHeap;
+    const size_t count = mChildren.size();
+    DisplayObject** children = inPlace;
+    if (count > IN_PLACE) {
+        onHeap.resize(count);
+        children = onHeap.data();
+    }
+    for (size_t index = 0; index < count; ++index)
+        children[index] = mChildren[index].get();
     DisplayObject::broadcast(eventType);
-    for (const Ref<DisplayObject>& child : children) {
-        if (child->mParent == this)
-            child->broadcast(eventType);
+    for (size_t index = 0; index < count; ++index) {
+        if (children[index]->mParent == this)
+            children[index]->broadcast(eventType);
     }
 }

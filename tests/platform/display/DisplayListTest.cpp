@@ -64,6 +64,34 @@ TEST(Layer2D, ObjectsHearWhenTheyJoinOrLeaveALayerButNotAContainerOffIt) {
     layer->dispose();
 }
 
+TEST(Layer2D, ChildrenThatAListenerAddsOrTakesAwayHearOfJoiningOnceOrNot) {
+    for (const int count : {3, 20}) {
+        const auto root = make<DisplayContainer>();
+        const auto layer = make<Layer2D>([&] { return root; });
+        EventLoop::instance()->turn();
+        std::string seen;
+        auto group = make<DisplayContainer>();
+        for (int index = 0; index < count; ++index) {
+            const auto picture = make<Quad>(1, 1);
+            picture->addEventListener(DisplayObject::ADDED_TO_STAGE,
+                                      Listener::unowned([&seen, index] { seen += std::to_string(index) + " "; }));
+            group->addChild(picture);
+        }
+        const auto latecomer = make<Quad>(1, 1);
+        latecomer->addEventListener(DisplayObject::ADDED_TO_STAGE, Listener::unowned([&] { seen += "new "; }));
+        group->getChildAt(0)->addEventListener(DisplayObject::ADDED_TO_STAGE, Listener::unowned([&] {
+                                                   group->removeChildAt(count - 1);
+                                                   group->addChild(latecomer);
+                                               }));
+        root->addChild(group);
+        std::string expected = "0 new ";
+        for (int index = 1; index < count - 1; ++index)
+            expected += std::to_string(index) + " ";
+        EXPECT_EQ(seen, expected) << count;
+        layer->dispose();
+    }
+}
+
 TEST(Tween, OvershootsEndsExactlyAndChainsFromItsHandler) {
     const auto present = make<Quad>(1, 1);
     Animator& animator = Animator::shared();
