@@ -163,6 +163,7 @@ public:
                         bool closeActiveScreen = false);
     /// Follows the object until the player drags the map; null stops following.
     void setCamTarget(const Ref<MapObject>& object);
+    const Ref<MapObject>& camTarget() const { return mCamTarget; }
     /// The part of the map that the last frame showed.
     const Rect& visibleArea() const { return mCheckRect; }
     /// Where a map point shows on the stage once the camera has come to rest on its target.

@@ -223,19 +223,25 @@ TEST_P(ScheduleEditorViewTest, ASittersMarkersLieClearOfTheBarThatEndsTheSitting
     EXPECT_GT(markers, 0);
 }
 
-TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheZoomThatThePlayerHad) {
+TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheViewThatThePlayerHad) {
     const Ref<Region2D> map = core()->region2D();
     const double scale = map->scaleX();
-    openEditor();
-    play("back\n until mGroupActive\n wait 1000");
+    play("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive");
+    const Ref<MapObject> followed = map->camTarget();
+    ASSERT_TRUE(followed);
+    play("tap mBtEdit\n until mBtOK\n wait 1500\n back\n until mGroupActive\n wait 1000");
     EXPECT_DOUBLE_EQ(map->scaleX(), scale);
+    EXPECT_EQ(map->camTarget(), followed);
 
-    // A zoom of the player's own is theirs to keep.
-    play("tap mBtEdit\n until mBtOK\n wait 1500\n tap mBtZoomOut\n wait 1000");
+    // A zoom and a drag of the player's own are theirs to keep.
+    play("tap mBtEdit\n until mBtOK\n wait 1500\n tap mBtZoomOut\n wait 1000\n drag 500 450 400 350 300\n wait 3000");
     const double chosen = map->scaleX();
+    const Point dragged = map->getPos();
     EXPECT_LT(chosen, scale);
     play("back\n until mGroupActive\n wait 1000");
     EXPECT_DOUBLE_EQ(map->scaleX(), chosen);
+    EXPECT_EQ(map->getPos(), dragged);
+    EXPECT_FALSE(map->camTarget());
 }
 
 TEST_P(ScheduleEditorViewTest, AStopRemovedFarFromEveryOfferBringsOneIntoView) {

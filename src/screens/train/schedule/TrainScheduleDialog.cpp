@@ -129,9 +129,12 @@ void TrainScheduleDialog::onLoadComplete() {
 
 void TrainScheduleDialog::startEditing() {
     const Ref<Region2D> map = core()->region2D();
+    if (!mViewBefore)
+        mViewBefore = ViewBefore{map->getPos(), map->camTarget()};
     // A camera that goes on following the train would carry the offers away under the player's finger.
     map->setCamTarget(nullptr);
     map->centerOnObject(mTrain);
+    mViewLeft = map->getPos();
     map->showCityLayerGoods();
     map->enableCityClick(true, this);
     require("mNavigationBar.mLabel")->setText(mMode == NEW_SCHEDULE ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE");
@@ -397,6 +400,7 @@ void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scal
         map->setZoom(scale);
     if (const Point move = framing::bestMove(window, boxes, aim); move != Point{})
         map->setPos(map->getPos() - move / scale);
+    mViewLeft = map->getPos();
 }
 
 /// A route that does not fit is shown zoomed out by as many steps as it needs, as long as the map keeps the details on
@@ -422,20 +426,27 @@ void TrainScheduleDialog::frameRoute() {
     mFittedZoom = FittedZoom{isRefit ? mFittedZoom->before : current, scale};
 }
 
-/// The player did not ask for the zoom that fitted the route, so closing gives theirs back, unless they have zoomed
-/// since.
-void TrainScheduleDialog::restoreZoom() {
+/// The player did not ask for the zoom and the place at which the editor showed the route, so closing gives theirs
+/// back, each unless they have changed it since.
+void TrainScheduleDialog::restoreView() {
     const Ref<Region2D> map = core()->region2D();
-    if (!mFittedZoom || std::abs(map->scaleAimedAt() - mFittedZoom->fitted) >= SAME_SCALE)
-        return;
-    if (isPortrait()) {
-        // The parent screen covers the map at once, which would hold an animation until the map shows again.
-        map->setZoom(AbstractRegion::NO_ZOOM);
-        map->setScale(mFittedZoom->before);
-    } else {
-        map->setZoom(mFittedZoom->before);
+    // In portrait the parent screen covers the map at once, which would hold an animation until the map shows again.
+    const bool isCovered = isPortrait();
+    if (mFittedZoom && std::abs(map->scaleAimedAt() - mFittedZoom->fitted) < SAME_SCALE) {
+        if (isCovered) {
+            map->setZoom(AbstractRegion::NO_ZOOM);
+            map->setScale(mFittedZoom->before);
+        } else {
+            map->setZoom(mFittedZoom->before);
+        }
+    }
+    if (mViewBefore && map->getPos() == mViewLeft) {
+        map->setPos(mViewBefore->place, isCovered);
+        if (const Ref<MapObject> followed = mViewBefore->followed.lock(); followed && !followed->isDisposed())
+            map->setCamTarget(followed);
     }
     mFittedZoom.reset();
+    mViewBefore.reset();
 }
 
 /// After a pick, an offer must show while the schedule needs another stop.
@@ -586,7 +597,7 @@ void TrainScheduleDialog::restoreMapAndHud() {
     map->enableDetailScreens(true);
     if (map->minimapIsForced())
         map->forceMinimapFilter(false);
-    restoreZoom();
+    restoreView();
     scheduleLayer()->clearSelectors();
     scheduleLayer()->clearStations();
     showMapMarkers(true, true);

@@ -56,7 +56,7 @@ private:
     std::optional<framing::Box> offerToShow(const framing::MapWindow& window, double scale) const;
     std::vector<framing::Box> mustShow(const framing::MapWindow& window, double scale) const;
     void moveView(const framing::MapWindow& window, double scale);
-    void restoreZoom();
+    void restoreView();
     int maxWaggons() const;
 
     void onSelectorTapped(Event& event);
@@ -80,4 +80,12 @@ private:
     Mode mMode;
     Weak<Screen> mParentScreen;
     std::optional<FittedZoom> mFittedZoom;
+    /// Where the view stood before the editor moved it, and what the camera followed.
+    struct ViewBefore {
+        Point place;
+        Weak<MapObject> followed;
+    };
+    std::optional<ViewBefore> mViewBefore;
+    /// Where the editor last moved the view.
+    Point mViewLeft;
 };
