@@ -6,6 +6,7 @@
 #include "screens/quests/QuestBubbleCtrl.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
 
@@ -91,7 +92,8 @@ void Quests::onButtonClick(FXButton& button) {
 
 void Quests::onBack() {
     if (mQuest == NO_QUEST)
-        Screen::onBack();
-    else
-        show(NO_QUEST);
+        return Screen::onBack();
+    show(NO_QUEST);
+    // The back key took the screen off the stack of those it closes, but the list stays open for the next press.
+    FXUI::getInstance()->addCloseableScreen(Ref(this));
 }
