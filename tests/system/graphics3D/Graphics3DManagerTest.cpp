@@ -188,6 +188,44 @@ TEST_F(RenderHostTest, ClosedModelsShowTheirOutsideHoweverPlacedAndOpenOnesBothS
     EXPECT_EQ(drawCalls(), 6) << "map, the boxes as they are and turned, mirrored, inward, the tile, interface";
 }
 
+TEST_F(RenderHostTest, AClosedModelShowsItsOutsideWhereverItsMirrorLiesAndOnceItIsUndone) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    addLayer("map", true, -1, 0x0000FF, 128);
+    const Ref<Geometry3D> mirroredShape = mBox->clone();
+    mirroredShape->scale(-1);
+    addTile(20, 30, 0xFF0000, mirroredShape);
+    const Ref<Mesh3D> twice = addTile(50, 30, 0x00FF00, mirroredShape->clone());
+    twice->setScale(-1);
+    // A mirror scaled about the origin puts its child at the point opposite to the one it is given.
+    const auto mirror = make<Object3D>();
+    mirror->setScale(-1);
+    mHost->add3DObject(mirror);
+    const auto material = make<TextureMaterial>(mGrey);
+    material->tint = 0xFFFF00;
+    material->specular = 0;
+    const auto byItsParent = make<Mesh3D>(mBox->clone(), material);
+    mirror->addChild(byItsParent);
+    const Ref<Mesh3D> later = addTile(110, 30, 0x00FFFF, mBox->clone());
+
+    struct Frame {
+        double laterScale;
+        double parentScale;
+    };
+    for (const Frame frame : {Frame{1, -1}, Frame{-1, 1}, Frame{1, -1}}) {
+        later->setScale(frame.laterScale);
+        mirror->setScale(frame.parentScale);
+        byItsParent->setPosition(80 * frame.parentScale, 0, -2 * 30 * frame.parentScale);
+        drawFrame();
+        const std::string when =
+            "scales " + std::to_string(frame.laterScale) + ", " + std::to_string(frame.parentScale);
+        EXPECT_TRUE(isColor(pixelAt(20, 30), 0xC80000)) << "mirrored by its shape; " << when;
+        EXPECT_TRUE(isColor(pixelAt(50, 30), 0x00C800)) << "by its shape and its placement; " << when;
+        EXPECT_TRUE(isColor(pixelAt(80, 30), 0xC8C800)) << "by its parent; " << when;
+        EXPECT_TRUE(isColor(pixelAt(110, 30), 0x00C8C8)) << "by its own placement; " << when;
+    }
+}
+
 TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
     lookAtTheMap();
     mHost->setLight(make<DirectionalLight>(glm::vec3(-1, -1, 0), 0.25, 0.5, 0));
