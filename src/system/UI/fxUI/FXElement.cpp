@@ -66,9 +66,13 @@ void FXElement::setPropertyAndInvalidate(PropertyKey key, Value value) {
 }
 
 uint32_t FXElement::colorProperty(PropertyKey key) const {
-    const double color = numberProperty(key);
-    return color >= 0 && color <= UINT32_MAX && color == static_cast<uint32_t>(color) ? static_cast<uint32_t>(color)
-                                                                                      : 0;
+    return colorOf(numberProperty(key));
+}
+
+uint32_t FXElement::colorOf(double number) {
+    return number >= 0 && number <= UINT32_MAX && number == static_cast<uint32_t>(number)
+               ? static_cast<uint32_t>(number)
+               : 0;
 }
 
 bool FXElement::fixed() const {

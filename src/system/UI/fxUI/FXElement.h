@@ -353,6 +353,46 @@ public:
     std::string getTooltip() const { return getProperty(PROPERTY_TOOLTIP, false).toString(); }
     void setTooltip(std::string_view text, bool show = false);
 
+    /// What a layout pass reads of the element's values, through its state, its template's chain and the defaults,
+    /// in the form that the pass uses them.
+    struct LayoutInputs {
+        /// A width or height as a layout gives it: design pixels, or a share of the parent.
+        struct Length {
+            double amount = 0;
+            bool isShare = false;
+        };
+        enum class Alignment : uint8_t { START, CENTER, END };
+
+        /// Takes the value of one of the keys that the layout reads, by its place among them; null for none.
+        void read(size_t field, const Value* value);
+
+        double x = 0;
+        double y = 0;
+        double pivotX = 0;
+        double pivotY = 0;
+        double scaleX = 0;
+        double scaleY = 0;
+        double alpha = 0;
+        double margin = 0;
+        double marginLeft = 0;
+        double marginRight = 0;
+        double marginTop = 0;
+        double marginBottom = 0;
+        Length width;
+        Length height;
+        uint32_t color = 0;
+        uint32_t colorOffset = 0;
+        Alignment halign = Alignment::START;
+        Alignment valign = Alignment::START;
+        bool visible = false;
+        bool enabled = false;
+        bool clickable = false;
+        bool mixesParentColor = false;
+        bool belowSibling = false;
+        bool fillsParent = false;
+        bool hasAlignBelow = false;
+    };
+
 protected:
     /// Called by `readXML` once children and states are read.
     virtual void onChildrenReady() {}
@@ -393,6 +433,17 @@ private:
         bool enabled = true;
     };
 
+    /// What a template's chain gives, kept by the template until anything along any chain changes.
+    struct LentLayout {
+        uint64_t revision = 0;
+        bool isKnown = false;
+        LayoutInputs inputs;
+    };
+    /// Each instance of a template reads the same values from it in each pass: those come from the template's kept
+    /// copy, and only the keys that the instance or its active state may hold are looked up.
+    void readLayoutInputs(LayoutInputs& inputs) const;
+    const LayoutInputs& lentLayoutInputs() const;
+
     FXElement* sibling(int step) const;
     FXElement* findChild(std::string_view name) const;
     FXElement* findDescendant(std::string_view name) const;
@@ -406,6 +457,8 @@ private:
     void copyPropertiesFrom(const FXElement& source);
 
     uint32_t colorProperty(PropertyKey key) const;
+    /// A colour as a number gives it; 0 for what is not one.
+    static uint32_t colorOf(double number);
     void setCoordinate(PropertyKey axis, double position);
     void markSubtree(bool FXElement::*mark);
     void requestUpdate();
@@ -416,10 +469,11 @@ private:
     bool needsAnotherUpdate() const;
     Absolute parentValues() const;
     bool passesVisibilityGate(bool parentVisible);
-    void inheritAppearance(const Absolute& parent);
-    void followEnabled();
+    void inheritAppearance(const Absolute& parent, const LayoutInputs& inputs);
+    /// Tells whether the element's state changed.
+    bool followEnabled();
     void fillParent(const Absolute& parent);
-    double updateAnchor();
+    double updateAnchor(bool belowSibling);
     void moveSiblingBelow();
     void shiftDescendants(double dx, double dy);
     void placeAt(double x, double y, const Absolute& parent);
@@ -458,6 +512,8 @@ private:
     int mAlignBelowOffset = 0;
     Weak<FXElement> mAlignBelowAnchor;
     Absolute mAbsolute;
+    /// As a template; made when an instance is first laid out.
+    mutable std::unique_ptr<LentLayout> mLentLayout;
 
     Ref<DisplayContainer> mDisplayContainer;
     Ref<DisplayObject> mDisplayObject;

@@ -7,40 +7,53 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-/// The properties that lay an element out in one direction.
-struct LayoutAxis {
-    PropertyKey position;
-    PropertyKey length;
-    PropertyKey pivot;
-    PropertyKey scale;
-    PropertyKey alignment;
-    PropertyKey marginBefore;
-    PropertyKey marginAfter;
-    std::string_view endAlignment;
+using LayoutInputs = FXElement::LayoutInputs;
+using Alignment = LayoutInputs::Alignment;
+
+/// The keys that `LayoutInputs` holds, in the order of `LayoutInputs::read`.
+constexpr PropertyKey LAYOUT_KEYS[] = {
+    FXElement::PROPERTY_POS_X,         FXElement::PROPERTY_POS_Y,
+    FXElement::PROPERTY_PIVOT_X,       FXElement::PROPERTY_PIVOT_Y,
+    FXElement::PROPERTY_SCALE_X,       FXElement::PROPERTY_SCALE_Y,
+    FXElement::PROPERTY_ALPHA,         FXElement::PROPERTY_MARGIN,
+    FXElement::PROPERTY_MARGIN_LEFT,   FXElement::PROPERTY_MARGIN_RIGHT,
+    FXElement::PROPERTY_MARGIN_TOP,    FXElement::PROPERTY_MARGIN_BOTTOM,
+    FXElement::PROPERTY_WIDTH,         FXElement::PROPERTY_HEIGHT,
+    FXElement::PROPERTY_COLOR,         FXElement::PROPERTY_COLOR_OFFSET,
+    FXElement::PROPERTY_H_ALIGN,       FXElement::PROPERTY_V_ALIGN,
+    FXElement::PROPERTY_VISIBLE,       FXElement::PROPERTY_ENABLE,
+    FXElement::PROPERTY_CLICKABLE,     FXElement::PROPERTY_MULTIPLY_PARENT_COLOR,
+    FXElement::PROPERTY_BELOW_SIBLING, FXElement::PROPERTY_LAYOUT,
+    FXElement::PROPERTY_ALIGN_BELOW,
 };
 
-constexpr LayoutAxis HORIZONTAL_AXIS = {FXElement::PROPERTY_POS_X,        FXElement::PROPERTY_WIDTH,
-                                        FXElement::PROPERTY_PIVOT_X,      FXElement::PROPERTY_SCALE_X,
-                                        FXElement::PROPERTY_H_ALIGN,      FXElement::PROPERTY_MARGIN_LEFT,
-                                        FXElement::PROPERTY_MARGIN_RIGHT, FXLayout::RIGHT};
-constexpr LayoutAxis VERTICAL_AXIS = {FXElement::PROPERTY_POS_Y,         FXElement::PROPERTY_HEIGHT,
-                                      FXElement::PROPERTY_PIVOT_Y,       FXElement::PROPERTY_SCALE_Y,
-                                      FXElement::PROPERTY_V_ALIGN,       FXElement::PROPERTY_MARGIN_TOP,
-                                      FXElement::PROPERTY_MARGIN_BOTTOM, FXLayout::BOTTOM};
+constexpr size_t LAYOUT_FIELDS = std::size(LAYOUT_KEYS);
+static_assert(LAYOUT_FIELDS <= 32);
 
-/// A width or height as a layout gives it: design pixels, or a share of the parent.
-struct DesignLength {
-    double amount = 0;
-    bool isShare = false;
-};
+/// For each bucket of a property map, the fields of `LAYOUT_KEYS` whose keys fall into it.
+constexpr std::array<uint32_t, 64> LAYOUT_FIELDS_BY_BUCKET = [] {
+    std::array<uint32_t, 64> fields{};
+    for (size_t field = 0; field < LAYOUT_FIELDS; ++field)
+        fields[std::countr_zero(PropertyMap::bucketBit(LAYOUT_KEYS[field]))] |= uint32_t{1} << field;
+    return fields;
+}();
 
-DesignLength readLength(const FXElement& element, PropertyKey key) {
-    const Value* value = element.findProperty(key);
+constexpr uint64_t LAYOUT_KEY_BUCKETS = [] {
+    uint64_t buckets = 0;
+    for (PropertyKey key : LAYOUT_KEYS)
+        buckets |= PropertyMap::bucketBit(key);
+    return buckets;
+}();
+
+LayoutInputs::Length lengthOf(const Value* value) {
     if (!value)
         return {};
     const std::string_view text = value->textView();
@@ -51,51 +64,103 @@ DesignLength readLength(const FXElement& element, PropertyKey key) {
     return {percent / 100, true};
 }
 
-double looseNumber(const FXElement& element, PropertyKey key) {
-    const Value* value = element.findProperty(key);
+LayoutInputs::Length readLength(const FXElement& element, PropertyKey key) {
+    return lengthOf(element.findProperty(key));
+}
+
+double looseNumberOf(const Value* value) {
     return value ? value->toDouble() : 0;
+}
+
+double looseNumber(const FXElement& element, PropertyKey key) {
+    return looseNumberOf(element.findProperty(key));
+}
+
+/// As `FXPropertyContainer::numberProperty`, `flagProperty`, `truthyProperty` and `textProperty` read a value.
+double numberOf(const Value* value) {
+    return value && value->isNumber() ? value->toNumber() : 0;
+}
+
+bool flagOf(const Value* value) {
+    return value && value->isBool() && value->toBool();
+}
+
+bool truthOf(const Value* value) {
+    return value && value->toBool();
+}
+
+std::string_view textOf(const Value* value) {
+    return value ? value->textView() : std::string_view();
+}
+
+Alignment alignmentOf(std::string_view alignment, std::string_view endAlignment) {
+    if (alignment == FXLayout::CENTER)
+        return Alignment::CENTER;
+    return alignment == endAlignment ? Alignment::END : Alignment::START;
+}
+
+/// What lays an element out in one direction.
+struct LayoutAxis {
+    double position;
+    double pivot;
+    double scale;
+    LayoutInputs::Length length;
+    Alignment alignment;
+    double marginBefore;
+    double marginAfter;
+};
+
+LayoutAxis horizontalOf(const LayoutInputs& inputs) {
+    return {inputs.x, inputs.pivotX, inputs.scaleX, inputs.width, inputs.halign, inputs.marginLeft, inputs.marginRight};
+}
+
+LayoutAxis verticalOf(const LayoutInputs& inputs) {
+    return {inputs.y,      inputs.pivotY,    inputs.scaleY,      inputs.height,
+            inputs.valign, inputs.marginTop, inputs.marginBottom};
 }
 
 /// One direction of one element within its parent, in stage pixels.
 class AxisLayout {
 public:
-    AxisLayout(const FXElement& element, const LayoutAxis& axis, double parentStart, double parentLength,
-               double parentScale)
-        : mElement(element), mAxis(axis), mParentLength(parentLength),
-          mOrigin(parentStart + looseNumber(element, axis.position) * parentScale),
-          mPivot(element.numberProperty(axis.pivot)), mParentScale(parentScale) {
+    AxisLayout(const LayoutAxis& axis, double parentStart, double parentLength, double parentScale)
+        : mAxis(axis), mParentLength(parentLength), mOrigin(parentStart + axis.position * parentScale),
+          mPivot(axis.pivot), mParentScale(parentScale) {
         if (mPivot != 0)
-            mPivot *= element.numberProperty(axis.scale);
+            mPivot *= axis.scale;
     }
 
     double unalignedStart() const { return mOrigin - mPivot * mParentScale; }
 
     double length(double absoluteScale) const {
-        const DesignLength length = readLength(mElement, mAxis.length);
-        return length.amount * (length.isShare ? mParentLength : absoluteScale);
+        return mAxis.length.amount * (mAxis.length.isShare ? mParentLength : absoluteScale);
     }
 
     /// Where an element of that length starts when it is centred or aligned to the end; else `start`.
     double aligned(double start, double length) const {
-        const std::string_view alignment = mElement.textProperty(mAxis.alignment);
-        if (alignment == FXLayout::CENTER)
+        if (mAxis.alignment == Alignment::CENTER)
             return mOrigin + (mParentLength - length) / 2;
-        if (alignment == mAxis.endAlignment)
+        if (mAxis.alignment == Alignment::END)
             return mOrigin + mParentLength - length + mPivot;
         return start;
     }
 
     int marginBefore(int margin, double absoluteScale) const {
-        return toInt32((margin + looseNumber(mElement, mAxis.marginBefore)) * absoluteScale);
+        return toInt32((margin + mAxis.marginBefore) * absoluteScale);
     }
 
     int marginAfter(int margin, double absoluteScale) const {
-        return toInt32((margin + looseNumber(mElement, mAxis.marginAfter)) * absoluteScale);
+        return toInt32((margin + mAxis.marginAfter) * absoluteScale);
+    }
+
+    /// Takes the alignment and the margins of another state; the origin stays.
+    void alignAs(const LayoutAxis& axis) {
+        mAxis.alignment = axis.alignment;
+        mAxis.marginBefore = axis.marginBefore;
+        mAxis.marginAfter = axis.marginAfter;
     }
 
 private:
-    const FXElement& mElement;
-    const LayoutAxis& mAxis;
+    LayoutAxis mAxis;
     double mParentLength;
     double mOrigin;
     double mPivot;
@@ -131,6 +196,125 @@ int offsetBelow(const FXElement& anchor, const FXElement& parent) {
 
 } // namespace
 
+void LayoutInputs::read(size_t field, const Value* value) {
+    switch (field) {
+    case 0:
+        x = looseNumberOf(value);
+        break;
+    case 1:
+        y = looseNumberOf(value);
+        break;
+    case 2:
+        pivotX = numberOf(value);
+        break;
+    case 3:
+        pivotY = numberOf(value);
+        break;
+    case 4:
+        scaleX = numberOf(value);
+        break;
+    case 5:
+        scaleY = numberOf(value);
+        break;
+    case 6:
+        alpha = numberOf(value);
+        break;
+    case 7:
+        margin = numberOf(value);
+        break;
+    case 8:
+        marginLeft = looseNumberOf(value);
+        break;
+    case 9:
+        marginRight = looseNumberOf(value);
+        break;
+    case 10:
+        marginTop = looseNumberOf(value);
+        break;
+    case 11:
+        marginBottom = looseNumberOf(value);
+        break;
+    case 12:
+        width = lengthOf(value);
+        break;
+    case 13:
+        height = lengthOf(value);
+        break;
+    case 14:
+        color = colorOf(numberOf(value));
+        break;
+    case 15:
+        colorOffset = colorOf(numberOf(value));
+        break;
+    case 16:
+        halign = alignmentOf(textOf(value), FXLayout::RIGHT);
+        break;
+    case 17:
+        valign = alignmentOf(textOf(value), FXLayout::BOTTOM);
+        break;
+    case 18:
+        visible = flagOf(value);
+        break;
+    case 19:
+        enabled = flagOf(value);
+        break;
+    case 20:
+        clickable = flagOf(value);
+        break;
+    case 21:
+        mixesParentColor = truthOf(value);
+        break;
+    case 22:
+        belowSibling = truthOf(value);
+        break;
+    case 23:
+        fillsParent = textOf(value) == FXLayout::FILL_PARENT_KEEP_ASPECT_RATIO;
+        break;
+    case 24:
+        hasAlignBelow = !textOf(value).empty();
+        break;
+    default:
+        break;
+    }
+}
+
+void FXElement::readLayoutInputs(LayoutInputs& inputs) const {
+    const auto* source = static_cast<const FXElement*>(liveTemplateContainer());
+    if (!source) {
+        for (size_t field = 0; field < LAYOUT_FIELDS; ++field)
+            inputs.read(field, findProperty(LAYOUT_KEYS[field]));
+        return;
+    }
+    // What neither the active state nor the element itself holds is what the template's chain gives.
+    inputs = source->lentLayoutInputs();
+    const PropertyMap* const state = activeStateValues();
+    const PropertyMap& own = getProperties();
+    uint32_t fields = 0;
+    const uint64_t held = own.heldBuckets() | (state ? state->heldBuckets() : 0);
+    for (uint64_t buckets = held & LAYOUT_KEY_BUCKETS; buckets != 0; buckets &= buckets - 1)
+        fields |= LAYOUT_FIELDS_BY_BUCKET[std::countr_zero(buckets)];
+    for (; fields != 0; fields &= fields - 1) {
+        const size_t field = std::countr_zero(fields);
+        const Value* value = state ? state->find(LAYOUT_KEYS[field]) : nullptr;
+        if (!value)
+            value = own.find(LAYOUT_KEYS[field]);
+        if (value)
+            inputs.read(field, value);
+    }
+}
+
+const FXElement::LayoutInputs& FXElement::lentLayoutInputs() const {
+    if (!mLentLayout)
+        mLentLayout = std::make_unique<LentLayout>();
+    LentLayout& lent = *mLentLayout;
+    if (!lent.isKnown || lent.revision != lentRevision()) {
+        readLayoutInputs(lent.inputs);
+        lent.revision = lentRevision();
+        lent.isKnown = true;
+    }
+    return lent.inputs;
+}
+
 double FXElement::x() const {
     return looseNumber(*this, PROPERTY_POS_X);
 }
@@ -144,14 +328,14 @@ void FXElement::setCoordinate(PropertyKey axis, double position) {
 }
 
 double FXElement::width() const {
-    const DesignLength length = readLength(*this, PROPERTY_WIDTH);
+    const LayoutInputs::Length length = readLength(*this, PROPERTY_WIDTH);
     if (!length.isShare)
         return length.amount;
     return length.amount * (mParent ? mParent->rawWidth() : FXUI::getInstance()->getViewWidth());
 }
 
 double FXElement::height() const {
-    const DesignLength length = readLength(*this, PROPERTY_HEIGHT);
+    const LayoutInputs::Length length = readLength(*this, PROPERTY_HEIGHT);
     if (!length.isShare)
         return length.amount;
     return length.amount * (mParent ? mParent->rawHeight() : FXUI::getInstance()->getViewHeight());
@@ -320,23 +504,29 @@ void FXElement::calc() {
     if (!passesVisibilityGate(parent.visible))
         return;
     calcTemplate();
-    if (const std::string_view anchor = textProperty(PROPERTY_ALIGN_BELOW);
-        !anchor.empty() && mParent && !anchorSibling())
-        mAlignBelowAnchor = mParent->findChild(anchor);
-    inheritAppearance(parent);
+    LayoutInputs inputs;
+    readLayoutInputs(inputs);
+    if (inputs.hasAlignBelow && mParent && !anchorSibling())
+        mAlignBelowAnchor = mParent->findChild(textProperty(PROPERTY_ALIGN_BELOW));
+    inheritAppearance(parent, inputs);
 
-    const AxisLayout across(*this, HORIZONTAL_AXIS, parent.x, parent.width, parent.scaleX);
-    const AxisLayout down(*this, VERTICAL_AXIS, parent.y, parent.height, parent.scaleY);
+    AxisLayout across(horizontalOf(inputs), parent.x, parent.width, parent.scaleX);
+    AxisLayout down(verticalOf(inputs), parent.y, parent.height, parent.scaleY);
     mAbsolute.x = across.unalignedStart();
-    mAbsolute.y = down.unalignedStart() + updateAnchor();
+    mAbsolute.y = down.unalignedStart() + updateAnchor(inputs.belowSibling);
     mAbsolute.width = across.length(mAbsolute.scaleX);
     mAbsolute.height = down.length(mAbsolute.scaleY);
-    mAbsolute.enabled = parent.enabled && enabled();
-    followEnabled();
-    if (textProperty(PROPERTY_LAYOUT) == FXLayout::FILL_PARENT_KEEP_ASPECT_RATIO)
+    mAbsolute.enabled = parent.enabled && inputs.enabled;
+    // The disabled state may align the element otherwise; where it starts follows in the next pass.
+    if (followEnabled()) {
+        readLayoutInputs(inputs);
+        across.alignAs(horizontalOf(inputs));
+        down.alignAs(verticalOf(inputs));
+    }
+    if (inputs.fillsParent)
         fillParent(parent);
 
-    const int allRound = toInt32(margin());
+    const int allRound = toInt32(inputs.margin);
     const int left = across.marginBefore(allRound, mAbsolute.scaleX);
     const int top = down.marginBefore(allRound, mAbsolute.scaleY);
     placeAt(across.aligned(mAbsolute.x, mAbsolute.width) + left, down.aligned(mAbsolute.y, mAbsolute.height) + top,
@@ -350,11 +540,14 @@ void FXElement::calcPosition() {
     if (isDisposed())
         return;
     const Absolute parent = parentValues();
-    const AxisLayout across(*this, HORIZONTAL_AXIS, parent.x, parent.width, parent.scaleX);
-    const AxisLayout down(*this, VERTICAL_AXIS, parent.y, parent.height, parent.scaleY);
+    LayoutInputs inputs;
+    readLayoutInputs(inputs);
+    const AxisLayout across(horizontalOf(inputs), parent.x, parent.width, parent.scaleX);
+    const AxisLayout down(verticalOf(inputs), parent.y, parent.height, parent.scaleY);
     const double x = across.aligned(across.unalignedStart(), across.length(mAbsolute.scaleX));
-    const double y = down.aligned(down.unalignedStart(), down.length(mAbsolute.scaleY)) + updateAnchor();
-    const int allRound = toInt32(margin());
+    const double y =
+        down.aligned(down.unalignedStart(), down.length(mAbsolute.scaleY)) + updateAnchor(inputs.belowSibling);
+    const int allRound = toInt32(inputs.margin);
     const Point before{mAbsolute.x, mAbsolute.y};
     placeAt(x + across.marginBefore(allRound, mAbsolute.scaleX), y + down.marginBefore(allRound, mAbsolute.scaleY),
             parent);
@@ -382,26 +575,29 @@ bool FXElement::passesVisibilityGate(bool parentVisible) {
     return !(std::exchange(mIsDormant, isDormant) && isDormant);
 }
 
-void FXElement::inheritAppearance(const Absolute& parent) {
+void FXElement::inheritAppearance(const Absolute& parent, const LayoutInputs& inputs) {
     // Only on a change, as containers also cull their rows with this flag.
-    if (const bool isShown = parent.visible && visible(); std::exchange(mAbsolute.visible, isShown) != isShown)
+    if (const bool isShown = parent.visible && inputs.visible; std::exchange(mAbsolute.visible, isShown) != isShown)
         mDisplayContainer->setVisible(isShown);
-    mAbsolute.clickable = parent.clickable && clickable() && (!mParent || mParent->clickableChildren());
-    mAbsolute.scaleX = scaleX() * parent.scaleX;
-    mAbsolute.scaleY = scaleY() * parent.scaleY;
-    mAbsolute.alpha = alpha() * parent.alpha;
-    const bool mixes = truthyProperty(PROPERTY_MULTIPLY_PARENT_COLOR);
-    mAbsolute.color = mixes ? multiplyColor(color(), parent.color) : color();
-    mAbsolute.colorOffset = mixes ? addColor(colorOffset(), parent.colorOffset) : colorOffset();
+    mAbsolute.clickable = parent.clickable && inputs.clickable && (!mParent || mParent->clickableChildren());
+    mAbsolute.scaleX = inputs.scaleX * parent.scaleX;
+    mAbsolute.scaleY = inputs.scaleY * parent.scaleY;
+    mAbsolute.alpha = inputs.alpha * parent.alpha;
+    const bool mixes = inputs.mixesParentColor;
+    mAbsolute.color = mixes ? multiplyColor(inputs.color, parent.color) : inputs.color;
+    mAbsolute.colorOffset = mixes ? addColor(inputs.colorOffset, parent.colorOffset) : inputs.colorOffset;
 }
 
-void FXElement::followEnabled() {
+bool FXElement::followEnabled() {
     if (std::exchange(mWasEnabled, mAbsolute.enabled) == mAbsolute.enabled)
-        return;
+        return false;
     if (!mAbsolute.enabled)
         setState(FXLayout::STATE_DISABLED);
     else if (state() == FXLayout::STATE_DISABLED)
         setState(FXLayout::STATE_NORMAL);
+    else
+        return false;
+    return true;
 }
 
 /// Covers the parent, cropping the longer side evenly. The other side starts at the stage's edge.
@@ -434,9 +630,9 @@ bool FXElement::hasAnchorMoved() const {
 }
 
 /// Returns how far the anchor pushes this element down.
-double FXElement::updateAnchor() {
+double FXElement::updateAnchor(bool belowSibling) {
     const FXElement* anchor = anchorSibling();
-    if (!anchor && truthyProperty(PROPERTY_BELOW_SIBLING))
+    if (!anchor && belowSibling)
         anchor = sibling(-1);
     mAlignBelowOffset = anchor ? offsetBelow(*anchor, *mParent) : 0;
     return mAlignBelowOffset;

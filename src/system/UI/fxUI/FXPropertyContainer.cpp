@@ -86,6 +86,10 @@ const Value* FXPropertyContainer::findAlongChain(PropertyKey key) const {
     return nullptr;
 }
 
+const PropertyMap* FXPropertyContainer::activeStateValues() const {
+    return mActiveState ? &mActiveState.get()->mProperties : nullptr;
+}
+
 Value FXPropertyContainer::getProperty(PropertyKey key, bool useDefault) const {
     const Value* value = findProperty(key, useDefault);
     return value ? *value : Value();

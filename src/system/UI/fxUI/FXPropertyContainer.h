@@ -114,6 +114,12 @@ protected:
     virtual void writeChildrenXML(std::string& xml) const;
     virtual std::string_view nameView() const { return textProperty(PROPERTY_NAME); }
     bool hasTemplate() const { return static_cast<bool>(mTemplate); }
+    /// What the active state holds itself; null without one.
+    const PropertyMap* activeStateValues() const;
+    /// The template, unless it is disposed. Always an element.
+    const FXPropertyContainer* liveTemplateContainer() const { return liveTemplate(); }
+    /// Moves whenever what a template's chain resolves a key to may have changed.
+    static uint64_t lentRevision() { return sLentRevision; }
 
     bool mInvalid = true;
     bool mPositionInvalid = true;

@@ -51,6 +51,9 @@ public:
     const Value* find(PropertyKey key) const { return mightHold(key) ? findInBucket(key) : nullptr; }
     /// False when the map certainly does not hold the key.
     bool mightHold(PropertyKey key) const { return (mBuckets & bucketBit(key)) != 0; }
+    /// A bit for each bucket that holds a key, as `bucketBit` gives them: a key whose bit is clear is not held.
+    uint64_t heldBuckets() const { return mBuckets; }
+    static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << bucketOf(key); }
     /// An absent or null value erases the entry.
     void set(PropertyKey key, Value value);
     void erase(PropertyKey key);
@@ -66,7 +69,6 @@ private:
     /// its text: that many entries are held in place, which spares nearly every element an allocation of its own.
     static constexpr uint32_t INLINE_ENTRIES = 4;
     static constexpr size_t bucketOf(PropertyKey key) { return key.hash() % BUCKETS; }
-    static constexpr uint64_t bucketBit(PropertyKey key) { return uint64_t{1} << bucketOf(key); }
     const Value* findInBucket(PropertyKey key) const;
     Entry* inlineEntries() { return reinterpret_cast<Entry*>(mInline); }
     bool isInline() const { return mEntries == reinterpret_cast<const Entry*>(mInline); }

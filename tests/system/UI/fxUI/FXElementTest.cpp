@@ -250,6 +250,64 @@ TEST_F(FXElementTest, SeesChangesToATemplatesStatesAndChildrenAndTheTemplatesOfT
     EXPECT_EQ(looks(), "5 5 1 1");
 }
 
+TEST_F(FXElementTest, LaysInstancesOutAfterEachChangeAlongTheirTemplateChain) {
+    // Instances lay themselves out from what their template keeps of its chain, so each way that a value can change
+    // must reach their next pass: "x y width height alpha shown" of a, then of b.
+    Ref<RecordingScreen> screen =
+        open("<element name='panel' width='400' height='300'>"
+             "  <element name='a' template='tMid'/><element name='b' template='tMid' y='100'/></element>",
+             "<element name='tBase' x='10' width='50%' height='40'><state type='selected' halign='right' margin='5'/>"
+             "  <state type='disabled' alpha='0.5' valign='bottom'/></element>"
+             "<element name='tMid' template='tBase'/><element name='tOther' width='20' height='30' halign='center'/>");
+    const Ref<FXElement> base = screen->getTemplate("tBase");
+    const Ref<FXElement> middle = screen->getTemplate("tMid");
+    const auto looks = [this] {
+        const auto of = [](std::string_view name) {
+            const Ref<FXElement> shown = element(name);
+            const Rect bounds = shown->getAbsoluteBounds();
+            return fmt::format("{} {} {} {} {} {}", bounds.x, bounds.y, bounds.width, bounds.height,
+                               shown->getAbsoluteAlpha(), shown->getAbsoluteVisibility());
+        };
+        runFrames(2);
+        return of("a") + ", " + of("b");
+    };
+    EXPECT_EQ(looks(), "10 0 200 40 1 true, 10 100 200 40 1 true");
+
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] { base->setProperty("height", 50); }, "10 0 200 50 1 true, 10 100 200 50 1 true"},
+        {[&] { middle->setProperty("x", 20); }, "20 0 200 50 1 true, 20 100 200 50 1 true"},
+        {[&] { middle->deleteProperty("x"); }, "10 0 200 50 1 true, 10 100 200 50 1 true"},
+        {[&] { base->setState("selected"); }, "215 5 190 40 1 true, 215 105 190 40 1 true"},
+        {[&] { base->setState("normal"); }, "10 0 200 50 1 true, 10 100 200 50 1 true"},
+        {[&] { element("a")->setProperty("width", 100); }, "10 0 100 50 1 true, 10 100 200 50 1 true"},
+        {[&] { element("b")->setState("selected"); }, "10 0 100 50 1 true, 215 105 190 40 1 true"},
+        {[&] { base->getState("selected")->setProperty("margin", 10); }, "10 0 100 50 1 true, 220 110 180 30 1 true"},
+        {[&] { element("b")->setState("normal"); }, "10 0 100 50 1 true, 10 100 200 50 1 true"},
+        {[&] { element("b")->setEnable(false); }, "10 0 100 50 1 true, 10 350 200 50 0.5 true"},
+        {[&] { element("b")->setEnable(true); }, "10 0 100 50 1 true, 10 100 200 50 1 true"},
+        {[&] { middle->setTemplate(screen->getTemplate("tOther")); }, "150 0 100 30 1 true, 190 100 20 30 1 true"},
+        {[&] { middle->setTemplate(base); }, "10 0 100 50 1 true, 10 100 200 50 1 true"},
+        {[&] { root()->addDefault("alpha", 0.25); }, "10 0 100 50 0.0625 true, 10 100 200 50 0.0625 true"},
+        {[&] { root()->addDefault("alpha", 1); }, "10 0 100 50 1 true, 10 100 200 50 1 true"},
+        {[&] { base->setProperty("visible", false); }, "10 0 100 50 1 false, 10 100 200 50 1 false"},
+        {[&] { element("a")->setProperty("visible", true); }, "10 0 100 50 1 true, 10 100 200 50 1 false"},
+        {[&] { base->dispose(); }, "0 0 100 1 1 true, 0 100 1 1 1 true"},
+    };
+    for (const auto& [change, expected] : changes) {
+        change();
+        element("panel")->invalidate();
+        EXPECT_EQ(looks(), expected) << expected;
+    }
+
+    // The templates of a layout opened after this one is freed are new ones, perhaps where the old ones lay.
+    screen = RootObject::kill(screen);
+    Object::collect();
+    open("<element name='panel' width='400' height='300'><element name='a' template='tMid'/>"
+         "<element name='b' template='tMid'/></element>",
+         "<element name='tMid' width='30' height='20' valign='bottom'/>");
+    EXPECT_EQ(looks(), "0 280 30 20 1 true, 0 280 30 20 1 true");
+}
+
 TEST_F(FXElementTest, LaysOutInStagePixels) {
     Layer2DUI::getInstance()->enableDynamicDisplay(true);
     open(R"(<element name='panel' x='100' y='50' width='400' height='300'>
