@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,7 +157,10 @@ void City::onUpdateData(const DataObject& data) {
 
 void City::updateDeliveries(const Value& details) {
     mRequiredResources.clear();
-    const ValueList storages = details["StoragesInfo"]["Storages"].items();
+    // Each priority is matched against every storage, so each storage's resource is read once.
+    std::vector<std::pair<int, Value>> storages;
+    for (const Value& storage : details["StoragesInfo"]["Storages"].items())
+        storages.emplace_back(storage["ResourceId"].toInt(), storage);
     for (const auto& [key, value] : details["Priorities"].members()) {
         const int resource = Value(key).toInt();
         const int priority = value.toInt();
@@ -165,8 +170,8 @@ void City::updateDeliveries(const Value& details) {
         }
         if (priority == DeliveryData::PRIORITY_REQUIRED && mRequiredResources.size() < MAX_REQUIRED_RESOURCES)
             mRequiredResources.push_back(resource);
-        for (Value storage : storages) {
-            if (storage["ResourceId"].toInt() == resource)
+        for (auto& [storageResource, storage] : storages) {
+            if (storageResource == resource)
                 updateDelivery(storage.set("priority", value));
         }
     }
