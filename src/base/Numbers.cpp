@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -47,6 +49,22 @@ double takeDecimal(std::string_view& text) {
     return number;
 }
 
+/// A short whole number, as most that layouts and tables hold, read without the general path; else nothing.
+std::optional<double> wholeNumber(std::string_view text) {
+    constexpr size_t EXACT_DIGITS = 15;
+    const bool isNegative = text.starts_with('-');
+    const std::string_view digits = text.substr(isNegative ? 1 : 0);
+    if (digits.empty() || digits.size() > EXACT_DIGITS)
+        return std::nullopt;
+    std::int64_t number = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return isNegative ? -double(number) : double(number);
+}
+
 } // namespace
 
 std::uint32_t toUint32(double number) {
@@ -67,6 +85,8 @@ double roundHalfUp(double number) {
 }
 
 double parseNumber(std::string_view text) {
+    if (const std::optional<double> whole = wholeNumber(text))
+        return *whole;
     const std::string trimmed = trim(text);
     std::string_view rest = trimmed;
     if (rest.empty())

@@ -19,7 +19,17 @@ TEST(Numbers, ReadAndWriteText) {
     EXPECT_EQ(parseNumber(" -1.5e2 "), -150);
     EXPECT_EQ(parseNumber("0xFF"), 255);
     EXPECT_EQ(parseNumber(""), 0);
-    for (const char* text : {"12px", "-", ".", "nan", "inf", "0x", "1,5"})
+    const std::pair<const char*, double> wholeNumbers[] = {
+        {"0", 0},
+        {"007", 7},
+        {"-12", -12},
+        {"999999999999999", 999999999999999},
+        {"1234567890123456", 1234567890123456},
+    };
+    for (const auto& [text, number] : wholeNumbers)
+        EXPECT_EQ(parseNumber(text), number) << text;
+    EXPECT_TRUE(std::signbit(parseNumber("-0")));
+    for (const char* text : {"12px", "-", ".", "nan", "inf", "0x", "1,5", "--1", "-+1", "1-"})
         EXPECT_TRUE(std::isnan(parseNumber(text))) << text;
     EXPECT_EQ(parseLeadingNumber("12.5px"), 12.5);
     EXPECT_EQ(parseLeadingInteger("-12.9"), -12);
