@@ -40,11 +40,15 @@ void Layer2D::setStageSize(int width, int height) {
     dispatchEvent(RESIZE);
 }
 
-void Layer2D::nextFrame() {
+void Layer2D::nextFrame(const std::function<std::vector<Rect>()>& hidden) {
     if (mStarted)
         dispatchEvent(ENTER_FRAME, Stage::getInstance()->frameSeconds());
-    if (GpuContext::exists())
-        Painter().draw(*this);
+    if (!GpuContext::exists())
+        return;
+    Painter painter;
+    if (hidden && GpuContext::current().isDrawing())
+        painter.hide(hidden());
+    painter.draw(*this);
 }
 
 void Layer2D::onPointer(PointerEvent& event) {

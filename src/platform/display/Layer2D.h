@@ -45,8 +45,9 @@ public:
     int stageHeight() const { return mStageHeight; }
     void setStageSize(int width, int height);
 
-    /// Advances the layer's clock and draws it into the GPU context.
-    void nextFrame();
+    /// Advances the layer's clock and draws it into the GPU context, leaving out what lies wholly inside the areas
+    /// that `hidden` gives once the clock has moved on (in stage pixels).
+    void nextFrame(const std::function<std::vector<Rect>()>& hidden = {});
 
 private:
     void onCreate() override;

@@ -98,7 +98,9 @@ void Painter::drawMasked(DisplayObject& object) {
     const auto shape = make<GpuTexture>(int(area.width), int(area.height));
     {
         const Restorer restorer(mState);
+        const Restorer hidden(mHidden);
         mState = inside;
+        mHidden.clear();
         {
             const TargetScope scope(*shape);
             draw(*object.mask());
@@ -141,7 +143,8 @@ void Painter::submit(GpuTexture* texture, Rect source, Transform2D placement, Qu
     const bool inside = mState.clip.contains(bounds);
     const Rect kept = inside ? bounds : bounds.intersection(mState.clip);
     style.alpha = std::min(style.alpha, 1.0f) * float(mState.alpha);
-    if (kept.isEmpty() || !(style.alpha > 0))
+    if (kept.isEmpty() || !(style.alpha > 0) ||
+        std::ranges::any_of(mHidden, [&](const Rect& area) { return area.contains(kept); }))
         return;
     if (mode == BlendMode::AUTO)
         mode = mState.blendMode;

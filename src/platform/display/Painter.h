@@ -55,6 +55,9 @@ public:
     void fillRect(const Rect& area, const QuadStyle& style);
     void drawStored(const std::vector<StoredQuad>& quads);
 
+    /// Leaves out what lies wholly inside one of `areas`, in pixels of the screen: what a later layer paints over.
+    void hide(std::vector<Rect> areas) { mHidden = std::move(areas); }
+
     /// Narrows the clip for the rest of the current object's `render`.
     void clipTo(const Rect& area);
     /// False when nothing drawn inside `area` could be seen.
@@ -88,4 +91,5 @@ private:
     QuadRenderer* mRenderer = nullptr;
     std::vector<StoredQuad>* mRecording = nullptr;
     bool mRecordingComplete = true;
+    std::vector<Rect> mHidden;
 };

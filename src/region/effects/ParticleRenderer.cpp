@@ -8,7 +8,9 @@
 #include "platform/gpu/GpuTexture.h"
 #include "platform/gpu/ShaderProgram.h"
 #include "region/effects/EffectSupport.h"
+#include "system/graphics3D/Graphics3DManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +20,8 @@ namespace {
 constexpr double PUFF_GROWTH = 50;
 constexpr double PUFF_RISE = 80;
 constexpr double PUFF_WIND = 100;
+/// Four corners of x, y, u, v, grey and alpha.
+constexpr size_t FLOATS_PER_QUAD = 4 * 6;
 
 struct SmokeProgram : ShaderProgram {
     SmokeProgram()
@@ -109,13 +113,17 @@ void ParticleRenderer::calcParticles() {
     std::erase_if(mParticles, [](const Particle& puff) { return puff.life() > 1; });
 }
 
-void ParticleRenderer::addQuad(const Particle& puff) {
+void ParticleRenderer::addQuad(const Particle& puff, const std::vector<Rect>& hidden) {
     const double life = puff.life();
     const double toCorner = (puff.size + PUFF_GROWTH * life) * std::numbers::sqrt2 * scale;
     const double across = toCorner * std::sin(puff.mAngle);
     const double along = toCorner * std::cos(puff.mAngle);
     const Point onMap{puff.x + life * puff.dirX - PUFF_WIND * life * life, puff.y - PUFF_RISE * std::sqrt(life)};
     const Point centre = Point{x, y} + onMap * scale;
+    const double reach = std::abs(across) + std::abs(along);
+    const Rect bounds{centre.x - reach, centre.y - reach, 2 * reach, 2 * reach};
+    if (std::ranges::any_of(hidden, [&](const Rect& area) { return area.contains(bounds); }))
+        return;
     const auto addCorner = [&](double dx, double dy, float u, float v) {
         mVertexData.insert(mVertexData.end(), {float(centre.x + dx), float(centre.y + dy), u, v,
                                                float(std::sqrt(life) + 0.5), float(1 - life)});
@@ -131,8 +139,11 @@ void ParticleRenderer::render() {
     if (mParticles.empty() || !mMesh || !isFrameDrawn())
         return;
     mVertexData.clear();
+    const std::vector<Rect> hidden = Graphics3DManager::getInstance()->coveredAreas();
     for (const Particle& puff : mParticles)
-        addQuad(puff);
+        addQuad(puff, hidden);
+    if (mVertexData.empty())
+        return;
     mMesh->setVertices(mVertexData);
 
     GpuContext& gpu = GpuContext::current();
@@ -140,5 +151,5 @@ void ParticleRenderer::render() {
     gpu.shared<SmokeProgram>().setVector("pixelToClip", toClipX, toClipY, clipX, clipY);
     gpu.bindTexture(0, mTex.get());
     gpu.setBlendMode(BlendMode::STRAIGHT_ALPHA);
-    mMesh->draw(2 * numParticles());
+    mMesh->draw(int(mVertexData.size() / FLOATS_PER_QUAD) * 2);
 }

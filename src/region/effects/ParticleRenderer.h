@@ -30,7 +30,8 @@ struct Particle {
     double mAngleAdd;
 };
 
-/// Moves and draws all the smoke of a map, in one draw call.
+/// Moves and draws all the smoke of a map, in one draw call, leaving out the puffs wholly under a cover of the
+/// interface.
 class ParticleRenderer final : public BaseParticleRender {
 public:
     static constexpr int NUM_PARTICLES = 1024;
@@ -53,7 +54,8 @@ public:
 
 private:
     void calcParticles();
-    void addQuad(const Particle& puff);
+    /// Unless it lies wholly inside one of `hidden`.
+    void addQuad(const Particle& puff, const std::vector<Rect>& hidden);
 
     std::unique_ptr<GpuMesh> mMesh;
     Ref<GpuTexture> mTex;

@@ -40,6 +40,14 @@ void FXRailBuyLayer::removeItem(const Ref<FXElement>& item) {
 }
 
 void FXRailBuyLayer::setScale(double) {
+    // Called in every frame; each marker is counter-scaled when it is made, so only a new scale needs a pass.
+    const auto overlay = parent();
+    if (!overlay)
+        return;
+    const Point scale{overlay->scaleX(), overlay->scaleY()};
+    if (mCounteredScale == scale)
+        return;
+    mCounteredScale = scale;
     for (const auto& marker : getChildren())
         counterScale(*marker, *this);
 }
@@ -50,7 +58,10 @@ void FXRailBuyLayer::check(const Rect& area) {
     for (const auto& marker : mRailButtons) {
         // The marker's button is centred on its place.
         const double radius = marker->width() * marker->scaleX() / 2;
-        marker->setVisible(!isWatching && isInView(Rect{marker->x(), marker->y()}.inflated(radius, radius), area));
+        const bool shown = !isWatching && isInView(Rect{marker->x(), marker->y()}.inflated(radius, radius), area);
+        // Asked in every frame, and nearly always the same answer.
+        if (marker->visible() != shown)
+            marker->setVisible(shown);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "system/UI/fxUI/FXScreen.h"
 
+#include <optional>
+
 /// The layer of the map's overlay that holds the buy markers and the construction markers. A tap on one opens the
 /// purchase of that route.
 class FXRailBuyLayer final : public FXScreen {
@@ -22,4 +24,6 @@ private:
     static inline int sMarkerCount = 0;
 
     std::vector<Ref<FXElement>> mRailButtons;
+    /// The overlay's scale when the markers were last counter-scaled.
+    std::optional<Point> mCounteredScale;
 };

@@ -182,7 +182,7 @@ void Graphics3DManager::onEnterFrame() {
     if (drawing)
         getProxy().clear(mProxySettings.color);
     dispatchEvent(mPreDrawEvent);
-    drawLayers(mPreLayers2D);
+    drawLayers(mPreLayers2D, true);
     drawAhead();
     dispatchEvent(mDrawEvent);
     m3DView->render(coveredAreas());
@@ -197,11 +197,12 @@ void Graphics3DManager::onEnterFrame() {
         GpuContext::requestRedraw();
 }
 
-void Graphics3DManager::drawLayers(const std::vector<Ref<Layer2D>>& layers) {
+void Graphics3DManager::drawLayers(const std::vector<Ref<Layer2D>>& layers, bool underCovers) {
+    const std::function<std::vector<Rect>()> hidden = [this] { return coveredAreas(); };
     // A layer's frame may add or drop layers.
     for (size_t i = 0; i < layers.size(); ++i) {
         if (const Ref<Layer2D> layer = layers[i]; isLayer2DEnabled(layer))
-            runGuarded("a layer's frame", [&] { layer->nextFrame(); });
+            runGuarded("a layer's frame", [&] { layer->nextFrame(underCovers ? hidden : nullptr); });
     }
 }
 

@@ -65,10 +65,10 @@ public:
     bool isLayer2DEnabled(const Ref<Layer2D>& layer) const;
 
     /// An element of the interface that paints every pixel of its bounds, such as the paper of a screen at rest. The
-    /// 3D view leaves out the models that lie wholly beneath it, but only in a frame that follows one in which it
-    /// showed, opaque and in full, in the same place, and as long as neither it nor anything that holds it has been
-    /// moved, resized, scaled, hidden or faded since: the interface lays itself out only after the 3D view has been
-    /// drawn.
+    /// map's layers, the 3D view and the smoke leave out the pictures, models and puffs that lie wholly beneath it,
+    /// but only in a frame that follows one in which it showed, opaque and in full, in the same place, and as long as
+    /// neither it nor anything that holds it has been moved, resized, scaled, hidden or faded since: the interface
+    /// lays itself out only after the map has been drawn.
     void addCover(const Ref<FXElement>& element);
     void removeCover(const FXElement& element);
     /// What the interface hides of the layers below it now, in stage pixels.
@@ -87,7 +87,8 @@ private:
     void finishInitialization();
     void onEnterFrame();
     void onStageResize();
-    void drawLayers(const std::vector<Ref<Layer2D>>& layers);
+    /// Those `underCovers` leave out what lies wholly beneath a cover.
+    void drawLayers(const std::vector<Ref<Layer2D>>& layers, bool underCovers = false);
     void recordCovers();
 
     /// A cover as it was last drawn: the area it hid and the own placement and size of it and each of its holders.

@@ -120,6 +120,26 @@ TEST_F(TrackManagerTest, AnotherPlayersNetworkShowsWithoutMarkersUntilTheWayBack
     EXPECT_EQ(core()->pathfinder()->getConnections(home, true), ownNeighbours);
 }
 
+TEST_F(TrackManagerTest, BuyMarkersKeepTheSizeOfTheInterfaceWhateverTheScaleOfTheMap) {
+    const auto map = core()->region2D();
+    const Ref<FXRailBuyLayer> layer = map->getFX()->getRailButtonLayer();
+    const auto keepTheirSize = [&] {
+        const Ref<FXElement> overlay = layer->parent();
+        return layer->getNumChildren() > 0 && std::ranges::all_of(layer->getChildren(), [&](const auto& marker) {
+                   return std::abs(marker->scaleX() * overlay->scaleX() - 1) < 1e-9 &&
+                          std::abs(marker->scaleY() * overlay->scaleY() - 1) < 1e-9;
+               });
+    };
+    EXPECT_TRUE(keepTheirSize());
+    for (const double scale : {0.5, 0.61, 1.0, 0.5}) {
+        map->setScale(scale);
+        driver.wait(100);
+        EXPECT_TRUE(keepTheirSize()) << "at " << scale;
+    }
+    reload();
+    EXPECT_TRUE(keepTheirSize()) << "made anew at 0.5";
+}
+
 TEST_F(TrackManagerTest, ARailCouponTakesThePlaceOfTheGold) {
     tap(offeredTrack()->getMarker()->name() + ".mBtBuyTrack");
     player.waitFor("mBtInstant");

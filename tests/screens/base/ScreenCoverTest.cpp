@@ -97,12 +97,15 @@ TEST_F(ScreenCoverTest, NothingIsHiddenAfterARestart) {
     EXPECT_TRUE(covered().empty());
 }
 
-TEST_F(ScreenCoverTest, NoFrameLeavesOutModelsUnderAPaperThatItDoesNotDrawThere) {
-    // What the 3D view of each frame left out, and, once the interface has been drawn, whether it covered that.
+TEST_F(ScreenCoverTest, NoFrameLeavesOutPicturesOrModelsUnderAPaperThatItDoesNotDrawThere) {
+    // What the map and the 3D view of each frame left out, and, once the interface has been drawn, whether it covered
+    // that.
     std::vector<Rect> leftOut;
     int framesWithCovers = 0;
     std::vector<std::string> uncovered;
-    const Listener onModelsDrawn = Listener::unowned([&] { leftOut = covered(); });
+    const Listener onMapDrawn = Listener::unowned([&] { leftOut = covered(); });
+    const Listener onModelsDrawn =
+        Listener::unowned([&] { std::ranges::copy(covered(), std::back_inserter(leftOut)); });
     const Listener onFrameDrawn = Listener::unowned([&] {
         const std::vector<Rect> drawn = covered();
         framesWithCovers += leftOut.empty() ? 0 : 1;
@@ -111,6 +114,7 @@ TEST_F(ScreenCoverTest, NoFrameLeavesOutModelsUnderAPaperThatItDoesNotDrawThere)
                 uncovered.push_back(fmt::format("{} {} {}x{}", area.x, area.y, area.width, area.height));
         }
     });
+    Graphics3DManager::getInstance()->addEventListener(Graphics3DManager::DRAW_EVENT, onMapDrawn);
     Graphics3DManager::getInstance()->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, onModelsDrawn);
     Stage::getInstance()->addEventListener(Stage::ENTER_FRAME, onFrameDrawn);
     // A screen over the list and back, a menu over it, the editor in its place, and the list closed.
@@ -131,6 +135,7 @@ TEST_F(ScreenCoverTest, NoFrameLeavesOutModelsUnderAPaperThatItDoesNotDrawThere)
             until mLbTrains
             tap mBtClose
             wait 1000)");
+    Graphics3DManager::getInstance()->removeEventListener(Graphics3DManager::DRAW_EVENT, onMapDrawn);
     Graphics3DManager::getInstance()->removeEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, onModelsDrawn);
     Stage::getInstance()->removeEventListener(Stage::ENTER_FRAME, onFrameDrawn);
     EXPECT_GT(framesWithCovers, 100);
