@@ -74,6 +74,23 @@ TEST_F(TrainTabsTest, TheDetailsOfATrainThatGoesWhileTheyLoadCloseThemselves) {
 
 } // namespace
 
+TEST_F(TrainTabsTest, TheDiscountOnServiceFadesWhileServiceIsOutOfReach) {
+    openDetails(*core()->trainManager()->getTrains().front());
+    const Ref<FXElement> button = shown("mBtService");
+    const Ref<FXElement> mark = button->require("mDiscount");
+    button->setEnable(true);
+    driver.runFrame();
+    const double live = mark->getProperty(FXElement::PROPERTY_ALPHA).toDouble(1);
+
+    button->setEnable(false);
+    driver.runFrame();
+    EXPECT_LT(mark->getProperty(FXElement::PROPERTY_ALPHA).toDouble(1), live);
+
+    button->setEnable(true);
+    driver.runFrame();
+    EXPECT_EQ(mark->getProperty(FXElement::PROPERTY_ALPHA).toDouble(1), live);
+}
+
 TEST_F(TrainTabsTest, TheUpgradeTotalsFollowTheMoneyOfTheUpdate) {
     openUpgradesOfAPlainTrain();
     // The two coupons pay for the first two picks, so the third one costs money.
