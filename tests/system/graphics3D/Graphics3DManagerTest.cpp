@@ -192,6 +192,30 @@ TEST_F(RenderHostTest, ALayerLeavesOutOnlyThePicturesWhollyInsideAHiddenArea) {
     layer->dispose();
 }
 
+TEST_F(RenderHostTest, AMaskedPictureIsLeftOutByWhereItShowsNotByWhereItIsComposed) {
+    // A masked picture is drawn into a texture of its own first, at that texture's top left corner.
+    const auto layer = make<Layer2D>([] {
+        const auto root = make<DisplayContainer>();
+        for (const auto& [x, y, color] : {std::tuple(10, 10, 0xFF0000), std::tuple(90, 90, 0x0000FF)}) {
+            const auto square = make<Quad>(20, 20, color);
+            square->setPosition(x, y);
+            square->setMask(make<Quad>(20, 20));
+            root->addChild(square);
+        }
+        return root;
+    });
+    layer->start();
+    runFrames(1);
+    mHost->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, Listener::unowned([&] {
+                                layer->nextFrame([] { return std::vector{Rect{0, 0, 64, 64}}; });
+                            }));
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(20, 20), 0x000000)) << "wholly inside";
+    EXPECT_TRUE(isColor(pixelAt(100, 100), 0x0000FF)) << "outside";
+    layer->dispose();
+}
+
 TEST_F(RenderHostTest, ClosedModelsShowTheirOutsideHoweverPlacedAndOpenOnesBothSides) {
     lookAtTheMap();
     mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
