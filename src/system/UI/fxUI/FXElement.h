@@ -440,9 +440,12 @@ private:
         LayoutInputs inputs;
     };
     /// Each instance of a template reads the same values from it in each pass: those come from the template's kept
-    /// copy, and only the keys that the instance or its active state may hold are looked up.
+    /// copy (or the defaults' for an element without one), and only the keys that the element or its active state
+    /// may hold are looked up.
     void readLayoutInputs(LayoutInputs& inputs) const;
     const LayoutInputs& lentLayoutInputs() const;
+    /// What the defaults give, for an element without a template.
+    static const LayoutInputs& defaultLayoutInputs();
 
     FXElement* sibling(int step) const;
     FXElement* findChild(std::string_view name) const;

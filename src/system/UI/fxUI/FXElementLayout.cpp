@@ -5,6 +5,7 @@
 #include "platform/loop/FaultBarrier.h"
 #include "platform/window/Stage.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/PropertyDefaults.h"
 
 #include <algorithm>
 #include <array>
@@ -279,14 +280,9 @@ void LayoutInputs::read(size_t field, const Value* value) {
 }
 
 void FXElement::readLayoutInputs(LayoutInputs& inputs) const {
+    // What neither the active state nor the element itself holds is what the template's chain gives, or the defaults.
     const auto* source = static_cast<const FXElement*>(liveTemplateContainer());
-    if (!source) {
-        for (size_t field = 0; field < LAYOUT_FIELDS; ++field)
-            inputs.read(field, findProperty(LAYOUT_KEYS[field]));
-        return;
-    }
-    // What neither the active state nor the element itself holds is what the template's chain gives.
-    inputs = source->lentLayoutInputs();
+    inputs = source ? source->lentLayoutInputs() : defaultLayoutInputs();
     const PropertyMap* const state = activeStateValues();
     const PropertyMap& own = getProperties();
     uint32_t fields = 0;
@@ -309,6 +305,19 @@ const FXElement::LayoutInputs& FXElement::lentLayoutInputs() const {
     LentLayout& lent = *mLentLayout;
     if (!lent.isKnown || lent.revision != lentRevision()) {
         readLayoutInputs(lent.inputs);
+        lent.revision = lentRevision();
+        lent.isKnown = true;
+    }
+    return lent.inputs;
+}
+
+const FXElement::LayoutInputs& FXElement::defaultLayoutInputs() {
+    // The defaults change only with the revision too.
+    static LentLayout lent;
+    if (!lent.isKnown || lent.revision != lentRevision()) {
+        const PropertyMap& defaults = propertyDefaults();
+        for (size_t field = 0; field < LAYOUT_FIELDS; ++field)
+            lent.inputs.read(field, defaults.find(LAYOUT_KEYS[field]));
         lent.revision = lentRevision();
         lent.isKnown = true;
     }
