@@ -1,5 +1,7 @@
 #include "content/world/ModelJobs.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -32,6 +34,16 @@ void addModelJob(Plan& plan, Job job, const std::vector<std::string>& sources, M
         work(context, library);
     };
     plan.add(std::move(job));
+}
+
+void checkMeasuredTable(JobContext& job, const std::string& parts, const std::string& sheet, const std::string& kept) {
+    std::vector<std::string> rows;
+    for (const std::string& path : job.products(Destination::PART, parts))
+        rows.push_back(job.readProduct(Destination::PART, path));
+    const std::string table = fmt::format("{{\n{}\n}}\n", fmt::join(rows, ",\n"));
+    job.write(Destination::SHEET, sheet, table);
+    if (table != job.read(kept))
+        job.warn(fmt::format("chimneys have moved: copy sheets/{} to {}", sheet, kept));
 }
 
 void addJobPerFile(Plan& plan, const std::string& family, const std::string& folder, const ModelWork& work) {

@@ -32,6 +32,10 @@ double declared(const kit::Library& library, std::string_view assembly, std::str
 kit::Model asOnMap(const kit::Model& model);
 kit::Model posed(const kit::Model& model, float heading);
 
+/// Joins the rows that the jobs of a family left under `parts` (a folder of part products) into a table, writes it as
+/// the sheet `sheet`, and warns when it no longer matches `kept`, the copy in `content/tables` that the game reads.
+void checkMeasuredTable(JobContext& job, const std::string& parts, const std::string& sheet, const std::string& kept);
+
 /// The sprites without their empty margins, for a contact sheet.
 std::vector<Sprite> cropped(std::vector<Sprite> sprites);
 

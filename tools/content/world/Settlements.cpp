@@ -78,13 +78,7 @@ void packFactories(JobContext& job) {
 /// The game's table of smoke points is compiled in, so it cannot be a product; it is compared with the chimneys
 /// instead.
 void checkSmoke(JobContext& job) {
-    std::vector<std::string> rows;
-    for (const std::string& path : job.products(Destination::PART, "smoke/"))
-        rows.push_back(job.readProduct(Destination::PART, path));
-    const std::string table = fmt::format("{{\n{}\n}}\n", fmt::join(rows, ",\n"));
-    job.write(Destination::SHEET, "factory_smoke.json", table);
-    if (table != job.read(SMOKE_TABLE))
-        job.warn("chimneys have moved: copy sheets/factory_smoke.json to " + SMOKE_TABLE);
+    checkMeasuredTable(job, "smoke/", "factory_smoke.json", SMOKE_TABLE);
 }
 
 } // namespace

@@ -157,13 +157,7 @@ void drawWaggonPictures(JobContext& job, const kit::Library& library) {
 }
 
 void checkChimneys(JobContext& job) {
-    std::vector<std::string> rows;
-    for (const std::string& path : job.products(Destination::PART, "chimneys/"))
-        rows.push_back(job.readProduct(Destination::PART, path));
-    const std::string table = fmt::format("{{\n{}\n}}\n", fmt::join(rows, ",\n"));
-    job.write(Destination::SHEET, "engine_chimneys.json", table);
-    if (table != job.read(CHIMNEY_TABLE))
-        job.warn("chimneys have moved: copy sheets/engine_chimneys.json to " + CHIMNEY_TABLE);
+    checkMeasuredTable(job, "chimneys/", "engine_chimneys.json", CHIMNEY_TABLE);
 }
 
 void writeSheets(JobContext& job) {
