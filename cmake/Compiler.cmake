@@ -26,7 +26,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let several checkouts share one cache.
+    # Relative paths let several checkouts share one cache. ccache does not check whether a header changed while the
+    # compiler ran, as the precompiled header is always made in the same build: a header that a checkout or rebase
+    # rewrites during a build can be cached with an object of its old text. Build again with CCACHE_RECACHE=1 then.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
