@@ -1,4 +1,3 @@
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/window/Stage.h"
@@ -10,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -27,10 +25,6 @@ protected:
 
     static std::vector<Rect> covered() { return Graphics3DManager::getInstance()->coveredAreas(); }
     Rect paperOnStage() const { return paper->getLayer2DDisplayObject()->globalBounds(); }
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
 
     Ref<FXScreen> screen;
     Ref<FXElement> paper;

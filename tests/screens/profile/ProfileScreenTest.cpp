@@ -2,7 +2,6 @@
 
 #include "base/GUIDUtil.h"
 #include "drive/ElementQuery.h"
-#include "drive/Script.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "localworld/Steering.h"
 #include "manager/association/CorporationManager.h"
@@ -22,18 +21,11 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 namespace {
 
 /// The veteran, a deputy of an association, looking at profiles.
 class ProfileScreenTest : public RunningGameTest {
 protected:
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
-
     static Ref<FXElement> shown(std::string_view name) { return drive::findShown(name); }
     static std::string text(std::string_view name) {
         const Ref<FXElement> element = shown(name);

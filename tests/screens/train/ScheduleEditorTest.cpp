@@ -1,5 +1,4 @@
 #include "drive/ElementQuery.h"
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
@@ -11,12 +10,12 @@
 #include "region/trains/Train.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/train/schedule/MapFraming.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -36,11 +35,6 @@ protected:
     }
 
     Train& train() { return *core()->trainManager()->getTrains().at(0); }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
 
     void shot(const std::string& name) {
         saveShot((GetParam() ? "portrait/" : "landscape/") + ("first-schedule-" + name));
@@ -126,11 +120,6 @@ class ScheduleEditorViewTest : public RunningGameTest, public testing::WithParam
 protected:
     ScheduleEditorViewTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
 
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
-
     void openEditor() {
         play(
             "follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive\n"
@@ -151,16 +140,6 @@ protected:
     }
 };
 
-/// What a control covers: the strip of timers is a thin line from which its counters hang.
-Rect shownBounds(const FXElement& element) {
-    Rect bounds = element.getAbsoluteBounds();
-    for (const Ref<FXElement>& child : element.getChildren()) {
-        if (child->getAbsoluteVisibility())
-            bounds = bounds.united(shownBounds(*child));
-    }
-    return bounds;
-}
-
 TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
     const double scale = core()->region2D()->scaleX();
     openEditor();
@@ -169,7 +148,7 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
         if (button->getAbsoluteVisibility())
             covers.push_back(button->getAbsoluteBounds());
     }
-    covers.push_back(shownBounds(*core()->gameOverlay()->getEventList()));
+    covers.push_back(framing::shownBounds(*core()->gameOverlay()->getEventList()));
     if (const Ref<FXElement> quests = drive::findShown("mBtTutorial"))
         covers.push_back(quests->getAbsoluteBounds());
     const Rect map = mapArea();

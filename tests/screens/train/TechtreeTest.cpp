@@ -1,21 +1,14 @@
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/train/TechManager.h"
 #include "support/game/RunningGameTest.h"
 
 #include <fmt/format.h>
-#include <sstream>
 
 namespace {
 
 class TechtreeTest : public RunningGameTest {
 protected:
     TechtreeTest() : RunningGameTest(drive::Start::VETERAN, false) {}
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "screens/train/buy/TrainBuy.h"
 
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
@@ -9,19 +8,12 @@
 #include "screens/train/care/TrainContextMenu.h"
 #include "support/game/RunningGameTest.h"
 
-#include <sstream>
-
 namespace {
 
 /// The veteran, who holds two upgrade coupons. The parameter is "portrait".
 class TrainBuyTest : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     TrainBuyTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
 
     void shot(const std::string& name) { saveShot((GetParam() ? "portrait/" : "landscape/") + ("engine-" + name)); }
 

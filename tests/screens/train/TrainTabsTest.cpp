@@ -1,7 +1,6 @@
 #include "screens/train/TrainDetails.h"
 
 #include "drive/ElementQuery.h"
-#include "drive/Script.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
@@ -18,7 +17,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -28,11 +26,6 @@ protected:
     void openDetails(Train& train) {
         train.openDetails();
         play("until mBarCondition\n wait 500");
-    }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
     }
 
     static Ref<FXElement> shown(std::string_view name) { return drive::findShown(name); }

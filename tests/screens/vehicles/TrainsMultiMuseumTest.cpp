@@ -1,6 +1,5 @@
 #include "screens/vehicles/multi/TrainMultiMuseumSwap.h"
 
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
@@ -9,17 +8,9 @@
 #include "screens/vehicles/multi/MuseumSlots.h"
 #include "support/game/RunningGameTest.h"
 
-#include <sstream>
-
 namespace {
 
-class TrainsMultiMuseumTest : public RunningGameTest {
-protected:
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
-};
+class TrainsMultiMuseumTest : public RunningGameTest {};
 
 } // namespace
 

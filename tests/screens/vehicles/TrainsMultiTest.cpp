@@ -1,7 +1,6 @@
 #include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
 #include "drive/ElementQuery.h"
-#include "drive/Script.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "enums/vestrel/SitterRights.h"
@@ -23,19 +22,12 @@
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
 namespace {
 
 /// The veteran's fleet, on the trains tab.
 class TrainsMultiTest : public RunningGameTest {
 protected:
     TrainsMultiTest() { play("tap mBtTrainList\n until mLbTrains"); }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
 
     Ref<AbstractTrainsMulti> overlay(std::string_view name) const {
         return drive::findShown(name).as<AbstractTrainsMulti>();

@@ -1,7 +1,6 @@
 #include "screens/vehicles/TrainsMultiUpgrades.h"
 
 #include "base/Log.h"
-#include "drive/Script.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
@@ -12,8 +11,6 @@
 #include "screens/vehicles/Vehicles.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
-
-#include <sstream>
 
 namespace {
 
@@ -34,11 +31,6 @@ protected:
         screen = make<TrainsMultiUpgrades>(false);
         vehicles->addChild(screen);
         play("until mLbTrains.mBtExpand\n wait 500");
-    }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
     }
 
     Ref<TrainTypeUpgradeContainer> block(int type) const {

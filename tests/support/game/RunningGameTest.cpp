@@ -1,6 +1,7 @@
 #include "support/game/RunningGameTest.h"
 
 #include "base/Json.h"
+#include "drive/Script.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
@@ -11,6 +12,8 @@
 #include "support/TestPaths.h"
 #include "support/platform/GpuTest.h"
 #include "system/network/DataObject.h"
+
+#include <sstream>
 
 namespace {
 
@@ -23,6 +26,11 @@ Window& gameWindow(bool portrait) {
 
 RunningGameTest::RunningGameTest(drive::Start start, bool portrait, int maxTextureSize)
     : driver(gameWindow(portrait), {.start = start, .portrait = portrait, .maxTextureSize = maxTextureSize}) {}
+
+void RunningGameTest::play(const std::string& lines) {
+    std::istringstream script(lines);
+    drive::runScript(driver, script, "script");
+}
 
 std::string RunningGameTest::popupText() {
     player.waitFrames(3);

@@ -13,6 +13,8 @@ protected:
     explicit RunningGameTest(drive::Start start = drive::Start::VETERAN, bool portrait = false, int maxTextureSize = 0);
 
     void tap(std::string_view query) { player.tapAt(player.reach(query)); }
+    /// Runs these lines of a journey's script, one command a line.
+    void play(const std::string& lines);
     /// What the open popup says; empty when none is open.
     std::string popupText();
     /// Has the game ask for something whose answer carries these "Infos" in place of the world's own.

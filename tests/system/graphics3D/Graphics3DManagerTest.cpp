@@ -32,6 +32,34 @@ protected:
         return mOrder;
     }
 
+    struct Square {
+        double x, y;
+        uint32_t color;
+    };
+
+    /// A layer of 20 by 20 squares, drawn once with the top left 64 by 64 pixels hidden from it; masked squares are
+    /// composed in a texture of their own first. The caller disposes of the layer.
+    Ref<Layer2D> drawSquaresWithTheCornerHidden(const std::vector<Square>& squares, bool masked) {
+        const auto layer = make<Layer2D>([&] {
+            const auto root = make<DisplayContainer>();
+            for (const Square& square : squares) {
+                const auto quad = make<Quad>(20, 20, square.color);
+                quad->setPosition(square.x, square.y);
+                if (masked)
+                    quad->setMask(make<Quad>(20, 20));
+                root->addChild(quad);
+            }
+            return root;
+        });
+        layer->start();
+        runFrames(1);
+        mHost->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, Listener::unowned([&] {
+                                    layer->nextFrame([] { return std::vector{Rect{0, 0, 64, 64}}; });
+                                }));
+        drawFrame();
+        return layer;
+    }
+
     /// The map's camera, at scale 1 with the map's origin in the stage's top left corner.
     void lookAtTheMap() {
         const double angle = glm::radians(26.0);
@@ -168,23 +196,8 @@ TEST_F(RenderHostTest, ModelsWhollyUnderAHiddenAreaAreLeftOutAndAllOthersDrawn) 
 }
 
 TEST_F(RenderHostTest, ALayerLeavesOutOnlyThePicturesWhollyInsideAHiddenArea) {
-    const auto layer = make<Layer2D>([] {
-        const auto root = make<DisplayContainer>();
-        for (const auto& [x, y, color] :
-             {std::tuple(10, 10, 0xFF0000), std::tuple(50, 10, 0x00FF00), std::tuple(90, 90, 0x0000FF)}) {
-            const auto square = make<Quad>(20, 20, color);
-            square->setPosition(x, y);
-            root->addChild(square);
-        }
-        return root;
-    });
-    layer->start();
-    runFrames(1);
-    mHost->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, Listener::unowned([&] {
-                                layer->nextFrame([] { return std::vector{Rect{0, 0, 64, 64}}; });
-                            }));
-
-    drawFrame();
+    const Ref<Layer2D> layer =
+        drawSquaresWithTheCornerHidden({{10, 10, 0xFF0000}, {50, 10, 0x00FF00}, {90, 90, 0x0000FF}}, false);
     EXPECT_TRUE(isColor(pixelAt(20, 20), 0x000000)) << "wholly inside";
     EXPECT_TRUE(isColor(pixelAt(55, 20), 0x00FF00)) << "reaching out, also inside";
     EXPECT_TRUE(isColor(pixelAt(65, 20), 0x00FF00));
@@ -194,23 +207,7 @@ TEST_F(RenderHostTest, ALayerLeavesOutOnlyThePicturesWhollyInsideAHiddenArea) {
 
 TEST_F(RenderHostTest, AMaskedPictureIsLeftOutByWhereItShowsNotByWhereItIsComposed) {
     // A masked picture is drawn into a texture of its own first, at that texture's top left corner.
-    const auto layer = make<Layer2D>([] {
-        const auto root = make<DisplayContainer>();
-        for (const auto& [x, y, color] : {std::tuple(10, 10, 0xFF0000), std::tuple(90, 90, 0x0000FF)}) {
-            const auto square = make<Quad>(20, 20, color);
-            square->setPosition(x, y);
-            square->setMask(make<Quad>(20, 20));
-            root->addChild(square);
-        }
-        return root;
-    });
-    layer->start();
-    runFrames(1);
-    mHost->addEventListener(Graphics3DManager::POST_3D_DRAW_EVENT, Listener::unowned([&] {
-                                layer->nextFrame([] { return std::vector{Rect{0, 0, 64, 64}}; });
-                            }));
-
-    drawFrame();
+    const Ref<Layer2D> layer = drawSquaresWithTheCornerHidden({{10, 10, 0xFF0000}, {90, 90, 0x0000FF}}, true);
     EXPECT_TRUE(isColor(pixelAt(20, 20), 0x000000)) << "wholly inside";
     EXPECT_TRUE(isColor(pixelAt(100, 100), 0x0000FF)) << "outside";
     layer->dispose();

@@ -1,5 +1,7 @@
 #include "screens/train/schedule/MapFraming.h"
 
+#include "system/UI/fxUI/FXElement.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -118,6 +120,15 @@ Point bestMove(const MapWindow& window, std::span<const Box> boxes, Point aim) {
             kept.pop_back();
     }
     return move;
+}
+
+Rect shownBounds(const FXElement& control) {
+    Rect bounds = control.getAbsoluteBounds();
+    for (const Ref<FXElement>& child : control.getChildren()) {
+        if (child->visible())
+            bounds = bounds.united(shownBounds(*child));
+    }
+    return bounds;
 }
 
 } // namespace framing

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+class FXElement;
+
 /// How far the map must move so that markers show clear of what lies over it. Everything is in stage pixels, and
 /// a move is that of the markers on the stage, the opposite of the camera's.
 namespace framing {
@@ -24,6 +26,10 @@ struct Box {
     /// the map cut what lies beyond them like any map.
     bool inside = true;
 };
+
+/// What a control over the map covers: its own bounds and those of all that it shows, as the strip of the HUD's timers
+/// is a thin line from which its counters hang.
+Rect shownBounds(const FXElement& control);
 
 /// Whether the box, moved so, lies clear.
 bool isClear(const MapWindow& window, const Box& box, Point move = {});

@@ -60,16 +60,6 @@ framing::Box boxAt(Point at, const Rect& extent, double uiScale, bool inside = t
             inside};
 }
 
-/// The timers' strip is a thin line, from which its counters hang.
-Rect shownBounds(const FXElement& element) {
-    Rect bounds = element.getAbsoluteBounds();
-    for (const Ref<FXElement>& child : element.getChildren()) {
-        if (child->visible())
-            bounds = bounds.united(shownBounds(*child));
-    }
-    return bounds;
-}
-
 void sortByDistance(std::vector<framing::Box>& boxes, Point from) {
     std::ranges::stable_sort(boxes, {}, [from](const framing::Box& box) { return distance(box.rect.center(), from); });
 }
@@ -312,7 +302,7 @@ framing::MapWindow TrainScheduleDialog::mapWindow() const {
         }
     }
     if (const Ref<FXElement> timers = hud->getEventList().as<FXElement>(); timers && timers->getAbsoluteVisibility())
-        window.controls.push_back(shownBounds(*timers));
+        window.controls.push_back(framing::shownBounds(*timers));
     // The quest button, and the bar with which a sitter leaves the account.
     for (const char* name : {"mBtTutorial", "mEndSitterMode"}) {
         if (const Ref<FXElement> control = hud->searchElementByName(name); control && control->getAbsoluteVisibility())

@@ -1,7 +1,6 @@
 #include "screens/options/sitter/OptionsSitter.h"
 
 #include "drive/ElementQuery.h"
-#include "drive/Script.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/game/SitterData.h"
@@ -18,7 +17,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -48,11 +46,6 @@ TEST(SitterDataTest, ABanIsMarkedByItsPresenceAlone) {
 /// The veteran, whom a fellow member of the association has named as sitter.
 class OptionsSitterTest : public RunningGameTest {
 protected:
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        drive::runScript(driver, script, "script");
-    }
-
     void open() {
         core()->gameOverlay()->addScreen(make<OptionsSitter>());
         play("until mLbYourAccount\n wait 1000");
