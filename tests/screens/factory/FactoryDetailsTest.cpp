@@ -14,7 +14,6 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
-#include "system/network/DataObject.h"
 
 #include <cstdio>
 
@@ -224,17 +223,7 @@ TEST_F(FactoryDetailsTest, TheWaitingTimeBreakdownAddsUpToTheWait) {
 }
 
 TEST_F(FactoryDetailsTest, ASitterWithoutTheRightToInvestIsRefused) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) {
-        sitting = make<SitterData>(answer.value[0]);
-        sitting->setRights(SitterRights::BUILD_RAILROADS);
-    };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    const Ref<SitterData> sitting = sitForTheOwner(SitterRights::INVEST_IN_FACTORIES);
     ASSERT_EQ(core()->profileManager()->getUserID(), sitting->userID());
 
     open();

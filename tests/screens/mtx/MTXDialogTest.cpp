@@ -8,7 +8,6 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
-#include "system/network/DataObject.h"
 
 namespace {
 
@@ -58,14 +57,7 @@ TEST_F(MTXDialogTest, RunsTheActionOnlyWhenItIsConfirmedAndAffordable) {
 }
 
 TEST_F(MTXDialogTest, ASitterSpendsNoGold) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) { sitting = make<SitterData>(answer.value[0]); };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    const Ref<SitterData> sitting = sitForTheOwner(0);
     ASSERT_EQ(core()->profileManager()->getUserID(), sitting->userID());
 
     open(MtxActions::TRAIN_BOOST, {.mtx = 0});

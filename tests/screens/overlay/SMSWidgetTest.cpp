@@ -151,14 +151,7 @@ TEST_P(SMSWidgetTest, ATapLeadsToTheScreenThatTheNewsNames) {
 }
 
 TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
-    Ref<SitterData> sitting;
-    const auto onRelations = [&](const DataObject& answer) { sitting = make<SitterData>(answer.value[0]); };
-    core()->serverCall("Sitter", "getSitter", {}, ServerCallback::unowned(onRelations));
-    driver.settle();
-    core()->serverCall("Sitter", "loginAsUser", {sitting->userID()});
-    driver.settle();
-    core()->startSitterMode(sitting);
-    driver.wait(5000);
+    const Ref<SitterData> sitting = sitForTheOwner(0);
     inspect("hud-sitting");
     EXPECT_TRUE(shows("mEndSitterMode"));
 

@@ -63,7 +63,7 @@ void RunningGameTest::saveShot(const std::string& name) {
     EXPECT_TRUE(driver.screenshot().savePng(buildFolder() + "/shots/" + name + ".png"));
 }
 
-void RunningGameTest::sitForTheOwner(int rightsTakenAway) {
+Ref<SitterData> RunningGameTest::sitForTheOwner(int rightsTakenAway) {
     Ref<SitterData> sitting;
     const auto onRelations = [&](const DataObject& answer) {
         Value relation = answer.value[0];
@@ -76,4 +76,5 @@ void RunningGameTest::sitForTheOwner(int rightsTakenAway) {
     driver.settle();
     core()->startSitterMode(sitting);
     driver.wait(5000);
+    return sitting;
 }

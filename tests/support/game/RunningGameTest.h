@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+class SitterData;
+
 /// The whole game on its local world, for what a journey cannot say. It stands on the map when the test begins.
 class RunningGameTest : public testing::Test {
 protected:
@@ -25,8 +27,9 @@ protected:
     ValueList callsOf(const std::string& name);
     /// Draws a frame into shots/NAME.png of the build folder.
     void saveShot(const std::string& name);
-    /// Sits for the owner of the veteran's sitter relation, with these of the granted rights taken away.
-    void sitForTheOwner(int rightsTakenAway = ~0);
+    /// Sits for the owner of the veteran's sitter relation, with these of the granted rights taken away, and gives
+    /// that relation.
+    Ref<SitterData> sitForTheOwner(int rightsTakenAway = ~0);
 
     drive::Driver driver;
     drive::InterfacePlayer player{[this] { driver.runFrame(); }};
