@@ -2,7 +2,6 @@
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Licences.h"
 #include "localworld/world/Refusal.h"
-#include "localworld/world/TrainMotion.h"
 #include "localworld/world/Workers.h"
 #include "support/localworld/WorldTest.h"
 
@@ -13,9 +12,7 @@ class Bidding : public WorldTest {
 protected:
     void SetUp() override {
         start(StartState::VETERAN);
-        // Idle trains, so that only what a test does moves money.
-        for (const Value& train : call("Train.getTrainsOfUser", {playerId}).items())
-            arrange([&] { halt(world.edit<Train>(train["ID"].toString())); });
+        haltTrains();
         arrange([&] { grant(world, playerId, ResourceTypes::MONEY, 500'000'000); });
     }
 

@@ -1,5 +1,4 @@
 #include "localworld/world/Players.h"
-#include "localworld/world/TrainMotion.h"
 #include "support/localworld/WorldTest.h"
 
 namespace localworld {
@@ -7,8 +6,7 @@ namespace {
 
 TEST_F(WorldTest, EveryCityContestHasThePlayersHomeTownAmongItsCities) {
     start(StartState::VETERAN);
-    for (const Value& train : call("Train.getTrainsOfUser", {playerId}).items())
-        arrange([&] { halt(world.edit<Train>(train["ID"].toString())); });
+    haltTrains();
     Value contests;
     for (int step = 0; step <= 12 && contests.size() == 0; ++step, skip(6 * HOUR))
         contests = call("Tendering.getForUser")["CityTenderings"];

@@ -6,7 +6,6 @@
 #include "localworld/world/Geography.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Trade.h"
-#include "localworld/world/TrainMotion.h"
 #include "support/localworld/WorldTest.h"
 
 namespace localworld {
@@ -17,8 +16,7 @@ class Endgame : public WorldTest {
 protected:
     void SetUp() override {
         start(StartState::VETERAN);
-        for (const Value& train : call("Train.getTrainsOfUser", {playerId}).items())
-            arrange([&] { halt(world.edit<Train>(train["ID"].toString())); });
+        haltTrains();
         home = world.get<Player>(playerId).homeTown;
     }
 

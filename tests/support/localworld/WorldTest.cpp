@@ -4,6 +4,7 @@
 #include "localworld/game/GameServer.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/StartStates.h"
+#include "localworld/world/TrainMotion.h"
 #include "support/TestPaths.h"
 
 #include <fstream>
@@ -58,6 +59,11 @@ void TestWorld::skip(Time duration) {
 
 int TestWorld::amount(int resource) {
     return amountOf(world, playerId, resource);
+}
+
+void TestWorld::haltTrains() {
+    for (const Value& train : call("Train.getTrainsOfUser", {playerId}).items())
+        arrange([&] { halt(world.edit<Train>(train["ID"].toString())); });
 }
 
 } // namespace localworld

@@ -28,6 +28,8 @@ public:
     void skip(Time duration);
     /// For setting the scene: runs the changes in a transaction.
     void arrange(const std::function<void()>& changes) { world.transaction(changes); }
+    /// Stops every train of the player, so that only what a test does moves money and goods.
+    void haltTrains();
     int amount(int resource);
 
     ManualClock clock{ManualClock::DEFAULT_START_MS};
