@@ -110,7 +110,7 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
     };
     const auto decode = [this, file, onLoaded, stepDown](const std::string& bytes) {
         const auto pixels = std::make_shared<std::optional<Bitmap>>();
-        const auto decoded = [this, file, pixels, onLoaded, stepDown] {
+        const auto decoded = [file, pixels, onLoaded, stepDown] {
             if (!*pixels) {
                 logError("STATION: {} is damaged", file);
                 return stepDown();

@@ -288,7 +288,7 @@ TEST_F(Screens, ASearchThatFindsNobodySaysSoUntilTheTextIsTooShort) {
     AnswerLater server;
     RootObject::setServerCallIntercepter(&server);
     show(make<SearchPopup>(SearchOptions{.serverInterface = "Account", .lockedIDs = {"me"}}));
-    const auto hint = [this] { return element<FXText>("mTextHint")->displayText(); };
+    const auto hint = [] { return element<FXText>("mTextHint")->displayText(); };
     play("mInputSearch");
     Stage::getInstance()->typeText("Xyz");
     server.answer(DataObject(Value::list()));
