@@ -10,6 +10,7 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/train/SkinController.h"
 #include "manager/train/TechManager.h"
+#include "manager/train/WaggonManager.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -120,6 +121,11 @@ void QuestController::solveStep(const Ref<QuestData>& step, bool isInOrder, cons
 void QuestController::redeemStep(const Ref<QuestData>& step, const StepCallback& callback) {
     const auto onRedeemed = [=, this] {
         step->isRedeemed = true;
+        // Resources come with every answer, waggons do not: without this, the schedule editor would offer to sell
+        // the player waggons that the reward has just given.
+        const auto isWaggon = [](const QuestReward& reward) { return reward.type == QuestReward::WAGGON; };
+        if (const auto waggons = core()->waggonManager(); waggons && std::ranges::any_of(step->rewards, isWaggon))
+            waggons->reloadWaggonData();
         if (isFinished())
             dispatchEvent(EVENT_TUTORIAL_FINISHED);
         else

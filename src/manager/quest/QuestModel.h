@@ -4,7 +4,9 @@
 #include "manager/objectPool/AbstractModel.h"
 
 struct QuestReward {
-    /// A number of `ResourceTypes`, or "waggon".
+    static constexpr const char* WAGGON = "waggon";
+
+    /// A number of `ResourceTypes`, or `WAGGON`.
     std::string type;
     int baseAmount = 0;
     bool eraFactor = false;

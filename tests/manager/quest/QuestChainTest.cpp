@@ -1,8 +1,10 @@
 #include "manager/quest/QuestController.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
+#include "manager/train/WaggonManager.h"
 #include "support/game/SignedInTest.h"
 #include "system/network/ServerInterface.h"
 
@@ -93,6 +95,20 @@ TEST_F(QuestChainTest, AnAutoTriggeredStepWaitsSolvedForTheJobBeforeIt) {
     EXPECT_EQ(sent(), std::pair(steps({20105}), ValueList()));
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(calledBack.empty());
+}
+
+TEST_F(QuestChainTest, TheWaggonsOfARewardStandFreeAtOnce) {
+    core()->registerAndInit(CtrlTypes::WAGGON_MANAGER, make<WaggonManager>());
+    start({{20101, true}, {20102, true}});
+    pass();
+    const int before = core()->waggonManager()->getFreeWaggonAmount(ResourceIDs::COAL);
+
+    report(20103);
+    report(20103);
+    EXPECT_TRUE(quests()->isStepRedeemed(20103));
+    pass();
+    EXPECT_EQ(core()->waggonManager()->getFreeWaggonAmount(ResourceIDs::COAL), before + 3)
+        << "the schedule editor counts the reward's waggons as free";
 }
 
 TEST_F(QuestChainTest, TheLastRedeemFinishesTheQuestsInsteadOfCallingBack) {
