@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXText.h"
 
 #include <gmock/gmock.h>
 
@@ -57,11 +58,16 @@ TEST_F(InterfacePlayerTest, LintFindsEachFlawAndHonoursExceptions) {
             <text name='lower' y='300' width='300' height='30' text='One text'/>
             <text name='upper' y='302' width='300' height='30' text='Another'/>
             <image image='Red' y='290' width='300' height='60'/>
-            <text y='300' width='300' height='30' text='On a panel'/>)");
+            <text y='300' width='300' height='30' text='On a panel'/>
+            <text name='label' y='400' width='60' height='30' textsize='20' text='Registrieren' ellipsetext='true'/>
+            <text name='player' y='500' width='60' height='30' textsize='20' ellipsetext='true'/>)");
+    element<FXText>("player")->setLiteralText("Annabella Kowalczyk");
+    runFrames(1);
     EXPECT_THAT(drive::lintInterface(),
                 ElementsAre(HasSubstr("tiny: is only 40 x 80"), HasSubstr("away: is off screen"),
-                            HasSubstr("is cut off"), HasSubstr("raw: shows the text id"),
-                            HasSubstr("upper: overlaps Layout1.xml lower")));
+                            HasSubstr("long: \"Far too long for its box\" is cut off"),
+                            HasSubstr("raw: shows the text id"), HasSubstr("upper: overlaps Layout1.xml lower"),
+                            HasSubstr("label: \"Registrieren\" is cut off")));
 }
 
 TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {

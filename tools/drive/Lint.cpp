@@ -82,7 +82,8 @@ private:
             mFlaws.push_back(fmt::format("{}: shows the text id in \"{}\"", describe(text), shown));
         if (text.isChildOf<FXTextInput>()) // what is typed scrolls
             return;
-        if (text.isCutOff())
+        // What a player or the server wrote may be shortened where it says so; the game's own words must fit.
+        if (text.isCutOff() && !(text.isTextLiteral() && text.isShortened()))
             report(text, "cutoff", fmt::format("\"{}\" is cut off", shown));
 
         Rect letters = text.getTextBounds().inflated(0, -LINE_PADDING * text.textSize() * text.getAbsoluteScaleY());

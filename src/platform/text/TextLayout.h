@@ -56,6 +56,7 @@ public:
     Rect bounds() const;
     /// Whether some of the text had no room.
     bool isCutOff() const { return mCutOff; }
+    bool endsInEllipsis() const { return mEllipsis != nullptr; }
 
     /// The whole text without its markup.
     const std::string& plainText() const;

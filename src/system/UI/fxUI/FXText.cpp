@@ -67,7 +67,11 @@ Rect FXText::getTextBounds() const {
 }
 
 bool FXText::isCutOff() const {
-    return mText && !mText->hasEllipsis() && mText->isCutOff();
+    return mText && mText->isCutOff();
+}
+
+bool FXText::isShortened() const {
+    return isCutOff() && mText->layout().endsInEllipsis();
 }
 
 Ref<TextField> FXText::createLabel(std::string text, double size, uint32_t color) const {

@@ -75,8 +75,10 @@ public:
     std::string displayText() const;
     /// The rectangle round the lines, in stage pixels from the element's corner.
     Rect getTextBounds() const;
-    /// Whether the text does not fit and "ellipsetext" does not say that it need not.
+    /// Whether some of the text has no room, whether or not it ends in an ellipsis.
     bool isCutOff() const;
+    /// Whether the text is cut off and shows an ellipsis where it is.
+    bool isShortened() const;
     /// A field that looks like this text, for a label on the map. It is as large as its text.
     Ref<TextField> createLabel(std::string text, double size, uint32_t color) const;
 

@@ -76,13 +76,22 @@ TEST_F(FXTextTest, ADynamicTextTakesItsSizeAtOnceAndKeepsIt) {
     EXPECT_NEAR(wide->getAbsoluteWidth(), wide->getTextBounds().width, 2);
 }
 
-TEST_F(FXTextTest, IsCutOffUnlessTheLayoutAllowsAnEllipsis) {
+TEST_F(FXTextTest, IsCutOffWithOrWithoutAnEllipsis) {
     open("<text name='mText' width='60' height='30' textsize='20' text='Far too long'/>"
-         "<text name='mMeant' width='60' height='30' textsize='20' text='Far too long' ellipsetext='true'/>"
+         "<text name='mMeant' width='60' height='60' textsize='20' text='Far too long for two lines' "
+         "ellipsetext='true'/>"
+         "<text name='mLines' width='60' height='60' textsize='20' text='Far too long for two lines'/>"
          "<text name='mLow' width='60' height='10' textsize='20' text='Low'/>");
-    EXPECT_TRUE(text()->isCutOff());
-    EXPECT_FALSE(element<FXText>("mMeant")->isCutOff());
-    EXPECT_TRUE(element<FXText>("mLow")->isCutOff());
+    const std::pair<const char*, std::pair<bool, bool>> cases[] = {
+        {"mText", {true, true}}, // a single line always ends in an ellipsis
+        {"mMeant", {true, true}},
+        {"mLines", {true, false}},
+        {"mLow", {true, false}},
+    };
+    for (const auto& [name, cut] : cases) {
+        const auto field = element<FXText>(name);
+        EXPECT_EQ(std::pair(field->isCutOff(), field->isShortened()), cut) << name;
+    }
 }
 
 TEST_F(FXTextTest, ReportsEventLinksAndOpensOnlyWebAddressesWhole) {
