@@ -101,11 +101,7 @@ TEST_F(TrackManagerTest, EachLoadStartsFromAnEmptyNetwork) {
 TEST_F(TrackManagerTest, AnotherPlayersNetworkShowsWithoutMarkersUntilTheWayBack) {
     const int markers = markerCount();
     const auto ownNeighbours = core()->pathfinder()->getConnections(home, true);
-    std::string rival;
-    const auto caller = make<RootObject>();
-    caller->serverCall("Account", "getByName", {"a"},
-                       {caller, [&](const DataObject& found) { rival = found.value[0]["ID"].toString(); }});
-    driver.settle();
+    const std::string rival = findRival();
 
     core()->gameOverlay()->watchOtherPlayer(rival, false);
     driver.wait(3000);

@@ -120,11 +120,7 @@ TEST_F(StationTest, AnAssociatesBonusesAreCollectedAtTheirStation) {
 }
 
 TEST_F(StationTest, AStrangersStationShowsNoBonuses) {
-    std::string rival;
-    const auto caller = make<RootObject>();
-    caller->serverCall("Account", "getByName", {"a"},
-                       {caller, [&](const DataObject& found) { rival = found.value[0]["ID"].toString(); }});
-    driver.settle();
+    const std::string rival = findRival();
     ASSERT_FALSE(core()->corporationManager()->isNotApplicantCorporationMember(rival));
     watch(rival);
     for (const char* marker : {"mMarkerHarvestShoppingCentre", "mMarkerHarvestHotel", "mMarkerHarvestRestaurant"})

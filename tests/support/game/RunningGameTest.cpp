@@ -63,6 +63,15 @@ void RunningGameTest::saveShot(const std::string& name) {
     EXPECT_TRUE(driver.screenshot().savePng(buildFolder() + "/shots/" + name + ".png"));
 }
 
+std::string RunningGameTest::findRival() {
+    std::string rival;
+    const auto caller = make<RootObject>();
+    caller->serverCall("Account", "getByName", {"a"},
+                       {caller, [&](const DataObject& found) { rival = found.value[0]["ID"].toString(); }});
+    driver.settle();
+    return rival;
+}
+
 Ref<SitterData> RunningGameTest::sitForTheOwner(int rightsTakenAway) {
     Ref<SitterData> sitting;
     const auto onRelations = [&](const DataObject& answer) {

@@ -30,6 +30,8 @@ protected:
     /// Sits for the owner of the veteran's sitter relation, with these of the granted rights taken away, and gives
     /// that relation.
     Ref<SitterData> sitForTheOwner(int rightsTakenAway = ~0);
+    /// The id of the first player whose name a search for "a" finds: another player.
+    std::string findRival();
 
     drive::Driver driver;
     drive::InterfacePlayer player{[this] { driver.runFrame(); }};
