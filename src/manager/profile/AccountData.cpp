@@ -1,6 +1,5 @@
 #include "manager/profile/AccountData.h"
 
-#include "base/Clock.h"
 #include "base/Numbers.h"
 
 #include <algorithm>
@@ -8,7 +7,7 @@
 void AccountData::update(const Value& record) {
     mType = record["type"].toInt();
     mEndTime = record["endTime"].toDouble();
-    mArrivalSecond = static_cast<int>(nowMs() / MS_PER_SECOND);
+    mArrival = ArrivalTime();
     releaseDelayCall();
     awaitExpiry(mEndTime);
     dispatchEvent(EVENT_ACCOUNT_UPDATE);
@@ -27,5 +26,5 @@ void AccountData::awaitExpiry(double seconds) {
 }
 
 int AccountData::getRemainingTime() const {
-    return toInt32(mArrivalSecond - static_cast<double>(nowMs()) / MS_PER_SECOND + mEndTime);
+    return mArrival.secondsUntil(mEndTime);
 }

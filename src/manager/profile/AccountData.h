@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/basic/RootObject.h"
+#include "utils/timer/ArrivalTime.h"
 
 /// One premium account of the player, which counts down and announces its end.
 class AccountData final : public RootObject {
@@ -23,5 +24,5 @@ private:
 
     int mType = 0;
     double mEndTime = 0;
-    int mArrivalSecond = 0;
+    ArrivalTime mArrival;
 };
