@@ -138,6 +138,34 @@ protected:
         }
         return map;
     }
+
+    /// The markers of the stops lie in the map's free part, and so do the names of their places.
+    void expectStopsInView() const {
+        const Rect map = mapArea();
+        int stops = 0;
+        for (const Ref<FXElement>& marker : drive::shownElements()) {
+            if (marker->hasName("tGroupStationSelected")) {
+                ++stops;
+                EXPECT_TRUE(map.contains(marker->getAbsoluteBounds())) << marker->getAbsoluteBounds().y;
+            }
+        }
+        EXPECT_EQ(stops, 2);
+        // A name may be wider than the room that a place takes.
+        const Ref<Region2D> view = core()->region2D();
+        int names = 0;
+        for (const Ref<FXElement>& element : drive::shownElements()) {
+            const auto row = element.as<TrainScheduleListContainer>();
+            const std::optional<Rect> name =
+                row && row->entry() ? row->entry()->getMapObject()->nameBounds() : std::nullopt;
+            if (!name)
+                continue;
+            ++names;
+            const Point corner = view->localToGlobal({name->x, name->y});
+            const Rect shown{corner.x, corner.y, name->width * view->scaleX(), name->height * view->scaleX()};
+            EXPECT_TRUE(map.contains(shown)) << shown.x << " " << shown.y;
+        }
+        EXPECT_EQ(names, 2);
+    }
 };
 
 TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls) {
@@ -151,38 +179,30 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     covers.push_back(framing::shownBounds(*core()->gameOverlay()->getEventList()));
     if (const Ref<FXElement> quests = drive::findShown("mBtTutorial"))
         covers.push_back(quests->getAbsoluteBounds());
+    expectStopsInView();
+    // What lies wholly in view, the stops and the offers round them, lies clear of the controls, even where the map
+    // zooms out a little further for that.
     const Rect map = mapArea();
-    int stops = 0;
     for (const Ref<FXElement>& marker : drive::shownElements()) {
-        if (!marker->hasName("tGroupStationSelected"))
-            continue;
-        ++stops;
         const Rect at = marker->getAbsoluteBounds();
-        EXPECT_TRUE(map.contains(at)) << at.x << " " << at.y;
+        if (!marker->hasName("tGroupStationSelected") && !marker->hasName("tGroupStationUnselected"))
+            continue;
+        if (!map.contains(at))
+            continue;
         for (const Rect& cover : covers)
             EXPECT_FALSE(at.intersects(cover)) << at.x << " " << at.y;
     }
-    EXPECT_EQ(stops, 2);
-    // A name may be wider than the room that a place takes.
-    const Ref<Region2D> view = core()->region2D();
-    int names = 0;
-    for (const Ref<FXElement>& element : drive::shownElements()) {
-        const auto row = element.as<TrainScheduleListContainer>();
-        const std::optional<Rect> name =
-            row && row->entry() ? row->entry()->getMapObject()->nameBounds() : std::nullopt;
-        if (!name)
-            continue;
-        ++names;
-        const Point corner = view->localToGlobal({name->x, name->y});
-        const Rect shown{corner.x, corner.y, name->width * view->scaleX(), name->height * view->scaleX()};
-        EXPECT_TRUE(map.contains(shown)) << shown.x << " " << shown.y;
-    }
-    EXPECT_EQ(names, 2);
     // Only in portrait is the route too tall for the view; zoomed out, the map still shows its details and offers.
     const double shown = core()->region2D()->scaleX();
     EXPECT_EQ(shown < scale, GetParam());
     EXPECT_GE(shown, zoom::OVERVIEW_SCALE);
     EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
+}
+
+TEST_P(ScheduleEditorViewTest, AWindowResizedWhileItIsOpenShowsTheRouteAgain) {
+    openEditor();
+    play("portrait resize 640 760\n landscape resize 1280 700\n wait 1000");
+    expectStopsInView();
 }
 
 TEST_P(ScheduleEditorViewTest, ASittersMarkersLieClearOfTheBarThatEndsTheSitting) {

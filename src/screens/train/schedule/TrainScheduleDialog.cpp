@@ -47,6 +47,8 @@ constexpr std::size_t OFFERS_KEPT_CLEAR = 8;
 constexpr double MARKER_GAP = 8;
 /// In stage pixels, what the camera's whole map pixels may shift a name by.
 constexpr double ROUNDING = 1;
+/// A delay that ends on the next frame.
+constexpr int NEXT_FRAME_MS = 1;
 /// Scales closer than this are one.
 constexpr double SAME_SCALE = 1e-9;
 
@@ -133,6 +135,20 @@ void TrainScheduleDialog::startEditing() {
     uncoverMap();
     MainZarventhal::getInstance()->lockMouse();
     updateScreen();
+    frameRoute();
+}
+
+void TrainScheduleDialog::onResize() {
+    AbstractScheduleTab::onResize();
+    // The map's free part has changed: the route is framed in it again once the map has its new size too.
+    if (mViewBefore && !isClosing())
+        delayCall(NEXT_FRAME_MS, {this, &TrainScheduleDialog::reframeRoute});
+}
+
+void TrainScheduleDialog::reframeRoute() {
+    // The interface is laid out in the frame, after the timers: the editor and the HUD would still have their old
+    // places.
+    FXUI::getInstance()->update();
     frameRoute();
 }
 
@@ -373,24 +389,49 @@ std::vector<framing::Box> TrainScheduleDialog::mustShow(const framing::MapWindow
 /// HUD's timers, and that the offers nearby do not lie under those controls, as far as each is possible. The view
 /// moves no further than that from the train, or from where the offer to show lies in the middle.
 void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scale) {
-    std::vector<framing::Box> boxes = mustShow(window, scale);
-    const std::optional<framing::Box> offer = offerToShow(window, scale);
-    const Point aim = offer ? window.free.center() - offer->rect.center() : Point{};
-    std::vector<framing::Box> offers = offerBoxes(scale);
-    std::erase_if(offers, [&window](const framing::Box& offer) { return !offer.rect.intersects(window.stage); });
-    sortByDistance(offers, window.free.center());
-    if (offers.size() > OFFERS_KEPT_CLEAR)
-        offers.resize(OFFERS_KEPT_CLEAR);
-    for (framing::Box& offer : offers) {
-        offer.inside = false;
-        boxes.push_back(offer);
-    }
+    const ViewPlan plan = planView(window, scale);
     const Ref<Region2D> map = core()->region2D();
     if (scale != map->scaleAimedAt())
         map->setZoom(scale);
-    if (const Point move = framing::bestMove(window, boxes, aim); move != Point{})
-        map->setPos(map->getPos() - move / scale);
+    if (plan.move != Point{})
+        map->setPos(map->getPos() - plan.move / scale);
     mViewLeft = map->getPos();
+}
+
+TrainScheduleDialog::ViewPlan TrainScheduleDialog::planView(const framing::MapWindow& window, double scale) const {
+    std::vector<framing::Box> boxes = mustShow(window, scale);
+    const std::size_t mustShowCount = boxes.size();
+    const std::optional<framing::Box> offer = offerToShow(window, scale);
+    const Point aim = offer ? window.free.center() - offer->rect.center() : Point{};
+
+    const std::vector<framing::Box> offers = offerBoxes(scale);
+    std::vector<std::size_t> nearby;
+    for (std::size_t index = 0; index < offers.size(); ++index) {
+        if (offers[index].rect.intersects(window.stage))
+            nearby.push_back(index);
+    }
+    std::ranges::stable_sort(
+        nearby, {}, [&](std::size_t index) { return distance(offers[index].rect.center(), window.free.center()); });
+    if (nearby.size() > OFFERS_KEPT_CLEAR)
+        nearby.resize(OFFERS_KEPT_CLEAR);
+    for (const std::size_t index : nearby)
+        boxes.push_back({offers[index].rect, false});
+
+    ViewPlan plan{framing::bestMove(window, boxes, aim)};
+    const auto isClear = [&](const framing::Box& box) { return framing::isClear(window, box, plan.move); };
+    plan.showsRoute = std::all_of(boxes.begin(), boxes.begin() + std::ptrdiff_t(mustShowCount), isClear);
+    for (std::size_t kept = 0; kept < nearby.size(); ++kept) {
+        if (!isClear(boxes[mustShowCount + kept]))
+            plan.coveredOffers.push_back(nearby[kept]);
+    }
+    return plan;
+}
+
+/// The next scale out, or the farthest at which the map keeps the details on which the offers lie, where that is
+/// nearer: a step that would lose them is cut short.
+std::optional<double> TrainScheduleDialog::widerScale(double scale) {
+    const double wider = std::max(zoom::stepOut(scale), zoom::OVERVIEW_SCALE);
+    return wider < scale && zoom::detailFactor(wider) >= 1 ? std::optional(wider) : std::nullopt;
 }
 
 /// A route that does not fit is shown zoomed out by as many steps as it needs, as long as the map keeps the details on
@@ -401,12 +442,32 @@ void TrainScheduleDialog::frameRoute() {
     const double current = core()->region2D()->scaleAimedAt();
     double scale = current;
     while (!framing::clearingMove(window, mustShow(window, scale))) {
-        const double wider = zoom::stepOut(scale);
-        if (wider >= scale || zoom::detailFactor(wider) < 1) {
+        const std::optional<double> wider = widerScale(scale);
+        if (!wider) {
             scale = current;
             break;
         }
-        scale = wider;
+        scale = *wider;
+    }
+    // An offer nearby that the route leaves under a control is worth one step out, where that clears it and the route
+    // and covers no offer that was in view. Offers that only come into view so may lie under a control like any.
+    if (const ViewPlan plan = planView(window, scale); !plan.coveredOffers.empty()) {
+        if (const std::optional<double> wider = widerScale(scale)) {
+            const ViewPlan widerPlan = planView(window, *wider);
+            const std::vector<framing::Box> offers = offerBoxes(*wider);
+            const auto isCleared = [&](std::size_t index) {
+                return framing::isClear(window, {offers[index].rect, false}, widerPlan.move);
+            };
+            const std::vector<framing::Box> offersBefore = offerBoxes(scale);
+            const auto wasInView = [&](std::size_t index) {
+                const Rect& rect = offersBefore[index].rect;
+                return Rect{rect.x + plan.move.x, rect.y + plan.move.y, rect.width, rect.height}.intersects(
+                    window.free);
+            };
+            if (widerPlan.showsRoute && std::ranges::all_of(plan.coveredOffers, isCleared) &&
+                std::ranges::none_of(widerPlan.coveredOffers, wasInView))
+                scale = *wider;
+        }
     }
     moveView(window, scale);
     if (scale == current)

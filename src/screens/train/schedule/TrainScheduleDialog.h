@@ -27,6 +27,7 @@ public:
 
 private:
     void onLoadComplete() override;
+    void onResize() override;
     bool showsWhenLoaded() const override { return true; }
     bool isEditor() const override { return true; }
     std::string noProfitText() const override { return "0"; }
@@ -47,6 +48,7 @@ private:
     void setMapObject(const Ref<MapObject>& mo);
     void addSelector(const Ref<MapObject>& mo, int resource, int amount);
     void frameRoute();
+    void reframeRoute();
     void bringOfferIntoView();
     /// In stage pixels.
     framing::MapWindow mapWindow() const;
@@ -55,6 +57,15 @@ private:
     std::vector<framing::Box> offerBoxes(double scale) const;
     std::optional<framing::Box> offerToShow(const framing::MapWindow& window, double scale) const;
     std::vector<framing::Box> mustShow(const framing::MapWindow& window, double scale) const;
+    /// The move that clears what must show and then the offers nearby at a scale, as far as it can.
+    struct ViewPlan {
+        Point move;
+        bool showsRoute = false;
+        /// The offers nearby that stay under a control, by their place among `offerBoxes`.
+        std::vector<std::size_t> coveredOffers;
+    };
+    ViewPlan planView(const framing::MapWindow& window, double scale) const;
+    static std::optional<double> widerScale(double scale);
     void moveView(const framing::MapWindow& window, double scale);
     void restoreView();
     int maxWaggons() const;
