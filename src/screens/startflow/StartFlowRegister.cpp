@@ -63,8 +63,12 @@ void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu) {
         require("mGroupLinks")->setHeight(0);
     }
     if (withoutMainMenu) {
-        mUnusedHeight += require("mBtMainMenu")->height();
+        mUnusedHeight += require("mBtMainMenu")->height() + MARGIN_WITHOUT_MENU_BUTTON;
         require("mBtMainMenu")->setHeight(0);
+        // The margin that stands in for the way back lies over the footer's own gap, not as a band above it.
+        const Ref<FXElement> body = require("mGroupBody");
+        body->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM,
+                                       body->numberProperty(PROPERTY_MARGIN_BOTTOM) - MARGIN_WITHOUT_MENU_BUTTON);
     }
     fitPanelToErrors(require("mTextErrors")->rawHeight());
 }

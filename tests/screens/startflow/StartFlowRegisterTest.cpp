@@ -1,6 +1,7 @@
 #include "drive/ElementQuery.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXUI.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ TEST_P(StartFlowRegisterTest, TheHiddenRowsLeaveNoRoomToScrollInto) {
     ASSERT_TRUE(screen);
     const Ref<FXContainer> form = screen->require<FXContainer>("mScrollableArea");
     EXPECT_LE(form->getOffsetY(), form->height());
+}
+
+TEST_P(StartFlowRegisterTest, TheFormEndsJustAboveItsButtons) {
+    const double lastRow = drive::findShown("mBtGoogleLogin")->getAbsoluteBounds().bottom();
+    const double footer = drive::findShown("StartFlowRegister.mBtSkip")->getAbsoluteBounds().y;
+    EXPECT_LE((footer - lastRow) / FXUI::getInstance()->scaleY(), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
