@@ -47,16 +47,18 @@ void StartFlowRegister::onLoadComplete() {
     require("mBtMainMenu")->setVisible(isGuest);
     if (!isGuest)
         require("mGroupContent")->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, MARGIN_WITHOUT_MENU_BUTTON);
-    fitPanel(require("mImgPanel")->rawHeight(), !isGuest);
+    // The layout's height has room for the margin that takes the way back's place, which a guest's form, showing the
+    // way back, does not need.
+    fitPanel(require("mImgPanel")->rawHeight(), !isGuest, isGuest ? MARGIN_WITHOUT_MENU_BUTTON : 0);
     mPreloader = make<StartFlowPreloader>();
 }
 
 /// What the form hides at its foot (links without an address, the way back when `withoutMainMenu`) leaves no empty
 /// band: the panel, `panelHeight` high with all of it, ends below what it shows, and grows back into that room for the
 /// error texts.
-void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu) {
+void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu, double spareHeight) {
     mPanelHeight = panelHeight;
-    mUnusedHeight = 0;
+    mUnusedHeight = spareHeight;
     // The hidden rows also give up their room in the form, which would otherwise scroll into an empty band.
     if (!require("mBtTerms")->visible() && !require("mBtConditions")->visible()) {
         mUnusedHeight += LINKS_ROW_HEIGHT;

@@ -40,7 +40,8 @@ protected:
     virtual bool validateForm();
     /// Whether closing only closes, as a game runs under it.
     virtual bool isUpgrade() const { return false; }
-    void fitPanel(double panelHeight, bool withoutMainMenu);
+    /// `spareHeight` is room that the panel has beyond its rows.
+    void fitPanel(double panelHeight, bool withoutMainMenu, double spareHeight = 0);
     void fitPanelToErrors(double errorsHeight);
     Form form() const;
 

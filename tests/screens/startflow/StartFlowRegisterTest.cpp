@@ -25,10 +25,22 @@ TEST_P(StartFlowRegisterTest, TheHiddenRowsLeaveNoRoomToScrollInto) {
     EXPECT_LE(form->getOffsetY(), form->height());
 }
 
+/// In design pixels, from the last row of the form to the top of its buttons.
+double gapAboveButtons(std::string_view lastRow) {
+    const double bottom = drive::findShown(lastRow)->getAbsoluteBounds().bottom();
+    return (drive::findShown("StartFlowRegister.mBtSkip")->getAbsoluteBounds().y - bottom) /
+           FXUI::getInstance()->scaleY();
+}
+
 TEST_P(StartFlowRegisterTest, TheFormEndsJustAboveItsButtons) {
-    const double lastRow = drive::findShown("mBtGoogleLogin")->getAbsoluteBounds().bottom();
-    const double footer = drive::findShown("StartFlowRegister.mBtSkip")->getAbsoluteBounds().y;
-    EXPECT_LE((footer - lastRow) / FXUI::getInstance()->scaleY(), 40);
+    EXPECT_LE(gapAboveButtons("mBtGoogleLogin"), 40);
+
+    // A guest who skipped it comes back to the form with the way back to the menu at its foot.
+    play("tap mBtSkip\n until StartFlowInstantAccountPopUp\n tap mBtRegister\n until mBtMainMenu\n wait 1000");
+    EXPECT_LE(gapAboveButtons("mBtMainMenu"), 40);
+    play("tap mInpMail\n type a\n tap mInpPassword\n type b\n wait 500");
+    const Ref<FXContainer> form = drive::findShown("StartFlowRegister")->require<FXContainer>("mScrollableArea");
+    EXPECT_LE(form->getOffsetY(), form->height());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
