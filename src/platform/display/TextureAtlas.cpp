@@ -24,6 +24,9 @@ Ref<TextureAtlas> TextureAtlas::parse(Ref<Texture> sheet, std::string_view xml) 
             make<Texture>(&sheet->storage(), source, Point{-number("frameX"), -number("frameY")},
                           number("frameWidth", source.width), number("frameHeight", source.height));
     }
+    atlas->mByName.reserve(atlas->mTextures.size());
+    for (const auto& [name, texture] : atlas->mTextures)
+        atlas->mByName.emplace(name, texture.get());
     return atlas;
 }
 
@@ -31,13 +34,14 @@ void TextureAtlas::dispose() {
     if (mSheet)
         mSheet->dispose();
     mSheet = nullptr;
+    mByName.clear();
     mTextures.clear();
     Object::dispose();
 }
 
 Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
-    const auto found = mTextures.find(name);
-    return found == mTextures.end() ? nullptr : found->second;
+    const auto found = mByName.find(name);
+    return found == mByName.end() ? nullptr : Ref<Texture>(found->second);
 }
 
 std::vector<Ref<Texture>> TextureAtlas::getTextures(std::string_view prefix) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Texture;
@@ -30,6 +31,14 @@ public:
     std::vector<std::string> getNames(std::string_view prefix = {}) const;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+
     Ref<Texture> mSheet;
+    /// In name order, for the prefixes.
     std::map<std::string, Ref<Texture>, std::less<>> mTextures;
+    /// The same pictures by name: a screen asks for each of its pictures by name as it is built.
+    std::unordered_map<std::string, Texture*, NameHash, std::equal_to<>> mByName;
 };

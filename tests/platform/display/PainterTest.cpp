@@ -204,6 +204,13 @@ TEST_F(PainterTest, AtlasPicturesKeepTheirTrimmedMargins) {
     EXPECT_TRUE(isColor(pixelAt(9, 58), GREEN));
     EXPECT_TRUE(isColor(pixelAt(10, 58), BLACK));
 
+    // A name given twice is the later picture, looked up by name or by prefix.
+    const Ref<TextureAtlas> twice = TextureAtlas::parse(quarters(), R"(<TextureAtlas>
+        <SubTexture name="a" x="0" y="0" width="8" height="8"/><SubTexture name="a" x="0" y="0" width="4" height="4"/>
+        </TextureAtlas>)");
+    EXPECT_EQ(twice->getTexture("a")->width(), 4);
+    EXPECT_EQ(twice->getTexture("a"), twice->getTextures("a").at(0));
+
     for (const char* damaged : {"", "<TextureAtlas><Sub", "<other/>",
                                 R"(<TextureAtlas><SubTexture name="a" x="60" width="8" height="8"/></TextureAtlas>)"})
         EXPECT_FALSE(TextureAtlas::parse(atlas->sheet(), damaged)) << damaged;
