@@ -7,6 +7,8 @@
 #include "system/UI/fxUI/Scale9Image.h"
 #include "system/UI/fxUI/TextureCache.h"
 
+#include <typeinfo>
+
 FXImage::FXImage(const Ref<FXLibrary>& library, std::string_view imageName) : FXElement(library) {
     if (!imageName.empty())
         setProperty(PROPERTY_IMAGE, imageName);
@@ -51,9 +53,26 @@ void FXImage::setImage(const Ref<DisplayObject>& picture, bool inheritSize) {
     invalidate();
 }
 
+namespace {
+
+/// The pictures that `createImage` makes are told by their exact class, which costs less than a cast across the
+/// display list's classes; any other picture is cast.
+Quad* quadOf(DisplayObject* picture) {
+    if (!picture)
+        return nullptr;
+    const std::type_info& kind = typeid(*picture);
+    if (kind == typeid(Image))
+        return static_cast<Image*>(picture);
+    if (kind == typeid(Scale9Image))
+        return static_cast<Scale9Image*>(picture);
+    return dynamic_cast<Quad*>(picture);
+}
+
+} // namespace
+
 void FXImage::showPicture(const Ref<DisplayObject>& picture) {
     mLayer2DImage = picture;
-    mQuad = dynamic_cast<Quad*>(picture.get());
+    mQuad = quadOf(picture.get());
     replaceLayer2D(picture);
 }
 

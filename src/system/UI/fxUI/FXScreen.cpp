@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 namespace {
 
@@ -31,11 +33,16 @@ constexpr int QUICK_SWIPE_MS = 300;
 /// Screens that wait for their libraries. Some are held by nobody else until they have loaded.
 std::vector<Ref<FXScreen>> sWaitingScreens;
 
-std::string classNameOf(const FXScreen& screen) {
-    const char* mangled = typeid(screen).name();
+/// Each class's name is spelled out once: a list may make a screen of the same class for each of its rows.
+const std::string& classNameOf(const FXScreen& screen) {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_index kind(typeid(screen));
+    if (const auto known = names.find(kind); known != names.end())
+        return known->second;
+    const char* mangled = kind.name();
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                       std::free);
-    return name ? name.get() : mangled;
+    return names.emplace(kind, name ? name.get() : mangled).first->second;
 }
 
 /// Goes by kind, not by class: a check box is a button, but has a hook of its own.

@@ -1,5 +1,7 @@
 #include "base/Log.h"
+#include "base/Xml.h"
 #include "support/system/UiTest.h"
+#include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
@@ -41,6 +43,16 @@ TEST_F(FXScreenTest, WaitsForImportsAndAnnouncesTheLastLibraryOnce) {
     EXPECT_FALSE(screen->getTemplate("tShared"));
 }
 
+class RowScreen final : public FXScreen {};
+
+TEST_F(FXScreenTest, IsNamedAfterItsClass) {
+    // The second of a class takes its name from what the first spelled out.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(make<FXScreen>()->name(), "FXScreen");
+        EXPECT_EQ(make<RowScreen>()->name(), "(anonymous namespace)::RowScreen");
+    }
+}
+
 TEST_F(FXScreenTest, FindsEachTemplateByTheNameItHasNow) {
     const Ref<FXScreen> screen = open("", "<element name='tRow' width='1'/><element name='tRow' width='2'/>");
     const Ref<FXLibrary> library = screen->getLocalLibrary();
@@ -60,6 +72,36 @@ TEST_F(FXScreenTest, FindsEachTemplateByTheNameItHasNow) {
     library->clear();
     EXPECT_FALSE(library->getLocalTemplate("tCell"));
     EXPECT_FALSE(library->getLocalTemplate("tRow"));
+}
+
+TEST_F(FXScreenTest, BuildsEachElementFromTheFileItComesFrom) {
+    const auto box = [](const Ref<FXScreen>& screen) { return screen->require("mBox"); };
+    const auto loaded = [&](const std::string& file) {
+        const Ref<FXScreen> screen = load(file);
+        runFrames(2);
+        return screen;
+    };
+    writeFile("A.xml", "<ui><library/><data><element name='mBox' width='30' label='007' nss='1,2,3,4'/></data></ui>");
+    writeFile("B.xml", "<ui><library/><data><element name='mBox' width='40' label='a b'/></data></ui>");
+    const Ref<FXScreen> first = loaded("A.xml");
+    const Ref<FXScreen> other = loaded("B.xml");
+    box(first)->setWidth(99);
+    const Ref<FXScreen> again = loaded("A.xml");
+    EXPECT_EQ(box(again)->width(), 30) << "a change to one screen's element reaches no later screen";
+    EXPECT_EQ(box(again)->getProperty("label"), Value(7));
+    EXPECT_EQ(box(again)->getProperty("nss"), Value(Rect{1, 2, 3, 4}));
+    EXPECT_EQ(box(other)->width(), 40);
+    EXPECT_EQ(box(other)->getProperty("label"), Value("a b"));
+    EXPECT_FALSE(box(other)->hasProperty("nss"));
+
+    // A document read elsewhere is read as it stands; a file is read again once the interface is made anew.
+    writeFile("A.xml", "<ui><library/><data><element name='mBox' width='50'/></data></ui>");
+    const std::optional<XmlDocument> inline_ = XmlDocument::parse("<element name='mBox' width='60'/>");
+    EXPECT_EQ(ElementFactory::createElementFromXML(inline_->root(), {}).as<FXElement>()->width(), 60);
+    EXPECT_EQ(box(loaded("A.xml"))->width(), 30);
+    root()->dispose();
+    root()->setWorkingDirectory("/UI/");
+    EXPECT_EQ(box(loaded("A.xml"))->width(), 50);
 }
 
 TEST_F(FXScreenTest, IsDisposedWhenItsLayoutFails) {
