@@ -23,6 +23,8 @@ public:
     XmlNode() = default;
 
     explicit operator bool() const { return mNode != nullptr; }
+    /// Tells elements apart: no other element has it while this one's document lives.
+    const void* identity() const { return mNode; }
     std::string_view name() const;
 
     /// The element's own text and CDATA pieces, joined; entities are resolved and white space is kept.

@@ -5,6 +5,7 @@
 #include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/FXState.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/FXUtils.h"
 #include "system/UI/fxUI/PropertyDefaults.h"
 
@@ -170,8 +171,13 @@ Ref<FXLibrary> FXPropertyContainer::getLibrary() const {
 }
 
 void FXPropertyContainer::readXML(const XmlNode& tag) {
-    for (const XmlAttribute& attribute : tag.attributes())
-        setProperty(attribute.name, FXUtils::parseValue(attribute.value));
+    if (const FXUI::Attributes* kept = FXUI::keptAttributes(tag)) {
+        for (const auto& [key, value] : *kept)
+            setProperty(key, value);
+    } else {
+        for (const XmlAttribute& attribute : tag.attributes())
+            setProperty(attribute.name, FXUtils::parseValue(attribute.value));
+    }
     onPropertiesReady();
 }
 

@@ -6,10 +6,12 @@
 #include "platform/io/Archive.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Stage.h"
+#include "system/UI/fxUI/FXUtils.h"
 #include "system/UI/fxUI/PropertyDefaults.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -24,19 +26,36 @@ void disposeRoot() {
 } // namespace
 
 /// The layout and library files read so far, by path.
+/// The values of their elements are read once with each file, since screens are built from the same files each
+/// time they open. A document is never let go while these are kept, so no element of another document can have
+/// the identity of one of its elements.
 struct FXUI::LayoutFiles {
     const XmlDocument* read(const std::string& path) {
         if (const auto known = documents.find(path); known != documents.end())
             return &known->second;
         std::string error;
         const std::optional<std::string> text = Archive::read(path, &error);
-        if (const std::optional<XmlDocument> document = text ? XmlDocument::parse(*text, &error) : std::nullopt)
-            return &documents.emplace(path, *document).first->second;
+        if (const std::optional<XmlDocument> document = text ? XmlDocument::parse(*text, &error) : std::nullopt) {
+            const XmlDocument& kept = documents.emplace(path, *document).first->second;
+            keepAttributes(kept.root());
+            return &kept;
+        }
         logError("layout {} cannot be read: {}", path, error);
         return nullptr;
     }
 
+    void keepAttributes(const XmlNode& tag) {
+        const std::vector<XmlAttribute> given = tag.attributes();
+        Attributes& values = attributes[tag.identity()];
+        values.reserve(given.size());
+        for (const XmlAttribute& attribute : given)
+            values.emplace_back(attribute.name, FXUtils::parseValue(attribute.value));
+        for (XmlNode child = tag.child(); child; child = child.nextSibling())
+            keepAttributes(child);
+    }
+
     std::map<std::string, XmlDocument> documents;
+    std::unordered_map<const void*, Attributes> attributes;
 };
 
 FXUI::FXUI() : mLayoutFiles(std::make_shared<LayoutFiles>()) {}
@@ -58,6 +77,14 @@ Ref<FXUI> FXUI::getInstance() {
 
 Ref<FXUI> FXUI::existing() {
     return sRoot;
+}
+
+const FXUI::Attributes* FXUI::keptAttributes(const XmlNode& tag) {
+    if (!sRoot || !sRoot->mLayoutFiles)
+        return nullptr;
+    const auto& kept = sRoot->mLayoutFiles->attributes;
+    const auto found = kept.find(tag.identity());
+    return found == kept.end() ? nullptr : &found->second;
 }
 
 std::string FXUI::translate(std::string_view key, const ValueList& params) {

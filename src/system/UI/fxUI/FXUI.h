@@ -7,8 +7,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 class KeyEvent;
+class XmlNode;
 class PointerEvent;
 
 /// The root of the element tree. It spans the stage, carries the design scale and turns raw input into calls on
@@ -61,6 +64,10 @@ public:
     /// Reads a layout or library file, on a later turn. Each file is parsed once. A failure is logged.
     void loadLayoutFile(std::string_view file, const Callback<const XmlDocument&>& onLoaded,
                         const Callback<>& onFailed);
+    using Attributes = std::vector<std::pair<PropertyKey, Value>>;
+    /// The values that an element of a file read by `loadLayoutFile` gives, read once with the file; null for an
+    /// element of any other document.
+    static const Attributes* keptAttributes(const XmlNode& tag);
 
     void addDefault(PropertyKey name, Value value);
     Value getDefault(PropertyKey name) const;
