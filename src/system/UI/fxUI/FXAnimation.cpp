@@ -84,7 +84,7 @@ void FXAnimation::calc() {
 
 void FXAnimation::applyAlpha() {
     if (mAnimation)
-        mAnimation->setAlpha(getAbsoluteAlpha());
+        mAnimation->setAlpha(passedAlpha());
 }
 
 void FXAnimation::applyToAnimation(FrameAnimation& animation) const {
@@ -92,7 +92,7 @@ void FXAnimation::applyToAnimation(FrameAnimation& animation) const {
     animation.setSize(getAbsoluteWidth(), getAbsoluteHeight());
     animation.setColor(getAbsoluteColor());
     animation.setColorOffset(getAbsoluteColorOffset());
-    animation.setAlpha(getAbsoluteAlpha());
+    animation.setAlpha(passedAlpha());
 }
 
 void FXAnimation::releaseAnimation() {

@@ -104,11 +104,11 @@ void FXContainer::updateVisibility(FXElement& holder) {
         } else if (item->mCullingKind == CullingKind::SCROLLING) {
             if (const Ref<FXElement>& content = static_cast<FXContainer&>(*item).mContent)
                 updateVisibility(*content);
-        } else if (const Ref<DisplayContainer>& drawing = item->mDisplayContainer) {
+        } else if (item->mDisplayContainer) {
             // Measuring what an item draws walks its subtree, so its layout bounds are asked first.
             const bool isInWindow = mContentClipRect.intersects(item->getAbsoluteBounds()) ||
                                     mContentClipRect.intersects(drawnBounds(*item));
-            drawing->setVisible(item->visible() && isInWindow);
+            item->setDrawingCulled(!(item->visible() && isInWindow));
         }
     }
 }

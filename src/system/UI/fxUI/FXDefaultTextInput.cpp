@@ -97,7 +97,7 @@ void FXDefaultTextInput::calc() {
 void FXDefaultTextInput::applyAlpha() {
     FXTextInput::applyAlpha();
     if (mNativeTextfield)
-        mNativeTextfield->setAlpha(getAbsoluteAlpha());
+        mNativeTextfield->setAlpha(passedAlpha());
 }
 
 /// The editor lies in the input's own container, so it follows every move, and a list clips it.
@@ -113,7 +113,7 @@ void FXDefaultTextInput::calcNativeTextfield(const FXText& label) {
     field.setPosition(label.getAbsoluteX() - getAbsoluteX(), label.getAbsoluteY() - getAbsoluteY());
     field.setSize(label.getAbsoluteWidth(), label.getAbsoluteHeight());
     field.setVisible(getAbsoluteVisibility());
-    field.setAlpha(getAbsoluteAlpha());
+    field.setAlpha(passedAlpha());
 }
 
 void FXDefaultTextInput::refreshLabel() {

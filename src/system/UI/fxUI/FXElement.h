@@ -299,7 +299,8 @@ public:
     virtual double getAbsoluteHeight() const { return mAbsolute.height; }
     double getAbsoluteScaleX() const { return mAbsolute.scaleX; }
     double getAbsoluteScaleY() const { return mAbsolute.scaleY; }
-    double getAbsoluteAlpha() const { return mAbsolute.alpha; }
+    /// Also of an element in a part that a container has culled, which a fade passes over until it shows again.
+    double getAbsoluteAlpha() const;
     uint32_t getAbsoluteColor() const { return mAbsolute.color; }
     uint32_t getAbsoluteColorOffset() const { return mAbsolute.colorOffset; }
     bool getAbsoluteVisibility() const { return mAbsolute.visible; }
@@ -312,6 +313,9 @@ public:
 
     /// Holds the display object and, above it, the children's containers. Null once disposed.
     Ref<DisplayContainer> getLayer2DDisplayContainer() const { return mDisplayContainer; }
+    /// For a container that culls what it holds: shows or hides what the element draws, as a whole. What was culled
+    /// during a fade takes the faded alpha as it shows again.
+    void setDrawingCulled(bool culled);
     Ref<DisplayObject> getLayer2DDisplayObject();
     /// Makes `object` what this element draws. The old display object is not disposed.
     void replaceLayer2D(const Ref<DisplayObject>& object);
@@ -414,6 +418,9 @@ protected:
     /// every frame and a `dynamic_cast` over this hierarchy costs far more than the rest of that decision.
     enum class CullingKind : uint8_t { ITEM, LIST, SCROLLING };
     void setCullingKind(CullingKind kind) { mCullingKind = kind; }
+    /// The absolute alpha as the last pass left it, for what the element draws: a part that is culled may lag behind,
+    /// and takes the current one when it shows again.
+    double passedAlpha() const { return mAbsolute.alpha; }
 
 private:
     friend class FXContainer;
@@ -481,6 +488,7 @@ private:
     void shiftDescendants(double dx, double dy);
     void placeAt(double x, double y, const Absolute& parent);
     void passAlphaDown();
+    void passAlphaDown(double above);
     void hideDescendants();
 
     void startSwipe();
@@ -503,6 +511,10 @@ private:
     bool mAlphaInvalid = false;
     /// The element was hidden, and nothing else that a full pass of its descendants would see to.
     bool mHidesDescendants = false;
+    /// A culling container hides what the element draws.
+    bool mDrawingCulled = false;
+    /// A fade passed over the element and what it holds while it was culled.
+    bool mAlphaBehind = false;
     bool mUpdatesEveryFrame = true;
     bool mIsResolvingTemplate = false;
     bool mIsDormant = false;

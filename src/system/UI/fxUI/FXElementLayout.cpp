@@ -431,12 +431,41 @@ void FXElement::setAlpha(double alpha) {
 }
 
 void FXElement::passAlphaDown() {
-    mAbsolute.alpha = alpha() * (mParent ? mParent->mAbsolute.alpha : 1);
+    passAlphaDown(mParent ? mParent->mAbsolute.alpha : 1);
+}
+
+void FXElement::passAlphaDown(double above) {
+    mAbsolute.alpha = alpha() * above;
     applyAlpha();
-    // What is hidden takes its alpha from the full pass that shows it again.
-    for (const Ref<FXElement>& entry : mChildren)
-        if (FXElement& child = *entry.get(); child.mAbsolute.visible)
-            child.passAlphaDown();
+    mAlphaBehind = false;
+    for (const Ref<FXElement>& entry : mChildren) {
+        FXElement& child = *entry.get();
+        // What is hidden takes its alpha from the full pass that shows it again, and what a container culls, most of
+        // a long list, from the moment that it shows again.
+        if (!child.mAbsolute.visible)
+            continue;
+        if (child.mDrawingCulled && child.mDisplayContainer && !child.mDisplayContainer->visible())
+            child.mAlphaBehind = true;
+        else
+            child.passAlphaDown(mAbsolute.alpha);
+    }
+}
+
+double FXElement::getAbsoluteAlpha() const {
+    for (const FXElement* element = this; element; element = element->mParent) {
+        if (element->mAlphaBehind)
+            return alpha() * (mParent ? mParent->getAbsoluteAlpha() : 1);
+    }
+    return mAbsolute.alpha;
+}
+
+void FXElement::setDrawingCulled(bool culled) {
+    mDrawingCulled = culled;
+    if (!mDisplayContainer)
+        return;
+    mDisplayContainer->setVisible(!culled);
+    if (!culled && mAlphaBehind)
+        passAlphaDown(mParent ? mParent->getAbsoluteAlpha() : 1);
 }
 
 void FXElement::requestUpdate() {

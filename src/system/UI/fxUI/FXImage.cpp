@@ -148,7 +148,7 @@ void FXImage::rebuildPicture() {
 
 void FXImage::applyAlpha() {
     if (mQuad)
-        mQuad->setAlpha(getAbsoluteAlpha());
+        mQuad->setAlpha(passedAlpha());
 }
 
 void FXImage::applyToImage() const {
@@ -159,7 +159,7 @@ void FXImage::applyToImage() const {
         return;
     quad->setColor(getAbsoluteColor());
     quad->setColorOffset(getAbsoluteColorOffset());
-    quad->setAlpha(getAbsoluteAlpha());
+    quad->setAlpha(passedAlpha());
     if (typeid(*quad) == typeid(Scale9Image))
         static_cast<Scale9Image*>(quad)->setBorderScale(getAbsoluteScaleX(), getAbsoluteScaleY());
 }

@@ -310,7 +310,7 @@ void FXListBox::cullRows() {
         const Rect bounds = row->getAbsoluteBounds();
         const bool isNearby = bounds.bottom() >= nearby.y && bounds.y <= nearby.bottom() &&
                               bounds.right() >= nearby.x && bounds.x <= nearby.right();
-        row->getLayer2DDisplayContainer()->setVisible(isNearby);
+        row->setDrawingCulled(!isNearby);
     }
 }
 

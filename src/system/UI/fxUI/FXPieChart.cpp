@@ -7,14 +7,14 @@ FXPieChart::FXPieChart(const Ref<FXLibrary>& library) : FXProgressBar(library), 
 }
 
 void FXPieChart::applyAlpha() {
-    mRenderer->setAlpha(getAbsoluteVisibility() ? getAbsoluteAlpha() : 0);
+    mRenderer->setAlpha(getAbsoluteVisibility() ? passedAlpha() : 0);
 }
 
 void FXPieChart::calc() {
     FXProgressBar::calc();
     mRenderer->setProgress(percentage());
     mRenderer->setColor(getAbsoluteColor());
-    mRenderer->setAlpha(getAbsoluteVisibility() ? getAbsoluteAlpha() : 0);
+    mRenderer->setAlpha(getAbsoluteVisibility() ? passedAlpha() : 0);
     mRenderer->setSize(getAbsoluteWidth(), getAbsoluteHeight());
     mRenderer->setInnerRadiusRatio(innerRadiusRatio());
     mRenderer->setOriginY(originY() == FXLayout::BOTTOM ? PieChart::ORIGIN_Y_BOTTOM : PieChart::ORIGIN_Y_TOP);

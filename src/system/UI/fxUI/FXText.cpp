@@ -91,7 +91,7 @@ Ref<TextField> FXText::createLabel(std::string text, double size, uint32_t color
 
 void FXText::applyAlpha() {
     if (mText)
-        mText->setAlpha(getAbsoluteAlpha());
+        mText->setAlpha(passedAlpha());
 }
 
 void FXText::calc() {
@@ -118,7 +118,7 @@ void FXText::calc() {
     field.setVisible(getAbsoluteVisibility() && !isNative);
     field.setColor(getAbsoluteColor());
     field.setColorOffset(getAbsoluteColorOffset());
-    field.setAlpha(getAbsoluteAlpha());
+    field.setAlpha(passedAlpha());
     if (isNative)
         calcNativeTextfield();
     else

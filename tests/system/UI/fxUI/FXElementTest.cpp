@@ -491,7 +491,15 @@ TEST_F(FXElementTest, WhatIsHiddenOrCulledDuringAFadeShowsAgainWithTheFadedAlpha
     for (const double alpha : {0.5, 0.25}) {
         element("outer")->setAlpha(alpha);
         runFrames(1);
+        // Laid out again between two steps of the fade that pass over it.
+        if (alpha == 0.5) {
+            element("mFar")->setText("Hey");
+            runFrames(1);
+        }
     }
+    runFrames(1);
+    ASSERT_FALSE(element("mFar")->getLayer2DDisplayContainer()->visible());
+    EXPECT_EQ(element("mFar")->getAbsoluteAlpha(), 0.25) << "as read while it is culled";
     element("shut")->setVisible(true);
     element<FXContainer>("mArea")->setScrollY(-300);
     runFrames(2);

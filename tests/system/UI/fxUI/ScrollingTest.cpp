@@ -178,6 +178,32 @@ TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
     EXPECT_TRUE(isDrawn("mFar"));
 }
 
+TEST_F(Scrolling, RowsThatAListCullsDuringAFadeShowWithTheFadedAlpha) {
+    const std::string row = R"(<element name="tLabelRow" width="280" height="40"><element name="mCell">
+                                 <text name="mLabel" text="Hi"/></element></element>)";
+    screen = open(R"(<listbox name="mList" template="tList"/>)", SCROLLING_TEMPLATES + row);
+    const auto list = element<FXListBox>("mList");
+    for (int rows = 0; rows < 20; ++rows)
+        list->addRow(screen->createElement("tLabelRow"));
+    waitMs(20);
+    const Ref<FXElement> last = list->getRows().back();
+    const Ref<FXElement> label = last->require("mLabel");
+    ASSERT_FALSE(last->getLayer2DDisplayContainer()->visible());
+
+    for (const double alpha : {0.5, 0.25}) {
+        screen->setAlpha(alpha);
+        waitMs(20);
+    }
+    EXPECT_EQ(label->getAbsoluteAlpha(), 0.25) << "as read while its row is culled";
+    EXPECT_EQ(list->getRows().front()->require("mLabel")->getLayer2DDisplayObject()->alpha(), 0.25);
+
+    list->focusElementY(19);
+    waitMs(20);
+    ASSERT_TRUE(last->getLayer2DDisplayContainer()->visible());
+    EXPECT_EQ(label->getLayer2DDisplayObject()->alpha(), 0.25);
+    EXPECT_EQ(label->getAbsoluteAlpha(), 0.25);
+}
+
 TEST_F(Scrolling, AContainerLooksIntoTheListsAndContainersThatItHolds) {
     show(R"(<container name="mArea" y="100" width="300" height="300">
               <element name="data">
