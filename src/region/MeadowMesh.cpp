@@ -10,7 +10,9 @@
 #include "region/mapdata/MapData.h"
 #include "region/mapdata/Region2DProperties.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -18,6 +20,7 @@ namespace {
 constexpr std::array<Point, Tile::SIDE_COUNT> HEXAGON = {
     {{-60, 20}, {-60, -20}, {0, -40}, {60, -20}, {60, 20}, {0, 40}}};
 constexpr std::array<uint32_t, 12> HEXAGON_TRIANGLES = {0, 1, 3, 0, 3, 4, 1, 2, 3, 4, 5, 0};
+constexpr int TRIANGLES_PER_TILE = int(HEXAGON_TRIANGLES.size()) / 3;
 
 /// What the driest meadow gains in red, green and blue; the lushest loses as much.
 constexpr std::array<double, 3> DRYNESS = {0.15, 0.06, 0.05};
@@ -67,6 +70,9 @@ void MeadowMesh::dispose() {
     mVertices = {};
     mTiles = 0;
     mColumns = {};
+    mTileBounds = {};
+    mDrawnTiles = {};
+    mTilesInside = 0;
     DisplayObject::dispose();
 }
 
@@ -99,6 +105,7 @@ void MeadowMesh::add(const Tile& tile, const Image& picture) {
     }
     const Rect hexagon = Rect{centre.x, centre.y, 0, 0}.inflated(Tile::TILE_WIDTH / 2.0, Tile::TILE_HEIGHT / 2.0);
     mBounds = mBounds.united(hexagon);
+    mTileBounds.push_back(hexagon);
     if (mColumns.empty() || mColumns.back().x != tile.getX())
         mColumns.push_back({.x = tile.getX(), .firstTile = mTiles, .bounds = hexagon});
     else
@@ -116,27 +123,63 @@ void MeadowMesh::render(Painter& painter) {
     const auto first = std::ranges::find_if(mColumns, seen);
     if (first == mColumns.end() || !painter.beginCustomDraw())
         return;
-    const auto afterLast = std::ranges::find_if(mColumns.rbegin(), mColumns.rend(), seen).base();
-    const int firstTile = first->firstTile;
-    const int endTile = afterLast == mColumns.end() ? mTiles : afterLast->firstTile;
-    if (!mMesh) {
-        std::vector<uint32_t> indices;
-        for (int tile = 0; tile < mTiles; ++tile) {
-            for (const uint32_t corner : HEXAGON_TRIANGLES)
-                indices.push_back(uint32_t(tile * Tile::SIDE_COUNT) + corner);
-        }
-        mMesh = std::make_unique<GpuMesh>(std::vector{4, 3});
-        mMesh->setVertices(std::exchange(mVertices, {}));
-        mMesh->setIndices(indices);
-    }
     GpuContext& gpu = GpuContext::current();
-    const auto [toClipX, toClipY, clipX, clipY] = gpu.pixelToClip();
-    const Transform2D& placed = painter.transform();
-    gpu.shared<MeadowProgram>().setVector("toClip", placed.a * toClipX, placed.d * toClipY, placed.tx * toClipX + clipX,
-                                          placed.ty * toClipY + clipY);
-    gpu.bindTexture(0, mSheet.get());
-    gpu.setBlendMode(BlendMode::NONE);
-    constexpr int TRIANGLES_PER_TILE = int(HEXAGON_TRIANGLES.size()) / 3;
-    mMesh->drawRange(firstTile * TRIANGLES_PER_TILE, (endTile - firstTile) * TRIANGLES_PER_TILE);
+    if (gpu.isDrawing()) {
+        if (!mMesh) {
+            mMesh = std::make_unique<GpuMesh>(std::vector{4, 3});
+            mMesh->setVertices(std::exchange(mVertices, {}));
+        }
+        const auto afterLast = std::ranges::find_if(mColumns.rbegin(), mColumns.rend(), seen).base();
+        const Transform2D& placed = painter.transform();
+        const int inside =
+            sortTiles(placed, {0, 0, double(gpu.targetWidth()), double(gpu.targetHeight())}, first, afterLast);
+        const auto [toClipX, toClipY, clipX, clipY] = gpu.pixelToClip();
+        gpu.shared<MeadowProgram>().setVector("toClip", placed.a * toClipX, placed.d * toClipY,
+                                              placed.tx * toClipX + clipX, placed.ty * toClipY + clipY);
+        gpu.bindTexture(0, mSheet.get());
+        gpu.setBlendMode(BlendMode::NONE);
+        mMesh->drawRange(0, inside * TRIANGLES_PER_TILE);
+        mMesh->drawRange(inside * TRIANGLES_PER_TILE, (int(mDrawnTiles.size()) - inside) * TRIANGLES_PER_TILE);
+    }
     painter.endCustomDraw();
+}
+
+// Once one corner of a run of triangles lies outside the target, the renderer sends the whole run through its clipping
+// stage, which costs more than setting the triangles up. So the tiles wholly inside go in a run of their own, those
+// that reach over an edge follow, and those wholly outside are left out. The hexagons meet without overlapping, so the
+// order in which they are drawn shows nowhere.
+int MeadowMesh::sortTiles(const Transform2D& placed, const Rect& target, std::vector<Column>::const_iterator first,
+                          std::vector<Column>::const_iterator afterLast) {
+    // Well clear of the rounding of the GPU's corners.
+    constexpr double MARGIN = 1;
+    const Rect inner = target.inflated(-MARGIN, -MARGIN);
+    const Rect outer = target.inflated(MARGIN, MARGIN);
+    std::vector<int> inside;
+    std::vector<int> edge;
+    for (auto column = first; column != afterLast; ++column) {
+        const Rect onTarget = placed.apply(column->bounds);
+        if (!onTarget.intersects(outer))
+            continue;
+        const int end = std::next(column) == mColumns.end() ? mTiles : std::next(column)->firstTile;
+        for (int tile = column->firstTile; tile < end; ++tile) {
+            const Rect hexagon = inner.contains(onTarget) ? onTarget : placed.apply(mTileBounds[size_t(tile)]);
+            if (inner.contains(hexagon))
+                inside.push_back(tile);
+            else if (hexagon.intersects(outer))
+                edge.push_back(tile);
+        }
+    }
+    const int insideCount = int(inside.size());
+    inside.insert(inside.end(), edge.begin(), edge.end());
+    if (insideCount == mTilesInside && inside == mDrawnTiles)
+        return mTilesInside;
+    std::vector<uint32_t> indices;
+    indices.reserve(inside.size() * HEXAGON_TRIANGLES.size());
+    for (const int tile : inside) {
+        for (const uint32_t corner : HEXAGON_TRIANGLES)
+            indices.push_back(uint32_t(tile * Tile::SIDE_COUNT) + corner);
+    }
+    mMesh->setIndices(indices);
+    mDrawnTiles = std::move(inside);
+    return mTilesInside = insideCount;
 }

@@ -37,12 +37,19 @@ private:
     };
 
     std::array<float, 3> tintAt(const Tile& tile, int corner) const;
+    /// Decides which of the columns' tiles go to the GPU and in which order; gives the number of those wholly inside.
+    int sortTiles(const Transform2D& placed, const Rect& target, std::vector<Column>::const_iterator first,
+                  std::vector<Column>::const_iterator afterLast);
 
     const MapData& mMap;
     Point mOrigin;
     Rect mBounds;
     int mTiles = 0;
     std::vector<Column> mColumns;
+    std::vector<Rect> mTileBounds;
+    /// What the index buffer holds: the tiles wholly inside the target, then those that reach over its edges.
+    std::vector<int> mDrawnTiles;
+    int mTilesInside = 0;
     Ref<GpuTexture> mSheet;
     std::vector<float> mVertices;
     std::unique_ptr<GpuMesh> mMesh;
