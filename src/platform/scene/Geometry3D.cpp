@@ -101,8 +101,13 @@ std::vector<bool> TriangleData::findClosedTriangles() const {
 GpuMesh& TriangleData::gpuMesh() {
     if (!mGpuMesh) {
         mGpuMesh = MeshRenderer::makeGpuMesh();
-        mGpuMesh->setVertices(
-            {reinterpret_cast<const float*>(mVertices.data()), mVertices.size() * sizeof(Vertex) / sizeof(float)});
+        std::vector<float> packed;
+        packed.reserve(mVertices.size() * 11);
+        for (const auto& [position, normal, uv, tangent] : mVertices) {
+            packed.insert(packed.end(), {position.x, position.y, position.z, uv.x, normal.x, normal.y, normal.z, uv.y,
+                                         tangent.x, tangent.y, tangent.z});
+        }
+        mGpuMesh->setVertices(packed);
         std::vector<uint32_t> drawn;
         drawn.reserve((mClosed.size() + size_t(mTwoSided)) * 3);
         for (size_t triangle = 0; triangle < mClosed.size(); ++triangle) {

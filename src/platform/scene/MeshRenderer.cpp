@@ -14,27 +14,26 @@
 
 namespace {
 
+// The texture coordinates ride in the fourth place of the position and the normal, and go on in that of the normal and
+// the tangent: the renderer fetches, stores and interpolates whole groups of four, whatever a group carries.
 constexpr const char* MESH_VERTEX_SHADER = R"(
 uniform mat4 viewProjection;
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 vertexNormal;
-layout(location = 2) in vec2 vertexUv;
-layout(location = 3) in vec3 vertexTangent;
-layout(location = 4) in mat4 model;
-layout(location = 8) in vec3 instanceTint;
-layout(location = 9) in vec3 instanceAmbient;
-out vec3 normal;
-out vec3 tangent;
-out vec2 uv;
+layout(location = 0) in vec4 positionAndU;
+layout(location = 1) in vec4 normalAndV;
+layout(location = 2) in vec3 vertexTangent;
+layout(location = 3) in mat4 model;
+layout(location = 7) in vec3 instanceTint;
+layout(location = 8) in vec3 instanceAmbient;
+out vec4 normalAndU;
+out vec4 tangentAndV;
 flat out vec3 tint;
 flat out vec3 ambientColor;
 void main() {
-    normal = mat3(model) * vertexNormal;
-    tangent = mat3(model) * vertexTangent;
-    uv = vertexUv;
+    normalAndU = vec4(mat3(model) * normalAndV.xyz, positionAndU.w);
+    tangentAndV = vec4(mat3(model) * vertexTangent, normalAndV.w);
     tint = instanceTint;
     ambientColor = instanceAmbient;
-    vec4 clip = viewProjection * (model * vec4(position, 1.0));
+    vec4 clip = viewProjection * (model * vec4(positionAndU.xyz, 1.0));
     gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
 })";
 
@@ -45,13 +44,15 @@ uniform vec4 hasMap;      // x: diffuse, y: normal
 uniform vec4 towardLight; // w: diffuse strength
 uniform vec4 halfway;     // w: ambient strength
 uniform vec4 highlight;   // w: gloss
-in vec3 normal;
-in vec3 tangent;
-in vec2 uv;
+in vec4 normalAndU;
+in vec4 tangentAndV;
 flat in vec3 tint;
 flat in vec3 ambientColor;
 out vec4 result;
 void main() {
+    vec3 normal = normalAndU.xyz;
+    vec3 tangent = tangentAndV.xyz;
+    vec2 uv = vec2(normalAndU.w, tangentAndV.w);
     vec4 texel = mix(vec4(0.6, 0.6, 0.6, 1.0), texture(diffuseMap, uv), hasMap.x);
     vec3 bump = mix(vec3(0.0, 0.0, 1.0), texture(normalMap, uv).xyz * 2.0 - 1.0, hasMap.y);
     if (texel.a < 0.5)
@@ -78,7 +79,7 @@ MeshRenderer::MeshRenderer() : mProgram(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER
 }
 
 std::unique_ptr<GpuMesh> MeshRenderer::makeGpuMesh() {
-    return std::make_unique<GpuMesh>(std::vector{3, 3, 2, 3}, std::vector{4, 4, 4, 4, 3, 3});
+    return std::make_unique<GpuMesh>(std::vector{4, 4, 3}, std::vector{4, 4, 4, 4, 3, 3});
 }
 
 void MeshRenderer::render(const Object3D& scene, const glm::mat4& camera, const glm::mat4& projection,

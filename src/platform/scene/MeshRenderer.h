@@ -22,7 +22,8 @@ class MeshRenderer {
 public:
     MeshRenderer();
 
-    /// Empty buffers with the inputs that the program expects.
+    /// Empty buffers with the inputs that the program expects: for each vertex, x, y, z and u, the normal and v, and
+    /// the tangent.
     static std::unique_ptr<GpuMesh> makeGpuMesh();
 
     /// A rectangle of clip space, from its lowest corner to its highest.
