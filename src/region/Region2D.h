@@ -38,6 +38,8 @@ public:
     /// Shows the cities' goods over the landscape, for the schedule editor.
     void forceMinimapFilter(bool show = true);
     bool minimapIsForced() const { return mMinimapForced; }
+    /// False while zoomed out so far that the detail layers, the waiting trains and the HUD's timers are hidden.
+    bool showsDetails() const { return mShowsDetails; }
 
     /// The player whose network is shown.
     std::string currentVisibleUser() const;

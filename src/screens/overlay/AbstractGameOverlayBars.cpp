@@ -106,8 +106,10 @@ void AbstractGameOverlay::showChat(bool show, bool ignoreMinimap) {
 }
 
 void AbstractGameOverlay::showEvents(bool show) {
+    // Zoomed out, the map keeps the timers hidden until it shows its details again.
+    const Ref<Region2D> map = core()->region2D();
     if (const Ref<FXElement> strip = mEvents.as<FXElement>())
-        strip->setVisible(show);
+        strip->setVisible(show && (!map || map->showsDetails()));
 }
 
 void AbstractGameOverlay::showTabBar(bool show) {

@@ -7,7 +7,9 @@
 #include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/ZoomRules.h"
+#include "region/trains/FXRegion.h"
 #include "region/trains/Train.h"
+#include "region/trains/WaitingTrainLayer.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/schedule/MapFraming.h"
@@ -203,6 +205,17 @@ TEST_P(ScheduleEditorViewTest, AWindowResizedWhileItIsOpenShowsTheRouteAgain) {
     openEditor();
     play("portrait resize 640 760\n landscape resize 1280 700\n wait 1000");
     expectStopsInView();
+}
+
+TEST_P(ScheduleEditorViewTest, ClosedAtTheOverviewItLeavesTheWaitingTrainsAndTimersHidden) {
+    for (int step = 0; step < 5; ++step)
+        play("tap mBtZoomOut\n wait 1500");
+    ASSERT_FALSE(core()->region2D()->showsDetails());
+    play("tap mBtTrainList\n until mLbTrains\n wait 1000\n tap mTextTrainName\n until mBarCondition\n wait 600\n"
+         " tap mBtSchedule\n until mGroupActive\n tap mBtEdit\n until mBtOK\n wait 1500\n back\n until mGroupActive\n"
+         " wait 1500");
+    EXPECT_FALSE(core()->region2D()->getFX()->getWaitingTrainLayer()->visible());
+    EXPECT_FALSE(drive::findShown("mCounterArrow"));
 }
 
 TEST_P(ScheduleEditorViewTest, ASittersMarkersLieClearOfTheBarThatEndsTheSitting) {

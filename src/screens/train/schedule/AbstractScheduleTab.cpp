@@ -34,7 +34,8 @@ Ref<FXScheduleLayer> AbstractScheduleTab::scheduleLayer() {
 void AbstractScheduleTab::showMapMarkers(bool tracks, bool waitingTrains) {
     const Ref<FXRegion> layers = core()->region2D()->getFX();
     layers->getRailButtonLayer()->setVisible(tracks);
-    layers->getWaitingTrainLayer()->setVisible(waitingTrains);
+    // Zoomed out, the map keeps the waiting trains hidden until it shows its details again.
+    layers->getWaitingTrainLayer()->setVisible(waitingTrains && core()->region2D()->showsDetails());
 }
 
 void AbstractScheduleTab::onLoadComplete() {
