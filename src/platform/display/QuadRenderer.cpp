@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MAX_QUADS_PER_CALL = 8192;
+static_assert(MAX_QUADS_PER_CALL * 4 <= 65536, "a call's corners are counted in 16 bits");
 constexpr uint8_t NO_TEXTURE_SLOT = 255;
 
 constexpr const char* QUAD_VERTEX_SHADER = R"(
@@ -79,9 +80,12 @@ QuadRenderer::QuadRenderer() : mVertices(MAX_QUADS_PER_CALL * 4) {
     glGenBuffers(1, &mIndexBuffer);
     glBindVertexArray(mArray);
 
-    const std::vector<uint32_t> indices = GpuMesh::quadIndices(MAX_QUADS_PER_CALL);
+    // Short indices, and the range of vertices that a call uses, let a software renderer take each corner once from
+    // the buffer instead of looking every index up in its cache of shaded corners.
+    const std::vector<uint32_t> corners = GpuMesh::quadIndices(MAX_QUADS_PER_CALL);
+    const std::vector<uint16_t> indices(corners.begin(), corners.end());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)), indices.data(),
                  GL_STATIC_DRAW);
 
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
@@ -186,7 +190,7 @@ void QuadRenderer::flush() {
     glBindVertexArray(mArray);
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(Vertex)) * 4 * mQuads, mVertices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, 6 * mQuads, GL_UNSIGNED_INT, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(4 * mQuads - 1), 6 * mQuads, GL_UNSIGNED_SHORT, nullptr);
     gpu.countDrawCall();
 
     mQuads = mTextures = 0;
