@@ -380,8 +380,9 @@ void Region2D::updateContent(double seconds) {
     for (IQuadTreeObject* object : mMapObjectTree->findAll(visibleArea()))
         static_cast<MapObject*>(object)->update(0);
     // A train's frame may change the list.
+    const Train::MapFrame frame = Train::mapFrame();
     for (const Ref<Train>& train : std::vector(mTrains)) {
         if (!train->isDisposed() && !train->isInMuseum())
-            train->update(seconds);
+            train->update(seconds, frame);
     }
 }

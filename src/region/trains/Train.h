@@ -13,6 +13,7 @@ class TimerObject;
 class TrackList;
 class TrainIndicator;
 class TrainVisual;
+class ZarventhalSoundSystem;
 struct TrainVoice;
 
 /// One train on the map. The server decides where it is; the train keeps the last record, draws itself along its leg,
@@ -100,8 +101,18 @@ public:
     /// Empties the waggons on the way, and leaves the train standing there.
     void sendToLocation(const std::string& endID, const Callback<>& callback = {});
 
+    /// What the frames of all trains share, looked up once for them.
+    struct MapFrame {
+        Ref<AbstractRegion> map;
+        Ref<ZarventhalSoundSystem> sound;
+        /// The buildings show clearly enough for smoke.
+        bool showsSmoke = false;
+    };
+    static MapFrame mapFrame();
+
     /// One frame; not called in the museum.
     void update(double delta) override;
+    void update(double delta, const MapFrame& frame);
     /// Null in the museum.
     const Ref<TrainVisual>& visual() const { return mVisual; }
     void create3DTrain();
@@ -135,7 +146,7 @@ private:
     void startLeg();
     void pollIn(double seconds);
     void cancelPoll();
-    void setTrackProgress(double progress);
+    void setTrackProgress(double progress, const MapFrame& frame);
     void leaveTrack();
     void followVisibility();
     void updateWaggons();

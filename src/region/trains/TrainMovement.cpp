@@ -141,31 +141,44 @@ void Train::cancelPoll() {
     mPoll = kill(mPoll);
 }
 
+Train::MapFrame Train::mapFrame() {
+    const Ref<AbstractRegion> map = core()->region2D();
+    return {.map = map,
+            // Made by the first train that is heard, as before.
+            .sound = core()->getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL),
+            .showsSmoke = map && map->getBuildingLayer()->alpha() > SMOKE_MIN_BUILDING_ALPHA};
+}
+
 void Train::update(double delta) {
+    update(delta, mTl && !mIsInMuseum ? mapFrame() : MapFrame());
+}
+
+void Train::update(double delta, const MapFrame& frame) {
     if (mTl && !mIsInMuseum) {
         const TrainNavigation& leg = *mTrainNavigation;
         const double remaining = leg.arrivalTime() - nowSeconds();
         const double elapsed = leg.overallTime() - remaining;
-        setTrackProgress(remaining > 0 ? leg.progressAfter(elapsed, mTrainUpgrades->acceleration()) : 1);
+        setTrackProgress(remaining > 0 ? leg.progressAfter(elapsed, mTrainUpgrades->acceleration()) : 1, frame);
     }
     MapObject::update(delta);
 }
 
-void Train::setTrackProgress(double progress) {
+void Train::setTrackProgress(double progress, const MapFrame& frame) {
     if (progress >= 1) {
         leaveTrack();
         pollIn(POLL_AFTER_ARRIVAL);
         return;
     }
     // The view has moved for this frame already, and moves no further before it is drawn.
-    const Ref<AbstractRegion> map = region();
+    const Ref<AbstractRegion>& map = frame.map;
     mVisual->place(mTl->path(), progress, &map->visibleArea());
     mPosition = mVisual->position();
     followVisibility();
 
-    if (mShowSmoke && map->getBuildingLayer()->alpha() > SMOKE_MIN_BUILDING_ALPHA)
+    if (mShowSmoke && frame.showsSmoke)
         mVisual->puff();
-    core()->zarventhalSoundSystem()->trainPosition(map->localToGlobal(mPosition), mVoice);
+    const Ref<ZarventhalSoundSystem> sound = frame.sound ? frame.sound : core()->zarventhalSoundSystem();
+    sound->trainPosition(map->localToGlobal(mPosition), mVoice);
 }
 
 void Train::leaveTrack() {
