@@ -8,10 +8,13 @@
 #include "system/UI/fxUI/FXButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double SIDEWAYS_SLACK = 1.02;
+/// In map pixels. A camera at rest may still step back and forth in the last bits of its place.
+constexpr double AREA_TOLERANCE = 1e-6;
 
 bool isInView(const Rect& bounds, const Rect& view) {
     const double width = std::max(view.right(), bounds.right()) - std::min(view.x, bounds.x);
@@ -30,11 +33,13 @@ Ref<FXElement> FXRailBuyLayer::addRailButton(double x, double y, const Value& da
     addChild(marker);
     counterScale(*marker, *this);
     mRailButtons.push_back(marker);
+    ++mMarkersRevision;
     return marker;
 }
 
 void FXRailBuyLayer::removeItem(const Ref<FXElement>& item) {
     std::erase(mRailButtons, item);
+    ++mMarkersRevision;
     if (getChildIndex(item) >= 0)
         removeChild(item);
 }
@@ -48,6 +53,7 @@ void FXRailBuyLayer::setScale(double) {
     if (mCounteredScale == scale)
         return;
     mCounteredScale = scale;
+    ++mMarkersRevision;
     for (const auto& marker : getChildren())
         counterScale(*marker, *this);
 }
@@ -55,11 +61,20 @@ void FXRailBuyLayer::setScale(double) {
 void FXRailBuyLayer::check(const Rect& area) {
     const auto hud = core()->gameOverlay();
     const bool isWatching = hud && hud->isWoPMode();
+    // A screen's slide and fade leave the map where it is for many frames.
+    const auto near = [&area](const Rect& checked) {
+        return std::abs(checked.x - area.x) <= AREA_TOLERANCE && std::abs(checked.y - area.y) <= AREA_TOLERANCE &&
+               std::abs(checked.width - area.width) <= AREA_TOLERANCE &&
+               std::abs(checked.height - area.height) <= AREA_TOLERANCE;
+    };
+    if (mChecked && near(mChecked->area) && mChecked->isWatching == isWatching &&
+        mChecked->markersRevision == mMarkersRevision)
+        return;
+    mChecked = {.area = area, .isWatching = isWatching, .markersRevision = mMarkersRevision};
     for (const auto& marker : mRailButtons) {
         // The marker's button is centred on its place.
         const double radius = marker->width() * marker->scaleX() / 2;
         const bool shown = !isWatching && isInView(Rect{marker->x(), marker->y()}.inflated(radius, radius), area);
-        // Asked in every frame, and nearly always the same answer.
         if (marker->visible() != shown)
             marker->setVisible(shown);
     }

@@ -14,7 +14,8 @@ public:
     void removeItem(const Ref<FXElement>& item);
     /// Keeps the markers at the size of the interface, whatever the scale of the overlay.
     void setScale(double scale = 1);
-    /// Shows just the buy markers in that part of the map.
+    /// Shows just the buy markers in that part of the map. Asked in every frame, it looks at the markers again only
+    /// when the part of the map, the watch mode or the markers have changed since.
     void check(const Rect& area);
 
     void onButtonClick(FXButton& button) override;
@@ -23,7 +24,17 @@ public:
 private:
     static inline int sMarkerCount = 0;
 
+    /// What the markers were last shown or hidden for.
+    struct Checked {
+        Rect area;
+        bool isWatching = false;
+        int markersRevision = 0;
+    };
+
     std::vector<Ref<FXElement>> mRailButtons;
+    /// Counts up with each marker added or taken off, and each new counter-scale.
+    int mMarkersRevision = 0;
+    std::optional<Checked> mChecked;
     /// The overlay's scale when the markers were last counter-scaled.
     std::optional<Point> mCounteredScale;
 };

@@ -136,6 +136,39 @@ TEST_F(TrackManagerTest, BuyMarkersKeepTheSizeOfTheInterfaceWhateverTheScaleOfTh
     EXPECT_TRUE(keepTheirSize()) << "made anew at 0.5";
 }
 
+TEST_F(TrackManagerTest, BuyMarkersShowJustWhileTheirPlaceIsInViewAfterEachChangeOfViewOrMarkers) {
+    const auto map = core()->region2D();
+    const Ref<FXRailBuyLayer> layer = map->getFX()->getRailButtonLayer();
+    const auto shownMarkers = [&] {
+        return std::ranges::count_if(layer->getChildren(), [](const auto& marker) { return marker->visible(); });
+    };
+    const Point home = map->getPos();
+    driver.wait(100);
+    const auto nearHome = shownMarkers();
+    ASSERT_GT(nearHome, 0);
+    ASSERT_LT(nearHome, markerCount()) << "some lie out of view";
+
+    map->setPos({home.x + 40 * map->visibleArea().width, home.y}, true);
+    driver.wait(100);
+    EXPECT_EQ(shownMarkers(), 0);
+    map->setPos(home, true);
+    driver.wait(100);
+    EXPECT_EQ(shownMarkers(), nearHome);
+
+    // Added and taken off while the view stands still.
+    const Rect seen = map->visibleArea();
+    const auto far = layer->addRailButton(seen.right() + seen.width, seen.y, Value::record({}));
+    const auto near = layer->addRailButton(seen.center().x, seen.center().y, Value::record({}));
+    driver.wait(100);
+    EXPECT_FALSE(far->visible());
+    EXPECT_TRUE(near->visible());
+    EXPECT_EQ(shownMarkers(), nearHome + 1);
+    for (const auto& marker : {far, near})
+        layer->removeItem(marker);
+    driver.wait(100);
+    EXPECT_EQ(shownMarkers(), nearHome);
+}
+
 TEST_F(TrackManagerTest, ARailCouponTakesThePlaceOfTheGold) {
     tap(offeredTrack()->getMarker()->name() + ".mBtBuyTrack");
     player.waitFor("mBtInstant");
