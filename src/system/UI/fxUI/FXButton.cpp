@@ -81,10 +81,12 @@ void FXButton::mouseOver(bool mouseDown) {
 }
 
 void FXButton::mouseOut() {
-    if (!followsPointer())
-        return;
+    // A button that ignores the pointer for now still forgets it, or it would look hovered once it follows again.
+    const bool follows = followsPointer();
     mHighlight = false;
     mPressing = false;
+    if (!follows)
+        return;
     updateState();
     dispatchEvent(BUTTON_OUT);
 }

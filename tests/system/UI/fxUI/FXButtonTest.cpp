@@ -38,6 +38,26 @@ TEST_F(FXButtonTest, ShowsItsStatesAndClicksOnRelease) {
     EXPECT_EQ(screen->takeReports(), Reports());
 }
 
+TEST_F(FXButtonTest, ForgetsTheHoverThatThePointerLeftWhileTheButtonWasDisabledOrFixed) {
+    // A bar's button that opens a screen is disabled or marked while that screen covers it, and the pointer leaves it
+    // meanwhile: once it follows the pointer again it must not look hovered.
+    open("<button name='ok' width='50' height='50'/><element name='other' x='100' width='50' height='50'/>");
+    const auto button = element<FXButton>("ok");
+    for (const bool disable : {true, false}) {
+        move(centerOf("ok"));
+        ASSERT_EQ(button->state(), "highlighted");
+        if (disable)
+            button->setEnable(false);
+        else
+            button->setFixedState(true);
+        move(centerOf("other"));
+        button->setEnable(true);
+        button->setFixedState(false);
+        button->updateState();
+        EXPECT_EQ(button->state(), "default") << (disable ? "disabled" : "fixed");
+    }
+}
+
 TEST_F(FXButtonTest, TellsLongClicksFromShortOnes) {
     const auto screen = open("<button name='ok' width='50' height='50' clickLongEnabled='true' clickLongTime='500'/>");
     for (int ms : {400, 600}) {
