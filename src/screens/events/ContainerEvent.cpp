@@ -4,6 +4,7 @@
 #include "enums/vestrel/EventType.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "enums/vestrel/PersonalityTypes.h"
+#include "manager/association/AssociationPersonalityMapping.h"
 #include "manager/association/PersonalityDataOwn.h"
 #include "manager/core/Core.h"
 #include "manager/event/AdventCalCtrl.h"
@@ -57,11 +58,6 @@ bool lowersSomething(int workerType) {
     default:
         return false;
     }
-}
-
-/// Workers of these kinds act on one good, whose icon they show.
-bool actsOnGoods(int workerType) {
-    return workerType == PersonalityTypes::WARES_BONUS || workerType == PersonalityTypes::DAILY_RESSOURCE_FOR_USER;
 }
 
 } // namespace
@@ -147,9 +143,13 @@ void ContainerEvent::fillEvent(const EventDataEvent& event) {
 void ContainerEvent::fillWorker(const PersonalityDataOwn& worker) {
     part("mImgSkin")->setImage(SKIN_POSITIVE);
     const int type = worker.getType();
+    // A worker for one good shows that good; one that hands out a daily amount shows the kind of resource (money,
+    // gold, prestige or research points), which has no goods icon.
     const auto setIcon = [&](std::string_view name, int use, int size) {
-        if (actsOnGoods(type))
+        if (type == PersonalityTypes::WARES_BONUS)
             IconUtils::setIcon(part(name), use, IconUtils::GROUP_RESOURCE, size);
+        else if (type == PersonalityTypes::DAILY_RESSOURCE_FOR_USER)
+            part(name)->setImage(AssociationPersonalityMapping::effectIconOf(type, use));
         else
             IconUtils::setIcon(part(name), type, IconUtils::GROUP_EFFECTS, size);
     };

@@ -78,8 +78,11 @@ TEST_F(EventStripTest, ShowsWhatAWorkerDoesAndHowLongItStays) {
     // A worker for two goods, and one that makes engine upgrades cheaper.
     const auto trader = make<PersonalityDataOwn>(Value::record({{"personality_id", 2}, {"dateOfHire", -60}}), 3600);
     const auto engineer = make<PersonalityDataOwn>(Value::record({{"personality_id", 4}, {"dateOfHire", 0}}), 600);
+    // And one that hands out money each day, which is no good and has no goods icon.
+    const auto banker = make<PersonalityDataOwn>(Value::record({{"personality_id", 16}, {"dateOfHire", 0}}), 600);
     const auto forGoods = make<ContainerEvent>(trader, EventList::TYPE_PERSONALITY);
     const auto forUpgrades = make<ContainerEvent>(engineer, EventList::TYPE_PERSONALITY);
+    const auto forMoney = make<ContainerEvent>(banker, EventList::TYPE_PERSONALITY);
     driver.wait(200);
 
     EXPECT_FALSE(forGoods->require("mImgIconLarge")->visible());
@@ -93,8 +96,9 @@ TEST_F(EventStripTest, ShowsWhatAWorkerDoesAndHowLongItStays) {
     EXPECT_EQ(forUpgrades->require("mImgIconLarge")->image(),
               IconUtils::getIconName(engineer->getType(), IconUtils::GROUP_EFFECTS));
     EXPECT_EQ(forUpgrades->require("mTextEffect")->text(), "-" + engineer->getEffectUnit());
-    for (const ObjectRef& object :
-         {ObjectRef(forGoods), ObjectRef(forUpgrades), ObjectRef(trader), ObjectRef(engineer)})
+    EXPECT_EQ(forMoney->require("mImgIconLarge")->image(), "Icons/IcoMoney-64");
+    for (const ObjectRef& object : {ObjectRef(forGoods), ObjectRef(forUpgrades), ObjectRef(forMoney), ObjectRef(trader),
+                                    ObjectRef(engineer), ObjectRef(banker)})
         RootObject::kill(object);
 }
 
