@@ -7,16 +7,13 @@
 #include <algorithm>
 
 void AbstractCore::store(std::string_view type, const ObjectRef& element) {
-    if (element && !find(type))
+    if (element && mCtrlIndex.emplace(type, element).second)
         mCtrlDic.push_back({type, element});
 }
 
 ObjectRef AbstractCore::find(std::string_view type) const {
-    for (const Entry& entry : mCtrlDic) {
-        if (entry.type == type)
-            return entry.ctrl;
-    }
-    return {};
+    const auto found = mCtrlIndex.find(type);
+    return found == mCtrlIndex.end() ? ObjectRef() : found->second;
 }
 
 Ref<SoundManager> AbstractCore::soundManager() {
@@ -35,6 +32,7 @@ void AbstractCore::disposeCtrl(std::string_view type) {
     if (const ObjectRef ctrl = find(type); ctrl && !ctrl.object()->isDisposed())
         ctrl.object()->dispose();
     std::erase_if(mCtrlDic, [&](const Entry& entry) { return entry.type == type; });
+    mCtrlIndex.erase(type);
 }
 
 void AbstractCore::disposeCtrls(std::string_view keptType) {

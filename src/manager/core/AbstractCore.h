@@ -3,7 +3,10 @@
 #include "manager/core/CtrlTypes.h"
 #include "system/basic/BasicSingleton.h"
 
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 /// The registry through which everything reaches the managers of a running game. It owns what is registered.
 /// Every getter is null until its manager is registered, and again after a restart.
@@ -108,7 +111,22 @@ private:
     void store(std::string_view type, const ObjectRef& element);
     ObjectRef find(std::string_view type) const;
 
+    /// In the order of registration, which disposal goes by, newest first.
     std::vector<Entry> mCtrlDic;
+    /// Keys are a few dozen names in capitals, which their length and three letters tell apart well enough; a
+    /// general hash would cost as much as the look-up.
+    struct KeyHash {
+        std::size_t operator()(std::string_view key) const {
+            if (key.empty())
+                return 0;
+            const auto letter = [&](std::size_t at) { return std::size_t(static_cast<unsigned char>(key[at])); };
+            return (key.size() * 0x9E3779B1u) ^ (letter(0) << 16) ^ (letter(key.size() / 2) << 8) ^
+                   letter(key.size() - 1);
+        }
+    };
+
+    /// The same entries by key: a game looks its managers up thousands of times a second.
+    std::unordered_map<std::string_view, ObjectRef, KeyHash> mCtrlIndex;
     bool mInitialized = false;
     std::string mAppURL;
 };

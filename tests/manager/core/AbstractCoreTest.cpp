@@ -37,6 +37,35 @@ TEST(AbstractCoreTest, ATakenKeyKeepsItsObjectAndStartsThatOneAgain) {
     second->dispose();
 }
 
+constexpr CtrlType<StartedManager> OTHER_MANAGER{"OTHER_MANAGER"};
+
+class DisposingCore final : public AbstractCore {
+public:
+    using AbstractCore::disposeCtrl;
+};
+
+TEST(AbstractCoreTest, ADisposedKeyIsFreeForANewObjectAndTheOthersStay) {
+    const auto registry = make<DisposingCore>();
+    const auto first = make<StartedManager>();
+    const auto other = make<StartedManager>();
+    registry->registerCtrl(STARTED_MANAGER, first);
+    registry->registerCtrl(OTHER_MANAGER, other);
+    const std::string spelled = "STARTED_MANAGER"; // a key is its text, wherever that lies
+    EXPECT_EQ(registry->getCtrl(CtrlType<StartedManager>{spelled}), first);
+
+    registry->disposeCtrl(spelled);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_FALSE(registry->getCtrl(STARTED_MANAGER));
+    EXPECT_EQ(registry->getCtrl(OTHER_MANAGER), other);
+    const auto second = make<StartedManager>();
+    registry->registerCtrl(STARTED_MANAGER, second);
+    EXPECT_EQ(registry->getCtrl(STARTED_MANAGER), second);
+
+    registry->dispose();
+    EXPECT_TRUE(second->isDisposed());
+    EXPECT_TRUE(other->isDisposed());
+}
+
 TEST(AbstractCoreTest, ErrorMessagesFallBackToTheirIds) {
     useTexts({{"IDS_ERROR_CODE_NONE", "No error"}, {"IDS_ERROR_CODE_-4", "Refused"}});
     EXPECT_EQ(Core::getErrorMessage(0), "No error");
