@@ -204,6 +204,59 @@ TEST_F(Scrolling, RowsThatAListCullsDuringAFadeShowWithTheFadedAlpha) {
     EXPECT_EQ(label->getAbsoluteAlpha(), 0.25);
 }
 
+TEST_F(Scrolling, ARowCulledDuringAFadeShowsWithTheFadedAlphaHoweverItComesBack) {
+    const std::string row = R"(<element name="tLabelRow" width="280" height="40"><element name="mCell">
+                                 <text name="mLabel" text="Hi"/></element></element>)";
+    const std::vector<std::pair<std::string, std::function<void(FXListBox&, const Ref<FXElement>&)>>> ways = {
+        {"the rows above it removed",
+         [](FXListBox& list, const Ref<FXElement>&) {
+             while (list.getNumRows() > 3)
+                 list.removeRow(0);
+         }},
+        {"the list emptied and the row added again",
+         [](FXListBox& list, const Ref<FXElement>& last) {
+             list.clearData(false);
+             list.addRow(last);
+         }},
+        {"the row hidden and shown again while culled, then scrolled to",
+         [this](FXListBox& list, const Ref<FXElement>& last) {
+             last->setVisible(false);
+             waitMs(20);
+             last->setVisible(true);
+             waitMs(20);
+             list.focusElementY(list.getNumRows() - 1);
+         }},
+    };
+    for (const auto& [way, bringBack] : ways) {
+        SCOPED_TRACE(way);
+        if (screen)
+            screen->dispose();
+        screen = open(R"(<listbox name="mList" template="tList"/>)", SCROLLING_TEMPLATES + row);
+        const auto list = element<FXListBox>("mList");
+        for (int rows = 0; rows < 20; ++rows)
+            list->addRow(screen->createElement("tLabelRow"));
+        waitMs(20);
+        const Ref<FXElement> last = list->getRows().back();
+        const Ref<FXElement> label = last->require("mLabel");
+        ASSERT_FALSE(last->getLayer2DDisplayContainer()->visible());
+        ASSERT_EQ(label->getLayer2DDisplayObject()->alpha(), 1);
+        for (const double alpha : {0.5, 0.25}) {
+            screen->setAlpha(alpha);
+            waitMs(20);
+        }
+
+        bringBack(*list, last);
+        waitMs(20);
+        ASSERT_TRUE(last->getLayer2DDisplayContainer()->visible());
+        EXPECT_EQ(label->getLayer2DDisplayObject()->alpha(), 0.25);
+        // The fade goes on over the row that shows again.
+        screen->setAlpha(0.75);
+        waitMs(20);
+        EXPECT_EQ(label->getLayer2DDisplayObject()->alpha(), 0.75);
+        EXPECT_EQ(label->getAbsoluteAlpha(), 0.75);
+    }
+}
+
 TEST_F(Scrolling, AContainerLooksIntoTheListsAndContainersThatItHolds) {
     show(R"(<container name="mArea" y="100" width="300" height="300">
               <element name="data">
