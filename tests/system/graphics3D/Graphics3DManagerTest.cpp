@@ -288,6 +288,25 @@ TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
     EXPECT_TRUE(isColor(pixelAt(100, 20), 0x323232));
 }
 
+TEST_F(RenderHostTest, AModelsPictureLiesOnItAsItsTextureCoordinatesSay) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    // One colour in each corner of the picture, so that a u read as v shows.
+    Bitmap corners(2, 2);
+    corners.setPixel(0, 0, Pixel::fromArgb(0xFFFF0000));
+    corners.setPixel(1, 0, Pixel::fromArgb(0xFF00FF00));
+    corners.setPixel(0, 1, Pixel::fromArgb(0xFF0000FF));
+    corners.setPixel(1, 1, Pixel::fromArgb(0xFFFFFFFF));
+    const Ref<Mesh3D> tile = addTile(30, 30, 0xFFFFFF);
+    tile->material()->texture = make<GpuTexture>(corners, TextureOptions{.smooth = false});
+
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(25, 25), 0xFF0000));
+    EXPECT_TRUE(isColor(pixelAt(35, 25), 0x00FF00));
+    EXPECT_TRUE(isColor(pixelAt(25, 35), 0x0000FF));
+    EXPECT_TRUE(isColor(pixelAt(35, 35), 0xFFFFFF));
+}
+
 TEST_F(RenderHostTest, APieChartFillsClockwiseFromItsOrigin) {
     const auto chart = make<PieChart>();
     chart->setPosition(10, 10);
