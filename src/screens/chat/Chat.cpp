@@ -168,6 +168,17 @@ void Chat::choose(const ChatEntry& entry) {
     updateDisplay();
 }
 
+void Chat::relabel() {
+    if (mActivated)
+        mChannels.relabel();
+    if (const ChatEntry* entry = mChannels.find(mSelected))
+        mSelected.label = entry->label;
+    else if (mSelected.partnerID.empty())
+        mSelected.label = ChatChannelList::fixedEntry(mSelected.type).label;
+    const auto association = core()->corporationManager();
+    setCaption(mSelected.type == ASSOCIATION_CHANNEL ? association->getName() : mSelected.label);
+}
+
 void Chat::searchPartner() {
     SearchOptions search;
     search.serverInterface = "Account";

@@ -27,6 +27,8 @@ public:
     /// Tells an open conversation that the partner has come online or gone offline.
     void updateUI(const GameModel& model);
     void handleCorporation(const GameModel& model);
+    /// Shows the channels' names in the language now chosen.
+    void relabel();
 
     // For the views.
     void resize();

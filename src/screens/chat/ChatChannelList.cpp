@@ -136,6 +136,23 @@ ChatEntry ChatChannelList::addConversation(const std::string& name, const std::s
     return entry;
 }
 
+void ChatChannelList::relabel() {
+    const std::vector<ChatEntry> previous = std::exchange(mEntries, {});
+    fill();
+    for (const ChatEntry& entry : previous) {
+        if (!entry.partnerID.empty())
+            addConversation(entry.partnerName, entry.partnerID);
+    }
+}
+
+const ChatEntry* ChatChannelList::find(const ChatEntry& wanted) const {
+    const Position position = positionOf(wanted);
+    if (position.entry == NO_ENTRY)
+        return nullptr;
+    const ChatEntry& entry = mEntries[size_t(position.entry)];
+    return position.child == NO_ENTRY ? &entry : &entry.children[size_t(position.child)];
+}
+
 ValueList ChatChannelList::pickerItems() const {
     ValueList items;
     for (const ChatEntry& entry : mEntries)

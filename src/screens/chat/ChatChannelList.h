@@ -42,6 +42,10 @@ public:
     void removeAssociation();
     /// Adds the entry unless it exists.
     ChatEntry addConversation(const std::string& name, const std::string& userID);
+    /// Makes the entries again in the language now chosen, keeping the conversations.
+    void relabel();
+    /// The entry with that channel or partner, or null.
+    const ChatEntry* find(const ChatEntry& wanted) const;
 
     /// For a `FilterScreen`; each item's "entry" is its boxed `ChatEntry`.
     ValueList pickerItems() const;

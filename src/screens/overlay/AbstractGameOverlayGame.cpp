@@ -145,6 +145,8 @@ void AbstractGameOverlay::updateProfile(const Value& figures) {
 void AbstractGameOverlay::onLanguageChanged() {
     killActiveScreen();
     relabel(*this);
+    if (mChat)
+        mChat->relabel();
     mStatus->updateAccountTexts();
     mStatus->updateEra();
     updateScreens();

@@ -241,6 +241,7 @@ TEST_P(GameOverlayTest, TheBarsFollowAChangeOfLanguage) {
     core()->gameManager()->changeLanguage("de-DE");
     driver.wait(300);
     EXPECT_TRUE(hud()->require("mTextEra")->text().starts_with("Epoche 5"));
+    EXPECT_EQ(hud()->require("mChatSmall.mTextChannel")->text(), "Alle Kanäle") << "the chat's channel too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, GameOverlayTest, testing::Bool());
