@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
@@ -98,6 +99,14 @@ void OptionsAvatar::onLoadComplete() {
         showLabel("mBtCity", mCityEntries, mCurrent.homeTown);
         showLabel("mBtCountry", mCountryEntries, mCurrent.country);
     }
+    // A guest account has neither an address nor a password yet: it gets both by signing up.
+    if (const Ref<AccountManager> accounts = core()->accountManager();
+        accounts && !accounts->instantAuthToken().empty())
+        for (const char* name : {"mBtChangeEmail", "mBtChangePassword"}) {
+            const Ref<FXElement> button = require(name);
+            button->setVisible(false);
+            button->setHeight(0);
+        }
     require("mSwitchNewsletter")->setVisible(false);
     Lumerd::getInstance()->getAccountData({this, &OptionsAvatar::onAccountData}, {});
 }

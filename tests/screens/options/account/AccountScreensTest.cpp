@@ -2,6 +2,7 @@
 #include "localworld/Steering.h"
 #include "localworld/net/XmlRpc.h"
 #include "manager/core/Core.h"
+#include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "region/objects/City.h"
@@ -102,6 +103,21 @@ TEST_F(AccountScreensTest, ARefusedNewsletterChoiceSwitchesBack) {
     tap("mSwitchNewsletter");
     driver.wait(500);
     EXPECT_EQ(newsletter->getSwitchState(), !subscribed) << "the player may try again";
+}
+
+TEST_F(AccountScreensTest, AGuestIsNotOfferedToChangeAnAddressOrPasswordItDoesNotHave) {
+    core()->accountManager()->setInstantAuthToken("guest-token");
+    open<OptionsAvatar>();
+    EXPECT_FALSE(drive::findShown("mBtChangeEmail"));
+    EXPECT_FALSE(drive::findShown("mBtChangePassword"));
+    EXPECT_TRUE(drive::findShown("mBtDeleteAvatar"));
+    tap("OptionsAvatar.mBtClose");
+    driver.wait(500);
+
+    core()->accountManager()->setInstantAuthToken("");
+    open<OptionsAvatar>();
+    EXPECT_TRUE(drive::findShown("mBtChangeEmail"));
+    EXPECT_TRUE(drive::findShown("mBtChangePassword"));
 }
 
 TEST_F(AccountScreensTest, TheRenameLockEndsWhileTheScreenIsOpen) {
