@@ -174,6 +174,9 @@ void FXUI::onMouseWheelEvent(PointerEvent& event) {
     const FXPointer pointer = {toInt32(event.x), toInt32(event.y), toInt32(event.x), toInt32(event.y)};
     hit->onMouseWheel(pointer, event.delta);
     hit->getParentScreen()->onMouseWheel(pointer, event.delta);
+    // A scroll moves away what lay under the pointer: it is left, and the next move finds what lies there now.
+    leavePointedElement(this, event);
+    mPointedElement = nullptr;
 }
 
 void FXUI::onKeyDown(KeyEvent& event) {

@@ -99,6 +99,20 @@ TEST_F(Scrolling, ATapSelectsARowButADragOrAButtonDoesNot) {
     EXPECT_FALSE(root()->isMouselocked());
 }
 
+TEST_F(Scrolling, AWheelThatScrollsTheListLeavesTheRowUnderThePointer) {
+    const auto list = listOf(20);
+    const Point point = centerOf("mList.mBtInRow");
+    const auto button = list->getRow(0)->require<FXButton>("mBtInRow");
+    move(point);
+    ASSERT_EQ(button->state(), "highlighted");
+    wheel(point, -3);
+    waitMs(300);
+    ASSERT_LT(list->getScrollY(), 0) << "the wheel scrolls the list";
+    EXPECT_EQ(button->state(), "default") << "the row went away from under the pointer";
+    move(point);
+    EXPECT_NE(list->getRow(0)->require<FXButton>("mBtInRow")->state(), "highlighted");
+}
+
 TEST_F(Scrolling, TheThumbMovesItsListAndDisposalGivesTheLockBack) {
     const auto list = listOf(10);
     drag({290, 10}, {290, 400});
