@@ -27,6 +27,17 @@ AvatarItemContainer2::AvatarItemContainer2(const Ref<FXElement>& cell, const Ref
     cell->require("mIcoLocked")->setVisible(!itemManager->owns(item));
     showPicture();
     registerEventListener(cell, FXButton::BUTTON_UP, {this, [this] { dispatchEvent(SELECT, mItem); }});
+    // The item being worn or tried on is marked, and follows every change of what is worn.
+    const auto showWorn = [this, manager = itemManager.get()] {
+        const auto worn = manager->dressedItems().find(mItem->type());
+        const auto button = mCell.as<FXButton>();
+        if (!button)
+            return;
+        button->setPressed(worn != manager->dressedItems().end() && worn->second == mItem);
+        button->updateState();
+    };
+    showWorn();
+    registerEventListener(itemManager, ItemManager2::ITEM_CHANGED, {this, showWorn});
 }
 
 void AvatarItemContainer2::showPicture() {
