@@ -44,6 +44,25 @@ protected:
         return list;
     }
 
+    // A list of 20 rows of one label each, whose last rows lie culled below its window.
+    Ref<FXListBox> listOfLabels() {
+        const std::string row = R"(<element name="tLabelRow" width="280" height="40"><element name="mCell">
+                                     <text name="mLabel" text="Hi"/></element></element>)";
+        screen = open(R"(<listbox name="mList" template="tList"/>)", SCROLLING_TEMPLATES + row);
+        const auto list = element<FXListBox>("mList");
+        for (int rows = 0; rows < 20; ++rows)
+            list->addRow(screen->createElement("tLabelRow"));
+        waitMs(20);
+        return list;
+    }
+
+    void fadeToAQuarter() {
+        for (const double alpha : {0.5, 0.25}) {
+            screen->setAlpha(alpha);
+            waitMs(20);
+        }
+    }
+
     Ref<RecordingScreen> screen;
 };
 
@@ -193,21 +212,12 @@ TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
 }
 
 TEST_F(Scrolling, RowsThatAListCullsDuringAFadeShowWithTheFadedAlpha) {
-    const std::string row = R"(<element name="tLabelRow" width="280" height="40"><element name="mCell">
-                                 <text name="mLabel" text="Hi"/></element></element>)";
-    screen = open(R"(<listbox name="mList" template="tList"/>)", SCROLLING_TEMPLATES + row);
-    const auto list = element<FXListBox>("mList");
-    for (int rows = 0; rows < 20; ++rows)
-        list->addRow(screen->createElement("tLabelRow"));
-    waitMs(20);
+    const auto list = listOfLabels();
     const Ref<FXElement> last = list->getRows().back();
     const Ref<FXElement> label = last->require("mLabel");
     ASSERT_FALSE(last->getLayer2DDisplayContainer()->visible());
 
-    for (const double alpha : {0.5, 0.25}) {
-        screen->setAlpha(alpha);
-        waitMs(20);
-    }
+    fadeToAQuarter();
     EXPECT_EQ(label->getAbsoluteAlpha(), 0.25) << "as read while its row is culled";
     EXPECT_EQ(list->getRows().front()->require("mLabel")->getLayer2DDisplayObject()->alpha(), 0.25);
 
@@ -219,8 +229,6 @@ TEST_F(Scrolling, RowsThatAListCullsDuringAFadeShowWithTheFadedAlpha) {
 }
 
 TEST_F(Scrolling, ARowCulledDuringAFadeShowsWithTheFadedAlphaHoweverItComesBack) {
-    const std::string row = R"(<element name="tLabelRow" width="280" height="40"><element name="mCell">
-                                 <text name="mLabel" text="Hi"/></element></element>)";
     const std::vector<std::pair<std::string, std::function<void(FXListBox&, const Ref<FXElement>&)>>> ways = {
         {"the rows above it removed",
          [](FXListBox& list, const Ref<FXElement>&) {
@@ -245,19 +253,12 @@ TEST_F(Scrolling, ARowCulledDuringAFadeShowsWithTheFadedAlphaHoweverItComesBack)
         SCOPED_TRACE(way);
         if (screen)
             screen->dispose();
-        screen = open(R"(<listbox name="mList" template="tList"/>)", SCROLLING_TEMPLATES + row);
-        const auto list = element<FXListBox>("mList");
-        for (int rows = 0; rows < 20; ++rows)
-            list->addRow(screen->createElement("tLabelRow"));
-        waitMs(20);
+        const auto list = listOfLabels();
         const Ref<FXElement> last = list->getRows().back();
         const Ref<FXElement> label = last->require("mLabel");
         ASSERT_FALSE(last->getLayer2DDisplayContainer()->visible());
         ASSERT_EQ(label->getLayer2DDisplayObject()->alpha(), 1);
-        for (const double alpha : {0.5, 0.25}) {
-            screen->setAlpha(alpha);
-            waitMs(20);
-        }
+        fadeToAQuarter();
 
         bringBack(*list, last);
         waitMs(20);
