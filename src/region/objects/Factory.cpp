@@ -217,6 +217,14 @@ void Factory::disposeEmblem() {
     mCorpEmblem = kill(mCorpEmblem);
 }
 
+std::optional<Rect> Factory::emblemBounds() const {
+    if (!mCorpEmblem || !mCorpEmblem->visible() || !mFactoryContainer)
+        return std::nullopt;
+    // The building's container stands at the factory's position, unscaled.
+    const Rect inContainer = mFactoryContainer->transform().apply(mCorpEmblem->bounds());
+    return Rect{mPosition.x + inContainer.x, mPosition.y + inContainer.y, inContainer.width, inContainer.height};
+}
+
 Value Factory::getConstData() const {
     return core()->propertyManager()->getProperty("const_factories", mType);
 }

@@ -46,6 +46,8 @@ public:
     /// Shows the emblem of the association with the investment majority, once its card is there.
     void setEmblem(const std::string& corpID, bool requestVCard = true);
     void disposeEmblem();
+    /// Where the association's emblem shows above the factory, in map pixels; nothing while it has none.
+    std::optional<Rect> emblemBounds() const;
 
     /// The row of "const_factories", and the table "const_factory_era".
     Value getConstData() const;

@@ -7,6 +7,7 @@
 #include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/ZoomRules.h"
+#include "region/objects/Factory.h"
 #include "region/trains/FXRegion.h"
 #include "region/trains/Train.h"
 #include "region/trains/WaitingTrainLayer.h"
@@ -199,6 +200,36 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     EXPECT_EQ(shown < scale, GetParam());
     EXPECT_GE(shown, zoom::OVERVIEW_SCALE);
     EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
+}
+
+TEST_P(ScheduleEditorViewTest, TheEmblemAboveAStopsFactoryShowsWhole) {
+    openEditor();
+    // A route planned anew up to the cattle ranch, shown again in a low window, where the emblem above the ranch
+    // rises beyond the room that the ranch takes.
+    play("tap mBtDeleteStation\n tap mBtDeleteStation\n tap-offer 2\n until BuyWaggonSchedule\n"
+         " tap BuyWaggonSchedule.mBtConfirm\n wait 1500\n tap-offer 1\n wait 1500\n"
+         " portrait resize 640 760\n landscape resize 1280 640\n wait 1000");
+    Rect map = mapArea();
+    if (!GetParam()) {
+        // Beside the editor the map starts below the status bar.
+        const double top = drive::findShown("TrainScheduleDialog")->getAbsoluteBounds().y;
+        map.height -= top;
+        map.y = top;
+    }
+    const Ref<Region2D> view = core()->region2D();
+    int emblems = 0;
+    for (const Ref<FXElement>& element : drive::shownElements()) {
+        const auto row = element.as<TrainScheduleListContainer>();
+        const Ref<Factory> factory = row && row->entry() ? row->entry()->getMapObject().as<Factory>() : nullptr;
+        const std::optional<Rect> emblem = factory ? factory->emblemBounds() : std::nullopt;
+        if (!emblem)
+            continue;
+        ++emblems;
+        const Point corner = view->localToGlobal({emblem->x, emblem->y});
+        const Rect shown{corner.x, corner.y, emblem->width * view->scaleX(), emblem->height * view->scaleX()};
+        EXPECT_TRUE(map.contains(shown)) << shown.y << " above " << map.y;
+    }
+    EXPECT_EQ(emblems, 1);
 }
 
 TEST_P(ScheduleEditorViewTest, AWindowResizedWhileItIsOpenShowsTheRouteAgain) {

@@ -347,6 +347,14 @@ std::vector<framing::Box> TrainScheduleDialog::stopBoxes(double scale) const {
             const Rect shown{corner.x, corner.y, name->width * scale, name->height * scale};
             room.rect = room.rect.united(shown.inflated(ROUNDING, ROUNDING));
         }
+        // So may the emblem above a factory.
+        if (const Ref<Factory> factory = place.as<Factory>()) {
+            if (const std::optional<Rect> emblem = factory->emblemBounds()) {
+                const Point corner = stagePointAtRest({emblem->x, emblem->y}, scale);
+                const Rect shown{corner.x, corner.y, emblem->width * scale, emblem->height * scale};
+                room.rect = room.rect.united(shown.inflated(ROUNDING, ROUNDING));
+            }
+        }
         boxes.push_back(room);
     }
     for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
