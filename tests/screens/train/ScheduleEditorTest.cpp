@@ -154,7 +154,6 @@ protected:
         }
         EXPECT_EQ(stops, 2);
         // A name may be wider than the room that a place takes.
-        const Ref<Region2D> view = core()->region2D();
         int names = 0;
         for (const Ref<FXElement>& element : drive::shownElements()) {
             const auto row = element.as<TrainScheduleListContainer>();
@@ -163,11 +162,17 @@ protected:
             if (!name)
                 continue;
             ++names;
-            const Point corner = view->localToGlobal({name->x, name->y});
-            const Rect shown{corner.x, corner.y, name->width * view->scaleX(), name->height * view->scaleX()};
+            const Rect shown = onScreen(*name);
             EXPECT_TRUE(map.contains(shown)) << shown.x << " " << shown.y;
         }
         EXPECT_EQ(names, 2);
+    }
+
+    // Where a rectangle of the map's own pixels shows in the window.
+    Rect onScreen(const Rect& onMap) const {
+        const Ref<Region2D> view = core()->region2D();
+        const Point corner = view->localToGlobal({onMap.x, onMap.y});
+        return {corner.x, corner.y, onMap.width * view->scaleX(), onMap.height * view->scaleX()};
     }
 };
 
@@ -216,7 +221,6 @@ TEST_P(ScheduleEditorViewTest, TheEmblemAboveAStopsFactoryShowsWhole) {
         map.height -= top;
         map.y = top;
     }
-    const Ref<Region2D> view = core()->region2D();
     int emblems = 0;
     for (const Ref<FXElement>& element : drive::shownElements()) {
         const auto row = element.as<TrainScheduleListContainer>();
@@ -225,8 +229,7 @@ TEST_P(ScheduleEditorViewTest, TheEmblemAboveAStopsFactoryShowsWhole) {
         if (!emblem)
             continue;
         ++emblems;
-        const Point corner = view->localToGlobal({emblem->x, emblem->y});
-        const Rect shown{corner.x, corner.y, emblem->width * view->scaleX(), emblem->height * view->scaleX()};
+        const Rect shown = onScreen(*emblem);
         EXPECT_TRUE(map.contains(shown)) << shown.y << " above " << map.y;
     }
     EXPECT_EQ(emblems, 1);
