@@ -11,7 +11,7 @@
 
 QuestBubbleCtrl::QuestBubbleCtrl(const Ref<FXElement>& quests)
     : mQuests(quests), mButton(quests->parent()->require("mBtTutorial")), mBubble(quests->require("mBtTutorialBubble")),
-      mDefaultY(mBubble->y()) {
+      mArrow(mBubble->require("mImgBackgroundArrow")), mDefaultY(mBubble->y()), mArrowDefaultY(mArrow->y()) {
     mButton->require("mIndicator")->setVisible(true);
     mButton->require("mIndicator.mLabel")->setText("1");
     showButton(true);
@@ -37,10 +37,13 @@ void QuestBubbleCtrl::updateBubbleText(const std::string& text) {
     const auto label = mBubble->require("mTextDialog");
     label->setText(text);
     label->calc();
-    const double shift = std::max(0.0, label->height() - MAXIMUM_BUBBLE_HEIGHT) / 2;
+    // A bubble beside its button is centred on it once the text outgrows the maximum; one that hangs below the
+    // button, its tail above it, grows downward and stays.
+    const bool hangsBelow = mArrowDefaultY < 0;
+    const double shift = hangsBelow ? 0 : std::max(0.0, label->height() - MAXIMUM_BUBBLE_HEIGHT) / 2;
     mBubble->setHeight(label->height());
     mBubble->setY(mDefaultY - shift);
-    mBubble->require("mImgBackgroundArrow")->setY(shift);
+    mArrow->setY(mArrowDefaultY + shift);
 }
 
 void QuestBubbleCtrl::showQuest(Ref<QuestData> step) {

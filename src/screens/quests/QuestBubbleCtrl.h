@@ -30,7 +30,9 @@ private:
     Ref<FXElement> mQuests;
     Ref<FXElement> mButton;
     Ref<FXElement> mBubble;
+    Ref<FXElement> mArrow;
     Ref<QuestData> mActiveQuest;
     double mDefaultY;
+    double mArrowDefaultY;
     bool mBubbleVisible = false;
 };
