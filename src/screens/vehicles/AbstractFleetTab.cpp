@@ -1,6 +1,9 @@
 #include "screens/vehicles/AbstractFleetTab.h"
 
+#include "screens/base/IMoneyDataScreen.h"
+#include "screens/train/TrainDetails.h"
 #include "screens/vehicles/VehicleListProperties.h"
+#include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
 #include <utility>
 
@@ -24,6 +27,18 @@ void AbstractFleetTab::openTrainMulti(const Ref<Screen>& overlay) {
     }
     registerEventListener(mTrainMulti, SCREEN_DISPOSED, {this, &AbstractFleetTab::onTrainMultiDisposed});
     getScreenContainer()->addChild(mTrainMulti);
+}
+
+Ref<Screen> AbstractFleetTab::shownTrainMulti() const {
+    return mTrainMulti ? mTrainMulti : Ref<Screen>(subScreen().as<AbstractTrainsMulti>());
+}
+
+void AbstractFleetTab::updateMoney(const GameModel& model) {
+    const Ref<Screen> overlay = shownTrainMulti();
+    if (auto* followsMoney = dynamic_cast<IMoneyDataScreen*>(overlay.get()); followsMoney && overlay->screenLoaded())
+        followsMoney->updateUI(model);
+    if (const Ref<TrainDetails> details = subScreen().as<TrainDetails>())
+        details->updateUI(model);
 }
 
 void AbstractFleetTab::onTrainMultiDisposed() {

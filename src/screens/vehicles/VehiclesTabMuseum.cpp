@@ -8,7 +8,6 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/base/IMoneyDataScreen.h"
 #include "screens/base/Popup.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -47,20 +46,15 @@ void VehiclesTabMuseum::onLoadComplete() {
 void VehiclesTabMuseum::updateScreen(const GameModel& model) {
     if (!mVehicleList || core()->gameOverlay()->isWoPMode())
         return;
-    const Ref<TrainDetails> details = subScreen().as<TrainDetails>();
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
-        if (auto* moneyScreen = dynamic_cast<IMoneyDataScreen*>(trainMulti().get());
-            moneyScreen && trainMulti()->screenLoaded())
-            moneyScreen->updateUI(model);
-        if (details)
-            details->updateUI(model);
+        updateMoney(model);
     } else if (model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED) {
         showPremiumBar(model.object["hasPlusAccount"].toBool());
     } else {
         mVehicleList->fillSortedListbox();
-        if (const auto overlay = trainMulti().as<AbstractTrainsMulti>(); overlay && overlay->screenLoaded())
+        if (const auto overlay = shownTrainMulti().as<AbstractTrainsMulti>(); overlay && overlay->screenLoaded())
             overlay->updateScreen();
-        if (details)
+        if (const Ref<TrainDetails> details = subScreen().as<TrainDetails>())
             details->updateButtons();
     }
     updateSortButton();

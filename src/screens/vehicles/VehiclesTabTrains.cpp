@@ -11,7 +11,6 @@
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/base/IMoneyDataScreen.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
@@ -59,17 +58,10 @@ void VehiclesTabTrains::onLoadComplete() {
 void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (!mVehicleList || core()->gameOverlay()->isWoPMode())
         return;
-    const Ref<TrainDetails> details = subScreen().as<TrainDetails>();
     if (model.type == GameModel::UPDATE_PROFILE_DATA) {
         if (mBuyTrain && mBuyTrain->screenLoaded() && !mBuyTrain->isClosing())
             mBuyTrain->updateUI(model);
-        const Ref<Screen> overlay = shownTrainMulti();
-        if (auto* followsMoney = dynamic_cast<IMoneyDataScreen*>(overlay.get());
-            followsMoney && overlay->screenLoaded())
-            followsMoney->updateUI(model);
-        if (details)
-            details->updateUI(model);
-        return;
+        return updateMoney(model);
     }
     if (model.type == CoreEvents::EVENT_ACCOUNT_BOUGHT || model.type == CoreEvents::EVENT_ACCOUNT_EXPIRED)
         return showPremiumBar(model.object["hasPlusAccount"].toBool());
@@ -78,7 +70,7 @@ void VehiclesTabTrains::updateScreen(const GameModel& model) {
     if (model.type == CoreEvents::GLOBAL_TRAIN_UPDATE && overlay && overlay->screenLoaded())
         overlay->updateScreen();
     updateServiceButton();
-    if (details)
+    if (const Ref<TrainDetails> details = subScreen().as<TrainDetails>())
         details->updateButtons();
 }
 
@@ -120,13 +112,6 @@ void VehiclesTabTrains::onListBoxChange(FXListBox& list) {
         openTrainBuy();
     }
     list.clearSelection();
-}
-
-// The actions on a selection
-
-Ref<Screen> VehiclesTabTrains::shownTrainMulti() const {
-    // The train menu opens the adoption of a schedule as this page's sub-screen.
-    return trainMulti() ? trainMulti() : Ref<Screen>(subScreen().as<AbstractTrainsMulti>());
 }
 
 // Servicing the fleet

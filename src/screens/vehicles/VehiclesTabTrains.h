@@ -21,7 +21,6 @@ public:
 private:
     void onLoadComplete() override;
     void updateServiceButton();
-    Ref<Screen> shownTrainMulti() const;
     void askToServiceAll();
     void onRepairCosts(const DataObject& answer);
     void serviceAll(int gold);
