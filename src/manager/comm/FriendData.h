@@ -32,7 +32,6 @@ public:
 
     /// Null until it has arrived.
     Ref<VCard> vcard() const { return mVCard; }
-    void setVcard(const Ref<VCard>& card) { mVCard = card; }
     int Prestige() const;
 
     void dispose() override;

@@ -25,7 +25,6 @@ public:
     /// 0 for a thread that is no ticket.
     int ticketID() const { return mTicketID; }
     const std::string& cityID() const { return mCityID; }
-    void setCityID(std::string id) { mCityID = std::move(id); }
 
     bool isRead() const { return mIsRead; }
     /// Marks the thread and its messages, and lowers the unread count.

@@ -75,7 +75,6 @@ protected:
     bool isOpen() const { return screenLoaded() && !isClosing(); }
     Ref<Screen> screenContainer() const { return mScreenContainer.lock(); }
     VehicleListProperties::Mode mode() const { return mMode; }
-    void setMode(VehicleListProperties::Mode mode) { mMode = mode; }
     bool showsMuseum() const { return mShowMuseum; }
     Ref<FXListBox> trainList() const { return mLbTrains; }
     Ref<FXButton> confirmButton() const { return mBtConfirm; }
