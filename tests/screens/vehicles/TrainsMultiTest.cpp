@@ -14,6 +14,7 @@
 #include "screens/base/Preloader.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/TrainListContainer.h"
+#include "screens/vehicles/Vehicles.h"
 #include "screens/vehicles/multi/TrainsMultiSell.h"
 #include "support/TestPaths.h"
 #include "support/game/RunningGameTest.h"
@@ -105,6 +106,28 @@ TEST_F(TrainsMultiTest, TheSaleFollowsTheMoneyOfTheUpdateUpToTheBank) {
     sale->updateUI(moneyUpdate(0));
     EXPECT_TRUE(sale->require("mBtConfirm")->enabled());
     EXPECT_FALSE(sale->require("mHint")->visible());
+}
+
+TEST_F(TrainsMultiTest, BothTrainPagesPassNewMoneyToTheirOpenAction) {
+    play("tap mToolBar.mBtMuseum\n until TrainsMultiMuseum\n wait 500\n tap mLbTrains.mChkTrain\n"
+         "tap mLbTrains.mChkTrain#2\n tap mBtConfirm\n wait 3000");
+    const int cap = core()->effectManager()->getEffect(EffectTypes::MAX_MONEY);
+    const std::string sellAll =
+        "\n wait 1000\n tap mToolBar.mBtSell\n until TrainsMultiSell\n wait 1000\n tap mBtSelectAll";
+    for (const std::string page : {"mBtTrains", "mBtMuseum"}) {
+        play("tap mGroupTabs." + page + sellAll);
+        const Ref<AbstractTrainsMulti> sale = overlay("TrainsMultiSell");
+        ASSERT_TRUE(sale) << page;
+        ASSERT_TRUE(sale->require("mBtConfirm")->enabled()) << page;
+        const Ref<Vehicles> fleet = core()->gameOverlay()->activeScreen().as<Vehicles>();
+        ASSERT_TRUE(fleet);
+
+        fleet->updateUI(moneyUpdate(cap - 1000));
+        EXPECT_FALSE(sale->require("mBtConfirm")->enabled()) << page;
+        fleet->updateUI(moneyUpdate(0));
+        EXPECT_TRUE(sale->require("mBtConfirm")->enabled()) << page;
+        sale->dispose();
+    }
 }
 
 TEST_F(TrainsMultiTest, TheAdoptionFollowsTheMoneyOfTheUpdate) {
