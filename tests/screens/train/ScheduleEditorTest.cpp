@@ -142,7 +142,8 @@ protected:
         return map;
     }
 
-    /// The markers of the stops lie in the map's free part, and so do the names of their places.
+    /// The markers of the stops lie in the map's free part, and so do the names of their places, a little way from
+    /// its edges.
     void expectStopsInView() const {
         const Rect map = mapArea();
         int stops = 0;
@@ -163,7 +164,7 @@ protected:
                 continue;
             ++names;
             const Rect shown = onScreen(*name);
-            EXPECT_TRUE(map.contains(shown)) << shown.x << " " << shown.y;
+            EXPECT_TRUE(map.contains(shown.inflated(4, 4))) << shown.x << " " << shown.y;
         }
         EXPECT_EQ(names, 2);
     }
@@ -233,6 +234,14 @@ TEST_P(ScheduleEditorViewTest, TheEmblemAboveAStopsFactoryShowsWhole) {
         EXPECT_TRUE(map.contains(shown)) << shown.y << " above " << map.y;
     }
     EXPECT_EQ(emblems, 1);
+}
+
+TEST_P(ScheduleEditorViewTest, ARoutePlannedAnewOnTheMapIsShownWholeOnceItIsComplete) {
+    openEditor();
+    // Each offer is tapped where the camera has gone to find it, which leaves the first stop behind.
+    play("tap mBtDeleteStation\n tap mBtDeleteStation\n tap-offer 2\n until BuyWaggonSchedule\n"
+         " tap BuyWaggonSchedule.mBtConfirm\n wait 1500\n tap-offer 1\n expect mBtOK enabled\n wait 1500");
+    expectStopsInView();
 }
 
 TEST_P(ScheduleEditorViewTest, AWindowResizedWhileItIsOpenShowsTheRouteAgain) {

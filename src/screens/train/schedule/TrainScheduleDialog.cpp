@@ -341,19 +341,19 @@ std::vector<framing::Box> TrainScheduleDialog::stopBoxes(double scale) const {
         if (!place || !places.insert(place->getID()).second)
             continue;
         framing::Box room = boxAt(stagePointAtRest(place->getPosition(), scale), PLACE_ROOM, ui);
-        // A long name reaches beyond the room under the place.
-        if (const std::optional<Rect> name = place->nameBounds()) {
-            const Point corner = stagePointAtRest({name->x, name->y}, scale);
-            const Rect shown{corner.x, corner.y, name->width * scale, name->height * scale};
-            room.rect = room.rect.united(shown.inflated(ROUNDING, ROUNDING));
-        }
-        // So may the emblem above a factory.
+        // A long name reaches beyond the room under the place, and so may the emblem above a factory. Each keeps the
+        // markers' gap, so that it does not touch the edge of the editor.
+        const auto include = [&](const Rect& onMap) {
+            const Point corner = stagePointAtRest({onMap.x, onMap.y}, scale);
+            const Rect shown{corner.x, corner.y, onMap.width * scale, onMap.height * scale};
+            const double gap = MARKER_GAP * ui + ROUNDING;
+            room.rect = room.rect.united(shown.inflated(gap, gap));
+        };
+        if (const std::optional<Rect> name = place->nameBounds())
+            include(*name);
         if (const Ref<Factory> factory = place.as<Factory>()) {
-            if (const std::optional<Rect> emblem = factory->emblemBounds()) {
-                const Point corner = stagePointAtRest({emblem->x, emblem->y}, scale);
-                const Rect shown{corner.x, corner.y, emblem->width * scale, emblem->height * scale};
-                room.rect = room.rect.united(shown.inflated(ROUNDING, ROUNDING));
-            }
+            if (const std::optional<Rect> emblem = factory->emblemBounds())
+                include(*emblem);
         }
         boxes.push_back(room);
     }
@@ -508,10 +508,11 @@ void TrainScheduleDialog::restoreView() {
     mViewBefore.reset();
 }
 
-/// After a pick, an offer must show while the schedule needs another stop.
-void TrainScheduleDialog::bringOfferIntoView() {
+/// After the stops have changed, a route that can go shows whole, as the player may have followed the offers away
+/// from its first stops; while the schedule needs another stop, an offer must show.
+void TrainScheduleDialog::showChangedRoute() {
     if (require("mBtOK")->enabled())
-        return;
+        return frameRoute();
     const framing::MapWindow window = mapWindow();
     // A tap may come while the view still zooms out to fit the route.
     const double scale = core()->region2D()->scaleAimedAt();
@@ -563,7 +564,7 @@ void TrainScheduleDialog::addObject(const Ref<MapObject>& mo, int resource, int 
     if (mo && mLb->getNumRows() < MAX_LIST_ENTRIES)
         mSchedule->addEntry(mo, resource, amount);
     updateScreen();
-    bringOfferIntoView();
+    showChangedRoute();
 }
 
 /// Places that the train only passes have no row, so they go with the stop.
@@ -576,13 +577,13 @@ void TrainScheduleDialog::handleDeleteStation() {
     mSchedule->removeLast();
     dropPassedPlaces();
     updateScreen();
-    bringOfferIntoView();
+    showChangedRoute();
 }
 
 void TrainScheduleDialog::resetSchedule() {
     mSchedule->clear();
     updateScreen();
-    bringOfferIntoView();
+    showChangedRoute();
 }
 
 void TrainScheduleDialog::onButtonClick(FXButton& button) {

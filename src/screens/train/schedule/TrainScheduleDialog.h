@@ -49,7 +49,7 @@ private:
     void addSelector(const Ref<MapObject>& mo, int resource, int amount);
     void frameRoute();
     void reframeRoute();
-    void bringOfferIntoView();
+    void showChangedRoute();
     /// In stage pixels.
     framing::MapWindow mapWindow() const;
     Point stagePointAtRest(Point mapPoint, double scale) const;
