@@ -204,14 +204,11 @@ void TrainsMultiUpgrades::openFilterScreen() {
 
 /// The choice is the fleet's order of trains; it drops the ticks here.
 void TrainsMultiUpgrades::onItemChoosen(Event& event) {
-    const Value item = event.getParam();
-    mSelectedFilter = item["idx"].toInt();
-    mDescendingTrain = item["order"] == Value(true);
-    mTrainFilter = item["type"].toString();
-    core()->profileManager()->setTrainListFilter({.filter = mTrainFilter,
-                                                  .icon = item["extraIcon"].toString(),
-                                                  .order = mDescendingTrain,
-                                                  .selectedIdx = mSelectedFilter});
+    const TrainListFilter choice = VehicleListProperties::sortChoiceOf(event.getParam());
+    mSelectedFilter = choice.selectedIdx;
+    mDescendingTrain = choice.order;
+    mTrainFilter = choice.filter;
+    core()->profileManager()->setTrainListFilter(choice);
     closeFilterScreen();
     fillList();
     enableSortButtons();

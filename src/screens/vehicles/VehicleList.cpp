@@ -97,12 +97,10 @@ void VehicleList::onItemChoosen(Event& event) {
 }
 
 void VehicleList::choose(const Value& item) {
-    mSelectedFilter = item["idx"].toInt();
-    mDescendingTrain = item["order"] == Value(true);
-    core()->profileManager()->setTrainListFilter({.filter = item["type"].toString(),
-                                                  .icon = item["extraIcon"].toString(),
-                                                  .order = mDescendingTrain,
-                                                  .selectedIdx = mSelectedFilter});
+    const TrainListFilter choice = VehicleListProperties::sortChoiceOf(item);
+    mSelectedFilter = choice.selectedIdx;
+    mDescendingTrain = choice.order;
+    core()->profileManager()->setTrainListFilter(choice);
     fillSortedListbox();
     onDisposeFilterScreen();
 }

@@ -1,5 +1,6 @@
 #include "screens/vehicles/VehicleListProperties.h"
 
+#include "manager/profile/AbstractProfileManager.h"
 #include "system/lang/Locale.h"
 
 ValueList VehicleListProperties::filterItems() {
@@ -34,4 +35,11 @@ ValueList VehicleListProperties::filterItems() {
                                        {"ID", int(items.size())}}));
     }
     return items;
+}
+
+TrainListFilter VehicleListProperties::sortChoiceOf(const Value& item) {
+    return {.filter = item["type"].toString(),
+            .icon = item["extraIcon"].toString(),
+            .order = item["order"] == Value(true),
+            .selectedIdx = item["idx"].toInt()};
 }

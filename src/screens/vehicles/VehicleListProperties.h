@@ -2,6 +2,8 @@
 
 #include "base/Value.h"
 
+struct TrainListFilter;
+
 /// The modes, events and sort orders of the train lists.
 struct VehicleListProperties {
     enum Mode {
@@ -37,4 +39,6 @@ struct VehicleListProperties {
 
     /// The items of the sort popup: {label, type, order, extraIcon, color, ID}.
     static ValueList filterItems();
+    /// The order of every list of trains that a chosen item of the sort popup, with its "idx", stands for.
+    static TrainListFilter sortChoiceOf(const Value& item);
 };

@@ -8,6 +8,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/upgrades/TrainBuyUpgradeContainer.h"
 #include "screens/vehicles/TrainTypeUpgradeContainer.h"
+#include "screens/vehicles/VehicleListProperties.h"
 #include "screens/vehicles/Vehicles.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
@@ -179,5 +180,9 @@ TEST_F(TrainsMultiUpgradesTest, ASortChoiceDropsTheTicksAndKeepsTheBlocks) {
         after.push_back(block->trainType());
     EXPECT_EQ(after, types);
     EXPECT_EQ(screen->price(), 0);
-    EXPECT_EQ(core()->profileManager()->trainListFilter().selectedIdx, 2);
+    const TrainListFilter& order = core()->profileManager()->trainListFilter();
+    EXPECT_EQ(order.selectedIdx, 2);
+    EXPECT_EQ(order.filter, VehicleListProperties::FILTER_TRAIN_REALIABILITY);
+    EXPECT_EQ(order.icon, "Shapes/ShpSortConditionA");
+    EXPECT_FALSE(order.order);
 }
