@@ -11,7 +11,8 @@
 
 QuestBubbleCtrl::QuestBubbleCtrl(const Ref<FXElement>& quests)
     : mQuests(quests), mButton(quests->parent()->require("mBtTutorial")), mBubble(quests->require("mBtTutorialBubble")),
-      mArrow(mBubble->require("mImgBackgroundArrow")), mDefaultY(mBubble->y()), mArrowDefaultY(mArrow->y()) {
+      mArrow(mBubble->require("mImgBackgroundArrow")), mDefaultY(mBubble->y()), mArrowDefaultY(mArrow->y()),
+      mArrowDefaultHeight(mArrow->height()) {
     mButton->require("mIndicator")->setVisible(true);
     mButton->require("mIndicator.mLabel")->setText("1");
     showButton(true);
@@ -30,20 +31,48 @@ void QuestBubbleCtrl::showBubble(bool show) {
     mBubbleVisible = show;
     mBubble->setVisible(show);
     mQuests->require("mBtOverview")->setVisible(show);
+    drawButtonWithBubble(show);
+    if (show)
+        placeBubble();
     showButton(hud->isCenterButtonVisible(), hud->isWoPMode());
+}
+
+void QuestBubbleCtrl::drawButtonWithBubble(bool show) {
+    // Only the portrait button stands beside the group, and only there does it change its place among the HUD's
+    // elements: while the bubble shows it is drawn where the group is, above the bubble, and it goes back after.
+    const Ref<FXElement> hud = mQuests->parent();
+    if (mButton->parent() != hud)
+        return;
+    if (mButtonIndex < 0)
+        mButtonIndex = hud->getChildIndex(mButton);
+    hud->setChildIndex(mButton, show ? hud->getChildIndex(mQuests) : mButtonIndex);
 }
 
 void QuestBubbleCtrl::updateBubbleText(const std::string& text) {
     const auto label = mBubble->require("mTextDialog");
     label->setText(text);
     label->calc();
-    // A bubble beside its button is centred on it once the text outgrows the maximum; one that hangs below the
-    // button, its tail above it, grows downward and stays.
-    const bool hangsBelow = mArrowDefaultY < 0;
-    const double shift = hangsBelow ? 0 : std::max(0.0, label->height() - MAXIMUM_BUBBLE_HEIGHT) / 2;
     mBubble->setHeight(label->height());
-    mBubble->setY(mDefaultY - shift);
-    mArrow->setY(mArrowDefaultY + shift);
+    placeBubble();
+}
+
+void QuestBubbleCtrl::placeBubble() {
+    // A bubble beside its button is centred on it once the text outgrows the maximum. One that hangs below the
+    // button, its tail above it, grows downward; it hangs below the sitter's bar while that shows, and its tail
+    // grows with the drop to reach the button still.
+    const bool hangsBelow = mArrowDefaultY < 0;
+    if (!hangsBelow) {
+        const double shift = std::max(0.0, mBubble->height() - MAXIMUM_BUBBLE_HEIGHT) / 2;
+        mBubble->setY(mDefaultY - shift);
+        mArrow->setY(mArrowDefaultY + shift);
+        return;
+    }
+    double drop = 0;
+    if (const Ref<FXElement> bar = mQuests->parent()->getChildByName("mEndSitterMode"); bar && bar->visible())
+        drop = std::max(0.0, bar->y() + bar->height() + BUBBLE_GAP - mQuests->y() - mDefaultY);
+    mBubble->setY(mDefaultY + drop);
+    mArrow->setY(mArrowDefaultY - drop);
+    mArrow->setHeight(mArrowDefaultHeight + drop);
 }
 
 void QuestBubbleCtrl::showQuest(Ref<QuestData> step) {

@@ -23,8 +23,12 @@ public:
 
 private:
     static constexpr double MAXIMUM_BUBBLE_HEIGHT = 320;
+    /// Between the sitter's bar and a bubble that hangs below it.
+    static constexpr double BUBBLE_GAP = 12;
 
+    void drawButtonWithBubble(bool show);
     void updateBubbleText(const std::string& text);
+    void placeBubble();
     void onBubbleClick();
 
     Ref<FXElement> mQuests;
@@ -34,5 +38,8 @@ private:
     Ref<QuestData> mActiveQuest;
     double mDefaultY;
     double mArrowDefaultY;
+    double mArrowDefaultHeight;
+    /// The portrait button's own place among the HUD's elements; -1 until it is first needed.
+    int mButtonIndex = -1;
     bool mBubbleVisible = false;
 };

@@ -11,9 +11,28 @@ namespace {
 
 class QuestBubbleTest : public RunningGameTest {
 protected:
-    QuestBubbleTest() : RunningGameTest(drive::Start::NEWCOMER) { driver.wait(1200); }
+    explicit QuestBubbleTest(drive::Start start = drive::Start::NEWCOMER, bool portrait = false)
+        : RunningGameTest(start, portrait) {
+        driver.wait(1200);
+    }
 
     static bool shows(std::string_view query) { return static_cast<bool>(drive::findShown(query)); }
+    static Ref<FXElement> hudElement(std::string_view name) { return core()->gameOverlay()->require(name); }
+    /// Picks the first job of the third quest in the quest screen, which shows it in the bubble.
+    void pickAJob() {
+        play("tap mBtTutorial\nwait 600\ntap mBtQuest#3\nwait 300\ntap mBtQuest\nwait 600");
+        ASSERT_TRUE(shows("mBtTutorialBubble"));
+    }
+};
+
+class QuestBubblePortraitTest : public QuestBubbleTest {
+protected:
+    QuestBubblePortraitTest() : QuestBubbleTest(drive::Start::NEWCOMER, true) {}
+};
+
+class QuestBubbleSitterTest : public QuestBubbleTest {
+protected:
+    QuestBubbleSitterTest() : QuestBubbleTest(drive::Start::VETERAN, true) {}
 };
 
 TEST_F(QuestBubbleTest, RedeemingTheLastJobClosesTheBubbleAndTheButtonLeadsToTheQuests) {
@@ -35,6 +54,62 @@ TEST_F(QuestBubbleTest, RedeemingTheLastJobClosesTheBubbleAndTheButtonLeadsToThe
     tap("mBtTutorial");
     driver.wait(600);
     EXPECT_TRUE(shows("Quests"));
+}
+
+TEST_F(QuestBubbleTest, LeavesTheLandscapeButtonInItsGroup) {
+    const Ref<FXElement> quests = hudElement("mQuests");
+    const Ref<FXElement> button = hudElement("mBtTutorial");
+    const int groupPlace = quests->parent()->getChildIndex(quests);
+    const int buttonPlace = quests->getChildIndex(button);
+    pickAJob();
+    EXPECT_EQ(quests->parent()->getChildIndex(quests), groupPlace);
+    EXPECT_EQ(quests->getChildIndex(button), buttonPlace);
+}
+
+TEST_F(QuestBubblePortraitTest, DrawsTheButtonWhereTheGroupIsWhileTheBubbleShows) {
+    const Ref<FXElement> quests = hudElement("mQuests");
+    const Ref<FXElement> hud = quests->parent();
+    const Ref<FXElement> button = hudElement("mBtTutorial");
+    ASSERT_EQ(button->parent(), hud);
+    const int buttonPlace = hud->getChildIndex(button);
+    const int groupPlace = hud->getChildIndex(quests);
+    ASSERT_LT(buttonPlace, groupPlace);
+
+    pickAJob();
+    EXPECT_EQ(hud->getChildIndex(button), groupPlace);
+    EXPECT_LT(hud->getChildIndex(quests), hud->getChildIndex(button)) << "the button is drawn above the bubble";
+    // The job is not yet done, so a tap on the bubble closes it; the button toggles it open and shut again.
+    for (const char* closer : {"mBtTutorialBubble", "mBtTutorial"}) {
+        tap(closer);
+        driver.wait(300);
+        ASSERT_FALSE(shows("mBtTutorialBubble"));
+        EXPECT_EQ(hud->getChildIndex(button), buttonPlace);
+        EXPECT_EQ(hud->getChildIndex(quests), groupPlace);
+        tap("mBtTutorial");
+        driver.wait(300);
+        ASSERT_TRUE(shows("mBtTutorialBubble"));
+        EXPECT_EQ(hud->getChildIndex(button), groupPlace);
+    }
+}
+
+TEST_F(QuestBubbleSitterTest, HangsBelowTheSittersBarWithItsTailStillAtTheButton) {
+    sitForTheOwner();
+    const Rect bar = drive::findShown("mEndSitterMode")->getAbsoluteBounds();
+    pickAJob();
+    const Rect bubble = hudElement("mBtTutorialBubble")->getAbsoluteBounds();
+    const Rect tail = hudElement("mImgBackgroundArrow")->getAbsoluteBounds();
+    const Rect button = hudElement("mBtTutorial")->getAbsoluteBounds();
+    EXPECT_GT(bubble.y, bar.bottom());
+    EXPECT_NEAR(tail.y, button.bottom(), 4);
+    EXPECT_GT(tail.bottom(), bubble.y);
+    EXPECT_LT(tail.right(), bar.x) << "the tail passes beside the bar";
+
+    // Once the sitting ends, the bubble is back at its place, just below the event strip's timers.
+    tap("mBtLeave");
+    driver.wait(5000);
+    pickAJob();
+    EXPECT_LT(hudElement("mBtTutorialBubble")->getAbsoluteBounds().y, bar.bottom());
+    EXPECT_NEAR(hudElement("mImgBackgroundArrow")->getAbsoluteBounds().y, button.bottom(), 4);
 }
 
 } // namespace
