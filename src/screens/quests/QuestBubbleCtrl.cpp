@@ -81,10 +81,17 @@ void QuestBubbleCtrl::showQuest(Ref<QuestData> step) {
         QuestSteps::report(step->id);
         step = core()->questCtrl()->getModel()->getNextStep(step->id);
     }
-    mActiveQuest = step;
-    showBubble(static_cast<bool>(step));
     if (step)
-        updateBubbleText(step->isSolved ? step->successMessage() : step->description());
+        activeQuest(step);
+    else
+        mActiveQuest = nullptr;
+    showBubble(static_cast<bool>(step));
+}
+
+void QuestBubbleCtrl::activeQuest(const Ref<QuestData>& step) {
+    mActiveQuest = step;
+    mMode = step->isSolved ? BUBBLE_REDEEM : BUBBLE_EXPLAIN;
+    updateBubbleText(mMode == BUBBLE_REDEEM ? step->successMessage() : step->description());
 }
 
 void QuestBubbleCtrl::onQuestSolved(const Ref<QuestData>& step) {
@@ -93,7 +100,8 @@ void QuestBubbleCtrl::onQuestSolved(const Ref<QuestData>& step) {
 }
 
 void QuestBubbleCtrl::onBubbleClick() {
-    if (!mActiveQuest->isSolved)
+    // A job solved out of turn is not announced, so its bubble still explains it, and a tap only closes it.
+    if (mMode == BUBBLE_EXPLAIN)
         return showBubble(false);
     core()->questCtrl()->solveStepQuest(mActiveQuest->id);
     showQuest(core()->questCtrl()->getModel()->getNextStep(mActiveQuest->id));

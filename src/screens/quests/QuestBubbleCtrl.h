@@ -22,10 +22,14 @@ public:
     void showButton(bool show, bool force = false);
 
 private:
+    /// What a tap on the bubble does: close it, or collect the reward of the solved job.
+    enum Mode { BUBBLE_EXPLAIN = 0, BUBBLE_REDEEM = 1 };
     static constexpr double MAXIMUM_BUBBLE_HEIGHT = 320;
     /// Between the sitter's bar and a bubble that hangs below it.
     static constexpr double BUBBLE_GAP = 12;
 
+    /// Takes the job and its text, explaining it or offering its reward; the bubble's visibility stays.
+    void activeQuest(const Ref<QuestData>& step);
     void drawButtonWithBubble(bool show);
     void updateBubbleText(const std::string& text);
     void placeBubble();
@@ -36,6 +40,7 @@ private:
     Ref<FXElement> mBubble;
     Ref<FXElement> mArrow;
     Ref<QuestData> mActiveQuest;
+    Mode mMode = BUBBLE_EXPLAIN;
     double mDefaultY;
     double mArrowDefaultY;
     double mArrowDefaultHeight;

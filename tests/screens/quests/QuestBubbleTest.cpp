@@ -56,6 +56,18 @@ TEST_F(QuestBubbleTest, RedeemingTheLastJobClosesTheBubbleAndTheButtonLeadsToThe
     EXPECT_TRUE(shows("Quests"));
 }
 
+TEST_F(QuestBubbleTest, ABubbleThatExplainsItsJobOnlyClosesWhenTheJobIsSolvedUnannounced) {
+    pickAJob();
+    // As a job that its own trigger solves out of turn: no announcement reaches the bubble.
+    const Ref<QuestData> job = core()->questCtrl()->getModel()->getQuestData(20301);
+    ASSERT_FALSE(job->isSolved);
+    job->isSolved = true;
+    tap("mBtTutorialBubble");
+    driver.wait(300);
+    EXPECT_FALSE(shows("mBtTutorialBubble"));
+    EXPECT_EQ(callCount("Tutorial.redeem"), 0);
+}
+
 TEST_F(QuestBubbleTest, LeavesTheLandscapeButtonInItsGroup) {
     const Ref<FXElement> quests = hudElement("mQuests");
     const Ref<FXElement> button = hudElement("mBtTutorial");
