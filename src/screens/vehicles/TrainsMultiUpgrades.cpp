@@ -4,7 +4,6 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/base/Preloader.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
@@ -16,7 +15,6 @@
 #include "screens/vehicles/VehicleListProperties.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -245,10 +243,8 @@ void TrainsMultiUpgrades::upgradeTrains() {
         return;
     mBtConfirm->setEnable(false);
     if (const Ref<AbstractGameOverlay> hud = core()->gameOverlay()) {
-        mPreloader = hud->preloader();
-        mPreloader->removeFromParent();
-        FXUI::getInstance()->addChild(mPreloader);
-        mPreloader->playAnimation();
+        hud->addPreloaderToUI();
+        mShowsPreloader = true;
     }
 }
 
@@ -273,10 +269,9 @@ void TrainsMultiUpgrades::onUpgradeFailed() {
 }
 
 void TrainsMultiUpgrades::removePreloader() {
-    if (const Ref<Preloader> spinner = std::exchange(mPreloader, nullptr); spinner && spinner->parent()) {
-        spinner->removeFromParent();
-        spinner->stopAnimation();
-    }
+    // The spinner is the HUD's: this screen takes it down only when it put it up.
+    if (const Ref<AbstractGameOverlay> hud = core()->gameOverlay(); std::exchange(mShowsPreloader, false) && hud)
+        hud->removePreloaderFromActiveScreen();
 }
 
 void TrainsMultiUpgrades::dispose() {

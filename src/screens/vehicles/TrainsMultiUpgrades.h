@@ -6,7 +6,6 @@
 
 class FXListBox;
 class FilterScreen;
-class Preloader;
 class Train;
 class TrainBuyUpgradeContainer;
 class TrainTypeUpgradeContainer;
@@ -64,7 +63,7 @@ private:
     bool mDescendingTrain = false;
     std::string mTrainFilter;
     Ref<FilterScreen> mFilterScreen;
-    Ref<Preloader> mPreloader;
+    bool mShowsPreloader = false;
     Ref<FXListBox> mLbTrains;
     Ref<FXButton> mBtConfirm;
 };

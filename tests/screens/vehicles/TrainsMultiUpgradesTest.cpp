@@ -5,6 +5,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/base/Preloader.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/upgrades/TrainBuyUpgradeContainer.h"
 #include "screens/vehicles/TrainTypeUpgradeContainer.h"
@@ -95,7 +96,11 @@ TEST_F(TrainsMultiUpgradesTest, CouponsGoToTheDearestTicksAndEachTrainGetsItsOwn
     EXPECT_EQ(screen->price(), cheap.cell->price());
     saveShot("landscape/multi-upgrades-coupons");
 
-    play("tap mBtConfirm\n wait 3000");
+    tap("mBtConfirm");
+    const Ref<Preloader> spinner = core()->gameOverlay()->preloader();
+    EXPECT_TRUE(spinner->parent()) << "the orders are out";
+    play("wait 3000");
+    EXPECT_FALSE(spinner->parent()) << "the spinner goes with the screen";
     // A train's upgrades go in one order, the dearest first.
     const std::string cheapOrder = middle.train == cheap.train ? R"({"ID": 250103, "isFree": true}, )" : "";
     play("expect-call Train.addUpgrades [\"" + cheap.train->getID() + "\", [" + cheapOrder +
@@ -163,6 +168,7 @@ TEST_F(TrainsMultiUpgradesTest, AFailedOrderClosesTheScreenAndTheFleetIsReadAgai
     play("tap mBtConfirm\n wait 3000");
     Log::takeErrors();
     EXPECT_FALSE(screen->parent());
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
     EXPECT_EQ(callCount("Train.getTrainsOfUser"), reloads + 1);
     EXPECT_TRUE(has(first.train, ARCLIGHT_SPEED));
     other->dispose();
