@@ -45,7 +45,9 @@ void QuestBubbleCtrl::drawButtonWithBubble(bool show) {
         return;
     if (mButtonIndex < 0)
         mButtonIndex = hud->getChildIndex(mButton);
-    hud->setChildIndex(mButton, show ? hud->getChildIndex(mQuests) : mButtonIndex);
+    // A bubble shown again while it shows, as when its job is solved or redeemed, finds the button above it already.
+    if (const bool raised = hud->getChildIndex(mButton) > hud->getChildIndex(mQuests); show != raised)
+        hud->setChildIndex(mButton, show ? hud->getChildIndex(mQuests) : mButtonIndex);
 }
 
 void QuestBubbleCtrl::updateBubbleText(const std::string& text) {

@@ -104,6 +104,34 @@ TEST_F(QuestBubblePortraitTest, DrawsTheButtonWhereTheGroupIsWhileTheBubbleShows
     }
 }
 
+TEST_F(QuestBubblePortraitTest, KeepsTheButtonAboveTheBubbleAsItsJobIsSolvedAndRedeemed) {
+    const Ref<FXElement> quests = hudElement("mQuests");
+    const Ref<FXElement> hud = quests->parent();
+    const Ref<FXElement> button = hudElement("mBtTutorial");
+    const int buttonPlace = hud->getChildIndex(button);
+    const int groupPlace = hud->getChildIndex(quests);
+    pickAJob();
+    const auto expectButtonAbove = [&](const char* when) {
+        EXPECT_LT(hud->getChildIndex(quests), hud->getChildIndex(button)) << when;
+    };
+    // The solved job pops up the open bubble with its reward, and a tap takes the reward and shows the next job.
+    core()->questCtrl()->solveStepQuest(20301);
+    driver.wait(600);
+    ASSERT_TRUE(shows("mBtTutorialBubble"));
+    expectButtonAbove("once the job is solved");
+    tap("mBtTutorialBubble");
+    driver.wait(600);
+    ASSERT_TRUE(shows("mBtTutorialBubble"));
+    ASSERT_TRUE(core()->questCtrl()->isStepRedeemed(20301));
+    expectButtonAbove("with the next job");
+
+    tap("mBtTutorialBubble");
+    driver.wait(300);
+    ASSERT_FALSE(shows("mBtTutorialBubble"));
+    EXPECT_EQ(hud->getChildIndex(button), buttonPlace);
+    EXPECT_EQ(hud->getChildIndex(quests), groupPlace);
+}
+
 TEST_F(QuestBubbleSitterTest, HangsBelowTheSittersBarWithItsTailStillAtTheButton) {
     sitForTheOwner();
     const Rect bar = drive::findShown("mEndSitterMode")->getAbsoluteBounds();
