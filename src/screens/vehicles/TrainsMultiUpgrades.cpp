@@ -251,7 +251,12 @@ void TrainsMultiUpgrades::upgradeTrains() {
 void TrainsMultiUpgrades::onUpgraded(const Ref<Train>& train) {
     dispatchEvent(AbstractUpgradeContainer::EVENT_UPGRADE_SET_SUCCESS);
     core()->smsWidget()->addSMS(SMSData::NOTIFICATION_UPGRADE_INSTALLED);
-    train->updateData({this, &TrainsMultiUpgrades::onReadBack});
+    // A train that cannot be read back ends the wait as a failed order does: the fleet is read again instead.
+    registerEventListener(train, Train::EVENT_UPDATE_FAILED, {this, &TrainsMultiUpgrades::onUpgradeFailed});
+    train->updateData({this, [this, train] {
+                           releaseEventListeners(train);
+                           onReadBack();
+                       }});
 }
 
 void TrainsMultiUpgrades::onReadBack() {

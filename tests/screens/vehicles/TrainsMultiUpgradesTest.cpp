@@ -174,6 +174,20 @@ TEST_F(TrainsMultiUpgradesTest, AFailedOrderClosesTheScreenAndTheFleetIsReadAgai
     other->dispose();
 }
 
+TEST_F(TrainsMultiUpgradesTest, ATrainThatCannotBeReadBackAfterItsOrderStillLetsTheScreenClose) {
+    const Pick picked = pick(ARCLIGHT, ARCLIGHT_SPEED);
+    tick(picked.cell);
+    driver.world().steering().answerRaw("Train.getTrainInfo", R"({"Errorcode": 1, "Body": {"type":
+        "browsergame\\exceptions\\Exception", "message": "", "number": 1}, "Infos": {}})");
+    const int reloads = callCount("Train.getTrainsOfUser");
+    play("tap mBtConfirm\n wait 3000");
+    Log::takeErrors();
+    EXPECT_FALSE(screen->parent());
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent()) << "the spinner does not stay up";
+    EXPECT_EQ(callCount("Train.getTrainsOfUser"), reloads + 1) << "the fleet is read again to show the order";
+    EXPECT_TRUE(has(picked.train, ARCLIGHT_SPEED));
+}
+
 TEST_F(TrainsMultiUpgradesTest, ASortChoiceDropsTheTicksAndKeepsTheBlocks) {
     std::vector<int> types;
     for (const Ref<TrainTypeUpgradeContainer>& block : screen->blocks())
