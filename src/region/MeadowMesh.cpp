@@ -132,7 +132,7 @@ void MeadowMesh::render(Painter& painter) {
         const auto afterLast = std::ranges::find_if(mColumns.rbegin(), mColumns.rend(), seen).base();
         const Transform2D& placed = painter.transform();
         const int inside =
-            sortTiles(placed, {0, 0, double(gpu.targetWidth()), double(gpu.targetHeight())}, first, afterLast);
+            sortTiles(painter, {0, 0, double(gpu.targetWidth()), double(gpu.targetHeight())}, first, afterLast);
         const auto [toClipX, toClipY, clipX, clipY] = gpu.pixelToClip();
         gpu.shared<MeadowProgram>().setVector("toClip", placed.a * toClipX, placed.d * toClipY,
                                               placed.tx * toClipX + clipX, placed.ty * toClipY + clipY);
@@ -147,9 +147,10 @@ void MeadowMesh::render(Painter& painter) {
 // Once one corner of a run of triangles lies outside the target, the renderer sends the whole run through its clipping
 // stage, which costs more than setting the triangles up. So the tiles wholly inside go in a run of their own, those
 // that reach over an edge follow, and those wholly outside are left out. The hexagons meet without overlapping, so the
-// order in which they are drawn shows nowhere.
-int MeadowMesh::sortTiles(const Transform2D& placed, const Rect& target, std::vector<Column>::const_iterator first,
+// order in which they are drawn shows nowhere. Tiles wholly under what a later layer paints over are left out too.
+int MeadowMesh::sortTiles(const Painter& painter, const Rect& target, std::vector<Column>::const_iterator first,
                           std::vector<Column>::const_iterator afterLast) {
+    const Transform2D& placed = painter.transform();
     // Well clear of the rounding of the GPU's corners.
     constexpr double MARGIN = 1;
     const Rect inner = target.inflated(-MARGIN, -MARGIN);
@@ -158,12 +159,16 @@ int MeadowMesh::sortTiles(const Transform2D& placed, const Rect& target, std::ve
     std::vector<int> edge;
     for (auto column = first; column != afterLast; ++column) {
         const Rect onTarget = placed.apply(column->bounds);
-        if (!onTarget.intersects(outer))
+        if (!onTarget.intersects(outer) || painter.isHidden(onTarget))
             continue;
         const int end = std::next(column) == mColumns.end() ? mTiles : std::next(column)->firstTile;
+        const bool columnInside = inner.contains(onTarget);
         for (int tile = column->firstTile; tile < end; ++tile) {
-            const Rect hexagon = inner.contains(onTarget) ? onTarget : placed.apply(mTileBounds[size_t(tile)]);
-            if (inner.contains(hexagon))
+            const Rect hexagon =
+                columnInside && !painter.hidesAnything() ? onTarget : placed.apply(mTileBounds[size_t(tile)]);
+            if (painter.isHidden(hexagon))
+                continue;
+            if (columnInside || inner.contains(hexagon))
                 inside.push_back(tile);
             else if (hexagon.intersects(outer))
                 edge.push_back(tile);

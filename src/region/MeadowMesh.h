@@ -38,7 +38,7 @@ private:
 
     std::array<float, 3> tintAt(const Tile& tile, int corner) const;
     /// Decides which of the columns' tiles go to the GPU and in which order; gives the number of those wholly inside.
-    int sortTiles(const Transform2D& placed, const Rect& target, std::vector<Column>::const_iterator first,
+    int sortTiles(const Painter& painter, const Rect& target, std::vector<Column>::const_iterator first,
                   std::vector<Column>::const_iterator afterLast);
 
     const MapData& mMap;

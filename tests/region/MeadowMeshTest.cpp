@@ -79,3 +79,54 @@ TEST_F(MeadowMeshTest, CoversTheWindowWhereverItComesFrom) {
     }
     stage->resize(WIDTH, HEIGHT);
 }
+
+namespace {
+
+/// Draws the meadow as a layer under a cover does: with an area of the window hidden from the painter.
+class UnderCover final : public DisplayObject {
+public:
+    UnderCover(Ref<MeadowMesh> meadow, std::vector<Rect> hidden)
+        : mMeadow(std::move(meadow)), mHidden(std::move(hidden)) {}
+
+    Rect localBounds() const override { return mMeadow->bounds(); }
+    void render(Painter& painter) override {
+        painter.hide(mHidden);
+        painter.draw(*mMeadow);
+    }
+
+private:
+    Ref<MeadowMesh> mMeadow;
+    std::vector<Rect> mHidden;
+};
+
+} // namespace
+
+// Only the tiles wholly under the hidden area are left out, and they come back once nothing hides them.
+TEST_F(MeadowMeshTest, LeavesOutOnlyTheTilesWhollyUnderAHiddenArea) {
+    const Ref<MeadowMesh> meadow = makeMeadow();
+    meadow->setPosition(-300, -200);
+    meadow->setScaleX(0.5);
+    meadow->setScaleY(0.5);
+    const auto [wholeCovered, whole] = draw(meadow);
+    ASSERT_TRUE(wholeCovered);
+
+    const Rect hidden{80, 40, 160, 120};
+    const Bitmap& frame = show(make<UnderCover>(meadow, std::vector{hidden}));
+    int leftOut = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const uint32_t pixel = frame.pixel(x, y).rgb();
+            const bool inside = hidden.contains(Point{x + 0.5, y + 0.5});
+            leftOut += pixel == 0;
+            if (!inside || pixel != 0) {
+                ASSERT_EQ(pixel, whole[size_t(y * WIDTH + x)].rgb()) << "at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(leftOut, hidden.width * hidden.height / 2) << "most of the hidden area is left out";
+    EXPECT_LT(leftOut, hidden.width * hidden.height) << "the tiles reaching out of it are drawn";
+
+    const auto [againCovered, again] = draw(meadow);
+    EXPECT_TRUE(againCovered);
+    EXPECT_TRUE(again == whole);
+}

@@ -171,6 +171,10 @@ void Painter::submit(GpuTexture* texture, Rect source, Transform2D placement, Qu
     }
 }
 
+bool Painter::isHidden(const Rect& area) const {
+    return std::ranges::any_of(mHidden, [&](const Rect& hidden) { return hidden.contains(area); });
+}
+
 void Painter::clipTo(const Rect& area) {
     const Rect placed = mState.transform.apply(area);
     mState.clip = mState.clip.intersection(mRecording ? placed : snappedToPixels(placed));

@@ -57,6 +57,9 @@ public:
 
     /// Leaves out what lies wholly inside one of `areas`, in pixels of the screen: what a later layer paints over.
     void hide(std::vector<Rect> areas) { mHidden = std::move(areas); }
+    /// Whether `area`, in pixels of the target, lies wholly inside one of the areas hidden from this painter.
+    bool isHidden(const Rect& area) const;
+    bool hidesAnything() const { return !mHidden.empty(); }
 
     /// Narrows the clip for the rest of the current object's `render`.
     void clipTo(const Rect& area);
