@@ -139,17 +139,20 @@ void Painter::drawStored(const std::vector<StoredQuad>& quads) {
 }
 
 void Painter::submit(GpuTexture* texture, Rect source, Transform2D placement, QuadStyle style, BlendMode mode) {
-    const Rect bounds = placement.apply(UNIT_SQUARE);
+    // Nearly every quad is upright, and its bounds are its corners.
+    const bool upright = placement.b == 0 && placement.c == 0;
+    const Rect bounds =
+        upright ? Rect{placement.tx + (placement.a < 0 ? placement.a : 0),
+                       placement.ty + (placement.d < 0 ? placement.d : 0), std::abs(placement.a), std::abs(placement.d)}
+                : placement.apply(UNIT_SQUARE);
     const bool inside = mState.clip.contains(bounds);
     const Rect kept = inside ? bounds : bounds.intersection(mState.clip);
     style.alpha = std::min(style.alpha, 1.0f) * float(mState.alpha);
-    if (kept.isEmpty() || !(style.alpha > 0) ||
-        std::ranges::any_of(mHidden, [&](const Rect& area) { return area.contains(kept); }))
+    if (kept.isEmpty() || !(style.alpha > 0) || isHidden(kept))
         return;
     if (mode == BlendMode::AUTO)
         mode = mState.blendMode;
 
-    const bool upright = placement.b == 0 && placement.c == 0;
     if (!inside && upright)
         cutQuad(source, placement, kept);
     if (mRecording) {
