@@ -14,6 +14,14 @@
 #include <map>
 #include <numeric>
 
+namespace {
+
+constexpr uint32_t NEVER_SEEN = std::numeric_limits<uint32_t>::max();
+/// Directions closer than this in each coordinate count as one, far finer than any margin by which a draw judges them.
+constexpr double FACING_STEP = 1.0 / 256;
+
+} // namespace
+
 TriangleData::TriangleData(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
     : mVertices(std::move(vertices)), mIndices(std::move(indices)) {
     for (const Vertex& vertex : mVertices)
@@ -21,6 +29,7 @@ TriangleData::TriangleData(std::vector<Vertex> vertices, std::vector<uint32_t> i
     computeTangents();
     mClosed = findClosedTriangles();
     mTwoSided = int(std::ranges::count(mClosed, false));
+    sortByFacing();
 }
 
 TriangleData::~TriangleData() = default;
@@ -98,7 +107,61 @@ std::vector<bool> TriangleData::findClosedTriangles() const {
     return closed;
 }
 
-GpuMesh& TriangleData::gpuMesh() {
+void TriangleData::sortByFacing() {
+    mDrawn.reserve((mClosed.size() + size_t(mTwoSided)) * 3);
+    for (size_t triangle = 0; triangle < mClosed.size(); ++triangle) {
+        const uint32_t* corners = &mIndices[triangle * 3];
+        mDrawn.insert(mDrawn.end(), {corners[0], corners[1], corners[2]});
+        // The other sense begins at the corner where the renderer begins a triangle that faces away.
+        if (!mClosed[triangle])
+            mDrawn.insert(mDrawn.end(), {corners[1], corners[0], corners[2]});
+    }
+    std::map<std::array<int, 3>, uint32_t> facingByStep;
+    mFacingOf.reserve(mDrawn.size() / 3);
+    for (size_t first = 0; first < mDrawn.size(); first += 3) {
+        const glm::dvec3 a(mVertices[mDrawn[first]].position);
+        const glm::dvec3 b(mVertices[mDrawn[first + 1]].position);
+        const glm::dvec3 c(mVertices[mDrawn[first + 2]].position);
+        if (a == b || b == c || c == a) {
+            mFacingOf.push_back(NEVER_SEEN);
+            continue;
+        }
+        const glm::dvec3 across = glm::cross(b - a, c - a);
+        const double length = glm::length(across);
+        const glm::dvec3 facing = length > 0 && std::isfinite(length) ? across / length : glm::dvec3(0);
+        const std::array<int, 3> step{int(std::lround(facing.x / FACING_STEP)),
+                                      int(std::lround(facing.y / FACING_STEP)),
+                                      int(std::lround(facing.z / FACING_STEP))};
+        const auto [place, isNew] = facingByStep.try_emplace(step, uint32_t(mFacings.size()));
+        if (isNew)
+            mFacings.emplace_back(facing);
+        mFacingOf.push_back(place->second);
+    }
+}
+
+std::vector<uint32_t> TriangleData::drawnIndices(const std::vector<bool>& seen) const {
+    // Read once into bytes: the flags are asked for once a triangle.
+    std::vector<uint8_t> shown(mFacings.size() + 1, 0);
+    for (size_t facing = 0; facing < mFacings.size() && facing < seen.size(); ++facing)
+        shown[facing] = seen[facing];
+    const size_t never = mFacings.size();
+    std::vector<uint32_t> drawn(mDrawn.size());
+    uint32_t* next = drawn.data();
+    const uint32_t* corners = mDrawn.data();
+    for (const uint32_t facing : mFacingOf) {
+        if (shown[facing == NEVER_SEEN ? never : facing]) {
+            next[0] = corners[0];
+            next[1] = corners[1];
+            next[2] = corners[2];
+            next += 3;
+        }
+        corners += 3;
+    }
+    drawn.resize(size_t(next - drawn.data()));
+    return drawn;
+}
+
+GpuMesh& TriangleData::gpuMesh(const std::vector<bool>& seen) {
     if (!mGpuMesh) {
         mGpuMesh = MeshRenderer::makeGpuMesh();
         std::vector<float> packed;
@@ -108,17 +171,11 @@ GpuMesh& TriangleData::gpuMesh() {
                                          tangent.x, tangent.y, tangent.z});
         }
         mGpuMesh->setVertices(packed);
-        std::vector<uint32_t> drawn;
-        drawn.reserve((mClosed.size() + size_t(mTwoSided)) * 3);
-        for (size_t triangle = 0; triangle < mClosed.size(); ++triangle) {
-            const uint32_t* corners = &mIndices[triangle * 3];
-            drawn.insert(drawn.end(), {corners[0], corners[1], corners[2]});
-            // The other sense begins at the corner where the renderer begins a triangle that faces away.
-            if (!mClosed[triangle])
-                drawn.insert(drawn.end(), {corners[1], corners[0], corners[2]});
-        }
-        mGpuMesh->setIndices(drawn);
+    } else if (seen == mSeenOnGpu) {
+        return *mGpuMesh;
     }
+    mGpuMesh->setIndices(drawnIndices(seen));
+    mSeenOnGpu = seen;
     return *mGpuMesh;
 }
 

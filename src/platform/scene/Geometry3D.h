@@ -25,6 +25,10 @@ struct Box3D {
 /// Each closed surface whose triangles run counter-clockwise seen from outside hides its own far side, so it is drawn
 /// with its back faces culled. Every other triangle may be seen from either side: it goes to the GPU twice, once in
 /// each sense, so that culling keeps exactly the copy that faces the eye, in the triangle's own place in the order.
+///
+/// Each triangle as drawn faces one of a few directions (`facings`). A draw that knows that a direction faces away
+/// from the eye in every placement it draws leaves those triangles out, which culling would have thrown away after
+/// their corners were worked out; a triangle with two corners in one place covers nothing and is never sent.
 class TriangleData {
 public:
     struct Vertex {
@@ -43,19 +47,33 @@ public:
     float radius() const { return mRadius; }
     /// Those that do not belong to a closed surface wound outward.
     int twoSidedTriangles() const { return mTwoSided; }
-    /// Drawn with back faces culled.
-    GpuMesh& gpuMesh();
+    /// The directions, in the model's own space and of length 1, that the triangles as drawn face: the side from which
+    /// they run counter-clockwise. A triangle whose direction cannot be told faces (0, 0, 0).
+    const std::vector<glm::vec3>& facings() const { return mFacings; }
+    /// Three indices for each triangle as drawn, in order, of those whose facing is marked in `seen` (one flag a
+    /// facing).
+    std::vector<uint32_t> drawnIndices(const std::vector<bool>& seen) const;
+    /// Drawn with back faces culled, holding the triangles of `drawnIndices`.
+    GpuMesh& gpuMesh(const std::vector<bool>& seen);
 
 private:
     void computeTangents();
     std::vector<bool> findClosedTriangles() const;
+    void sortByFacing();
 
     std::vector<Vertex> mVertices;
     std::vector<uint32_t> mIndices;
     float mRadius = 0;
     std::vector<bool> mClosed;
     int mTwoSided = 0;
+    /// Three indices a triangle as drawn: each closed one once, each other one in both senses.
+    std::vector<uint32_t> mDrawn;
+    /// For each triangle as drawn, its place in `mFacings`, or `NEVER_SEEN`.
+    std::vector<uint32_t> mFacingOf;
+    std::vector<glm::vec3> mFacings;
     std::unique_ptr<GpuMesh> mGpuMesh;
+    /// What the GPU's indices were made for.
+    std::vector<bool> mSeenOnGpu;
 };
 
 /// The shape of a mesh. Copies share their triangles and keep only how they were scaled and turned, so a copy costs

@@ -63,6 +63,10 @@ void main() {
     result = vec4((texel.rgb / texel.a * light + shine) * tint, 1.0);
 })";
 
+/// A triangle is left out of a draw only when it faces away from the eye by at least this cosine in every placement,
+/// far from where rounding in the renderer could turn its sense.
+constexpr float FACING_AWAY = -0.25f;
+
 glm::vec3 channelsOf(uint32_t rgb) {
     return glm::vec3(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF) / 255.0f;
 }
@@ -176,6 +180,40 @@ void MeshRenderer::setLight(const Surface& surface, glm::vec3 towardEye) {
     mProgram.setVector("highlight", highlight.r, highlight.g, highlight.b, surface.gloss);
 }
 
+const std::vector<bool>& MeshRenderer::seenFacings(const Group& group) {
+    const std::vector<glm::vec3>& facings = group.surface.triangles->facings();
+    mSeen.assign(facings.size(), false);
+    size_t unseen = facings.size();
+    for (const Instance& instance : group.instances) {
+        const glm::mat4 toClip = mViewProjection * instance.transform;
+        // Through a lens that divides by depth, which side faces the eye depends on the place as well.
+        if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) {
+            mSeen.assign(facings.size(), true);
+            return mSeen;
+        }
+        // The area on the screen of a triangle with sides p and q is cross(p, q) . cross(across, up), for the rows
+        // `across` and `up` of the placement into clip space; it faces the eye where it turns in the front's sense.
+        const glm::vec3 across(toClip[0][0], toClip[1][0], toClip[2][0]);
+        const glm::vec3 up(toClip[0][1], toClip[1][1], toClip[2][1]);
+        const glm::vec3 towardEye = glm::cross(across, up) * (group.surface.clockwiseFront ? -1.0f : 1.0f);
+        const float length = glm::length(towardEye);
+        if (!(length > 0)) {
+            mSeen.assign(facings.size(), true);
+            return mSeen;
+        }
+        const glm::vec3 eye = towardEye / length;
+        for (size_t facing = 0; facing < facings.size(); ++facing) {
+            if (!mSeen[facing] && glm::dot(facings[facing], eye) > FACING_AWAY) {
+                mSeen[facing] = true;
+                --unseen;
+            }
+        }
+        if (unseen == 0)
+            break;
+    }
+    return mSeen;
+}
+
 void MeshRenderer::drawGroup(const Group& group) {
     const Surface& surface = group.surface;
     GpuContext& gpu = GpuContext::current();
@@ -184,7 +222,7 @@ void MeshRenderer::drawGroup(const Group& group) {
     mProgram.setVector("hasMap", surface.texture != nullptr, surface.normalMap != nullptr);
     gpu.setCulling(true, surface.clockwiseFront);
 
-    GpuMesh& mesh = surface.triangles->gpuMesh();
+    GpuMesh& mesh = surface.triangles->gpuMesh(seenFacings(group));
     mesh.setInstances({reinterpret_cast<const float*>(group.instances.data()),
                        group.instances.size() * sizeof(Instance) / sizeof(float)});
     mesh.draw(-1, int(group.instances.size()));

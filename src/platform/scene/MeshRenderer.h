@@ -17,7 +17,8 @@ class Object3D;
 class TriangleData;
 
 /// Draws a scene through an orthographic lens: one instanced call for the meshes in view that share triangles and
-/// surface, with the back faces of their closed surfaces culled.
+/// surface, with the back faces of their closed surfaces culled, and without the triangles that face away from the eye
+/// in every one of them.
 class MeshRenderer {
 public:
     MeshRenderer();
@@ -65,6 +66,8 @@ private:
     bool isInView(const glm::mat4& transform, float radius) const;
     bool isHidden(const glm::mat4& transform, float radius) const;
     void setLight(const Surface& surface, glm::vec3 towardEye);
+    /// Which of the group's facings face the eye in at least one of its instances.
+    const std::vector<bool>& seenFacings(const Group& group);
     void drawGroup(const Group& group);
 
     ShaderProgram mProgram;
@@ -73,4 +76,5 @@ private:
     const DirectionalLight* mSceneLight = nullptr;
     std::vector<ClipArea> mHidden;
     std::vector<Group> mGroups;
+    std::vector<bool> mSeen;
 };

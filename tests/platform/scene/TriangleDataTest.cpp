@@ -1,5 +1,6 @@
 #include "platform/scene/Geometry3D.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,4 +72,36 @@ TEST(TriangleData, OnlyClosedSurfacesWoundOutwardAreSeenFromOneSide) {
     });
     for (const Case& c : cases)
         EXPECT_EQ(c.triangles.twoSided(), c.twoSided) << c.name;
+}
+
+TEST(TriangleData, DrawsTheTrianglesOfTheFacingsSeenInTheirOrderAndNeverThoseWithoutArea) {
+    Triangles t;
+    t.addCube({0, 0, 0});
+    t.addFace({5, 0, 0}, {0, 1, 0});
+    const auto first = uint32_t(t.vertices.size());
+    t.vertices.insert(t.vertices.end(), {{{9, 0, 0}}, {{9, 1, 0}}, {{9, 1, 0}}});
+    t.indices.insert(t.indices.end(), {first, first + 1, first + 2});
+    const TriangleData data(t.vertices, t.indices);
+    ASSERT_EQ(data.facings().size(), 6u) << "the square's two senses face as the cube's top and its bottom";
+
+    const std::vector<uint32_t> everything = data.drawnIndices(std::vector<bool>(6, true));
+    EXPECT_EQ(everything.size(), (12 + 2 * 2) * 3u) << "the cube once, the square in both senses";
+    size_t drawn = 0;
+    for (size_t facing = 0; facing < 6; ++facing) {
+        std::vector<bool> seen(6, false);
+        seen[facing] = true;
+        const std::vector<uint32_t> indices = data.drawnIndices(seen);
+        EXPECT_EQ(indices.size(), data.facings()[facing].y > 0.5f || data.facings()[facing].y < -0.5f ? 12u : 6u);
+        auto next = everything.begin();
+        for (size_t corner = 0; corner < indices.size(); corner += 3) {
+            const auto position = [&](size_t i) { return t.vertices[indices[corner + i]].position; };
+            const glm::vec3 across = glm::normalize(glm::cross(position(1) - position(0), position(2) - position(0)));
+            EXPECT_LT(glm::length(across - data.facings()[facing]), 1e-6f) << "facing " << facing;
+            next = std::search(next, everything.end(), &indices[corner], &indices[corner] + 3);
+            EXPECT_TRUE(next != everything.end() && (next - everything.begin()) % 3 == 0)
+                << "in their own place in the order; facing " << facing;
+        }
+        drawn += indices.size();
+    }
+    EXPECT_EQ(drawn, everything.size());
 }

@@ -272,6 +272,30 @@ TEST_F(RenderHostTest, AClosedModelShowsItsOutsideWhereverItsMirrorLiesAndOnceIt
     }
 }
 
+TEST_F(RenderHostTest, AModelTurnedShowsTheSidesThatFacedAwayFromTheEyeBefore) {
+    lookAtTheMap();
+    mHost->setLight(make<DirectionalLight>(glm::vec3(0, -1, 0), 0, 1, 0));
+    addLayer("map", true, -1, 0x0000FF, 128);
+    const Ref<Mesh3D> left = addTile(30, 30, 0xFF0000, mBox->clone());
+    const Ref<Mesh3D> right = addTile(90, 30, 0x00FF00, mBox->clone());
+
+    // Upside down, a box shows the sides that faced away before; both boxes are drawn in one call.
+    struct Frame {
+        double left;
+        double right;
+    };
+    for (const Frame frame : {Frame{0, 0}, Frame{180, 0}, Frame{180, 180}, Frame{0, 180}, Frame{0, 0}}) {
+        left->setRotationX(frame.left);
+        right->setRotationX(frame.right);
+        drawFrame();
+        const std::string when = "turned " + std::to_string(frame.left) + ", " + std::to_string(frame.right);
+        EXPECT_TRUE(isColor(pixelAt(30, 30), 0xC80000)) << "the left box's top; " << when;
+        EXPECT_TRUE(isColor(pixelAt(90, 30), 0x00C800)) << "the right box's top; " << when;
+        EXPECT_TRUE(isColor(pixelAt(30, 40), 0x000000)) << "the left box's side toward the eye, unlit; " << when;
+        EXPECT_TRUE(isColor(pixelAt(60, 30), 0x0000FF)) << "the map between them; " << when;
+    }
+}
+
 TEST_F(RenderHostTest, TheLightShadesByNormalMapAndAmbientColour) {
     lookAtTheMap();
     mHost->setLight(make<DirectionalLight>(glm::vec3(-1, -1, 0), 0.25, 0.5, 0));
