@@ -319,8 +319,8 @@ framing::MapWindow TrainScheduleDialog::mapWindow() const {
     }
     if (const Ref<FXElement> timers = hud->getEventList().as<FXElement>(); timers && timers->getAbsoluteVisibility())
         window.controls.push_back(framing::shownBounds(*timers));
-    // The quest button, and the bar with which a sitter leaves the account.
-    for (const char* name : {"mBtTutorial", "mEndSitterMode"}) {
+    // The quest button and its open bubble, and the bar with which a sitter leaves the account.
+    for (const char* name : {"mBtTutorial", "mBtTutorialBubble", "mEndSitterMode"}) {
         if (const Ref<FXElement> control = hud->searchElementByName(name); control && control->getAbsoluteVisibility())
             window.controls.push_back(control->getAbsoluteBounds());
     }
