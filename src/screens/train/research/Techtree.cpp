@@ -178,6 +178,14 @@ void Techtree::onButtonClick(FXButton& button) {
         MTXDialog::showMTXPopup(PaymentAccountTypes::SCIENTIST, {this, &Techtree::buyScientist});
 }
 
+void Techtree::onBack() {
+    if (mSelectedID == NO_SUBJECT)
+        return Screen::onBack();
+    showPage(NO_SUBJECT);
+    // The back key took the tree off the stack of those it closes, but the tree stays open for the next press.
+    FXUI::getInstance()->addCloseableScreen(Ref(this));
+}
+
 void Techtree::onRadioButtonClick(FXRadioButton& radio) {
     const int era = radio.data()["era"].toInt();
     if (std::exchange(mSelectedEra, era) != era)

@@ -32,6 +32,8 @@ private:
     static constexpr int NO_SUBJECT = -1;
 
     void onLoadComplete() override;
+    /// The back key goes from a page to the overview, as the back button does, and closes the tree from there.
+    void onBack() override;
     bool coversMap() const override { return false; }
     void onBackgroundLoaded();
 
