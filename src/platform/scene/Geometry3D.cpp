@@ -29,7 +29,7 @@ TriangleData::TriangleData(std::vector<Vertex> vertices, std::vector<uint32_t> i
     computeTangents();
     mClosed = findClosedTriangles();
     mTwoSided = int(std::ranges::count(mClosed, false));
-    sortByFacing();
+    findFacings();
 }
 
 TriangleData::~TriangleData() = default;
@@ -107,7 +107,7 @@ std::vector<bool> TriangleData::findClosedTriangles() const {
     return closed;
 }
 
-void TriangleData::sortByFacing() {
+void TriangleData::findFacings() {
     mDrawn.reserve((mClosed.size() + size_t(mTwoSided)) * 3);
     for (size_t triangle = 0; triangle < mClosed.size(); ++triangle) {
         const uint32_t* corners = &mIndices[triangle * 3];

@@ -59,7 +59,7 @@ public:
 private:
     void computeTangents();
     std::vector<bool> findClosedTriangles() const;
-    void sortByFacing();
+    void findFacings();
 
     std::vector<Vertex> mVertices;
     std::vector<uint32_t> mIndices;
