@@ -136,18 +136,31 @@ void GameManager::updateEndgame(const std::vector<std::string>& leadingCapital) 
 
     const bool isWon = mEndgameInfo->finishedWaresAmount() == gameConstant("count_wares_endgame");
     const int status = isWon ? EndgameStatus::FINISHED : EndgameStatus::ACTIVE;
-    if (std::exchange(mEndgameStatus, status) == status)
+    if (std::exchange(mEndgameStatus, status) == status) {
+        // Without the capitals no town would rise on the map until the next start.
+        if (status == EndgameStatus::ACTIVE && mCapitalsMissing)
+            getAllCapitals();
         return;
+    }
     core()->dispatchEvent(isWon ? CoreEvents::EVENT_ENDGAME_FINISHED : CoreEvents::EVENT_ENDGAME_STARTED);
     if (!isWon)
         getAllCapitals();
 }
 
 void GameManager::getAllCapitals() {
-    serverCall("Endgame", "getAllCapitals", {}, {this, &GameManager::onCapitals});
+    const auto onFailed = [this](const DataObject& answer) {
+        mCapitalsMissing = true;
+        onStdFailed(answer);
+    };
+    mCapitalsMissing = !serverCall("Endgame", "getAllCapitals", {}, {this, &GameManager::onCapitals}, {this, onFailed});
 }
 
 void GameManager::onCapitals(const DataObject& answer) {
+    // An empty list is an answer; anything but a list changes nothing.
+    if (!answer.value.isList()) {
+        mCapitalsMissing = true;
+        return;
+    }
     for (const Value& record : answer.value.items()) {
         const Capital& capital = mCapitals[record["City"].toString()] = readCapital(record);
         if (const Ref<City> city = cityOnMap(capital.city)) {

@@ -52,7 +52,8 @@ public:
     void updateEndgame(const std::vector<std::string>& leadingCapital);
     /// Null before the endgame.
     Ref<EndgameInfoData> endgameInfoData() const { return mEndgameInfo; }
-    /// Answered by `EVENT_CAPITALS_UDPATED`, whose "sortedCapitals" is a boxed `std::vector<Capital>`.
+    /// Answered by `EVENT_CAPITALS_UDPATED`, whose "sortedCapitals" is a boxed `std::vector<Capital>`. Should the
+    /// answer fail, the next endgame news during the endgame asks again.
     void getAllCapitals();
     /// By city id.
     const std::map<std::string, Capital>& capitalsData() const { return mCapitals; }
@@ -114,6 +115,8 @@ private:
     Ref<EndgameInfoData> mEndgameInfo;
     std::map<std::string, Capital> mCapitals;
     std::vector<Capital> mSortedCapitals;
+    /// The last request for the capitals failed, or was not sent.
+    bool mCapitalsMissing = false;
 
     int mFactoryUpdateTime = 0;
     Ref<TimerObject> mConsumptionTimer;

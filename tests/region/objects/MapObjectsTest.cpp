@@ -42,6 +42,11 @@ protected:
         answer("Endgame.getAllCapitals",
                Value::list({Value::record({{"City", capital->getID()}, {"StartTime", secondsToRise}})}));
         core()->gameManager()->updateEndgame({capital->getID(), "0"});
+        closeNotices();
+    }
+
+    /// Those that the start of the endgame brings.
+    void closeNotices() {
         driver.wait(500);
         for (int notice = 0; notice < 2 && FXUI::getInstance()->closeLastScreen(); ++notice)
             driver.wait(500);
@@ -135,6 +140,25 @@ TEST_F(MapObjectsTest, AVillageBecomesAFactoryOnlyInItsEra) {
     EXPECT_EQ(mine->getFactoryState(), Factory::FACTORY_STATE_LOADS_ONLY);
     mine->init(Value::record({{"Level", 20}}));
     EXPECT_EQ(mine->getTextureName(), "Fac001_03");
+}
+
+TEST_F(MapObjectsTest, ABrokenAnswerForTheCapitalsIsAskedAgainWithTheNextEndgameNews) {
+    answer("Endgame.getAllCapitals", Value());
+    core()->gameManager()->updateEndgame({home()->getID(), "0"});
+    closeNotices();
+    home()->selectOnMap();
+    player.waitFor("mBtPassengers");
+    EXPECT_FALSE(home()->isMetropolis());
+
+    answer("Endgame.getAllCapitals", Value::list({Value::record({{"City", home()->getID()}, {"StartTime", -5}})}));
+    core()->gameManager()->updateEndgame({home()->getID(), "0"});
+    driver.wait(1000);
+    EXPECT_TRUE(home()->isMetropolis());
+    EXPECT_NE(drive::findShown("mLbRequiredGoods"), nullptr) << "the open town shows its delivery board";
+
+    core()->gameManager()->updateEndgame({home()->getID(), "1"});
+    driver.wait(500);
+    EXPECT_EQ(callCount("Endgame.getAllCapitals"), 2) << "a good answer is not asked for again";
 }
 
 TEST_F(MapObjectsTest, ChainingIsCompletedAndEndsWithTheMembership) {
