@@ -13,6 +13,7 @@
 #include "region/trains/WaitingTrainLayer.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/train/schedule/MapFraming.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "support/game/RunningGameTest.h"
@@ -118,7 +119,14 @@ TEST_P(ScheduleEditorTest, TheOffersLieClearOfAnOpenQuestBubble) {
     play("back\n until mGroupInactive\n back\n expect TrainDetails hidden\n wait 600\n tap mBtTutorial\n until Quests\n"
          " tap mBtQuest\n wait 300\n tap mBtQuest\n expect Quests hidden\n expect mBtTutorialBubble shown");
     train().openDetails();
-    play("tap mBtSchedule\n tap mBtChange\n until mBtOK\n wait 1500\n expect mBtTutorialBubble shown");
+    play("tap mBtSchedule\n tap mBtChange\n until mBtOK\n wait 1500");
+    if (!GetParam()) {
+        // Beside the editor the quest button lies under it: the bubble closes rather than leave a strip at its edge.
+        EXPECT_FALSE(drive::findShown("mBtTutorialBubble"));
+        EXPECT_FALSE(core()->gameOverlay()->questBubbleCtrl()->bubbleVisible());
+        return;
+    }
+    play("expect mBtTutorialBubble shown");
     const auto expectOffersClear = [&] {
         const Rect covered = drive::findShown("mBtTutorialBubble")->getAbsoluteBounds();
         int offers = 0;
