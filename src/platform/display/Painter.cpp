@@ -148,7 +148,7 @@ void Painter::submit(GpuTexture* texture, Rect source, Transform2D placement, Qu
     const bool inside = mState.clip.contains(bounds);
     const Rect kept = inside ? bounds : bounds.intersection(mState.clip);
     style.alpha = std::min(style.alpha, 1.0f) * float(mState.alpha);
-    if (kept.isEmpty() || !(style.alpha > 0) || isHidden(kept))
+    if (kept.isEmpty() || !(style.alpha > 0) || (hidesAnything() && isHidden(kept)))
         return;
     if (mode == BlendMode::AUTO)
         mode = mState.blendMode;

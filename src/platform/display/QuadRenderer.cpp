@@ -151,13 +151,10 @@ void QuadRenderer::add(const GpuTexture* texture, const Rect& source, const Tran
 // powers of two. To keep those pauses rare, only plainly sampled textures share a batch, each kind of size has its half
 // of the units, and idle units hold a placeholder of that kind.
 int QuadRenderer::claimSlot(const GpuTexture& texture, Sampling sampling) {
-    // Quads in a row mostly share a picture sheet or a page of glyphs.
-    if (mTextures > 0 && sampling == mSampling && mSlots[size_t(mLastSlot)] == texture.handle())
-        return mLastSlot;
     if (sampling == mSampling) {
         for (int slot = 0; slot < SLOTS; ++slot) {
             if (mSlots[size_t(slot)] == texture.handle())
-                return mLastSlot = slot;
+                return slot;
         }
     }
     const TextureOptions& options = texture.options();

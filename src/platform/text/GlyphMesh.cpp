@@ -44,6 +44,7 @@ void GlyphMesh::draw(Painter& painter, const TextLayout& layout, Point origin, c
         mScale = scale;
         const std::vector<PlacedGlyph> glyphs = layout.placeGlyphs();
         const double size = rasterSize(layout.fontSize(), scale);
+        mQuads.reserve(glyphs.size() * (filters.size() + 1));
         // Each filter lies beneath the ones before it.
         std::for_each(filters.rbegin(), filters.rend(), [&](auto& filter) { addLayer(glyphs, size, &filter); });
         addLayer(glyphs, size, nullptr);
