@@ -153,18 +153,20 @@ void FXElement::setName(std::string_view name) {
         library->forgetTemplateNames();
 }
 
+// A search visits every element before the one that it finds, so it takes each child directly rather than through a
+// checked reference: no child is ever null.
 FXElement* FXElement::findChild(std::string_view name) const {
-    for (const Ref<FXElement>& child : mChildren)
-        if (child->hasName(name))
-            return child.get();
+    for (const Ref<FXElement>& entry : mChildren)
+        if (FXElement* child = entry.get(); child->hasName(name))
+            return child;
     return nullptr;
 }
 
 FXElement* FXElement::findDescendant(std::string_view name) const {
     if (FXElement* child = findChild(name))
         return child;
-    for (const Ref<FXElement>& child : mChildren)
-        if (FXElement* found = child->findDescendant(name))
+    for (const Ref<FXElement>& entry : mChildren)
+        if (FXElement* found = entry.get()->findDescendant(name))
             return found;
     return nullptr;
 }

@@ -113,6 +113,14 @@ protected:
     virtual void onPropertiesReady() {}
     virtual void writeChildrenXML(std::string& xml) const;
     virtual std::string_view nameView() const { return textProperty(PROPERTY_NAME); }
+    /// `textProperty` for a key that the element itself mostly holds, read there first when no state is active: a
+    /// search by name asks each element that it passes for its name.
+    std::string_view ownFirstText(PropertyKey key) const {
+        if (!mActiveState)
+            if (const Value* own = mProperties.find(key))
+                return own->textView();
+        return textProperty(key);
+    }
     bool hasTemplate() const { return static_cast<bool>(mTemplate); }
     /// What the active state holds itself; null without one.
     const PropertyMap* activeStateValues() const;

@@ -386,6 +386,29 @@ TEST_F(FXElementTest, InstantiatesTemplates) {
     EXPECT_EQ(childNames(ElementFactory::createElementFromXML(written.root()).as<FXElement>()), "B ");
 }
 
+TEST_F(FXElementTest, FindsAnElementByTheNameThatItsStateItselfOrItsTemplateGivesIt) {
+    open("<element name='panel'><element name='plain'/><element template='tNamed'/>"
+         "<element name='own'><state type='selected' name='chosen'/></element></element>",
+         "<element name='tNamed'/>");
+    const Ref<FXElement> panel = element("panel");
+    const auto found = [&](std::string_view name) {
+        const Ref<FXElement> child = panel->getChildByName(name);
+        const Ref<FXElement> deep = root()->searchElementByName(name);
+        return child && child == deep ? panel->getChildIndex(child) : -1;
+    };
+    EXPECT_EQ(found("plain"), 0);
+    EXPECT_EQ(found("tNamed"), 1);
+    EXPECT_EQ(found("own"), 2);
+    element("own")->setState("selected");
+    EXPECT_EQ(found("chosen"), 2);
+    EXPECT_EQ(found("own"), -1);
+    element("chosen")->setState("normal");
+    element("plain")->setName("renamed");
+    EXPECT_EQ(found("renamed"), 0);
+    EXPECT_EQ(found("plain"), -1);
+    EXPECT_EQ(found("own"), 2);
+}
+
 TEST_F(FXElementTest, SparesTheLayoutFromBrokenTemplatesAndUnknownTags) {
     open("<element name='a' template='tNone'/><element name='b' template='tA'/><element name='c' template='tNest'/>"
          "<valuecontrol><element name='lost'/></valuecontrol><BUTTON name='d' width='9'/>",
