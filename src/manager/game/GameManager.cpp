@@ -157,10 +157,9 @@ void GameManager::getAllCapitals() {
 
 void GameManager::onCapitals(const DataObject& answer) {
     // An empty list is an answer; anything but a list changes nothing.
-    if (!answer.value.isList()) {
-        mCapitalsMissing = true;
+    mCapitalsMissing = !answer.value.isList();
+    if (mCapitalsMissing)
         return;
-    }
     for (const Value& record : answer.value.items()) {
         const Capital& capital = mCapitals[record["City"].toString()] = readCapital(record);
         if (const Ref<City> city = cityOnMap(capital.city)) {
