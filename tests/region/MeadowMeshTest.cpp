@@ -101,7 +101,8 @@ private:
 
 } // namespace
 
-// Only the tiles wholly under the hidden area are left out, and they come back once nothing hides them.
+// Only the tiles wholly under the hidden area are left out, wherever it moves to, and they come back once nothing
+// hides them.
 TEST_F(MeadowMeshTest, LeavesOutOnlyTheTilesWhollyUnderAHiddenArea) {
     const Ref<MeadowMesh> meadow = makeMeadow();
     meadow->setPosition(-300, -200);
@@ -110,21 +111,24 @@ TEST_F(MeadowMeshTest, LeavesOutOnlyTheTilesWhollyUnderAHiddenArea) {
     const auto [wholeCovered, whole] = draw(meadow);
     ASSERT_TRUE(wholeCovered);
 
-    const Rect hidden{80, 40, 160, 120};
-    const Bitmap& frame = show(make<UnderCover>(meadow, std::vector{hidden}));
-    int leftOut = 0;
-    for (int y = 0; y < HEIGHT; ++y) {
-        for (int x = 0; x < WIDTH; ++x) {
-            const uint32_t pixel = frame.pixel(x, y).rgb();
-            const bool inside = hidden.contains(Point{x + 0.5, y + 0.5});
-            leftOut += pixel == 0;
-            if (!inside || pixel != 0) {
-                ASSERT_EQ(pixel, whole[size_t(y * WIDTH + x)].rgb()) << "at " << x << ", " << y;
+    // The same size in another place leaves out as many tiles, other ones.
+    for (const Rect hidden : {Rect{80, 40, 160, 120}, Rect{120, 60, 160, 120}}) {
+        const Bitmap& frame = show(make<UnderCover>(meadow, std::vector{hidden}));
+        const std::string where = fmt::format("under {}, {}", hidden.x, hidden.y);
+        int leftOut = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const uint32_t pixel = frame.pixel(x, y).rgb();
+                const bool inside = hidden.contains(Point{x + 0.5, y + 0.5});
+                leftOut += pixel == 0;
+                if (!inside || pixel != 0) {
+                    ASSERT_EQ(pixel, whole[size_t(y * WIDTH + x)].rgb()) << "at " << x << ", " << y << "; " << where;
+                }
             }
         }
+        EXPECT_GT(leftOut, hidden.width * hidden.height / 2) << "most of the hidden area is left out; " << where;
+        EXPECT_LT(leftOut, hidden.width * hidden.height) << "the tiles reaching out of it are drawn; " << where;
     }
-    EXPECT_GT(leftOut, hidden.width * hidden.height / 2) << "most of the hidden area is left out";
-    EXPECT_LT(leftOut, hidden.width * hidden.height) << "the tiles reaching out of it are drawn";
 
     const auto [againCovered, again] = draw(meadow);
     EXPECT_TRUE(againCovered);
