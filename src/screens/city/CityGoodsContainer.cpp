@@ -9,15 +9,22 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXFields.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr double SMALLEST_SHOWN_TREND = 0.05;
+
+/// The fields of a row, found in one walk of it: a city's screen makes some forty rows.
+enum Field { NAME, PRICE, ICON, TENDENCY, BAR, RANK, FIELD_COUNT };
+constexpr std::array<std::string_view, FIELD_COUNT> FIELD_NAMES = {"mTextName", "mTextPrice", "mIcoGood",
+                                                                   "mTendency", "mBarSupply", "mImgRank"};
 
 } // namespace
 
@@ -28,11 +35,16 @@ CityGoodsContainer::CityGoodsContainer(const Ref<FXLibrary>& library, const Valu
     addChild(row);
     setRelativeWidth(100);
     setHeight(row->height());
-    showStock(storage, required);
-    showRank(*this, storage);
-    require("mTextName")->setText(Locale::resource(resourceID()));
-    require("mTextPrice")->setText(Locale::currency(mDeliveryData->price()));
-    ResourceUtil::setIcon(require("mIcoGood"), resourceID());
+    const std::array<FXElement*, FIELD_COUNT> fields = FXFields::find(*this, FIELD_NAMES);
+    const auto field = [&](Field which) {
+        return fields[which] ? Ref<FXElement>(fields[which]) : require(FIELD_NAMES[which]);
+    };
+    const Ref<FXProgressBar> bar = field(BAR).as<FXProgressBar>();
+    showStock(storage, required, *field(TENDENCY), bar ? *bar : *require<FXProgressBar>(FIELD_NAMES[BAR]));
+    showRankIn(*field(RANK), storage);
+    field(NAME)->setText(Locale::resource(resourceID()));
+    field(PRICE)->setText(Locale::currency(mDeliveryData->price()));
+    ResourceUtil::setIcon(field(ICON), resourceID());
 }
 
 CityGoodsContainer::~CityGoodsContainer() = default;
@@ -42,23 +54,26 @@ int CityGoodsContainer::resourceID() const {
 }
 
 void CityGoodsContainer::showRank(FXElement& host, const Value& storage) {
-    const int position = storage["PositionOfPlayer"].toInt(-1);
-    host.require("mImgRank")->setVisible(storage["DeliveredByPlayer"].toDouble() > 0 && position >= 0);
-    host.require("mImgRank.mTextRank")->setText(std::to_string(position + 1));
+    showRankIn(*host.require(FIELD_NAMES[RANK]), storage);
 }
 
-void CityGoodsContainer::showStock(const Value& storage, bool required) {
+void CityGoodsContainer::showRankIn(FXElement& badge, const Value& storage) {
+    const int position = storage["PositionOfPlayer"].toInt(-1);
+    badge.setVisible(storage["DeliveredByPlayer"].toDouble() > 0 && position >= 0);
+    badge.require("mTextRank")->setText(std::to_string(position + 1));
+}
+
+void CityGoodsContainer::showStock(const Value& storage, bool required, FXElement& tendency, FXProgressBar& bar) {
     const double trend = storage["Trend"].toDouble();
-    require("mTendency")->setText(Locale::percentage(std::abs(trend) < SMALLEST_SHOWN_TREND ? 0 : trend, 1, true));
+    tendency.setText(Locale::percentage(std::abs(trend) < SMALLEST_SHOWN_TREND ? 0 : trend, 1, true));
 
     const int amount = mDeliveryData->amount();
     const int limit = mDeliveryData->limit();
-    const auto bar = require<FXProgressBar>("mBarSupply");
-    BarColorUtils::setResourceBarColor(*bar, amount, storage["ConsumptionAmount"].toDouble(),
+    BarColorUtils::setResourceBarColor(bar, amount, storage["ConsumptionAmount"].toDouble(),
                                        BarColorUtils::growthLevel(limit), trend,
                                        required ? std::string_view() : BarColorUtils::BLUE_BAR);
-    bar->setProgress(100.0 * amount / std::max(limit, 1));
-    bar->setText(translate("IDS_TONS_SHORT_VALUE", {Locale::number(amount)}));
+    bar.setProgress(100.0 * amount / std::max(limit, 1));
+    bar.setText(translate("IDS_TONS_SHORT_VALUE", {Locale::number(amount)}));
 }
 
 void CityGoodsContainer::onButtonClick(FXButton& button) {

@@ -5,6 +5,7 @@
 class ChainingData;
 class DeliveryData;
 class Factory;
+class FXProgressBar;
 
 /// One good in the storage of a city or factory: stock, trend, price, the player's place among the suppliers, and a
 /// button that shows where the good is made.
@@ -26,7 +27,8 @@ public:
     void dispose() override;
 
 private:
-    void showStock(const Value& storage, bool required);
+    static void showRankIn(FXElement& badge, const Value& storage);
+    void showStock(const Value& storage, bool required, FXElement& tendency, FXProgressBar& bar);
     Ref<Factory> nextFactory();
     void centerOnFactory();
     void stopHighlight();

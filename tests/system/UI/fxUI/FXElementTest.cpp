@@ -5,6 +5,7 @@
 #include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXFields.h"
 #include "system/UI/fxUI/FXState.h"
 #include "system/UI/fxUI/FXUtils.h"
 #include "system/UI/fxUI/Layer2DUI.h"
@@ -200,6 +201,20 @@ TEST_F(FXElementTest, SeesEachChangeAlongATemplateChainAfterItWasRead) {
     for (int round = 0; round < 2; ++round)
         for (int index = 0; index < KEYS; ++index)
             ASSERT_EQ(element("a")->getProperty(PropertyKey("key" + std::to_string(index))), index) << index;
+}
+
+TEST_F(FXElementTest, FindsSeveralFieldsInOneWalkAsASearchForEachWould) {
+    // The first "deep" of a search lies in the first subtree, not at the smallest depth.
+    const Ref<RecordingScreen> screen =
+        open("<element name='a'><element name='x'><element name='deep'/></element><element name='y'/></element>"
+             "<element name='b'><element name='deep'/><element name='y'/><element name='x'/></element>");
+    const std::array<std::string_view, 6> names = {"deep", "y", "x", "none", "b", "deep"};
+    const std::array<FXElement*, 6> found = FXFields::find(*screen, names);
+    for (size_t index = 0; index < names.size(); ++index)
+        EXPECT_EQ(found[index], screen->searchElementByName(names[index]).get()) << names[index];
+    ASSERT_TRUE(found[0]);
+    EXPECT_TRUE(found[0]->parent()->hasName("x"));
+    EXPECT_FALSE(found[3]);
 }
 
 TEST_F(FXElementTest, SeesChangesToATemplatesStatesAndChildrenAndTheTemplatesOfTheNextLayout) {
