@@ -8,12 +8,14 @@
 #include "screens/base/Help.h"
 #include "screens/base/IPopupOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXFields.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/graphics3D/Graphics3DManager.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -91,8 +93,9 @@ void Screen::onRequestAndLoadComplete(const DataObject&) {
 }
 
 void Screen::onLoadComplete() {
-    const Ref<FXElement> closeButton = searchElementByName(STD_CLOSE_BUTTON_NAME);
-    const Ref<FXElement> backButton = searchElementByName(STD_BACK_BUTTON_NAME);
+    // One walk for both: a screen that lacks one is searched whole, its filled lists too.
+    const auto [closeButton, backButton] =
+        FXFields::find(*this, std::array<std::string_view, 2>{STD_CLOSE_BUTTON_NAME, STD_BACK_BUTTON_NAME});
     if (closeButton)
         closeButton->setVisible(!mUseBackButton);
     if (backButton)
