@@ -240,6 +240,12 @@ TEST_P(ScheduleEditorViewTest, OpensWithTheStopsInViewAndClearOfTheMapsControls)
     EXPECT_TRUE(drive::findShown("tGroupStationUnselected"));
 }
 
+TEST_P(ScheduleEditorViewTest, ARouteWithNoRoomBesideAnOpenQuestBubbleIsShownWholeAllTheSame) {
+    play("tap mBtTutorial\n wait 600\n tap mBtQuest#3\n wait 300\n tap mBtQuest\n wait 600");
+    openEditor();
+    expectStopsInView();
+}
+
 TEST_P(ScheduleEditorViewTest, TheEmblemAboveAStopsFactoryShowsWhole) {
     openEditor();
     // A route planned anew up to the cattle ranch, shown again in a low window, where the emblem above the ranch

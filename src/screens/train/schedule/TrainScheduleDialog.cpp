@@ -304,7 +304,7 @@ void TrainScheduleDialog::addSelector(const Ref<MapObject>& mo, int resource, in
         scheduleLayer()->addSelector(createElement("tGroupStationUnselected"), mo, resource, amount);
 }
 
-framing::MapWindow TrainScheduleDialog::mapWindow() const {
+framing::MapWindow TrainScheduleDialog::mapWindow(bool withQuestBubble) const {
     const Ref<Stage> stage = Stage::getInstance();
     framing::MapWindow window;
     window.stage = {0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
@@ -327,6 +327,8 @@ framing::MapWindow TrainScheduleDialog::mapWindow() const {
         window.controls.push_back(framing::shownBounds(*timers));
     // The quest button and its open bubble, and the bar with which a sitter leaves the account.
     for (const char* name : {"mBtTutorial", "mBtTutorialBubble", "mEndSitterMode"}) {
+        if (!withQuestBubble && std::string_view(name) == "mBtTutorialBubble")
+            continue;
         if (const Ref<FXElement> control = hud->searchElementByName(name); control && control->getAbsoluteVisibility())
             window.controls.push_back(control->getAbsoluteBounds());
     }
@@ -452,17 +454,23 @@ std::optional<double> TrainScheduleDialog::widerScale(double scale) {
 /// which the offers lie. One that does not fit even so keeps the scale, as the stop markers round one place would
 /// only crowd each other.
 void TrainScheduleDialog::frameRoute() {
-    const framing::MapWindow window = mapWindow();
+    framing::MapWindow window = mapWindow();
     const double current = core()->region2D()->scaleAimedAt();
-    double scale = current;
-    while (!framing::clearingMove(window, mustShow(window, scale))) {
-        const std::optional<double> wider = widerScale(scale);
-        if (!wider) {
-            scale = current;
-            break;
+    const auto fittingScale = [&] {
+        for (std::optional<double> scale = current; scale; scale = widerScale(*scale)) {
+            if (framing::clearingMove(window, mustShow(window, *scale)))
+                return scale;
         }
-        scale = *wider;
+        return std::optional<double>();
+    };
+    std::optional<double> fitting = fittingScale();
+    // A quest bubble left open across the portrait map may leave a tall route no room: the route comes first, and the
+    // bubble closes with a tap.
+    if (!fitting) {
+        window = mapWindow(false);
+        fitting = fittingScale();
     }
+    double scale = fitting.value_or(current);
     // An offer nearby that the route leaves under a control is worth one step out, where that clears it and the route
     // and covers no offer that was in view. Offers that only come into view so may lie under a control like any.
     if (const ViewPlan plan = planView(window, scale); !plan.coveredOffers.empty()) {

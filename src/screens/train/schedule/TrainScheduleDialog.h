@@ -51,7 +51,7 @@ private:
     void reframeRoute();
     void showChangedRoute();
     /// In stage pixels.
-    framing::MapWindow mapWindow() const;
+    framing::MapWindow mapWindow(bool withQuestBubble = true) const;
     Point stagePointAtRest(Point mapPoint, double scale) const;
     std::vector<framing::Box> stopBoxes(double scale) const;
     std::vector<framing::Box> offerBoxes(double scale) const;
