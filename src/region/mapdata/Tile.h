@@ -49,12 +49,13 @@ public:
     int getX() const { return mX; }
     int getY() const { return mY; }
 
+    // Inline: a train on the map asks for these several times per vehicle in every frame.
     /// The centre.
-    Point getPos() const;
-    int getPosX() const;
-    int getPosY() const;
+    Point getPos() const { return {static_cast<double>(getPosX()), static_cast<double>(getPosY())}; }
+    int getPosX() const { return TILE_WIDTH * mX + (mY % 2 != 0 ? TILE_WIDTH : TILE_WIDTH / 2); }
+    int getPosY() const { return ROW_SPACING * mY + TILE_HEIGHT / 2; }
     /// The middle of a side.
-    Point getEdge(int direction) const;
+    Point getEdge(int direction) const { return getPos() + SIDE_MIDDLES.at(direction); }
 
     bool equalTo(const Tile& other) const { return *this == other; }
     bool operator==(const Tile&) const = default;
@@ -68,6 +69,8 @@ protected:
     int mY = 0;
 
 private:
+    static constexpr std::array<Point, SIDE_COUNT> SIDE_MIDDLES{
+        {{-30, 30}, {-60, 0}, {-30, -30}, {30, -30}, {60, 0}, {30, 30}}};
     static constexpr int SIDE_BITS = 3;
     static constexpr int SIDE_MASK = (1 << SIDE_BITS) - 1;
 };

@@ -13,10 +13,6 @@ constexpr std::array PICTURED_TRACK_TYPES{Tile::trackType(0, 3), Tile::trackType
 
 } // namespace
 
-Point Rail::pointAt(double t) const {
-    return getEdge(mIn) * ((1 - t) * (1 - t)) + getPos() * (2 * t * (1 - t)) + getEdge(mOut) * (t * t);
-}
-
 std::string Rail::spriteName(int state, int era) const {
     const auto type = std::ranges::find(PICTURED_TRACK_TYPES, trackType(mIn, mOut));
     if (type == PICTURED_TRACK_TYPES.end())

@@ -19,7 +19,9 @@ public:
     int getOut() const { return mOut; }
 
     /// The point at `t`, from 0 to 1, of the curve from the in side over the centre to the out side.
-    Point pointAt(double t) const;
+    Point pointAt(double t) const {
+        return getEdge(mIn) * ((1 - t) * (1 - t)) + getPos() * (2 * t * (1 - t)) + getEdge(mOut) * (t * t);
+    }
     /// The name of the tile's picture in the props atlas; empty for sides that no track joins.
     std::string spriteName(int state, int era) const;
     static double opacity(int state) { return state == TrackStates::STATE_BUYABLE ? 0.5 : 1; }
