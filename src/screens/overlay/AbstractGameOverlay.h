@@ -186,6 +186,8 @@ private:
     // AbstractGameOverlayGame.cpp: all that needs the managers of a running game.
     void initGame();
     void updateProfile(const Value& figures);
+    void takeProfile(const Value& figures);
+    void showTakenProfile();
     void onLanguageChanged();
     bool onGameButton(FXButton& button);
     void onCenterButton();

@@ -4,6 +4,7 @@
 #include "manager/core/MainZarventhal.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
+#include "platform/loop/EventLoop.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -57,6 +58,8 @@ void AbstractGameOverlay::initGame() {
     mNotices = registerChild(make<HudNotices>(*this));
     mWatchMode = registerChild(make<HudWatchMode>(*this));
     mTicker = make<HudTicker>(require("mTicker"));
+    registerEventListener(EventLoop::instance(), EventLoop::ENTER_FRAME,
+                          {this, &AbstractGameOverlay::showTakenProfile});
 
     const Ref<ProfileManager> profile = core()->profileManager();
     mStatus->updateAccounts();
@@ -85,7 +88,7 @@ void AbstractGameOverlay::updateUI(const GameModel& model) {
     const auto is = [&model](auto... types) { return ((model.type == types) || ...); };
 
     if (is(GameModel::UPDATE_PROFILE_DATA)) {
-        updateProfile(model.object);
+        takeProfile(model.object);
     } else if (is(GameModel::UPDATE_MESSAGE_TAB_BAR)) {
         mIndicators->showUnread("mBtMessenger", model.object["messageCount"].toInt() > 0);
     } else if (is(GameModel::UPDATE_SUPPORT_MESSAGE_TAB_BAR)) {
@@ -139,6 +142,25 @@ void AbstractGameOverlay::updateProfile(const Value& figures) {
     mStatus->updateFigures(figures);
     mNotices->checkInviteFriends(figures["prestige"].toInt());
     mNotices->checkFreeEngineSlot();
+    updateMoreIndicator();
+}
+
+/// Every answer of the game server brings the resources. What starts a notice, the ticker or a countdown goes at once,
+/// in the order of the answers; the figures and badges only show, so those of the answers that arrive before a frame
+/// are shown once, before that frame is drawn.
+void AbstractGameOverlay::takeProfile(const Value& figures) {
+    if (mAppLoaded)
+        mTicker->show(figures["maintenance"].toString());
+    mStatus->takeFigures(figures);
+    mNotices->checkInviteFriends(figures["prestige"].toInt());
+    mNotices->checkFreeEngineSlot();
+}
+
+void AbstractGameOverlay::showTakenProfile() {
+    if (!mStatus || !mStatus->showTakenFigures())
+        return;
+    updateVehiclesIndicator();
+    updateResearchIndicator();
     updateMoreIndicator();
 }
 

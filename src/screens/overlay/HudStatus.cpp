@@ -66,6 +66,28 @@ void HudStatus::showActiveUsers(int count) {
 }
 
 void HudStatus::updateFigures(const Value& figures) {
+    showFigures(figures);
+    updateNextResearchTimer(figures["nextResearch"].toInt());
+}
+
+void HudStatus::takeFigures(const Value& figures) {
+    updateNextResearchTimer(figures["nextResearch"].toInt());
+    for (const auto& [key, value] : figures.members()) {
+        // What `showFigures` passes over leaves the earlier answer's on show.
+        if ((key == "position" && value.toInt(-1) < 0) || (key == "research" && !value))
+            continue;
+        mTakenFigures.set(key, value);
+    }
+}
+
+bool HudStatus::showTakenFigures() {
+    if (mTakenFigures.isNone())
+        return false;
+    showFigures(std::exchange(mTakenFigures, {}));
+    return true;
+}
+
+void HudStatus::showFigures(const Value& figures) {
     updateMoneyBar();
     mPages->setFigure("mTextMoney", figures["money"].toDouble());
     mPages->setFigure("mTextGold", figures["mtx"].toDouble());
@@ -74,7 +96,6 @@ void HudStatus::updateFigures(const Value& figures) {
         mPages->setFigure("mTextRank", position + 1);
     if (figures["research"])
         updateResearch(figures["research"].toString());
-    updateNextResearchTimer(figures["nextResearch"].toInt());
 }
 
 void HudStatus::updateMoneyBar() {
@@ -169,6 +190,7 @@ void HudStatus::updateEndgame() {
 }
 
 void HudStatus::dispose() {
+    mTakenFigures = {};
     mResearchCD = kill(mResearchCD);
     mAccountTimer = kill(mAccountTimer);
     mPages = nullptr;

@@ -20,6 +20,11 @@ public:
     void setPlayerName(std::string_view name);
     /// Takes the object of `GameModel::UPDATE_PROFILE_DATA`.
     void updateFigures(const Value& figures);
+    /// The same for an answer: the countdown to the next point is set at once; the figures join those of the answers
+    /// before them and show at the next `showTakenFigures`, once for all of them.
+    void takeFigures(const Value& figures);
+    /// Shows what `takeFigures` kept since the last call. False when it kept nothing.
+    bool showTakenFigures();
     void updateMoneyBar();
     /// The premium accounts have changed, and with them perhaps the research page.
     void updateAccounts();
@@ -31,6 +36,7 @@ public:
 
 private:
     void onCreate() override;
+    void showFigures(const Value& figures);
     void updateResearch(const std::string& points);
     void updateNextResearchTimer(int seconds);
     void requestOwnCard();
@@ -42,4 +48,5 @@ private:
     Callback<> mOnResearchPoint;
     Ref<CountDown> mResearchCD;
     Ref<TimerObject> mAccountTimer;
+    Value mTakenFigures;
 };

@@ -275,7 +275,8 @@ TEST_F(CoreLifecycleTest, TheInfosOfAnyAnswerReachTheProfileTheHudAndTheEndgame)
 
     answerWithInfos(Value::record({{"Resources", R"({"0": 1234})"}}));
     EXPECT_EQ(core()->profileManager()->getMoney(), 1234);
-    EXPECT_THAT(drive::shownText(*drive::findShown("mBtMoney")), HasSubstr("1,234"));
+    driver.runFrame();
+    EXPECT_THAT(drive::shownText(*drive::findShown("mBtMoney")), HasSubstr("1,234")) << "in the next frame";
 
     for (const char* wares : {",12", ",13"})
         answerWithInfos(Value::record({{"Resources", "{}"}, {"LeadingCapital", city + wares}}));

@@ -16,6 +16,7 @@
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/ScreenLoader.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
 
 namespace {
 
@@ -163,6 +164,25 @@ TEST_P(GameOverlayTest, TheNextPointBarFillsOverTheLaboratorysCycle) {
         hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"nextResearch", left}, {"position", -1}})});
         EXPECT_NEAR(bar->progress(), filled, 1) << left << " of " << cycle << " seconds left";
     }
+}
+
+TEST_P(GameOverlayTest, TheAnswersBeforeAFrameShowTheNewestOfEachFigure) {
+    const auto answer = [](Value figures) { hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, std::move(figures)}); };
+    const Ref<FXElement> research = hud()->require("mGroup02.mTextResearch");
+    answer(Value::record({{"money", 1200}, {"mtx", 7}, {"prestige", 40}, {"position", 4}, {"research", "3 / 10"}}));
+    answer(Value::record({{"money", 1500}, {"mtx", 8}, {"prestige", 41}, {"position", nullptr}, {"research", ""}}));
+    driver.runFrame();
+    EXPECT_EQ(textOf("mTextMoney"), Locale::number(1500));
+    EXPECT_EQ(textOf("mTextGold"), Locale::number(8));
+    EXPECT_EQ(textOf("mTextRank"), "5") << "an answer without a rank leaves the one before it";
+    EXPECT_EQ(research->text(), "3 / 10") << "and one without a research text too";
+
+    answer(Value::record({{"money", 900}, {"mtx", 8}, {"prestige", 41}, {"position", 2}}));
+    driver.runFrame();
+    EXPECT_EQ(textOf("mTextMoney"), Locale::number(900)) << "each frame shows the answers that came before it";
+    driver.wait(100);
+    EXPECT_EQ(textOf("mTextRank"), "3") << "and the frames without an answer leave them";
+    EXPECT_EQ(textOf("mTextGold"), Locale::number(8));
 }
 
 TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
