@@ -161,6 +161,14 @@ void MapObject::onShow(bool add) {
     dispatchEvent(MAP_OBJECT_SHOWN, this);
 }
 
+void MapObject::relabel() {
+    if (mNameTF) {
+        mNameTF->setText(getShortName());
+        mNameTF->centerPivot();
+    }
+    updateShowName();
+}
+
 void MapObject::onHide() {
     mVisible = false;
     Utils::removeFromParent(mNameTF);

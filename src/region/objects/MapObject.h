@@ -85,6 +85,8 @@ public:
 
     virtual bool getShowName() const { return false; }
     void updateShowName() { showName(getShowName()); }
+    /// Writes the label anew, in the language now in use, and shows or hides it.
+    void relabel();
     void showName(bool show = true);
     /// Where the name shows on the map, in map pixels; nothing while it has none or hides it.
     std::optional<Rect> nameBounds() const;

@@ -185,7 +185,8 @@ void ObjectManager::handleData(const GameModel& model) {
     } else if (type == EVENT_FACTORY_ACTIVATED) {
         activateResource(model.object["resource"].toInt());
     } else if (type == CHANGE_LANGUAGE) {
-        forEachObject(getObjects(), &MapObject::updateShowName);
+        // A factory's name is its town's with the quarter, which is a word of the language.
+        forEachObject(getObjects(), &MapObject::relabel);
     }
 }
 

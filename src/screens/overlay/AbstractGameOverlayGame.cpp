@@ -171,6 +171,7 @@ void AbstractGameOverlay::onLanguageChanged() {
         mChat->relabel();
     mStatus->updateAccountTexts();
     mStatus->updateEra();
+    mStatusPages->relabelFigures();
     updateScreens();
 }
 

@@ -85,6 +85,12 @@ void HudStatusBar::dragPage(double distance) {
 
 void HudStatusBar::setFigure(std::string_view textName, double amount) {
     mBar->require(textName)->setText(Locale::number(amount));
+    mFigures.insert_or_assign(std::string(textName), amount);
+}
+
+void HudStatusBar::relabelFigures() {
+    for (const auto& [textName, amount] : mFigures)
+        mBar->require(textName)->setText(Locale::number(amount));
 }
 
 void HudStatusBar::setBankLevel(double level) {
@@ -107,6 +113,7 @@ void HudStatusBar::pulse() {
 void HudStatusBar::dispose() {
     mPulseTimer = kill(mPulseTimer);
     mSwypingElements.clear();
+    mFigures.clear();
     mResearchPage = nullptr;
     mBar = nullptr;
     RootObject::dispose();

@@ -2,6 +2,9 @@
 
 #include "system/basic/RootObject.h"
 
+#include <map>
+#include <string>
+
 class FXElement;
 class TimerObject;
 
@@ -24,6 +27,8 @@ public:
     void dragPage(double distance);
 
     void setFigure(std::string_view textName, double amount);
+    /// Writes the figures anew in the number format of the language now in use.
+    void relabelFigures();
     /// In percent. From 100 on the amount of money blinks.
     void setBankLevel(double level);
 
@@ -39,4 +44,6 @@ private:
     std::vector<Ref<FXElement>> mSwypingElements;
     int mActiveSwypedElement = 0;
     Ref<TimerObject> mPulseTimer;
+    /// The amount last shown by each text.
+    std::map<std::string, double, std::less<>> mFigures;
 };

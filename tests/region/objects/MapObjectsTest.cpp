@@ -66,6 +66,32 @@ TEST(CityImage, GrowsEveryFourLevels) {
         EXPECT_EQ(City::imageNameForLevel(level), name) << level;
 }
 
+// A factory is named after its town and quarter, and the quarter is a word of the language.
+TEST_F(MapObjectsTest, TheNamesOnTheMapFollowAChangeOfLanguage) {
+    struct Named {
+        Ref<Factory> factory;
+        std::string english;
+        double width;
+    };
+    std::vector<Named> named;
+    for (const auto& [id, factory] : core()->objectManager()->getFactories()) {
+        if (const std::optional<Rect> name = factory->nameBounds())
+            named.push_back({factory, factory->getShortName(), name->width});
+    }
+    ASSERT_FALSE(named.empty());
+    core()->gameManager()->changeLanguage("de-DE");
+    driver.wait(300);
+    int renamed = 0;
+    for (const auto& [factory, english, width] : named) {
+        if (factory->getShortName() == english)
+            continue;
+        ++renamed;
+        ASSERT_TRUE(factory->nameBounds());
+        EXPECT_NE(factory->nameBounds()->width, width) << factory->getShortName();
+    }
+    EXPECT_GT(renamed, 0);
+}
+
 TEST_F(MapObjectsTest, TownsRankByLevelThenSeniorityThenPlayers) {
     const auto cities = core()->objectManager()->getCitiesSortByType();
     const auto town = [&](int index, int level, int lastLevelUp, int players) {

@@ -258,10 +258,16 @@ TEST_P(GameOverlayTest, AWatchedPlayerWithoutACardIsNotShownUnderThePreviousName
 }
 
 TEST_P(GameOverlayTest, TheBarsFollowAChangeOfLanguage) {
+    const int money = core()->profileManager()->getMoney();
+    ASSERT_GE(money, 1000);
+    const std::string english = textOf("mTextMoney");
     core()->gameManager()->changeLanguage("de-DE");
     driver.wait(300);
     EXPECT_TRUE(hud()->require("mTextEra")->text().starts_with("Epoche 5"));
     EXPECT_EQ(hud()->require("mChatSmall.mTextChannel")->text(), "Alle Kanäle") << "the chat's channel too";
+    // The figures take the new language's number format at once, not with the next answer.
+    EXPECT_EQ(textOf("mTextMoney"), Locale::number(money));
+    EXPECT_NE(textOf("mTextMoney"), english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, GameOverlayTest, testing::Bool());
