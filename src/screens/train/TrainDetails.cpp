@@ -65,8 +65,10 @@ void TrainDetails::onLoadComplete() {
     Screen::onLoadComplete();
 
     mTabGroup = make<TabGroup>();
-    for (int state = 0; state < int(TRAIN_TAB_BUTTONS.size()); ++state)
-        mTabGroup->addTab(createTab(state), require<FXButton>(TRAIN_TAB_BUTTONS[state]));
+    for (int state = 0; state < int(TRAIN_TAB_BUTTONS.size()); ++state) {
+        mTabButtons.push_back(require<FXButton>(TRAIN_TAB_BUTTONS[state]));
+        mTabGroup->addTab(createTab(state), mTabButtons.back());
+    }
     pressTabButton();
     updateScheduleIndicator();
     updateUpgradesIndicator();
@@ -95,7 +97,7 @@ Ref<Train> TrainDetails::train() const {
 
 /// As if the player had, so that sitter and plus account are checked.
 void TrainDetails::pressTabButton() {
-    onButtonClick(*require<FXButton>(TRAIN_TAB_BUTTONS.at(mTabState)));
+    onButtonClick(*mTabButtons.at(mTabState));
 }
 
 void TrainDetails::onButtonClick(FXButton& button) {
@@ -159,7 +161,7 @@ void TrainDetails::updateUpgradesIndicator() {
 void TrainDetails::showIndicator(int state, int count) {
     if (!mTabGroup)
         return;
-    const Ref<FXElement> indicator = require(TRAIN_TAB_BUTTONS[state])->require("mIndicator");
+    const Ref<FXElement> indicator = mTabButtons.at(state)->require("mIndicator");
     indicator->setVisible(count > 0);
     indicator->require("mLabel")->setText(std::to_string(count));
 }
@@ -169,7 +171,7 @@ void TrainDetails::updateButtons() {
     if (!shown || !mTabGroup)
         return;
     for (const int state : {STATE_TRAIN_SCHEDULE, STATE_TRAIN_CALCULATOR})
-        require(TRAIN_TAB_BUTTONS[state])->setEnable(!shown->isInMuseum());
+        mTabButtons.at(state)->setEnable(!shown->isInMuseum());
 }
 
 void TrainDetails::updateUI(const GameModel& model) {
@@ -181,5 +183,6 @@ void TrainDetails::dispose() {
     releaseEventListener(this, TRAIN_CHANGE, {this, &TrainDetails::onTrainChange});
     releaseEventListener(this, TRAIN_UPGRADE, {this, &TrainDetails::onTrainUpgrade});
     kill(std::exchange(mTabGroup, nullptr));
+    mTabButtons.clear();
     Screen::dispose();
 }

@@ -65,4 +65,7 @@ private:
     bool mMuseumOnly;
     int mScheduleDeepLink;
     Ref<TabGroup> mTabGroup;
+    /// The tabs' buttons, in the order of their states: the indicators and the museum's locks are set on them again
+    /// with each train, and a search for one walks most of the screen.
+    std::vector<Ref<FXButton>> mTabButtons;
 };
