@@ -138,9 +138,11 @@ bool LocalisationManager::exists(std::string_view id) const {
 }
 
 std::string LocalisationManager::formatNumber(double value, int fractionalDigits) const {
-    if (!mNumberFormatter)
-        return NumberFormatter(LanguageUtils::EN_GB).format(value, fractionalDigits);
-    return mNumberFormatter->format(value, fractionalDigits);
+    if (mNumberFormatter)
+        return mNumberFormatter->format(value, fractionalDigits);
+    // Before a language is chosen; a formatter learns its locale's ways when it is made, so it is made once.
+    static const NumberFormatter fallback(LanguageUtils::EN_GB);
+    return fallback.format(value, fractionalDigits);
 }
 
 void LocalisationManager::dispose() {
