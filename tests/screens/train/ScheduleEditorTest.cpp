@@ -337,6 +337,37 @@ TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheViewThatThePlayerHad) {
     EXPECT_FALSE(map->camTarget());
 }
 
+TEST_P(ScheduleEditorViewTest, ClosingGivesBackAWholeViewAfterAZoomInTheEditor) {
+    const Ref<Region2D> map = core()->region2D();
+    const double scale = map->scaleX();
+    play("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive");
+    const Ref<MapObject> followed = map->camTarget();
+    ASSERT_TRUE(followed);
+
+    // A zoom of the player's own, and nothing else, leaves the view theirs: the place at which they zoomed with it.
+    play("tap mBtEdit\n until mBtOK\n wait 1500");
+    const double fitted = map->scaleX();
+    play("tap mBtZoomIn\n wait 1000");
+    const double chosen = map->scaleX();
+    const Point place = map->getPos();
+    EXPECT_NE(chosen, fitted);
+    EXPECT_NE(chosen, scale);
+    play("back\n until mGroupActive\n wait 1000");
+    EXPECT_DOUBLE_EQ(map->scaleX(), chosen);
+    EXPECT_EQ(map->getPos(), place);
+    EXPECT_FALSE(map->camTarget());
+
+    // Once the editor has framed the route again after the zoom, the view is the editor's, and closing gives back the
+    // whole view from before the editor opened. Zoomed out in portrait, the map would show its overview and no offers.
+    play("tap mBtEdit\n until mBtOK\n wait 1500\n portrait tap mBtZoomIn\n landscape tap mBtZoomOut\n wait 1000\n"
+         " tap mBtDeleteStation\n tap mBtDeleteStation\n tap-offer 2\n until BuyWaggonSchedule\n"
+         " tap BuyWaggonSchedule.mBtConfirm\n wait 1500\n tap-offer 1\n expect mBtOK enabled\n wait 1500");
+    EXPECT_NE(map->getPos(), place);
+    play("back\n until mGroupActive\n wait 1000");
+    EXPECT_DOUBLE_EQ(map->scaleX(), chosen);
+    EXPECT_EQ(map->getPos(), place);
+}
+
 TEST_P(ScheduleEditorViewTest, AStopRemovedFarFromEveryOfferBringsOneIntoView) {
     openEditor();
     const Ref<Region2D> map = core()->region2D();

@@ -128,11 +128,11 @@ void TrainScheduleDialog::onLoadComplete() {
 void TrainScheduleDialog::startEditing() {
     const Ref<Region2D> map = core()->region2D();
     if (!mViewBefore)
-        mViewBefore = ViewBefore{map->getPos(), map->camTarget()};
+        mViewBefore = ViewBefore{map->getPos(), map->scaleAimedAt(), map->camTarget()};
     // A camera that goes on following the train would carry the offers away under the player's finger.
     map->setCamTarget(nullptr);
     map->centerOnObject(mTrain);
-    mViewLeft = map->getPos();
+    mViewLeft = {map->getPos(), map->scaleAimedAt()};
     map->showCityLayerGoods();
     map->enableCityClick(true, this);
     require("mNavigationBar.mLabel")->setText(mMode == NEW_SCHEDULE ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE");
@@ -411,7 +411,7 @@ void TrainScheduleDialog::moveView(const framing::MapWindow& window, double scal
         map->setZoom(scale);
     if (plan.move != Point{})
         map->setPos(map->getPos() - plan.move / scale);
-    mViewLeft = map->getPos();
+    mViewLeft = {map->getPos(), scale};
 }
 
 TrainScheduleDialog::ViewPlan TrainScheduleDialog::planView(const framing::MapWindow& window, double scale) const {
@@ -492,33 +492,31 @@ void TrainScheduleDialog::frameRoute() {
         }
     }
     moveView(window, scale);
-    if (scale == current)
-        return;
-    // Fitted again after the train was found parked: the player's own zoom is still the one to give back.
-    const bool isRefit = mFittedZoom && std::abs(current - mFittedZoom->fitted) < SAME_SCALE;
-    mFittedZoom = FittedZoom{isRefit ? mFittedZoom->before : current, scale};
 }
 
-/// The player did not ask for the zoom and the place at which the editor showed the route, so closing gives theirs
-/// back, each unless they have changed it since.
+/// The player did not ask for the zoom and the place at which the editor showed the route, so closing gives back the
+/// view from before the editor opened, unless they have zoomed or moved it since the editor last did. The place and the
+/// zoom go together: the place from before at the zoom chosen in the editor would show neither view.
 void TrainScheduleDialog::restoreView() {
     const Ref<Region2D> map = core()->region2D();
-    // In portrait the parent screen covers the map at once, which would hold an animation until the map shows again.
-    const bool isCovered = isPortrait();
-    if (mFittedZoom && std::abs(map->scaleAimedAt() - mFittedZoom->fitted) < SAME_SCALE) {
-        if (isCovered) {
-            map->setZoom(AbstractRegion::NO_ZOOM);
-            map->setScale(mFittedZoom->before);
-        } else {
-            map->setZoom(mFittedZoom->before);
+    const bool isLeftAsItWas =
+        map->getPos() == mViewLeft.place && std::abs(map->scaleAimedAt() - mViewLeft.scale) < SAME_SCALE;
+    if (mViewBefore && isLeftAsItWas) {
+        // In portrait the parent screen covers the map at once, which would hold an animation until the map shows
+        // again.
+        const bool isCovered = isPortrait();
+        if (std::abs(map->scaleAimedAt() - mViewBefore->scale) >= SAME_SCALE) {
+            if (isCovered) {
+                map->setZoom(AbstractRegion::NO_ZOOM);
+                map->setScale(mViewBefore->scale);
+            } else {
+                map->setZoom(mViewBefore->scale);
+            }
         }
-    }
-    if (mViewBefore && map->getPos() == mViewLeft) {
         map->setPos(mViewBefore->place, isCovered);
         if (const Ref<MapObject> followed = mViewBefore->followed.lock(); followed && !followed->isDisposed())
             map->setCamTarget(followed);
     }
-    mFittedZoom.reset();
     mViewBefore.reset();
 }
 

@@ -82,21 +82,19 @@ private:
     void returnToParent();
     void restoreMapAndHud();
 
-    /// The zoom that the player had before the route was fitted, and the one that fits it.
-    struct FittedZoom {
-        double before;
-        double fitted;
-    };
-
     Mode mMode;
     Weak<Screen> mParentScreen;
-    std::optional<FittedZoom> mFittedZoom;
-    /// Where the view stood before the editor moved it, and what the camera followed.
+    /// Where the view stood before the editor moved it, at which zoom, and what the camera followed.
     struct ViewBefore {
         Point place;
+        double scale;
         Weak<MapObject> followed;
     };
     std::optional<ViewBefore> mViewBefore;
-    /// Where the editor last moved the view.
-    Point mViewLeft;
+    /// Where and at which zoom the editor last left the view.
+    struct ViewLeft {
+        Point place;
+        double scale;
+    };
+    ViewLeft mViewLeft;
 };
