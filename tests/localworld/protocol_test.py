@@ -162,6 +162,28 @@ class ProtocolTest(unittest.TestCase):
         for secret in PASSWORD, player.token:
             self.assertNotIn(secret.encode(), self.database.read_bytes())
 
+    def test_a_game_servers_answer_comes_uncompressed_to_a_client_that_accepts_compression(self):
+        player = self.new_player("plain")
+        address = urllib.parse.urlsplit(player.url)
+        connection = http.client.HTTPConnection(address.hostname, address.port, timeout=60)
+        self.addCleanup(connection.close)
+        cookies = "; ".join(f"{cookie.name}={cookie.value}" for cookie in player.cookies)
+        body = json.dumps({"client": 1, "checksum": -1, "parameters": [], "hash": hashlib.md5(b"[]").hexdigest()})
+        connection.request(
+            "POST",
+            f"{address.path}?interface=DepotInterface&method=getPlayerInfo",
+            body,
+            {
+                "Content-Type": "application/json",
+                "Accept-Encoding": "br, gzip, deflate",
+                "Authorization": "Basic " + base64.b64encode(CREDENTIALS.encode()).decode(),
+                "Cookie": cookies,
+            },
+        )
+        reply = connection.getresponse()
+        self.assertIsNone(reply.getheader("Content-Encoding"))
+        self.assertIn("Body", json.loads(reply.read()))
+
     def test_a_guest_returns_and_becomes_a_full_account(self):
         lobby = self.server.lobby
         token = lobby.createInstantAccount("device")
