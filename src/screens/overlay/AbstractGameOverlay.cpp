@@ -1,5 +1,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 
+#include "screens/quests/QuestBubbleCtrl.h"
+
 #include "screens/base/Preloader.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -9,6 +11,7 @@
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/HudTicker.h"
 #include "screens/overlay/HudWatchMode.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -217,6 +220,8 @@ void AbstractGameOverlay::update(double delta) {
     slideStatusBar(delta);
     if (mTicker)
         mTicker->advance();
+    if (mQuestBtnCtrl)
+        mQuestBtnCtrl->closeBubbleWhereCovered();
     Screen::update(delta);
 }
 

@@ -2,12 +2,35 @@
 
 #include "manager/core/Core.h"
 #include "manager/quest/QuestController.h"
+#include "screens/base/IPopupOverlay.h"
+#include "screens/base/Screen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/quests/Quests.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+
+namespace {
+
+/// Whether a tap on the element would reach a screen drawn over it instead. Dialogs that leave the map round them
+/// do not count, nor do the HUD's own parts, and a screen that lays a clear layer over the stage lets such taps
+/// through.
+bool isCoveredByAScreen(const Ref<FXElement>& element) {
+    const Ref<FXUI> root = FXUI::existing();
+    if (!root)
+        return false;
+    const Point centre = element->getAbsoluteBounds().center();
+    for (Ref<FXElement> hit = root->searchClickElement(*root, centre.x, centre.y); hit; hit = hit->parent()) {
+        if (hit == element)
+            return false;
+        if (const Ref<FXScreen> screen = hit.as<FXScreen>())
+            return screen != core()->gameOverlay() && !dynamic_cast<const IPopupOverlay*>(screen.get());
+    }
+    return false;
+}
+
+} // namespace
 
 QuestBubbleCtrl::QuestBubbleCtrl(const Ref<FXElement>& quests)
     : mQuests(quests), mButton(quests->parent()->require("mBtTutorial")), mBubble(quests->require("mBtTutorialBubble")),
@@ -35,6 +58,13 @@ void QuestBubbleCtrl::showBubble(bool show) {
     if (show)
         placeBubble();
     showButton(hud->isCenterButtonVisible(), hud->isWoPMode());
+}
+
+void QuestBubbleCtrl::closeBubbleWhereCovered() {
+    if (!mBubbleVisible || Screen::isPortrait() || !mButton->getAbsoluteVisibility())
+        return;
+    if (isCoveredByAScreen(mButton))
+        showBubble(false);
 }
 
 void QuestBubbleCtrl::drawButtonWithBubble(bool show) {

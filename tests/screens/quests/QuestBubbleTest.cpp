@@ -78,6 +78,22 @@ TEST_F(QuestBubbleTest, LeavesTheLandscapeButtonInItsGroup) {
     EXPECT_EQ(quests->getChildIndex(button), buttonPlace);
 }
 
+TEST_F(QuestBubbleTest, ClosesBesideAScreenDrawnOverItsButtonButNotBesideOneUnderIt) {
+    pickAJob();
+    play("tap mBtTrainStation\nuntil mBuilding12\nwait 600");
+    EXPECT_TRUE(shows("mBtTutorialBubble"));
+    // The trains list's panel covers the button, and the bubble would show as an empty strip at its edge.
+    play("tap Station.mBtClose\nwait 600\ntap mBtTrainList\nuntil mLbTrains\nwait 600");
+    EXPECT_FALSE(core()->gameOverlay()->questBubbleCtrl()->bubbleVisible());
+    EXPECT_FALSE(shows("mBtTutorialBubble"));
+}
+
+TEST_F(QuestBubblePortraitTest, StaysOpenOverTheTrainsList) {
+    pickAJob();
+    play("tap mBtTrainList\nuntil mLbTrains\nwait 600");
+    EXPECT_TRUE(core()->gameOverlay()->questBubbleCtrl()->bubbleVisible());
+}
+
 TEST_F(QuestBubblePortraitTest, DrawsTheButtonWhereTheGroupIsWhileTheBubbleShows) {
     const Ref<FXElement> quests = hudElement("mQuests");
     const Ref<FXElement> hud = quests->parent();

@@ -23,7 +23,6 @@
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
-#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/train/schedule/BuyWaggonSchedule.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
@@ -105,11 +104,6 @@ TrainScheduleDialog::TrainScheduleDialog(std::string trainId, Mode mode, const R
     : AbstractScheduleTab(nullptr, orientedLayout("TrainDetailsTabScheduleDialog"), "", std::move(trainId)),
       mMode(mode), mParentScreen(parentScreen) {
     core()->gameOverlay()->scheduleMode(false);
-    // Beside the editor the quest button lies under it, and a bubble left open would show as an empty strip at the
-    // editor's edge; above the portrait map it stays and goes on explaining the job.
-    if (const Ref<QuestBubbleCtrl> quests = core()->gameOverlay()->questBubbleCtrl();
-        quests && quests->bubbleVisible() && !isPortrait())
-        quests->showBubble(false);
     showMapMarkers(false, false);
     core()->region2D()->setScheduleMode(true);
     loadXML(getScreenFile());
