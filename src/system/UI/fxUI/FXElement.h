@@ -528,6 +528,9 @@ private:
     int mAlignBelowOffset = 0;
     Weak<FXElement> mAlignBelowAnchor;
     Absolute mAbsolute;
+    /// The element's own alpha as its last pass read it, which a fade from above multiplies by the new alpha without
+    /// looking it up again in each frame: each change of it lays the element out or passes its alpha down anew.
+    double mOwnAlpha = 1;
     /// As a template; made when an instance is first laid out.
     mutable std::unique_ptr<LentLayout> mLentLayout;
 

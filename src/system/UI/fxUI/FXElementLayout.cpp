@@ -431,11 +431,12 @@ void FXElement::setAlpha(double alpha) {
 }
 
 void FXElement::passAlphaDown() {
+    mOwnAlpha = alpha();
     passAlphaDown(mParent ? mParent->mAbsolute.alpha : 1);
 }
 
 void FXElement::passAlphaDown(double above) {
-    mAbsolute.alpha = alpha() * above;
+    mAbsolute.alpha = mOwnAlpha * above;
     applyAlpha();
     mAlphaBehind = false;
     for (const Ref<FXElement>& entry : mChildren) {
@@ -620,6 +621,7 @@ void FXElement::inheritAppearance(const Absolute& parent, const LayoutInputs& in
     mAbsolute.clickable = parent.clickable && inputs.clickable && (!mParent || mParent->clickableChildren());
     mAbsolute.scaleX = inputs.scaleX * parent.scaleX;
     mAbsolute.scaleY = inputs.scaleY * parent.scaleY;
+    mOwnAlpha = inputs.alpha;
     mAbsolute.alpha = inputs.alpha * parent.alpha;
     const bool mixes = inputs.mixesParentColor;
     mAbsolute.color = mixes ? multiplyColor(inputs.color, parent.color) : inputs.color;

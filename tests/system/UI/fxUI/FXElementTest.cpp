@@ -516,6 +516,34 @@ TEST_F(FXElementTest, WhatIsHiddenDuringAFadeShowsWithTheFadedAlpha) {
         EXPECT_EQ(element(name)->getLayer2DDisplayObject()->alpha(), 0.5) << name;
 }
 
+TEST_F(FXElementTest, AFadeKeepsEachChangeOfAnOwnAlphaMadeDuringIt) {
+    open("<element name='outer'><element name='box' alpha='0.8'><state type='dim' alpha='0.5'/>"
+         "<text name='label' text='Hi'/></element></element>");
+    element("outer")->setAlpha(0.5);
+    runFrames(1);
+    EXPECT_EQ(element("label")->getLayer2DDisplayObject()->alpha(), 0.4) << "as the layout gives it";
+    const std::pair<std::function<void()>, double> changes[] = {
+        {[] { element("box")->setAlpha(0.5); }, 0.5},
+        {[] { element("box")->setState("dim"); }, 0.5},
+        {[] { element("box")->setPropertyAndInvalidate(FXElement::PROPERTY_ALPHA, 0.5); }, 0.5},
+    };
+    for (const auto& [change, boxAlpha] : changes) {
+        element("outer")->setAlpha(0.75);
+        runFrames(1);
+        // In the frame of a step of the fade, and so before the fade above passes over it.
+        change();
+        for (const double outerAlpha : {0.5, 0.25, 1.0}) {
+            element("outer")->setAlpha(outerAlpha);
+            runFrames(1);
+            EXPECT_EQ(element("label")->getLayer2DDisplayObject()->alpha(), outerAlpha * boxAlpha) << outerAlpha;
+            EXPECT_EQ(element("label")->getAbsoluteAlpha(), outerAlpha * boxAlpha) << outerAlpha;
+        }
+        element("box")->setState("normal");
+        element("box")->setAlpha(0.8);
+        runFrames(1);
+    }
+}
+
 TEST_F(FXElementTest, WhatIsHiddenOrCulledDuringAFadeShowsAgainWithTheFadedAlpha) {
     open("<element name='outer'><element name='shut'><text name='inShut' text='Hi'/></element>"
          "<container name='mArea' width='200' height='100'><element name='data'>"
