@@ -398,7 +398,7 @@ public:
     };
 
 protected:
-    std::string_view nameView() const final { return ownFirstText(PROPERTY_NAME); }
+    std::string_view nameView() const final { return ownFirstName(); }
     /// Called by `readXML` once children and states are read.
     virtual void onChildrenReady() {}
     void writeChildrenXML(std::string& xml) const override;

@@ -204,6 +204,7 @@ void FXPropertyContainer::dispose() {
         dispatchEvent(DISPOSE_EVENT);
     RootObject::dispose();
     noteLentChange();
+    mIsOwnNameKnown = false;
     mProperties.clear();
     mTemplate = nullptr;
     mLibrary = {};

@@ -45,10 +45,12 @@ public:
     /// Stores only; see `FXElement::setPropertyAndInvalidate`.
     void setProperty(PropertyKey key, Value value) {
         noteLentChange();
+        mIsOwnNameKnown = false;
         mProperties.set(key, std::move(value));
     }
     void deleteProperty(PropertyKey key) {
         noteLentChange();
+        mIsOwnNameKnown = false;
         mProperties.erase(key);
     }
     /// Whether there is an own value; states, templates and defaults do not count.
@@ -113,13 +115,19 @@ protected:
     virtual void onPropertiesReady() {}
     virtual void writeChildrenXML(std::string& xml) const;
     virtual std::string_view nameView() const { return textProperty(PROPERTY_NAME); }
-    /// `textProperty` for a key that the element itself mostly holds, read there first when no state is active: a
-    /// search by name asks each element that it passes for its name.
-    std::string_view ownFirstText(PropertyKey key) const {
-        if (!mActiveState)
-            if (const Value* own = mProperties.find(key))
-                return own->textView();
-        return textProperty(key);
+    /// `textProperty(PROPERTY_NAME)`, quick for the own name that nearly every element has while no state is active:
+    /// a search by name asks each element that it passes for its name. Where the own name lies in the map is kept
+    /// until the map next changes.
+    std::string_view ownFirstName() const {
+        if (!mActiveState) {
+            if (!mIsOwnNameKnown) {
+                mOwnName = mProperties.find(PROPERTY_NAME);
+                mIsOwnNameKnown = true;
+            }
+            if (mOwnName)
+                return mOwnName->textView();
+        }
+        return textProperty(PROPERTY_NAME);
     }
     bool hasTemplate() const { return static_cast<bool>(mTemplate); }
     /// What the active state holds itself; null without one.
@@ -192,6 +200,9 @@ private:
     bool mLendsValues = false;
     bool mIsAnnouncingDisposal = false;
     PropertyMap mProperties;
+    /// The own name's entry in `mProperties`, or null for none, while `mIsOwnNameKnown`.
+    mutable const Value* mOwnName = nullptr;
+    mutable bool mIsOwnNameKnown = false;
     Ref<FXState> mActiveState;
     Ref<FXElement> mTemplate;
     WeakObjectRef mLibrary;

@@ -422,6 +422,19 @@ TEST_F(FXElementTest, FindsAnElementByTheNameThatItsStateItselfOrItsTemplateGive
     EXPECT_EQ(found("renamed"), 0);
     EXPECT_EQ(found("plain"), -1);
     EXPECT_EQ(found("own"), 2);
+
+    // The map moves its entries as it grows past those that it holds in place.
+    const Ref<FXElement> renamed = element("renamed");
+    for (const char* key : {"k1", "k2", "k3", "k4", "k5", "k6"})
+        renamed->setProperty(PropertyKey(std::string_view(key)), 1);
+    renamed->setProperty(FXElement::PROPERTY_NAME, "again");
+    EXPECT_EQ(found("again"), 0);
+    const Ref<FXElement> unnamed = panel->getChildAt(1);
+    unnamed->setProperty(FXElement::PROPERTY_NAME, "given");
+    EXPECT_EQ(found("given"), 1);
+    unnamed->deleteProperty(FXElement::PROPERTY_NAME);
+    EXPECT_EQ(found("tNamed"), 1);
+    EXPECT_EQ(found("given"), -1);
 }
 
 TEST_F(FXElementTest, SparesTheLayoutFromBrokenTemplatesAndUnknownTags) {
