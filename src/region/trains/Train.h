@@ -98,6 +98,8 @@ public:
     void cancelWait(const Callback<>& callback = {});
     /// The train is disposed by the time of the callback.
     void sellTrain(const Callback<>& callback = {});
+    /// Its sale has been sent and not yet answered: the servers no longer know it, so nothing should ask about it.
+    bool isBeingSold() const { return mIsBeingSold; }
     /// Empties the waggons on the way, and leaves the train standing there.
     void sendToLocation(const std::string& endID, const Callback<>& callback = {});
 
@@ -174,6 +176,7 @@ private:
 
     int mSkinID;
     bool mIsInMuseum = false;
+    bool mIsBeingSold = false;
     int mBlockedUntil = 0;
     /// The clock when the block was last heard of.
     std::int64_t mRequestTime;

@@ -79,7 +79,12 @@ void Train::cancelWait(const Callback<>& callback) {
 }
 
 void Train::sellTrain(const Callback<>& callback) {
-    serverCall("Train", "sellTrain", {mID}, {this, [this, callback] { onSold(callback); }});
+    const auto onFailed = [this](const DataObject& failure) {
+        mIsBeingSold = false;
+        onStdFailed(failure);
+    };
+    if (serverCall("Train", "sellTrain", {mID}, {this, [this, callback] { onSold(callback); }}, {this, onFailed}))
+        mIsBeingSold = true;
 }
 
 void Train::onSold(const Callback<>& callback) {

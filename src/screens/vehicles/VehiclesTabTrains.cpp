@@ -125,8 +125,11 @@ void VehiclesTabTrains::updateServiceButton() {
 
 void VehiclesTabTrains::askToServiceAll() {
     Value ids = Value::list();
-    for (const Ref<Train>& train : core()->trainManager()->getTrains())
-        ids.push(train->getID());
+    // The servers refuse the whole question for one id they no longer know.
+    for (const Ref<Train>& train : core()->trainManager()->getTrains()) {
+        if (!train->isBeingSold())
+            ids.push(train->getID());
+    }
     serverCall("Train", "getRepairCosts", {ids}, {this, &VehiclesTabTrains::onRepairCosts});
 }
 

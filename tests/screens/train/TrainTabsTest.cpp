@@ -65,6 +65,21 @@ TEST_F(TrainTabsTest, TheDetailsOfATrainThatGoesWhileTheyLoadCloseThemselves) {
     play("tap mBtTrainList\n until mLbTrains");
 }
 
+TEST_F(TrainTabsTest, TheDetailsAskNothingAboutATrainWhoseSaleIsOnItsWay) {
+    const auto trains = core()->trainManager()->getTrains();
+    const auto sold = std::ranges::find_if(trains, [](const Ref<Train>& train) { return !train->isBonusTrain(); });
+    ASSERT_NE(sold, trains.end());
+    openDetails(**sold);
+    play("tap mBtSell");
+    const int asked = callCount("Train.getRepairCosts");
+    // The map's own calls take some of the late replies.
+    play("fault delay 4\n tap Popup.mBtConfirm\n tap mBtStatus");
+    ASSERT_TRUE((*sold)->isBeingSold());
+    EXPECT_EQ(callCount("Train.getRepairCosts"), asked);
+    play("wait 2000");
+    EXPECT_FALSE(shown("TrainDetails"));
+}
+
 } // namespace
 
 TEST_F(TrainTabsTest, TheDiscountOnServiceFadesWhileServiceIsOutOfReach) {

@@ -2,6 +2,9 @@
 
 #include "drive/ElementQuery.h"
 #include "drive/Script.h"
+#include "manager/core/Core.h"
+#include "manager/train/TrainManager.h"
+#include "region/trains/Train.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXElement.h"
 
@@ -42,4 +45,17 @@ TEST_F(VehiclesTabTrainsTest, AGoldPriceGreysWithItsButtonAndRegainsItsColoursOn
     driver.runFrame();
     EXPECT_EQ(lookOf(*price), livePrice);
     EXPECT_EQ(lookOf(*ground), liveGround) << "the gold button's own ground, not that of a money button";
+}
+
+TEST_F(VehiclesTabTrainsTest, ServicingAllWhileATrainIsBeingSoldLeavesThatTrainOut) {
+    const Ref<Train> sold = core()->trainManager()->getTrains().front();
+    play("fault delay 4");
+    sold->sellTrain();
+    play("tap mBtServiceAllTrains");
+    ASSERT_TRUE(sold->isBeingSold());
+    play("until MTXDialog.mBtMTX");
+    const Value asked = callsOf("Train.getRepairCosts").back()[0];
+    ASSERT_GT(asked.size(), 0);
+    for (int index = 0; index < asked.size(); ++index)
+        EXPECT_NE(asked[index].toString(), sold->getID());
 }

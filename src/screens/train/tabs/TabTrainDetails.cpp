@@ -126,7 +126,8 @@ void TabTrainDetails::releaseParentSwype() {
 // Showing a train
 
 void TabTrainDetails::updateView() {
-    if (!getCurrenTrain() || getCurrenTrain()->isDisposed())
+    // A train on its way out is left as it stands until the sale's answer closes the screen.
+    if (!getCurrenTrain() || getCurrenTrain()->isDisposed() || getCurrenTrain()->isBeingSold())
         return;
     if (!screenLoaded())
         return announce();
