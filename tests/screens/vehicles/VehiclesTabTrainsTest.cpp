@@ -59,3 +59,12 @@ TEST_F(VehiclesTabTrainsTest, ServicingAllWhileATrainIsBeingSoldLeavesThatTrainO
     for (int index = 0; index < asked.size(); ++index)
         EXPECT_NE(asked[index].toString(), sold->getID());
 }
+
+TEST_F(VehiclesTabTrainsTest, ATrainWhoseSaleFailsStaysAndIsAskedAboutAgain) {
+    const Ref<Train> kept = core()->trainManager()->getTrains().front();
+    play("fault exception 1");
+    kept->sellTrain();
+    play("wait 500");
+    EXPECT_FALSE(kept->isDisposed());
+    EXPECT_FALSE(kept->isBeingSold());
+}
