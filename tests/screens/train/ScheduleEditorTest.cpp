@@ -155,10 +155,16 @@ class ScheduleEditorViewTest : public RunningGameTest, public testing::WithParam
 protected:
     ScheduleEditorViewTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
 
-    void openEditor() {
+    /// Follows a loading train and opens its schedule tab; gives the train that the map follows.
+    Ref<MapObject> openScheduleTab() {
         play(
-            "follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive\n"
-            " tap mBtEdit\n until mBtOK\n wait 1500");
+            "follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive");
+        return core()->region2D()->camTarget();
+    }
+
+    void openEditor() {
+        openScheduleTab();
+        play("tap mBtEdit\n until mBtOK\n wait 1500");
     }
 
     /// Where the map shows beside or between the editor's parts.
@@ -319,8 +325,7 @@ TEST_P(ScheduleEditorViewTest, ASittersMarkersLieClearOfTheBarThatEndsTheSitting
 TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheViewThatThePlayerHad) {
     const Ref<Region2D> map = core()->region2D();
     const double scale = map->scaleX();
-    play("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive");
-    const Ref<MapObject> followed = map->camTarget();
+    const Ref<MapObject> followed = openScheduleTab();
     ASSERT_TRUE(followed);
     play("tap mBtEdit\n until mBtOK\n wait 1500\n back\n until mGroupActive\n wait 1000");
     EXPECT_DOUBLE_EQ(map->scaleX(), scale);
@@ -340,8 +345,7 @@ TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheViewThatThePlayerHad) {
 TEST_P(ScheduleEditorViewTest, ClosingGivesBackAWholeViewAfterAZoomInTheEditor) {
     const Ref<Region2D> map = core()->region2D();
     const double scale = map->scaleX();
-    play("follow-train loading\n until-train loaded\n wait 6000\n tap-train\n tap mBtSchedule\n until mGroupActive");
-    const Ref<MapObject> followed = map->camTarget();
+    const Ref<MapObject> followed = openScheduleTab();
     ASSERT_TRUE(followed);
 
     // A zoom of the player's own, and nothing else, leaves the view theirs: the place at which they zoomed with it.

@@ -19,6 +19,14 @@ protected:
         std::istringstream script("tap mBtTrainList\n until mLbTrains");
         drive::runScript(driver, script, "script");
     }
+
+    /// Puts the first train up for sale with the answers spoilt as the fault says, and gives the train.
+    Ref<Train> sellFirstTrain(const std::string& fault) {
+        const Ref<Train> train = core()->trainManager()->getTrains().front();
+        play(fault);
+        train->sellTrain();
+        return train;
+    }
 };
 
 /// The colour and opacity of a part, as it shows now.
@@ -48,9 +56,7 @@ TEST_F(VehiclesTabTrainsTest, AGoldPriceGreysWithItsButtonAndRegainsItsColoursOn
 }
 
 TEST_F(VehiclesTabTrainsTest, ServicingAllWhileATrainIsBeingSoldLeavesThatTrainOut) {
-    const Ref<Train> sold = core()->trainManager()->getTrains().front();
-    play("fault delay 4");
-    sold->sellTrain();
+    const Ref<Train> sold = sellFirstTrain("fault delay 4");
     play("tap mBtServiceAllTrains");
     ASSERT_TRUE(sold->isBeingSold());
     play("until MTXDialog.mBtMTX");
@@ -61,9 +67,7 @@ TEST_F(VehiclesTabTrainsTest, ServicingAllWhileATrainIsBeingSoldLeavesThatTrainO
 }
 
 TEST_F(VehiclesTabTrainsTest, ATrainWhoseSaleFailsStaysAndIsAskedAboutAgain) {
-    const Ref<Train> kept = core()->trainManager()->getTrains().front();
-    play("fault exception 1");
-    kept->sellTrain();
+    const Ref<Train> kept = sellFirstTrain("fault exception 1");
     play("wait 500");
     EXPECT_FALSE(kept->isDisposed());
     EXPECT_FALSE(kept->isBeingSold());
