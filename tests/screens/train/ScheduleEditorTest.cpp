@@ -343,10 +343,9 @@ TEST_P(ScheduleEditorViewTest, ClosingGivesBackTheViewThatThePlayerHad) {
 }
 
 TEST_P(ScheduleEditorViewTest, ClosingGivesBackAWholeViewAfterAZoomInTheEditor) {
+    const double scale = core()->region2D()->scaleX();
+    ASSERT_TRUE(openScheduleTab());
     const Ref<Region2D> map = core()->region2D();
-    const double scale = map->scaleX();
-    const Ref<MapObject> followed = openScheduleTab();
-    ASSERT_TRUE(followed);
 
     // A zoom of the player's own, and nothing else, leaves the view theirs: the place at which they zoomed with it.
     play("tap mBtEdit\n until mBtOK\n wait 1500");
