@@ -1,0 +1,104 @@
+#include "tutorial/manager/TutorialAccount.h"
+
+#include "manager/properties/IPropertyManager.h"
+#include "region/objects/MapObject.h"
+
+namespace {
+
+/// The first era's coupling and everything from the second power upgrade on stay locked in the tutorial.
+constexpr int FIRST_COUPLING = 210001;
+constexpr int FIRST_LOCKED_UPGRADE = 210102;
+constexpr const char* RESEARCH_COST_CHECK = "getResearchPointsForTech";
+
+} // namespace
+
+TutorialAccount::TutorialAccount(const IPropertyManager& properties, const Value& data)
+    : mTechTree(properties.getProperty("const_techtree")), mEngines(properties.getProperty("const_trains")) {
+    for (int building = FIRST_BUILDING; building <= LAST_BUILDING; ++building)
+        mBuildings[building] = 1;
+    for (int good : {GOOD_WOOD, GOOD_COAL, GOOD_GRAIN, GOOD_BOARDS})
+        mWaggons[good] = 0;
+    updateProfile(data, true);
+}
+
+void TutorialAccount::applyNumber(const Value& data, std::string_view key, int& field, bool setValues) const {
+    if (const Value value = data[key]) {
+        const int number = value.toInt();
+        field = setValues ? number : field + number;
+    }
+}
+
+void TutorialAccount::updateProfile(const Value& data, bool setValues) {
+    if (!data.isNone()) {
+        // A 0 never resets a field, not even in set mode.
+        applyNumber(data, "money", mMoney, setValues);
+        applyNumber(data, "moneyLimit", mMoneyLimit, setValues);
+        applyNumber(data, "prestige", mPrestige, setValues);
+        applyNumber(data, "gold", mGold, setValues);
+        applyNumber(data, "research", mResearchPoints, setValues);
+        applyNumber(data, "researchLimit", mResearchLimit, setValues);
+        if (const Value rank = data["rank"])
+            mRank = rank.toInt();
+        if (const Value name = data["name"])
+            mName = name.toString();
+        // TODO(tutorial-trains): a "train" reward grants a TutorialTrain of the first engine under its id, once.
+        // Goods are keyed by their id as text; "4" is the same stock as 4.
+        for (const Value::Member& entry : data["waggon"].members())
+            mWaggons[Value(entry.key).toInt()] += entry.value.toInt();
+        applyNumber(data, "trainslot", mTrainSlots, setValues);
+        // Building 0 is the engine house, so here a 0 counts.
+        if (const Value building = data["building"]; !building.isNone()) {
+            const int type = building.toInt();
+            if (type >= FIRST_BUILDING && type <= LAST_BUILDING)
+                ++mBuildings[type];
+        }
+        if (const Value tech = data["tech"])
+            mTechs[tech.toInt()] = true;
+        if (const Value chapter = data["chapter"])
+            mChapterProgress = chapter.toInt();
+    }
+    mOnChanged();
+}
+
+std::map<int, int> TutorialAccount::freeWaggons(std::string_view /*trainID*/) const {
+    // TODO(tutorial-trains): subtract the first loading good of each stop of every other train's schedule.
+    return mWaggons;
+}
+
+void TutorialAccount::unlockTech(int id) {
+    mTechs[id] = true;
+    mResearchPoints = 0;
+}
+
+int TutorialAccount::getResearchCost(int id) const {
+    if (id == FIRST_ENGINE)
+        return 0;
+    for (const Value& check : mTechTree[id]["check"].items()) {
+        if (check["func"].textView() == RESEARCH_COST_CHECK)
+            return check["return"][">="].toInt();
+    }
+    return 0;
+}
+
+bool TutorialAccount::isAllowedForResearch(int id) const {
+    return id < FIRST_LOCKED_UPGRADE && !isTrain(id) && id != FIRST_COUPLING;
+}
+
+bool TutorialAccount::isTrain(int id) const {
+    return mEngines.has(id);
+}
+
+void TutorialAccount::dispose() {
+    for (auto& [id, train] : mTrains) {
+        if (train)
+            train->dispose();
+    }
+    mTrains.clear();
+    mBuildings.clear();
+    mWaggons.clear();
+    mTechs.clear();
+    mName.clear();
+    mHomeTownID.clear();
+    mOnChanged = {};
+    Object::dispose();
+}
