@@ -8,6 +8,7 @@
 #include "localworld/push/Channels.h"
 #include "localworld/push/RivalChat.h"
 #include "localworld/world/Players.h"
+#include "localworld/world/RivalInfos.h"
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Updates.h"
 #include "localworld/world/Worlds.h"
@@ -54,11 +55,15 @@ Value chatMessage(World& world, const ChatLine& line, const std::string& receive
                           {"history", history}});
 }
 
+Value stamped(const Value& sent, const Player& sender) {
+    return sent.clone().set("userID", sender.id).set("userName", sender.name);
+}
+
 /// Whoever the sender claims to be, the receivers learn who it is.
 Value stampedWithSender(const Parameter& sent, const Player& sender) {
     if (!sent.unchecked().isRecord())
         sent.refuse("a record");
-    return sent.unchecked().clone().set("userID", sender.id).set("userName", sender.name);
+    return stamped(sent.unchecked(), sender);
 }
 
 } // namespace
@@ -84,8 +89,9 @@ void PushServer::relay(World& world) {
     const auto isPresent = [&](const auto& entry) { return entry.second.world == &world; };
     const bool isAnyonePresent = std::ranges::any_of(mClients, isPresent);
     const bool hasUpdates = world.find<PendingUpdates>() != nullptr;
+    const bool hasRivalInfos = world.find<PendingRivalInfos>() != nullptr;
     const bool hasRivalLines = isAnyonePresent && isRivalLineDue(world);
-    if (!hasUpdates && !hasRivalLines)
+    if (!hasUpdates && !hasRivalInfos && !hasRivalLines)
         return;
     world.transaction([&] {
         for (const Value& values : takeUpdates(world)) {
@@ -93,6 +99,10 @@ void PushServer::relay(World& world) {
                 if (client.world == &world)
                     send(connection, "UPDATE", RPL_OK, Value::record({{"values", values}}));
             }
+        }
+        for (const RivalInfo& info : takeRivalInfos(world)) {
+            const std::set<Id> receivers(info.receivers.begin(), info.receivers.end());
+            deliverInfo(world, info.sender, receivers, stamped(info.context, world.get<Player>(info.sender)));
         }
         if (hasRivalLines) {
             for (const auto& [receiver, line] : takeRivalLines(world))
@@ -224,7 +234,14 @@ void PushServer::update(Client& client, const Parameter& message) {
 }
 
 void PushServer::sendInfoObject(Client& client, const Parameter& message) {
-    Value context = stampedWithSender(message["context"], client.world->get<Player>(client.playerId));
+    const Value context = stampedWithSender(message["context"], client.world->get<Player>(client.playerId));
+    std::set<Id> receivers;
+    for (const Parameter& id : message["ids"].list())
+        receivers.insert(id.text());
+    deliverInfo(*client.world, client.playerId, receivers, context);
+}
+
+void PushServer::deliverInfo(World& world, const Id& sender, const std::set<Id>& receivers, Value context) {
     if (const auto renamed = RECEIVED_INFO_NAMES.find(context["text"].toString());
         renamed != RECEIVED_INFO_NAMES.end()) {
         context.set("text", renamed->second);
@@ -232,13 +249,9 @@ void PushServer::sendInfoObject(Client& client, const Parameter& message) {
     // In a change of an association "userID" is the member concerned; "senderid" still tells who reports it.
     if (context["text"] == "EVENT_UPDATE_CORPORATION" && context.has("user_id"))
         context.set("userID", context["user_id"]);
-    std::set<Id> receivers;
-    for (const Parameter& id : message["ids"].list())
-        receivers.insert(id.text());
-    for (const Client* other : othersOf(client)) {
-        if (receivers.contains(other->playerId)) {
-            send(other->connection, "SEND_INFO_OBJECT", RPL_OK,
-                 Value::record({{"senderid", client.playerId}, {"context", context}}));
+    for (const auto& [connection, client] : mClients) {
+        if (client.world == &world && client.playerId != sender && receivers.contains(client.playerId)) {
+            send(connection, "SEND_INFO_OBJECT", RPL_OK, Value::record({{"senderid", sender}, {"context", context}}));
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace localworld {
 
@@ -24,8 +25,9 @@ public:
     int port() const { return mLines.port(); }
     /// Sends a message to everybody who is logged in.
     void broadcast(const Value& message);
-    /// Sends what the world has announced in the last call, and what its rivals have to say by now. Clients ask for
-    /// mail every few seconds, so the end of their calls is beat enough.
+    /// Sends what the world has announced in the last call, the info objects that its rivals have sent
+    /// (`sendAsRival`), and what its rivals have to say by now. Clients ask for mail every few seconds, so the end of
+    /// their calls is beat enough.
     void relay(World& world);
     void dropConnections() { mLines.closeAll(); }
     void drain() { mLines.drain(); }
@@ -53,6 +55,8 @@ private:
     void check(Client& client, const Parameter& message);
     void update(Client& client, const Parameter& message);
     void sendInfoObject(Client& client, const Parameter& message);
+    /// Hands an info object, stamped with its sender, to those of `receivers` who are online in `world`.
+    void deliverInfo(World& world, const Id& sender, const std::set<Id>& receivers, Value context);
     void join(Client& client, const Parameter& message);
     void part(Client& client, const Parameter& message);
     void names(Client& client, const Parameter& message);
