@@ -25,7 +25,6 @@ constexpr double FAR_PLANE = 20000;
 /// Where the sunlight goes: the map's pictures are lit from the west, high up and a little from the south.
 constexpr glm::vec3 SUNLIGHT = {0.64, -0.72, 0.26};
 
-constexpr double TAP_DISTANCE = 30;
 constexpr double WHEEL_STEP = 0.01;
 /// The share of its speed that a gliding map has left after a second, and the speed at which it stops.
 constexpr double INERTIA = 0.01;
@@ -160,7 +159,7 @@ void MapController::onMouseUp(Event& event) {
     mLockMouse = false;
     const Point pointer = pointerOf(event);
     const std::optional<Point> pressed = std::exchange(mPressPoint, std::nullopt);
-    if (pressed && distance(*pressed, pointer) < TAP_DISTANCE)
+    if (pressed && distance(*pressed, pointer) < mTapDistance)
         mView->click(pointer.x, pointer.y);
 }
 

@@ -4,6 +4,7 @@
 #include "system/basic/RootObject.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 class AbstractRegion;
@@ -28,6 +29,10 @@ public:
     bool getLockMouse() const { return mLockMouse; }
     /// Whether a turn of the wheel ends a zoom animation, as a pinch does.
     void setWheelEndsZoom(bool ends) { mWheelEndsZoom = ends; }
+    /// A release this far from its press, in stage pixels, or farther, is the end of a drag and not a tap.
+    void setTapDistance(double distance) { mTapDistance = distance; }
+    /// For `setTapDistance`: every release that reaches the map is a tap.
+    static constexpr double ANY_DISTANCE = std::numeric_limits<double>::infinity();
 
     /// Disposes the layer and the view.
     void dispose() override;
@@ -67,4 +72,7 @@ private:
     bool mLockMouse = false;
     bool mPinching = false;
     bool mWheelEndsZoom = false;
+    double mTapDistance = DEFAULT_TAP_DISTANCE;
+
+    static constexpr double DEFAULT_TAP_DISTANCE = 30;
 };

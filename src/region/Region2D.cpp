@@ -194,7 +194,7 @@ void Region2D::onTracksReady() {
 }
 
 Ref<AbstractChunk2D> Region2D::createChunk(int column, int row) {
-    return make<Chunk2D>(*this, column, row);
+    return make<Chunk2D>(*this, column, row, core()->trackManager());
 }
 
 Ref<Texture> Region2D::getProp(int id) const {

@@ -30,7 +30,34 @@ constexpr std::array<std::string_view, FIELD_COUNT> FIELD_NAMES = {"mTextName", 
 
 CityGoodsContainer::CityGoodsContainer(const Ref<FXLibrary>& library, const Value& storage, Point position,
                                        bool required, const Ref<ChainingData>& chainingData, const std::string& cityID)
-    : FXScreen(library), mCityPos(position), mDeliveryData(make<DeliveryData>(storage, chainingData, cityID)) {
+    : FXScreen(library), mCityPos(position), mDeliveryData(make<DeliveryData>(storage, chainingData, cityID)),
+      mOnCenter(this, &CityGoodsContainer::centerOnFactory) {
+    show(factsOf(storage, *mDeliveryData, required));
+}
+
+CityGoodsContainer::CityGoodsContainer(const Ref<FXLibrary>& library, const Facts& facts, Callback<> onCenter)
+    : FXScreen(library), mOnCenter(std::move(onCenter)) {
+    show(facts);
+}
+
+CityGoodsContainer::~CityGoodsContainer() = default;
+
+CityGoodsContainer::Facts CityGoodsContainer::factsOf(const Value& storage, const DeliveryData& delivery,
+                                                      bool required) {
+    return {.resource = delivery.resourceID(),
+            .amount = delivery.amount(),
+            .limit = delivery.limit(),
+            .growthLevel = BarColorUtils::growthLevel(delivery.limit()),
+            .trend = storage["Trend"].toDouble(),
+            .consumption = storage["ConsumptionAmount"].toDouble(),
+            .price = delivery.price(),
+            .positionOfPlayer = storage["PositionOfPlayer"].toInt(-1),
+            .deliveredByPlayer = storage["DeliveredByPlayer"].toDouble() > 0,
+            .required = required};
+}
+
+void CityGoodsContainer::show(const Facts& facts) {
+    mResourceID = facts.resource;
     const Ref<FXElement> row = createElement("tContainerGood");
     addChild(row);
     setRelativeWidth(100);
@@ -39,46 +66,34 @@ CityGoodsContainer::CityGoodsContainer(const Ref<FXLibrary>& library, const Valu
     const auto field = [&](Field which) {
         return fields[which] ? Ref<FXElement>(fields[which]) : require(FIELD_NAMES[which]);
     };
-    const Ref<FXProgressBar> bar = field(BAR).as<FXProgressBar>();
-    showStock(storage, required, *field(TENDENCY), bar ? *bar : *require<FXProgressBar>(FIELD_NAMES[BAR]));
-    showRankIn(*field(RANK), storage);
-    field(NAME)->setText(Locale::resource(resourceID()));
-    field(PRICE)->setText(Locale::currency(mDeliveryData->price()));
-    ResourceUtil::setIcon(field(ICON), resourceID());
-}
-
-CityGoodsContainer::~CityGoodsContainer() = default;
-
-int CityGoodsContainer::resourceID() const {
-    return mDeliveryData->resourceID();
+    field(TENDENCY)->setText(
+        Locale::percentage(std::abs(facts.trend) < SMALLEST_SHOWN_TREND ? 0 : facts.trend, 1, true));
+    Ref<FXProgressBar> bar = field(BAR).as<FXProgressBar>();
+    if (!bar)
+        bar = require<FXProgressBar>(FIELD_NAMES[BAR]);
+    BarColorUtils::setResourceBarColor(*bar, facts.amount, facts.consumption, facts.growthLevel, facts.trend,
+                                       facts.required ? std::string_view() : BarColorUtils::BLUE_BAR);
+    bar->setProgress(100.0 * facts.amount / std::max(facts.limit, 1));
+    bar->setText(translate("IDS_TONS_SHORT_VALUE", {Locale::number(facts.amount)}));
+    showRankIn(*field(RANK), facts.positionOfPlayer, facts.deliveredByPlayer);
+    field(NAME)->setText(Locale::resource(mResourceID));
+    field(PRICE)->setText(Locale::currency(facts.price));
+    ResourceUtil::setIcon(field(ICON), mResourceID);
 }
 
 void CityGoodsContainer::showRank(FXElement& host, const Value& storage) {
-    showRankIn(*host.require(FIELD_NAMES[RANK]), storage);
+    showRankIn(*host.require(FIELD_NAMES[RANK]), storage["PositionOfPlayer"].toInt(-1),
+               storage["DeliveredByPlayer"].toDouble() > 0);
 }
 
-void CityGoodsContainer::showRankIn(FXElement& badge, const Value& storage) {
-    const int position = storage["PositionOfPlayer"].toInt(-1);
-    badge.setVisible(storage["DeliveredByPlayer"].toDouble() > 0 && position >= 0);
+void CityGoodsContainer::showRankIn(FXElement& badge, int position, bool delivered) {
+    badge.setVisible(delivered && position >= 0);
     badge.require("mTextRank")->setText(std::to_string(position + 1));
-}
-
-void CityGoodsContainer::showStock(const Value& storage, bool required, FXElement& tendency, FXProgressBar& bar) {
-    const double trend = storage["Trend"].toDouble();
-    tendency.setText(Locale::percentage(std::abs(trend) < SMALLEST_SHOWN_TREND ? 0 : trend, 1, true));
-
-    const int amount = mDeliveryData->amount();
-    const int limit = mDeliveryData->limit();
-    BarColorUtils::setResourceBarColor(bar, amount, storage["ConsumptionAmount"].toDouble(),
-                                       BarColorUtils::growthLevel(limit), trend,
-                                       required ? std::string_view() : BarColorUtils::BLUE_BAR);
-    bar.setProgress(100.0 * amount / std::max(limit, 1));
-    bar.setText(translate("IDS_TONS_SHORT_VALUE", {Locale::number(amount)}));
 }
 
 void CityGoodsContainer::onButtonClick(FXButton& button) {
     if (button.hasName("mBtCenter"))
-        centerOnFactory();
+        mOnCenter();
 }
 
 Ref<Factory> CityGoodsContainer::nextFactory() {
@@ -112,6 +127,7 @@ void CityGoodsContainer::update(double delta) {
 
 void CityGoodsContainer::dispose() {
     stopHighlight();
+    mOnCenter = {};
     mAlreadyCentered.clear();
     FXScreen::dispose();
 }
