@@ -48,8 +48,9 @@ Grid<std::string> cellContents(const MapContent& map) {
 
 } // namespace
 
-std::string writeMapFile(const MapContent& map) {
-    std::string file = intBytes({map.height, map.width}) + std::string(sizeof(double), '\0');
+std::string writeMapFile(const MapContent& map, bool widthFirst) {
+    const std::string size = widthFirst ? intBytes({map.width, map.height}) : intBytes({map.height, map.width});
+    std::string file = size + std::string(sizeof(double), '\0');
     const Grid<std::string> cells = cellContents(map);
     for (int row = 0; row < map.height; ++row) {
         for (int column = 0; column < map.width; ++column) {

@@ -17,7 +17,7 @@ struct MapContent {
     std::vector<PropMapData> props;
 };
 
-/// The bytes that `MapData` reads.
-std::string writeMapFile(const MapContent& map);
+/// The bytes that `MapData` reads. The tutorial's file has its width first.
+std::string writeMapFile(const MapContent& map, bool widthFirst = false);
 
 } // namespace content::maps

@@ -22,13 +22,6 @@ std::string locationGuid(int seed, std::size_t index) {
                        low >> 52, low & 0xFFFFFFFFFFFF);
 }
 
-/// 0 is north, and on clockwise.
-int compassPoint(Tile from, Tile to) {
-    const Point way = groundOf(to) - groundOf(from);
-    const double turns = std::atan2(way.x, -way.y) / (2 * std::numbers::pi);
-    return static_cast<int>(std::lround(turns * COMPASS_POINTS) + COMPASS_POINTS) % COMPASS_POINTS;
-}
-
 void recordLocations(MapContent& map, const std::vector<Location>& locations, int seed) {
     std::map<std::pair<int, int>, int> factoriesByCityAndDirection;
     for (std::size_t index = 0; index < locations.size(); ++index) {
@@ -46,6 +39,12 @@ void recordLocations(MapContent& map, const std::vector<Location>& locations, in
 }
 
 } // namespace
+
+int compassPoint(Tile from, Tile to) {
+    const Point way = groundOf(to) - groundOf(from);
+    const double turns = std::atan2(way.x, -way.y) / (2 * std::numbers::pi);
+    return static_cast<int>(std::lround(turns * COMPASS_POINTS) + COMPASS_POINTS) % COMPASS_POINTS;
+}
 
 MapContent generateMap(const Scenario& scenario) {
     Random random(scenario.seed);

@@ -19,17 +19,24 @@ namespace {
 constexpr int LONGEST_TRACK = 99;
 constexpr double SUPPLIER_REACH = 12;
 constexpr int STARTING_GOODS[] = {ResourceIDs::COAL, ResourceIDs::CEREAL, ResourceIDs::WOOD};
+constexpr int TUTORIAL_COLUMNS = 48;
+constexpr int TUTORIAL_ROWS = 40;
+/// The factories of the tutorial's lessons; the boards are made of wood.
+constexpr int TUTORIAL_GOODS[] = {ResourceIDs::WOOD, ResourceIDs::COAL, ResourceIDs::CEREAL, ResourceIDs::BOARDS};
+constexpr std::size_t TUTORIAL_CONNECTIONS = 4;
 
 class Validator {
 public:
-    explicit Validator(const MapData& map) : mMap(map) {}
+    Validator(const MapData& map, MapRules rules) : mMap(map), mRules(rules) {}
 
     std::vector<std::string> run() {
-        if (mMap.width() != COLUMNS || mMap.height() != ROWS)
+        if (mRules == MapRules::GAME && (mMap.width() != COLUMNS || mMap.height() != ROWS))
             return {fmt::format("The map is not {} x {} tiles", COLUMNS, ROWS)};
+        if (mRules == MapRules::TUTORIAL && (mMap.width() > TUTORIAL_COLUMNS || mMap.height() > TUTORIAL_ROWS))
+            return {fmt::format("The tutorial's map is larger than {} x {} tiles", TUTORIAL_COLUMNS, TUTORIAL_ROWS)};
         checkBorder();
         checkLocations();
-        checkSupply();
+        mRules == MapRules::GAME ? checkSupply() : checkTutorialWorld();
         checkBends();
         checkConnections();
         checkNetwork();
@@ -48,7 +55,10 @@ private:
 
     void checkBorder() {
         for (const Tile tile : allTiles()) {
-            if (tile.getX() == 0 || tile.getX() == COLUMNS - 1 || tile.getY() == 0 || tile.getY() == ROWS - 1)
+            if (tile.getX() >= mMap.width() || tile.getY() >= mMap.height())
+                continue;
+            if (tile.getX() == 0 || tile.getX() == mMap.width() - 1 || tile.getY() == 0 ||
+                tile.getY() == mMap.height() - 1)
                 require(isWater(tile), "Land touches the border at {}", tile.toString());
         }
     }
@@ -87,6 +97,51 @@ private:
         }
     }
 
+    void checkTutorialWorld() {
+        require(mMap.cities().size() == 1, "The tutorial's map has {} cities, not one", mMap.cities().size());
+        std::vector<int> goods;
+        for (const FactoryMapData& factory : mMap.factories())
+            goods.push_back(factory.resourceType);
+        std::ranges::sort(goods);
+        std::vector<int> expected(std::begin(TUTORIAL_GOODS), std::end(TUTORIAL_GOODS));
+        std::ranges::sort(expected);
+        require(goods == expected, "The tutorial's factories are not one each of wood, coal, grain and boards");
+        require(mMap.connections().size() == TUTORIAL_CONNECTIONS, "The tutorial's map has {} connections, not {}",
+                mMap.connections().size(), TUTORIAL_CONNECTIONS);
+        const auto boards = std::ranges::find(mMap.factories(), ResourceIDs::BOARDS, &FactoryMapData::resourceType);
+        if (boards == mMap.factories().end())
+            return;
+        // The track to the boards is built while the player watches, and bridges take no part in that lesson.
+        for (const ConnectionMapData& connection : mMap.connections()) {
+            if (connection.origin != boards->factoryID && connection.destination != boards->factoryID)
+                continue;
+            for (const Tile tile : tilesOf(connection))
+                require(!isWater(tile), "The track to the boards crosses water at {}", tile.toString());
+        }
+    }
+
+    /// The track tiles of a connection, or none when no track joins it.
+    std::vector<Tile> tilesOf(const ConnectionMapData& connection) const {
+        const auto place = [&](const std::string& id) -> std::optional<Tile> {
+            for (const CityMapData& city : mMap.cities()) {
+                if (city.cityID == id)
+                    return city.tile();
+            }
+            for (const FactoryMapData& factory : mMap.factories()) {
+                if (factory.factoryID == id)
+                    return factory.tile();
+            }
+            return std::nullopt;
+        };
+        const std::optional<Tile> from = place(connection.origin);
+        const std::optional<Tile> to = place(connection.destination);
+        for (int side = 0; from && to && side < Tile::SIDE_COUNT; ++side) {
+            if (std::vector<Tile> tiles = walk(*from, side, *to); !tiles.empty())
+                return tiles;
+        }
+        return {};
+    }
+
     void checkBends() {
         for (const auto& [index, track] : mMap.tracks()) {
             const int apart = std::abs(track.origin - track.destination);
@@ -95,20 +150,28 @@ private:
         }
     }
 
-    /// The number of track tiles on the way that leaves `from` by `side`, if that way ends at `to`.
-    std::optional<int> follow(Tile from, int side, Tile to) const {
+    /// The track tiles of the way that leaves `from` by `side`, if that way ends at `to`; else none.
+    std::vector<Tile> walk(Tile from, int side, Tile to) const {
+        std::vector<Tile> tiles;
         Tile tile = from.getNext(side);
-        for (int length = 1; length <= LONGEST_TRACK; ++length) {
+        while (std::ssize(tiles) < LONGEST_TRACK) {
             const int type = mMap.getTrackType(tile.getX(), tile.getY());
             const int entry = Tile::opposite(side);
             if (type == 0 || (Tile::lowerSide(type) != entry && Tile::higherSide(type) != entry))
                 break;
+            tiles.push_back(tile);
             side = Tile::lowerSide(type) + Tile::higherSide(type) - entry;
             tile = tile.getNext(side);
             if (tile == to)
-                return length;
+                return tiles;
         }
-        return std::nullopt;
+        return {};
+    }
+
+    /// The number of track tiles on the way that leaves `from` by `side`, if that way ends at `to`.
+    std::optional<int> follow(Tile from, int side, Tile to) const {
+        const std::vector<Tile> tiles = walk(from, side, to);
+        return tiles.empty() ? std::nullopt : std::optional(static_cast<int>(tiles.size()));
     }
 
     /// A tile has two ends only, so tracks that can all be followed neither cross nor fork.
@@ -145,6 +208,7 @@ private:
     }
 
     const MapData& mMap;
+    MapRules mRules;
     std::map<std::string, Tile> mLocations;
     std::map<std::string, std::set<std::string>> mNeighbours;
     std::vector<std::string> mFaults;
@@ -152,8 +216,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> findMapFaults(const MapData& map) {
-    return Validator(map).run();
+std::vector<std::string> findMapFaults(const MapData& map, MapRules rules) {
+    return Validator(map, rules).run();
 }
 
 } // namespace content::maps

@@ -5,7 +5,9 @@
 #include "content/maps/MapGenerator.h"
 #include "content/maps/MapValidator.h"
 #include "content/maps/Overview.h"
+#include "content/maps/TutorialMap.h"
 #include "region/mapdata/MapData.h"
+#include "region/mapdata/TutorialMapData.h"
 
 #include <fmt/core.h>
 
@@ -17,6 +19,9 @@ namespace {
 
 constexpr const char* MAP_READER_CODE = "src/region/mapdata";
 constexpr const char* NOISE_CODE = "tools/content/kit/Noise.h";
+/// The tutorial's small world is drawn by hand, so it has a folder of its own beside the scenarios.
+constexpr const char* TUTORIAL_SKETCH = "content/maps/tutorial/tutorial.json";
+constexpr const char* TUTORIAL_MAP = "region/tutorial/tutorial.dat";
 
 std::string mapPath(const std::string& name) {
     return fmt::format("region/{0}/{0}.dat", name);
@@ -51,10 +56,24 @@ void writeOverview(JobContext& job, const std::string& name) {
                  overview.resized(overview.width() / 2, overview.height() / 2));
 }
 
+void writeTutorialMap(JobContext& job) {
+    const std::string file = maps::writeMapFile(maps::generateTutorialMap(job.read(TUTORIAL_SKETCH)), true);
+    TutorialMapData map;
+    map.read(file);
+    if (const std::vector<std::string> faults = maps::findMapFaults(map, maps::MapRules::TUTORIAL); !faults.empty())
+        throw std::runtime_error(join(faults, "\n"));
+    job.write(Destination::ARCHIVE, TUTORIAL_MAP, file);
+}
+
 } // namespace
 
 void planMaps(Plan& plan) {
+    plan.add({.name = "maps/tutorial",
+              .inputs = {TUTORIAL_SKETCH, MAP_READER_CODE, NOISE_CODE},
+              .run = [](JobContext& job) { writeTutorialMap(job); }});
     for (const std::string& sketch : plan.files("content/maps", ".json")) {
+        if (sketch == TUTORIAL_SKETCH)
+            continue;
         const std::string name = std::filesystem::path(sketch).stem();
         plan.add({.name = "maps/" + name,
                   .inputs = {sketch, "content/tables/factories.json", MAP_READER_CODE, NOISE_CODE},

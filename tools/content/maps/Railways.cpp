@@ -194,4 +194,14 @@ std::vector<Railway> layRailways(const Terrain& terrain, const std::vector<Locat
     return surveyor.takeRailways();
 }
 
+std::vector<Railway> layRailways(const Terrain& terrain, const std::vector<Location>& locations,
+                                 const std::vector<std::pair<int, int>>& pairs, Random& random) {
+    constexpr double ANY_DETOUR = 3;
+    Surveyor surveyor(terrain, locations, random.below(1 << 16));
+    for (const auto& [from, to] : pairs)
+        surveyor.connect({distance(groundOf(locations[from].tile), groundOf(locations[to].tile)), from, to},
+                         ANY_DETOUR);
+    return surveyor.takeRailways();
+}
+
 } // namespace content::maps

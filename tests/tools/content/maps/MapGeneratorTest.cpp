@@ -1,7 +1,9 @@
 #include "content/maps/MapGenerator.h"
 
 #include "content/maps/MapValidator.h"
+#include "content/maps/TutorialMap.h"
 #include "region/mapdata/MapData.h"
+#include "region/mapdata/TutorialMapData.h"
 #include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
@@ -63,5 +65,64 @@ TEST(MapValidator, NamesWhatIsWrong) {
         MapContent content = sound;
         damage(content);
         EXPECT_THAT(findMapFaults(writtenAndRead(content)), testing::Contains(testing::HasSubstr(fault)));
+    }
+}
+
+namespace {
+
+MapContent tutorialContent() {
+    std::ostringstream sketch;
+    sketch << std::ifstream(sourceFolder() + "/content/maps/tutorial/tutorial.json").rdbuf();
+    return generateTutorialMap(sketch.str());
+}
+
+std::vector<std::string> tutorialFaults(const MapContent& content) {
+    TutorialMapData map;
+    map.read(writeMapFile(content, true));
+    return findMapFaults(map, MapRules::TUTORIAL);
+}
+
+} // namespace
+
+TEST(TutorialMap, TheSketchGivesTheSmallWorldOfTheLessons) {
+    const MapContent content = tutorialContent();
+    TutorialMapData map;
+    map.read(writeMapFile(content, true));
+    EXPECT_EQ(map.width(), 48);
+    EXPECT_EQ(map.height(), 40);
+    EXPECT_THAT(findMapFaults(map, MapRules::TUTORIAL), testing::IsEmpty());
+    ASSERT_EQ(map.cities().size(), 1u);
+    EXPECT_EQ(map.cities()[0].cityID, "27ec5913-8863-4f6e-8cda-dbbd27199430");
+    const auto boards =
+        std::ranges::find(map.factories(), "729e1860-cfdd-4c67-b796-55531dc8f11d", &FactoryMapData::factoryID);
+    ASSERT_NE(boards, map.factories().end());
+    EXPECT_EQ(boards->resourceType, 5);
+    EXPECT_FALSE(map.props().empty());
+    // The game's reader takes the first number for the rows.
+    MapData asGameMap;
+    EXPECT_ANY_THROW(asGameMap.read(writeMapFile(content, true)));
+}
+
+TEST(TutorialMap, TheValidatorNamesWhatTheLessonsCannotDoWithout) {
+    const std::pair<const char*, std::function<void(MapContent&)>> damages[] = {
+        {"larger than", [](MapContent& map) { map.width = 49; }},
+        {"not one",
+         [](MapContent& map) {
+             map.cities.push_back(map.cities[0]);
+             map.cities.back().tileIndexX += 3;
+             map.cities.back().cityID = "00000000-0000-4000-8000-000000000001";
+             map.cities.back().lastCityNameId = 2;
+         }},
+        {"wood, coal, grain and boards", [](MapContent& map) { map.factories[1].resourceType = 3; }},
+        {"listed twice", [](MapContent& map) { map.connections.push_back(map.connections[0]); }},
+        {"connections, not 4", [](MapContent& map) { map.connections.pop_back(); }},
+        {"crosses water", [](MapContent& map) { map.isWater[map.tracks.back().tile()] = true; }},
+    };
+    const MapContent sound = tutorialContent();
+    for (const auto& [fault, damage] : damages) {
+        SCOPED_TRACE(fault);
+        MapContent content = sound;
+        damage(content);
+        EXPECT_THAT(tutorialFaults(content), testing::Contains(testing::HasSubstr(fault)));
     }
 }
