@@ -12,9 +12,9 @@ struct QuestProgress {
     STORED(QuestProgress, solved, redeemed)
 };
 
-// TODO(shop): offer 20102 again. TODO(rankings): offer 20401 again.
+// TODO(shop): offer 20102 again.
 /// Steps that cannot be done here count as done, without a reward, so that the jobs after them open.
-const std::set<int> WAIVED_STEPS = {20102, 20401};
+const std::set<int> WAIVED_STEPS = {20102};
 
 Value questRow(World& world, int step) {
     const Value row = world.balancing().table("const_tutorialQuests")[step];

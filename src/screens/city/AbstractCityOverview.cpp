@@ -14,6 +14,7 @@
 #include "screens/controls/CountDown.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int CITY_TAB_MAX_DATA_AGE_MS = 5000;
+/// The rankings' tab of the cities.
+constexpr int CITIES_RANKING = 3;
 
 } // namespace
 
@@ -119,7 +122,6 @@ void AbstractCityOverview::showPassengerBar() {
 }
 
 void AbstractCityOverview::onButtonClick(FXButton& button) {
-    // TODO(rankings): "mBtCityRanking" opens the ranking of the cities with this one preselected.
     const auto centerOn = [](const Ref<City>& city) { core()->region2D()->centerOnObject(city, false, true, true); };
     if (button.hasName("mBtCenter") && button.data().has("id"))
         centerOn(core()->objectManager()->getCity(button.data()["id"].toString()));
@@ -127,6 +129,8 @@ void AbstractCityOverview::onButtonClick(FXButton& button) {
         ancestor<CityDetail>()->switchToNextCity();
     else if (button.hasName("mBtCity"))
         centerOn(mCity);
+    else if (button.hasName("mBtCityRanking"))
+        addScreen(FeatureScreens::rankings(CITIES_RANKING, -1, mCity->getID()).as<Screen>());
     else if (button.hasName("mBtTransportRanking"))
         addScreen(make<CityTransports>(mCity->getID(), ResourceIDs::PASSENGERS));
 }

@@ -100,12 +100,14 @@ void RankingPositionCtrl::setFilter(ServerInterface serverInterface, int methodI
     kill(mRankingCtrl);
     mRankingCtrl = SOURCE_KINDS[serverInterface].create();
     registerEventListener(mRankingCtrl, RankingCtrl::DATA_LOADED, {this, &RankingPositionCtrl::onLoadData});
+    mSourceUsed = false;
     if (doUpdate)
         loadPage(mCurPage, std::exchange(mPreselectedID, {}));
 }
 
 void RankingPositionCtrl::loadPage(int page, const std::string& preselectedID) {
     mFollowsSource = !preselectedID.empty();
+    mSourceUsed = true;
     mRankingCtrl->updateData(mMethodFilter, mDataCB, mExtraData, page, preselectedID);
 }
 
@@ -147,6 +149,12 @@ void RankingPositionCtrl::onSearchByPage(int page) {
 }
 
 void RankingPositionCtrl::onSearchById(const std::string& id) {
+    // A source that has not loaded yet knows neither its filter nor whom to hand the page.
+    if (!mSourceUsed) {
+        mCurPageUp = AFTER_JUMP;
+        loadPage(0, id);
+        return;
+    }
     mFollowsSource = true;
     mRankingCtrl->updateByPosition(id);
 }

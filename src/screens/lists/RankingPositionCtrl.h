@@ -122,4 +122,6 @@ private:
     int mMyPosition = RankingCtrl::NO_POSITION;
     /// The source chooses the page of the load that is under way.
     bool mFollowsSource = false;
+    /// The source has been asked for a page.
+    bool mSourceUsed = false;
 };

@@ -11,6 +11,7 @@
 #include "screens/factory/FactoryDetails.h"
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
+#include "screens/rankings/Rankings.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/train/buy/TrainBuy.h"
@@ -33,9 +34,9 @@ std::vector<ScreenButton> buttons() {
         {"mBtMoney"},    // TODO(finances): screenClass<Finances>
         {"mBtGold"},     // TODO(shop): screenClass<MTX>
         {"mBtPrestige"}, // TODO(prestige): screenClass<Prestige>
-        {"mBtRank"},     // TODO(rankings): screenClass<Rankings>
-        {"mBtEra"},      // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
-                         // Scenario
+        {"mBtRank", screenClass<Rankings>},
+        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
+                    // Scenario
     };
 }
 
@@ -77,6 +78,14 @@ Ref<FXScreen> city(const std::string& cityID) {
 Ref<FXScreen> factory(const std::string& factoryID) {
     const auto place = core()->objectManager()->getFactory(factoryID);
     return place ? make<FactoryDetails>(place) : nullptr;
+}
+
+Ref<FXScreen> rankings(int tab, int category, const std::string& preselectedID) {
+    return make<Rankings>(tab, category, preselectedID);
+}
+
+Ref<FXScreen> associationRankings(const std::string& associationID) {
+    return make<Rankings>(Rankings::TAB_ASSOCIATIONS, Rankings::NO_CATEGORY, associationID);
 }
 
 Ref<FXScreen> licences() {

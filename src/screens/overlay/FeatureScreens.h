@@ -23,6 +23,11 @@ Ref<FXScreen> vehicles(int tab = 0);
 Ref<FXScreen> profile(const std::string& userID, int initialTab = 1, const Ref<Message>& message = nullptr);
 Ref<FXScreen> city(const std::string& cityID);
 Ref<FXScreen> factory(const std::string& factoryID);
+/// `tab` is a `Rankings::TabState`, `category` a prestige category from 0 to 5 or -1; `preselectedID` a player, an
+/// association or a city whose page the list starts on.
+Ref<FXScreen> rankings(int tab = 1, int category = -1, const std::string& preselectedID = {});
+/// The ranking of the associations, on the page of that one.
+Ref<FXScreen> associationRankings(const std::string& associationID);
 Ref<FXScreen> licences();
 Ref<FXScreen> achievements();
 Ref<FXScreen> association(int tab);

@@ -5,6 +5,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/controls/FilterScreen.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "screens/statistics/PrestigeHandler.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int LAST_ERA_INDEX = 5;
-/// From a row's right edge to its figure.
-constexpr double ROW_MARGIN = 32;
 
 } // namespace
 
@@ -33,29 +32,29 @@ int ProfileTabPrestige::offeredEras(int eraIndex) {
 
 void ProfileTabPrestige::onLoadComplete() {
     AbstractTab::onLoadComplete();
-    // TODO(rankings): show each row's "mBtStats", opening Rankings on the player tab with the row as category.
     const std::string id = mUserID == NIL_GUID ? core()->profileManager()->getUserID() : mUserID;
     serverCall("Budget", "getPrestigeHistory", {id}, {this, &ProfileTabPrestige::onHistory});
 }
 
 void ProfileTabPrestige::onHistory(const DataObject& answer) {
     mHandler = make<PrestigeHandler>(Ref<FXScreen>(this), require<FXListBox>("mLbPrestige"));
-    for (const Ref<FXElement>& row : require<FXListBox>("mLbPrestige")->getRows()) {
-        if (const Ref<FXElement> stats = row->searchElementByName("mBtStats")) {
-            stats->setVisible(false);
-            // The figure takes the place of the button meanwhile.
-            row->require("mTextRank")->setX(-ROW_MARGIN);
-        }
-    }
     mHandler->onPrestigeSuccess(answer.value, mFilterType);
 }
 
 void ProfileTabPrestige::onButtonClick(FXButton& button) {
-    if (button.hasName("mBtFilter") && !mFilterScreen)
+    if (button.hasName("mBtStats") && button.data().has("ranking"))
+        openRanking(button.data()["ranking"].toInt());
+    else if (button.hasName("mBtFilter") && !mFilterScreen)
         openFilter();
     else if (mFilterScreen)
         markChosenEntry();
     AbstractTab::onButtonClick(button);
+}
+
+void ProfileTabPrestige::openRanking(int category) {
+    const auto rankings = FeatureScreens::rankings(1, category).as<Screen>();
+    if (const Ref<Screen> profile = getScreenContainer(); rankings && profile)
+        addSubScreen(rankings, profile);
 }
 
 void ProfileTabPrestige::openFilter() {

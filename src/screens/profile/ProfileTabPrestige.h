@@ -20,6 +20,8 @@ public:
 private:
     void onLoadComplete() override;
     void onHistory(const DataObject& answer);
+    /// The players' ranking in the category of a row, from 0.
+    void openRanking(int category);
     void openFilter();
     void markChosenEntry();
     void onEntryChosen(Event& event);

@@ -71,9 +71,7 @@ void ProfileTabProfile::onLoadComplete() {
         options->setVisible(isOwn);
         SitterRightsHelper::prepareForSitterMode(options);
     }
-    // TODO(rankings): show "mBtPlayerRanking", opening Rankings on the player tab with this player chosen, as this
-    // tab's sub-screen on the Profile screen.
-    require("mBtPlayerRanking")->setVisible(false);
+    require("mBtPlayerRanking")->setVisible(true);
     serverCall("Profile", "getProfile", {mUserID}, {this, &ProfileTabProfile::onProfile});
 }
 
@@ -256,6 +254,10 @@ void ProfileTabProfile::act(const FXButton& button) {
     if (button.hasName("mBtProfileOptions")) {
         if (const Ref<Screen> profile = getScreenContainer())
             profile->addChild(make<OptionsAvatar>());
+    } else if (button.hasName("mBtPlayerRanking")) {
+        const auto rankings = FeatureScreens::rankings(1, -1, mUserID).as<Screen>();
+        if (const Ref<Screen> profile = getScreenContainer(); rankings && profile)
+            addSubScreen(rankings, profile);
     } else if (button.hasName("mBtVisit")) {
         const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
         hud->killActiveScreen();
