@@ -1,0 +1,86 @@
+#include "tutorial/manager/TutorialTrackList.h"
+
+#include "base/Clock.h"
+#include "base/Numbers.h"
+#include "region/layer/CounterScale.h"
+#include "region/objects/StaticObject.h"
+#include "region/tracks/Pathfinder.h"
+#include "region/tracks/TrackConstruction.h"
+#include "region/trains/FXRegion.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/region/RegionTutorial.h"
+
+TutorialTrackList::TutorialTrackList(TutorialTrackManager& manager, std::string origin, std::string destination,
+                                     TrackPath path)
+    : mManager(&manager), mOrigin(std::move(origin)), mDestination(std::move(destination)), mPath(std::move(path)) {}
+
+Ref<TutorialTrackList> TutorialTrackList::getInverse() const {
+    return mManager->getConnection(mDestination, mOrigin);
+}
+
+void TutorialTrackList::show(bool visible) {
+    mManager->TrackTiles::show(mPath, visible);
+}
+
+void TutorialTrackList::setState(int value, bool both) {
+    const bool entered = std::exchange(mState, value) != value;
+    if (entered)
+        mManager->setState(mPath, value);
+    if (mState == STATE_BUILDING && entered) {
+        mMarker = kill(mMarker);
+        startBuildAnimation(TutorialTrackManager::TRACK_BUILD_TIME * MS_PER_SECOND);
+    } else if (mState == STATE_BUYABLE && both && !mConstruction &&
+               mManager->currentStep() >= TutorialTrackManager::FIRST_MARKER_STEP) {
+        showBuyMarker();
+    } else if (mState == STATE_OWNED) {
+        if (const Ref<Pathfinder> routes = mManager->pathfinder())
+            routes->setConnectionState(mOrigin, mDestination, STATE_OWNED);
+        mManager->addConnectLocation(mOrigin);
+        mManager->addConnectLocation(mDestination);
+    }
+}
+
+void TutorialTrackList::showBuyMarker() {
+    if (mMarker) {
+        mMarker->setVisible(true);
+        return;
+    }
+    const Ref<FXElement> layer = mManager->view()->getFX()->getTutorialLayer();
+    if (!layer)
+        return;
+    // TODO(tutorial-icons): the icon layer takes the marker, and a tap on it opens the purchase of this track.
+    mMarker = LibraryManager::getInstance()->getTemplate("tUITracksBuildGroup")->createInstance();
+    const Point middle = getPosOnTrack(0.5);
+    mMarker->setX(middle.x);
+    mMarker->setY(middle.y);
+    mMarker->setData(Value::record({{"origin", mOrigin}, {"destination", mDestination}, {"tl", Value(this)}}));
+    layer->addChild(mMarker);
+    counterScale(*mMarker, *layer);
+}
+
+void TutorialTrackList::startBuildAnimation(int durationMs, double progress) {
+    kill(mConstruction);
+    const Ref<FXRegion> overlay = mManager->view()->getFX();
+    mConstruction = make<TrackConstruction>(
+        TrackConstruction::Setup{.tiles = mManager.lock(),
+                                 .path = mPath,
+                                 .markerLayer = overlay ? overlay->getTutorialLayer() : nullptr,
+                                 .markerData = Value::record({{"origin", mOrigin}, {"destination", mDestination}}),
+                                 .durationMs = durationMs,
+                                 .progress = progress,
+                                 .onFinished = {this, &TutorialTrackList::onBuilt}});
+}
+
+void TutorialTrackList::onBuilt() {
+    mConstruction = nullptr;
+    setState(STATE_OWNED, true);
+    if (const auto destination = mManager->view()->tutorialObject(mDestination).as<StaticObject>())
+        destination->setConnection(true);
+}
+
+void TutorialTrackList::dispose() {
+    mConstruction = kill(mConstruction);
+    mMarker = kill(mMarker);
+    RootObject::dispose();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "region/AbstractRegion.h"
+
+#include <functional>
+
+class EventDispatcher;
+class HardwareWater;
+class IPropertyManager;
+class Pathfinder;
+class StaticObject;
+class TutorialAccount;
+class TutorialMapCtrl;
+class TutorialTrackManager;
+
+/// The map of the tutorial: the game's map view on the tutorial's own small map file, with one city, four factories,
+/// their fixed tracks and the trains of the lessons. It asks no server; what a tap on a place means is the step
+/// machine's business, which its owner wires in.
+class RegionTutorial final : public AbstractRegion {
+public:
+    /// Dispatched on the view once the map, its places and its tracks are built.
+    static constexpr const char* TUT_REGION_COMPLETE = "TUT_REGION_COMPLETE";
+    static constexpr const char* MAP_NAME = "tutorial.dat";
+    /// Scales below this are refused, also on their way to a zoom target.
+    static constexpr double SMALLEST_SCALE = 0.83;
+    /// Taps on the places are ignored while the first lessons only talk.
+    static constexpr int FIRST_MAP_STEP = 4;
+
+    /// What the view takes from its owner.
+    struct Setup {
+        /// The folder of the game's files, ending in a slash.
+        std::string appURL;
+        Ref<TutorialAccount> account;
+        Ref<IPropertyManager> properties;
+        Ref<Pathfinder> pathfinder;
+        /// Drawn under the map; null leaves the water to the chunks.
+        Ref<HardwareWater> water;
+        /// The step machine's current step, or a negative number before the first.
+        std::function<int()> currentStep;
+        /// A tap on the city or a factory from `FIRST_MAP_STEP` on.
+        Callback<const Ref<MapObject>&> onPlaceTapped;
+        /// A tap on a train.
+        Callback<const Ref<MapObject>&> onTrainTapped;
+        /// Hears what the track network announces; may be null.
+        Ref<EventDispatcher> announcer;
+    };
+
+    explicit RegionTutorial(Setup setup);
+    /// Disposes the places, the tracks and everything that the base holds.
+    void dispose() override;
+
+    /// The city and the four factories, by GUID; trains are only in `mapObjects`.
+    const MapObjects& tutorialObjects() const { return mTutorialMapObjects; }
+    Ref<MapObject> tutorialObject(std::string_view id) const;
+    /// Null before the map file is read.
+    const Ref<TutorialTrackManager>& trackManager() const { return mTracks; }
+    int currentStep() const { return mSetup.currentStep ? mSetup.currentStep() : -1; }
+
+    /// The controller whose scroll lock also stops zooming.
+    void setMapCtrl(const Ref<TutorialMapCtrl>& controller) { mMapCtrl = controller; }
+    /// Every step starts with the map free to move.
+    void disableHightlight();
+
+    void setScale(double scale) override;
+    void click(double stageX, double stageY) override;
+    Ref<MapObject> getObjectAt(double stageX, double stageY) const override;
+
+private:
+    void initMap() override;
+    void onReady() override;
+    void onTracksReady();
+    void createPlaces();
+    void createTracks();
+    Ref<AbstractChunk2D> createChunk(int column, int row) override;
+    void onObjectSelected(Event& event) override;
+    CameraLimits calculateLimits() const override;
+    void updatePos() override;
+    void updateContent(double seconds) override;
+    bool isScrollLocked() const;
+
+    Setup mSetup;
+    MapObjects mTutorialMapObjects;
+    Ref<TutorialTrackManager> mTracks;
+    Weak<TutorialMapCtrl> mMapCtrl;
+};

@@ -1,0 +1,51 @@
+#include "tutorial/region/TutorialMapCtrl.h"
+
+#include "region/effects/HardwareWater.h"
+#include "system/graphics3D/Graphics3DManager.h"
+#include "system/graphics3D/particles/ParticleManager.h"
+#include "tutorial/region/RegionTutorial.h"
+
+TutorialMapCtrl::TutorialMapCtrl(Ref<HardwareWater> water) : mWater(std::move(water)) {
+    // A release is a tap however far the finger went: the lessons wait for taps, not for drags.
+    setTapDistance(ANY_DISTANCE);
+}
+
+void TutorialMapCtrl::createMap(std::function<Ref<RegionTutorial>()> factory,
+                                const Callback<const Ref<RegionTutorial>&>& onCreated) {
+    createView([factory] { return Ref<AbstractRegion>(factory()); },
+               {this, [this, onCreated](const Ref<AbstractRegion>& view) {
+                    const auto region = view.as<RegionTutorial>();
+                    region->setMapCtrl(this);
+                    onCreated(region);
+                }});
+}
+
+Ref<RegionTutorial> TutorialMapCtrl::region() const {
+    return view().as<RegionTutorial>();
+}
+
+void TutorialMapCtrl::showMap(bool show) {
+    const Ref<RegionTutorial> map = region();
+    if (!map || map->isDisposed())
+        return;
+    show ? map->onShow() : map->onHide();
+    map->setVisible(show);
+    if (mWater)
+        mWater->enable(show);
+    Graphics3DManager::getInstance()->enableLayer2D(mapLayer(), show);
+}
+
+void TutorialMapCtrl::onPre3DDrawFrame() {
+    if (mWater && region())
+        mWater->render();
+}
+
+void TutorialMapCtrl::onPost3DDrawFrame() {
+    if (region())
+        ParticleManager::getInstance()->render();
+}
+
+void TutorialMapCtrl::dispose() {
+    mWater = nullptr;
+    MapController::dispose();
+}
