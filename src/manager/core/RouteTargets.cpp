@@ -7,6 +7,7 @@
 #include "region/Region2D.h"
 #include "region/layer/EventsLayer.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/achievements/Achievements.h"
 #include "screens/chat/Chat.h"
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
@@ -93,8 +94,8 @@ void personalityManager(const GameModel& model) {
         workers->handleData(model);
 }
 
-void achievements(const GameModel&) {
-    // TODO(achievements): updateActive<Achievements>(model).
+void achievements(const GameModel& model) {
+    updateActive<Achievements>(model);
 }
 
 void association(const GameModel&) {

@@ -114,6 +114,12 @@ void RankingCtrlPrestigeHighscore::requestPosition(const std::string& id, const 
     request("PrestigeHighscore", "getRank", {param(0), id}, onAnswer);
 }
 
+void RankingCtrlPrestigeHighscore::onOwnPosition() {
+    // Opened on a category, the ranking starts on the player's page; a category chosen later starts at the top.
+    if (!mPreselectedID.empty())
+        mCurPage = mPosition / PAGE_RANGE;
+}
+
 void RankingCtrlPrestigeHighscore::onPage(const Value& answer) {
     if (answer["highscore"])
         RankingCtrlHighscore::onPage(answer);

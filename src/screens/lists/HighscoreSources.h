@@ -57,6 +57,7 @@ public:
 private:
     void requestPosition(const std::string& id, const Callback<const Value&>& onAnswer) override;
     void onPage(const Value& answer) override;
+    void onOwnPosition() override;
 };
 
 /// Associations by prestige. With a filter the server sends the whole list, whose last page is filled up with

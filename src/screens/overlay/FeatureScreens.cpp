@@ -7,6 +7,7 @@
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/achievements/Achievements.h"
 #include "screens/city/CityDetail.h"
 #include "screens/factory/FactoryDetails.h"
 #include "screens/options/Options.h"
@@ -14,6 +15,7 @@
 #include "screens/rankings/Rankings.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
+#include "screens/statistics/Prestige.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
@@ -27,13 +29,13 @@ std::vector<ScreenButton> buttons() {
                              // Association
         {"mBtLicences"},     // TODO(licences): screenClass<Licences>
         {"mBtCompetitions"}, // TODO(competitions): screenClass<Competitions>
-        {"mBtAchievements"}, // TODO(achievements): screenClass<Achievements>
-        {"mBtMessenger"},    // TODO(messenger): screenClass<Messenger>
+        {"mBtAchievements", screenClass<Achievements>},
+        {"mBtMessenger"}, // TODO(messenger): screenClass<Messenger>
         {"mBtOptions", screenClass<Options>},
-        {"mBtSupport"},  // TODO(support): screenClass<Support>
-        {"mBtMoney"},    // TODO(finances): screenClass<Finances>
-        {"mBtGold"},     // TODO(shop): screenClass<MTX>
-        {"mBtPrestige"}, // TODO(prestige): screenClass<Prestige>
+        {"mBtSupport"}, // TODO(support): screenClass<Support>
+        {"mBtMoney"},   // TODO(finances): screenClass<Finances>
+        {"mBtGold"},    // TODO(shop): screenClass<MTX>
+        {"mBtPrestige", screenClass<Prestige>},
         {"mBtRank", screenClass<Rankings>},
         {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
                     // Scenario
@@ -93,7 +95,7 @@ Ref<FXScreen> licences() {
 }
 
 Ref<FXScreen> achievements() {
-    return {}; // TODO(achievements): make<Achievements>()
+    return make<Achievements>();
 }
 
 Ref<FXScreen> association(int /*tab*/) {

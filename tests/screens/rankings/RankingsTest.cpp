@@ -1,0 +1,78 @@
+#include "screens/rankings/Rankings.h"
+#include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/lists/PlayerContainer.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
+
+namespace {
+
+class RankingsScreen : public RunningGameTest {
+protected:
+    RankingsScreen() : RunningGameTest(drive::Start::NEWCOMER) {}
+
+    void open(int tab, int category = Rankings::NO_CATEGORY) {
+        screen = make<Rankings>(tab, category);
+        FXUI::getInstance()->addChild(screen);
+        driver.wait(1500);
+    }
+
+    /// The players of the rows shown.
+    std::vector<std::string> players() const {
+        std::vector<std::string> ids;
+        for (const Ref<FXElement>& row : screen->require<FXListBox>("mLbRankingPlayer")->getRows()) {
+            if (const auto player = row.as<PlayerContainer>())
+                ids.push_back(player->getPlayerID());
+        }
+        return ids;
+    }
+
+    std::string filterLabel() const { return screen->require("mBtFilter")->require("mLabel")->text(); }
+
+    void TearDown() override { RootObject::kill(screen); }
+
+    Ref<Rankings> screen;
+};
+
+TEST_F(RankingsScreen, OpenedOnACategoryItStartsOnThePlayersOwnPageOfThatCategory) {
+    open(Rankings::TAB_PLAYERS, 2);
+    const ValueList pages = callsOf("PrestigeHighscore.get");
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(pages[0][0].toInt(), 8) << "the achievements";
+    EXPECT_GT(pages[0][1].toInt(), 0);
+    const std::vector<std::string> shown = players();
+    EXPECT_NE(std::ranges::find(shown, core()->profileManager()->getUserID()), shown.end());
+    EXPECT_EQ(filterLabel(), "IDS_ACHIEVEMENTS");
+}
+
+TEST_F(RankingsScreen, ATabKeepsItsListWhileAnotherShowsAndTheSearchOnlyServesPlayersAndAssociations) {
+    open(Rankings::TAB_FACTORIES);
+    EXPECT_FALSE(screen->require("mActionBar")->visible());
+    tap("mBtPlayer");
+    driver.wait(1500);
+    const std::vector<std::string> shown = players();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(screen->require("mActionBar")->visible());
+
+    tap("mBtCities");
+    driver.wait(500);
+    EXPECT_FALSE(screen->require("mActionBar")->visible());
+    const int pagesAsked = callCount("PlayerHighscore.get");
+    tap("mBtPlayer");
+    driver.wait(500);
+    EXPECT_EQ(players(), shown);
+    EXPECT_EQ(callCount("PlayerHighscore.get"), pagesAsked);
+    EXPECT_EQ(screen->require("mBtSearch")->require("mLabel")->text(), "IDS_SEARCH_PLAYER");
+}
+
+TEST_F(RankingsScreen, APageThatArrivesAfterTheScreenHasClosedChangesNothing) {
+    screen = make<Rankings>();
+    FXUI::getInstance()->addChild(screen);
+    driver.wait(100);
+    screen->dispose();
+    driver.wait(1500);
+    EXPECT_TRUE(screen->isClosing());
+}
+
+} // namespace
