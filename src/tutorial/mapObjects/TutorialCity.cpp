@@ -43,7 +43,7 @@ void TutorialCity::init(const Value& data) {
 }
 
 int TutorialCity::growthThreshold() const {
-    return toInt32(roundHalfUp(mResLimit * (1 - mGrowthPercent / 100)));
+    return toInt32(roundHalfUp(growthLevel()));
 }
 
 void TutorialCity::deliverRes(int resource, int amount) {

@@ -35,8 +35,10 @@ public:
 
     /// Every depot holds at most this, and the city grows once each holds more than its growth share.
     int resLimit() const { return mResLimit; }
-    /// The amount above which every depot must be for the city to grow.
+    /// The amount above which every depot must be for the city to grow, as it is shown.
     int growthThreshold() const;
+    /// The same before rounding: a depot below it shows red.
+    double growthLevel() const { return mResLimit * (1 - mGrowthPercent / 100); }
     /// Units by good; boards have no depot before the first level-up or delivery.
     const std::map<int, double>& depots() const { return mDepots; }
     /// Money for each unit delivered, by good.
