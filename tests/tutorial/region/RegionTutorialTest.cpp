@@ -3,6 +3,7 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/PropertyManagerDefault.h"
 #include "platform/io/Archive.h"
+#include "platform/window/Stage.h"
 #include "region/effects/HardwareWater.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/tracks/Rail.h"
@@ -107,6 +108,29 @@ TEST_F(RegionTutorialTest, ShowsTheCityItsFactoriesAndTheirTracks) {
     runFrames(2);
     drawFrame();
     saveShot("tutorial-map-wood");
+}
+
+TEST_F(RegionTutorialTest, TheCameraKeepsToTheMapInBothOrientations) {
+    constexpr std::uint32_t UNPAINTED = 0xFF00FF;
+    Graphics3DManager::getInstance()->setBackgroundColor(UNPAINTED);
+    const Ref<Stage> stage = Stage::getInstance();
+    for (const Point window : {Point{1024, 768}, Point{640, 960}}) {
+        stage->resize(int(window.x), int(window.y));
+        for (const double scale : {RegionTutorial::SMALLEST_SCALE, places::DEFAULT_SCALE}) {
+            map->setScale(scale);
+            for (const Point corner : {Point{0, 0}, Point{1e6, 1e6}, Point{0, 1e6}, Point{1e6, 0}}) {
+                map->setPos(corner, true);
+                runFrames(1);
+                const Bitmap& frame = drawFrame();
+                const auto unpainted =
+                    std::count_if(frame.data(), frame.data() + frame.width() * frame.height(),
+                                  [](Pixel pixel) { return pixel.r > pixel.g + 110 && pixel.b > pixel.g + 110; });
+                EXPECT_EQ(unpainted, 0) << window.x << " wide, scale " << scale << ", towards " << corner.x << ", "
+                                        << corner.y;
+            }
+        }
+    }
+    saveShot("tutorial-map-portrait-corner");
 }
 
 TEST_F(RegionTutorialTest, BoughtTrackBuildsInFifteenSecondsAndJoinsTheBoards) {
