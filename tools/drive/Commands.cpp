@@ -9,6 +9,7 @@ CommandTable allCommands() {
     addMapCommands(commands);
     addRunCommands(commands);
     addTrainCommands(commands);
+    addTutorialCommands(commands);
     addWorldCommands(commands);
     return commands;
 }

@@ -21,6 +21,7 @@ void addInputCommands(CommandTable& commands);
 void addMapCommands(CommandTable& commands);
 void addRunCommands(CommandTable& commands);
 void addTrainCommands(CommandTable& commands);
+void addTutorialCommands(CommandTable& commands);
 void addWorldCommands(CommandTable& commands);
 
 } // namespace drive

@@ -31,6 +31,10 @@ Ref<ZarventhalSoundSystem> AbstractCore::zarventhalSoundSystem() {
 void AbstractCore::disposeCtrl(std::string_view type) {
     if (const ObjectRef ctrl = find(type); ctrl && !ctrl.object()->isDisposed())
         ctrl.object()->dispose();
+    forgetCtrl(type);
+}
+
+void AbstractCore::forgetCtrl(std::string_view type) {
     std::erase_if(mCtrlDic, [&](const Entry& entry) { return entry.type == type; });
     mCtrlIndex.erase(type);
 }

@@ -99,6 +99,8 @@ public:
 protected:
     /// Disposes the entry, which can still be found meanwhile, and frees its key.
     void disposeCtrl(std::string_view type);
+    /// Frees the key and leaves its entry as it is.
+    void forgetCtrl(std::string_view type);
     /// Disposes every entry but the one under `keptType`, the newest first.
     void disposeCtrls(std::string_view keptType = {});
 

@@ -49,7 +49,10 @@ class VCardManagerCorporation;
 class Waggon3DCtrl;
 class WaggonManager;
 class ZarventhalSoundSystem;
-class RootObject;
+class RegionTutorial;
+class TutorialCtrl;
+class TutorialStepsManager;
+class TutorialTrackManager;
 
 /// A key of the registry, with the class of what is registered under it.
 template <class T> struct CtrlType { std::string_view name; };
@@ -105,9 +108,9 @@ inline constexpr CtrlType<AdventCalCtrl> ADVENT_CALENDAR{"ADVENT_CALENDAR"};
 inline constexpr CtrlType<EventScreenCtrl> EVENT_SCREEN_CTRL{"EVENT_SCREEN_CTRL"};
 
 // Only the tutorial's registry holds these.
-inline constexpr CtrlType<RootObject> TUTORIAL_CTRL{"TUTORIAL_CTRL"};
-inline constexpr CtrlType<RootObject> TUTORIAL_STEPS_MANAGER{"TUTORIAL_STEPS_MANAGER"};
-inline constexpr CtrlType<RootObject> TUTORIAL_REGION{"TUTORIAL_REGION"};
-inline constexpr CtrlType<RootObject> TUTORIAL_TRACKMANAGER{"TUTORIAL_TRACKMANAGER"};
+inline constexpr CtrlType<TutorialCtrl> TUTORIAL_CTRL{"TUTORIAL_CTRL"};
+inline constexpr CtrlType<TutorialStepsManager> TUTORIAL_STEPS_MANAGER{"TUTORIAL_STEPS_MANAGER"};
+inline constexpr CtrlType<RegionTutorial> TUTORIAL_REGION{"TUTORIAL_REGION"};
+inline constexpr CtrlType<TutorialTrackManager> TUTORIAL_TRACKMANAGER{"TUTORIAL_TRACKMANAGER"};
 
 } // namespace CtrlTypes

@@ -80,7 +80,8 @@ public:
     void showChat(bool show = true, bool ignoreMinimap = false);
     virtual void showTabBar(bool show = true);
     void showStatusBar(bool show = true);
-    void showToolbar(bool show = true);
+    /// A HUD whose toolbar stays shown overrides this.
+    virtual void showToolbar(bool show = true);
     /// Shows or hides the player's own tab bar.
     void scheduleMode(bool show = true);
     void showCenterPositionButton(bool show = true);
@@ -141,6 +142,10 @@ protected:
     void initListener();
     virtual void onBarSwyping(Event& event);
     bool coversMap() const override { return false; }
+    /// Whether a button of the bars shows: the game hides those whose screen it does not have.
+    virtual bool isButtonAvailable(const FXElement& button) const;
+    /// The buttons that act on the running game's map and managers. True when the button was one of them.
+    virtual bool onGameButton(FXButton& button);
 
     Ref<FXElement> mView;
     Ref<FXElement> mViewFullscreen;
@@ -189,7 +194,6 @@ private:
     void takeProfile(const Value& figures);
     void showTakenProfile();
     void onLanguageChanged();
-    bool onGameButton(FXButton& button);
     void onCenterButton();
     void showCityList(const std::vector<Ref<City>>& cities);
     void onCityChosen(Event& event);

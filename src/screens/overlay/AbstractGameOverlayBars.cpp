@@ -78,11 +78,8 @@ void AbstractGameOverlay::arrangeButtons() {
     const Ref<FXElement> watchTabs = require("mTabBarWoPNew");
     const Ref<FXElement> menuRows = mMoreMenu ? mMoreMenu->require("mMenuRows") : nullptr;
     for (const Ref<FXElement>& holder : {tabs, watchTabs, isPortrait() ? menuRows : mToolbar}) {
-        for (const Ref<FXElement>& button : shownButtonsOf(*holder)) {
-            const auto entry = std::ranges::find(mScreenMap, button->name(), &ScreenButton::name);
-            button->setVisible(entry != mScreenMap.end() ? entry->choose != nullptr
-                                                         : FeatureScreens::isAvailable(button->name()));
-        }
+        for (const Ref<FXElement>& button : shownButtonsOf(*holder))
+            button->setVisible(isButtonAvailable(*button));
     }
 
     if (isPortrait()) {
@@ -93,6 +90,11 @@ void AbstractGameOverlay::arrangeButtons() {
         for (const Ref<FXElement>& bar : {tabs, watchTabs, mToolbar})
             packButtons(*bar);
     }
+}
+
+bool AbstractGameOverlay::isButtonAvailable(const FXElement& button) const {
+    const auto entry = std::ranges::find(mScreenMap, button.name(), &ScreenButton::name);
+    return entry != mScreenMap.end() ? entry->choose != nullptr : FeatureScreens::isAvailable(button.name());
 }
 
 void AbstractGameOverlay::showChat(bool show, bool ignoreMinimap) {

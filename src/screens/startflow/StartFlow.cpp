@@ -8,6 +8,7 @@
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lumerd/Lumerd.h"
+#include "tutorial/manager/TutorialCore.h"
 
 namespace StartFlow {
 
@@ -79,8 +80,11 @@ void signUpAsGuest(const Ref<FXElement>& screen) {
 void closeTutorial(const Ref<FXElement>& screen, void (IStartFlowCtrl::*onClosed)()) {
     clearUI();
     RootObject::kill(screen);
-    // TODO(tutorial): hand the callback to closeTutorial of TutorialCore instead.
-    (*ctrl().*onClosed)();
+    const Ref<IStartFlowCtrl> startFlow = ctrl();
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    if (tutorial && tutorial->isRunning())
+        return tutorial->closeTutorial({startFlow, [startFlow, onClosed] { (*startFlow.*onClosed)(); }});
+    (*startFlow.*onClosed)();
 }
 
 } // namespace StartFlow

@@ -13,7 +13,6 @@
 #include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "screens/startflow/StartFlowConfig.h"
-#include "screens/startflow/StartFlowInstantAccountPopUp.h"
 #include "screens/startflow/StartFlowLanguageSelection.h"
 #include "screens/startflow/StartFlowMenu.h"
 #include "screens/startflow/StartFlowPreloader.h"
@@ -31,6 +30,7 @@
 #include "system/lang/FontHelper.h"
 #include "system/lang/LocalisationManager.h"
 #include "system/lumerd/Lumerd.h"
+#include "tutorial/manager/TutorialCore.h"
 
 #include <algorithm>
 
@@ -175,11 +175,11 @@ void StartFlowCtrl::setApplicationRaterLabels() {
 
 void StartFlowCtrl::startTutorial() {
     LibraryManager::getInstance()->loadLibrary(StartFlow::MAP_LIBRARY);
-    // TODO(tutorial): start TutorialCore with the app URL and this controller. What follows is what it does at its end.
-    if (!mInstantAccount)
-        return onTutorialClosed();
-    createStartFlowBG();
-    StartFlow::show(make<StartFlowInstantAccountPopUp>(Callback<>(this, &StartFlowCtrl::createStartFlowRegister)));
+    // The tutorial shows the game's layouts, which are made for the game's design size.
+    Layer2DUI::getInstance()->enableDynamicDisplay(true);
+    const Ref<TutorialCore> tutorial = TutorialCore::getInstance();
+    tutorial->setAppURL(mAppUrl);
+    tutorial->startInitialization(this);
 }
 
 void StartFlowCtrl::onTutorialClosed() {
@@ -193,7 +193,8 @@ void StartFlowCtrl::returnToMainMenu() {
 }
 
 void StartFlowCtrl::resumeAfterTutorial(void (StartFlowCtrl::*openScreen)()) {
-    // TODO(tutorial): dispose TutorialCore.
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
+        tutorial->dispose();
     std::vector<std::string> libraries = BOOT_LIBRARIES;
     libraries.emplace_back(StartFlow::MAP_LIBRARY);
     const auto onLoaded = [this, openScreen] {

@@ -21,8 +21,6 @@ constexpr const char* OWN_LIST = "mLbYourGameworlds";
 constexpr const char* RESUME_LIST = "mLbResume";
 constexpr const char* NEW_LIST = "mLbNewGameworlds";
 constexpr const char* INTERNATIONAL_FILTER = "ii-II";
-// TODO(tutorial): drop this, so that the tutorial's row shows.
-constexpr bool HAS_TUTORIAL = false;
 
 /// The worlds on the classic map, the youngest first.
 std::vector<Ref<LumerdGameWorld>> listedWorlds(const Value& records) {
@@ -86,7 +84,9 @@ void StartFlowWorldSelection::onGameWorldsFail(int code, const std::string& text
 void StartFlowWorldSelection::fillList() {
     for (const Ref<LumerdGameWorld>& own : mOwnWorlds)
         std::erase_if(mNewWorlds, [&](const auto& world) { return world->getId() == own->getId(); });
-    if (HAS_TUTORIAL && !StartFlow::ctrl()->instantAccount())
+    // A guest has played it already, as the guest account is made on the way out of it.
+    const bool offersTutorial = !StartFlow::ctrl()->instantAccount();
+    if (offersTutorial)
         addRow(OWN_LIST, nullptr);
     for (const Ref<LumerdGameWorld>& world : mOwnWorlds)
         addRow(OWN_LIST, world);
@@ -102,9 +102,9 @@ void StartFlowWorldSelection::fillList() {
         addRow(RESUME_LIST, recommended ? recommended : mRecentWorld);
 
     showSection(RESUME_LIST, "mTextResume", recommended || mRecentWorld);
-    showSection(OWN_LIST, "mTextYour", !mOwnWorlds.empty());
+    showSection(OWN_LIST, "mTextYour", offersTutorial || !mOwnWorlds.empty());
     showSection(NEW_LIST, "mGroupNew", !mNewWorlds.empty());
-    if (!recommended && !mRecentWorld && mOwnWorlds.empty())
+    if (!recommended && !mRecentWorld && !offersTutorial && mOwnWorlds.empty())
         require("mGroupNew")->setY(12);
     require("mBtFilter")->setEnable(!mNewWorlds.empty());
     require("mBtFilter")->setVisible(!mNewWorlds.empty());

@@ -1,0 +1,252 @@
+#include "tutorial/TutorialCtrl.h"
+
+#include "base/Log.h"
+#include "platform/io/LocalStore.h"
+#include "region/objects/MapObject.h"
+#include "screens/base/Popup.h"
+#include "screens/base/Screen.h"
+#include "screens/overlay/GameLoadingScreen.h"
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/StartFlowBackgroundScreen.h"
+#include "screens/startflow/StartFlowInstantAccountPopUp.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/screens/dialogs/TutorialCampaigns.h"
+#include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepFactory.h"
+#include "tutorial/steps/TutorialStepsManager.h"
+#include "utils/Utils.h"
+
+using namespace TutorialProperties;
+
+namespace {
+
+constexpr const char* FIRST_CHAPTER_TEXT = "IDS_TUTORIAL_100";
+
+// Steps that the machine itself acts on.
+constexpr int STEP_INPUT_UNLOCKED = 3;
+constexpr int STEP_BACK_TO_MAP = 71;
+constexpr int STEP_BACK_TO_MAP_AFTER_RESEARCH = 94;
+constexpr int STEP_TRACK_OFFER = 134;
+constexpr int STEP_TRACK_MAP = 135;
+constexpr int STEP_CLEAR_BOARDS_ROUTE = 153;
+constexpr int STEP_CLEAR_AGAIN = 155;
+constexpr int STEP_COMPETITION_OVER = 183;
+
+Ref<TutorialCore> tutorial() {
+    return TutorialCore::getInstance();
+}
+
+Ref<FXButton> madeButton(std::string_view name) {
+    return make<FXButton>(nullptr, name);
+}
+
+void removeLoadingScreen() {
+    const Ref<FXUI> root = FXUI::getInstance();
+    for (const Ref<FXElement>& child : root->getChildren()) {
+        if (child.as<GameLoadingScreen>()) {
+            GameLoadingScreen::remove(false, true);
+            StartFlowBackgroundScreen::remove();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void TutorialCtrl::init(const Value&, const Callback<>&) {
+    if (!mStepPool)
+        mStepPool = make<ObjectPool<TutorialStep>>(make<TutorialStepFactory>());
+    const ValueList rows = tutorial()->tutorialStepsManager()->getTutorialSteps().items();
+    mSteps.clear();
+    for (std::size_t id = 0; id < rows.size(); ++id)
+        mSteps.push_back(mStepPool->createObject(std::to_string(id), rows[id]));
+
+    const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
+    registerEventListener(hud, BUTTON_CLICKED, {this, &TutorialCtrl::onUserInteraction});
+    if (hud->tutorialHint())
+        registerEventListener(hud->tutorialHint(), BUTTON_CLICKED, {this, &TutorialCtrl::onUserInteraction});
+
+    mCurrentStep = mSteps.at(0);
+    FXUI::getInstance()->addChild(make<TutorialCampaigns>(FIRST_CHAPTER_TEXT));
+    nextStep();
+    // TODO(tutorial-sound): set every volume group of the tutorial's sound manager to full and start the ambient sound.
+    // TODO(tutorial-world): set the map's scale to TutorialProperties::DEFAULT_SCALE.
+    tutorial()->startFlowCtrl()->setPlayedTutorial(true);
+    removeLoadingScreen();
+}
+
+int TutorialCtrl::currentStepNumber() const {
+    return mCurrentStep ? mCurrentStep->number() : -1;
+}
+
+// Interactions
+
+void TutorialCtrl::onUserInteraction(Event& event) {
+    if (event.type() == BUTTON_CLICKED)
+        checkCondition(event.getParam());
+}
+
+void TutorialCtrl::reportClick(FXButton& button) {
+    Event event(BUTTON_CLICKED, Value::record({{"button", Value(&button)}}));
+    onUserInteraction(event);
+}
+
+void TutorialCtrl::onUserMapInteraction(std::string_view type, const Ref<MapObject>& object) {
+    if (type != MAPOBJECT_CLICKED || !object)
+        return;
+    checkCondition(Value::record({{"mo", Value(object)}}));
+    // TODO(tutorial-world): open TutorialCityDetails for the city and TutorialFactoryDetails for a factory through
+    // the HUD's addScreen.
+}
+
+void TutorialCtrl::onUserStationInteraction(std::string_view type, int buildingType) {
+    if (type == STATION_OBJECT_CLICKED)
+        checkCondition(Value::record({{"stationid", std::to_string(buildingType)}}));
+}
+
+void TutorialCtrl::checkCondition(const Value& record) {
+    if (!mCurrentStep)
+        return;
+    if (const Ref<FXButton> button = record["button"].as<FXButton>())
+        return onControl(*button);
+    if (const Ref<MapObject> object = record["mo"].as<MapObject>()) {
+        if (object->getID() == mCurrentStep->resolveButtonName())
+            nextStep();
+        return;
+    }
+    if (record.has("stationid") && record["stationid"].toString() == mCurrentStep->resolveButtonName())
+        nextStep();
+}
+
+/// A control resolves the step by its name, wherever it sits. Two names also stand for more than one step.
+void TutorialCtrl::onControl(FXButton& button) {
+    if (button.name() == mCurrentStep->resolveButtonName())
+        return nextStep();
+    if (button.hasName("mBtClear")) {
+        if (currentStepNumber() == STEP_CLEAR_BOARDS_ROUTE) {
+            nextStep(true);
+            nextStep();
+        }
+        if (currentStepNumber() == STEP_CLEAR_AGAIN)
+            nextStep();
+    } else if (button.hasName("mBtContainerCompetition") && currentStepNumber() == STEP_COMPETITION_OVER) {
+        nextStep();
+        nextStep();
+        reportClick(button);
+    }
+}
+
+// Moving on
+
+void TutorialCtrl::nextStep(bool skipMode) {
+    const Ref<TutorialStep> leaving = mCurrentStep;
+    if (!leaving)
+        return;
+    applyLeavingEffects(*leaving);
+    const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
+    if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr)
+        hint->showConductor();
+    // TODO(tutorial-world): unlock the map's scrolling (unlockScroll of the map controller).
+
+    const std::string next = skipMode ? std::to_string(leaving->number() + 1) : leaving->nextStep();
+    const int index = Value(next).toInt(-1);
+    if (index >= 0 && index < std::ssize(mSteps)) {
+        mCurrentStep = mSteps[index];
+        if (!skipMode && hud)
+            hud->updateTutorialScreen(*mCurrentStep);
+        onStepEntered(skipMode);
+    } else {
+        logDebug("The tutorial has no step {} after step {}", next, leaving->stepId());
+    }
+    writeTrackingRecord();
+    if (currentStepNumber() == STEP_INPUT_UNLOCKED && Utils::isAndroid())
+        FXUI::getInstance()->lockMouse(false, true);
+}
+
+/// A step's reward is granted as the player leaves it.
+void TutorialCtrl::applyLeavingEffects(const TutorialStep& step) {
+    if (const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay(); hud && !step.revealButton().empty())
+        hud->revealButton(step.revealButton());
+    // TODO(tutorial-world): hand the step's reward to the account's updateProfile, and centre the map on the step's
+    // centerMapObject when the map holds it.
+}
+
+void TutorialCtrl::onStepEntered(bool skipMode) {
+    const Ref<TutorialStep> step = mCurrentStep;
+    // TODO(tutorial-challenges): a step of the kind CHALLENGE_TYPE starts its challenge, and step 177 the
+    // competition's announcement.
+    const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
+    switch (step->number()) {
+    case STEP_BACK_TO_MAP:
+    case STEP_BACK_TO_MAP_AFTER_RESEARCH:
+        if (hud)
+            hud->showMap();
+        break;
+    case STEP_TRACK_OFFER:
+        // The portrait map shows the offer at once, so the step that opens the map is passed over.
+        if (Screen::isPortrait() && !skipMode) {
+            nextStep(true);
+            // TODO(tutorial-world): refresh the track manager's buy markers (updateBuyMarkers).
+        }
+        break;
+    case STEP_TRACK_MAP:
+        if (Screen::isPortrait())
+            reportClick(*madeButton("mBtMap"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TutorialCtrl::writeTrackingRecord() {
+    if (!mCurrentStep)
+        return;
+    LocalStore::open(LocalStore::LOCAL_DATA)
+        ->set(TutorialCore::TRACKING_RECORD, Value::record({
+                                                 {"id", mCurrentStep->stepId()},
+                                                 {"button", mCurrentStep->resolveButtonName()},
+                                                 {"screenID", mCurrentStep->screenID()},
+                                                 {"textID", mCurrentStep->bubbleText()},
+                                                 {"timeStamp", Utils::getCurrentTime()},
+                                                 {"os", "AND " + Utils::getAppVersion()},
+                                                 {"finished", false},
+                                             }));
+}
+
+// The ways out
+
+void TutorialCtrl::cancelTutorial() {
+    Popup::showPopupInfo(translate("IDS_CANCEL_TUTORIAL_AND_SELECT_WORLD"),
+                         {.okCB = {this, &TutorialCtrl::leaveTutorial},
+                          .screenFile = Popup::CONFIRMATION,
+                          .okLabel = translate("IDS_YES"),
+                          .cancelLabel = translate("IDS_NO")});
+}
+
+void TutorialCtrl::finishTutorial() {
+    leaveTutorial();
+}
+
+/// A player without an account chooses one first, while the tutorial goes on underneath.
+void TutorialCtrl::leaveTutorial() {
+    const Ref<IStartFlowCtrl> startFlow = tutorial()->startFlowCtrl();
+    if (startFlow->instantAccount()) {
+        FXUI::getInstance()->addChild(
+            make<StartFlowInstantAccountPopUp>(Callback<>(startFlow, &IStartFlowCtrl::createStartFlowRegister)));
+        return;
+    }
+    tutorial()->closeTutorial({startFlow, &IStartFlowCtrl::onTutorialClosed});
+}
+
+void TutorialCtrl::dispose() {
+    for (const Ref<TutorialStep>& step : std::exchange(mSteps, {}))
+        kill(step);
+    mStepPool = kill(mStepPool);
+    mCurrentStep = kill(mCurrentStep);
+    RootObject::dispose();
+}

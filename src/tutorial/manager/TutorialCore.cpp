@@ -1,0 +1,108 @@
+#include "tutorial/manager/TutorialCore.h"
+
+#include "platform/display/Layer2D.h"
+#include "platform/io/LocalStore.h"
+#include "screens/overlay/GameLoadingScreen.h"
+#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/StartFlowBackgroundScreen.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "system/UI/fxUI/TextureCache.h"
+#include "system/graphics3D/Graphics3DManager.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCoreInitialization.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+
+Ref<TutorialCore> TutorialCore::getInstance() {
+    if (Singleton<TutorialCore>::instance()->isDisposed())
+        Singleton<TutorialCore>::reset();
+    return Singleton<TutorialCore>::instance();
+}
+
+Ref<TutorialCore> TutorialCore::existing() {
+    const Ref<TutorialCore> core = Singleton<TutorialCore>::existing();
+    return core && !core->isDisposed() ? core : nullptr;
+}
+
+Ref<GameOverlayTutorial> TutorialCore::gameOverlay() const {
+    return AbstractCore::gameOverlay().as<GameOverlayTutorial>();
+}
+
+void TutorialCore::startInitialization(const Ref<IStartFlowCtrl>& startFlow) {
+    startFlow->createStartFlowBG();
+    FXUI::getInstance()->addChild(make<GameLoadingScreen>(false));
+    registerCtrl(CtrlTypes::STARTFLOW_CTRL, startFlow);
+    mRunning = true;
+    kill(mInitialization);
+    mInitialization = make<TutorialCoreInitialization>(Callback<>(this, &TutorialCore::onInitialized));
+}
+
+void TutorialCore::onInitialized() {
+    mInitialization = nullptr;
+    if (const Ref<GameOverlayTutorial> hud = gameOverlay())
+        hud->updateAccountInfo();
+    GameLoadingScreen::setProgress(90);
+    // TODO(tutorial-world): make the map's camera and input (TutorialMapCtrl) and keep it as mapCtrl.
+    tutorialCtrl()->init();
+}
+
+void TutorialCore::evaluateTrackingObject() {
+    const Ref<LocalStore> store = LocalStore::open(LocalStore::LOCAL_DATA);
+    Value record = store->get(TRACKING_RECORD);
+    if (!record.isRecord() || record["id"].toInt(-1) != TutorialProperties::LAST_STEP)
+        return;
+    record.set("finished", true);
+    store->set(TRACKING_RECORD, record);
+}
+
+void TutorialCore::closeTutorial(const Callback<>& onClosed) {
+    evaluateTrackingObject();
+    // TODO(tutorial-sound): stop the ambient sound of the tutorial's sound system.
+    closeInterface();
+    const Ref<IStartFlowCtrl> startFlow = startFlowCtrl();
+    if (const Ref<FXUI> root = FXUI::existing()) {
+        root->removeClickListener();
+        root->dispose();
+    }
+    LibraryManager::getInstance()->clear();
+    TextureCache::dispose();
+    if (startFlow)
+        startFlow->disposeFXUI();
+    Graphics3DManager::getInstance()->clearLayer2DInstances();
+    if (startFlow)
+        startFlow->createFXUI();
+    setInitialization(false);
+    mRunning = false;
+    onClosed();
+}
+
+/// The screens and dialogs go before the map, which their disposal must not need.
+void TutorialCore::closeInterface() {
+    kill(std::exchange(mInitialization, nullptr));
+    if (const Ref<GameOverlayTutorial> hud = gameOverlay())
+        hud->killActiveScreen();
+    if (const Ref<FXUI> root = FXUI::existing())
+        root->closeAllScreens();
+    disposeCtrl(CtrlTypes::GAME_OVERLAY.name);
+    disposeCtrl(CtrlTypes::TUTORIAL_REGION.name);
+}
+
+void TutorialCore::dispose() {
+    if (isDisposed())
+        return;
+    kill(std::exchange(mInitialization, nullptr));
+    mScenarioType.clear();
+    mSharedType.clear();
+    mMapCtrl = kill(mMapCtrl);
+    // The start flow outlives the tutorial.
+    forgetCtrl(CtrlTypes::STARTFLOW_CTRL.name);
+    disposeCtrls();
+    mAccount = kill(mAccount);
+    if (mRegionLayer) {
+        Graphics3DManager::getInstance()->enableLayer2D(mRegionLayer, false);
+        mRegionLayer = kill(mRegionLayer);
+    }
+    mRunning = false;
+    AbstractCore::dispose();
+}

@@ -1,0 +1,373 @@
+#include "tutorial/overlay/GameOverlayTutorial.h"
+
+#include "base/Text.h"
+#include "platform/window/Stage.h"
+#include "screens/overlay/HudStatusBar.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "system/lang/Locale.h"
+#include "tutorial/InterfaceAnimationController.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/screens/TutorialDialogs.h"
+#include "tutorial/screens/dialogs/TutorialCampaigns.h"
+#include "tutorial/steps/TutorialStep.h"
+#include "utils/Utils.h"
+
+#include <cmath>
+
+using namespace TutorialProperties;
+
+namespace {
+
+constexpr const char* ARROW_TEMPLATE = "tSpriteTutorialArrow";
+constexpr const char* HINT_BUBBLE = "mBtTutorialBubble";
+/// How far the arrow bobs, in design pixels, and how long one sweep takes.
+constexpr double ARROW_BOB = 50;
+constexpr double ARROW_SWEEP_SECONDS = 0.5;
+/// An element's layout settles before the arrow is placed on it.
+constexpr int ARROW_DELAY_MS = 5;
+
+/// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
+struct ScreenId {
+    std::string type;
+    std::string control;
+    std::string textId;
+};
+
+ScreenId parseScreenId(const std::string& screenId) {
+    const std::size_t textAt = screenId.find("___");
+    const std::size_t controlAt = screenId.find("__");
+    if (controlAt != std::string::npos && textAt == std::string::npos)
+        return {screenId.substr(0, controlAt), screenId.substr(controlAt + 2), {}};
+    if (textAt != std::string::npos)
+        return {screenId.substr(0, textAt), {}, screenId.substr(textAt + 3)};
+    return {screenId, {}, {}};
+}
+
+Ref<TutorialCore> tutorial() {
+    return TutorialCore::getInstance();
+}
+
+} // namespace
+
+GameOverlayTutorial::GameOverlayTutorial() {
+    setName("GAME_OVERLAY");
+    // TODO(tutorial-vehicles): "mBtTrainList" opens TutorialVehicles.
+    loadXML(isPortrait() ? "scenarios/classic/GameOverlayMOB.xml" : "scenarios/classic/GameOverlay.xml");
+}
+
+// Loading
+
+/// The game's frame without its start: no server, chat, events or avatar.
+void GameOverlayTutorial::onLoadComplete() {
+    initFrame();
+    mStatusPages->setPages(isPortrait(), false);
+    trimStatusBar();
+    if (isPortrait()) {
+        const Ref<FXElement> rows = getTabBar()->require("mScrollableArea.mContent.mContentRows");
+        for (const char* name : {"mBtResearch", "mBtMore"})
+            if (const Ref<FXElement> button = rows->searchElementByName(name))
+                button->setEnable(false);
+    }
+    if (const Ref<FXElement> cheat = searchElementByName("mBtCheat"))
+        cheat->setVisible(false);
+    require("mBtCancelTutorial")->setVisible(true);
+
+    mTutorialHint = make<TutorialHint>();
+    registerEventListener(mTutorialHint, SCREEN_LOADED, {this, &GameOverlayTutorial::onHintLoaded});
+}
+
+void GameOverlayTutorial::trimStatusBar() {
+    mStatusBar = require("mStatusBar");
+    mStatusBar->setClickable(false);
+    if (const Ref<FXElement> avatar = mStatusBar->searchElementByName("mGroup03"))
+        if (const Ref<FXElement> button = avatar->searchElementByName("mBtAvatar"))
+            button->setVisible(false);
+    for (int dot = 1; dot <= (isPortrait() ? 4 : 2); ++dot)
+        if (const Ref<FXElement> shape = mStatusBar->searchElementByName("mShpDot" + std::to_string(dot)))
+            shape->setVisible(false);
+    const Ref<FXElement> money = mStatusBar->require("mGroup01");
+    mMoney = money->require("mBtMoney");
+    mPrestige = money->require("mBtPrestige");
+    mRank = money->require("mBtRank");
+    mGold = money->require("mBtGold");
+    mGold->require("mImgPlus")->setVisible(true);
+    if (const Ref<FXElement> research = mStatusBar->searchElementByName("mGroup02"))
+        TutorialScreen::removeUnused(research->searchElementByName("mBtResearch"));
+    if (const Ref<FXElement> era = mStatusBar->searchElementByName("mGroup04"))
+        era->setVisible(false);
+}
+
+void GameOverlayTutorial::onHintLoaded() {
+    releaseEventListeners(mTutorialHint);
+    addChild(mTutorialHint);
+    mHighlightLayer = mTutorialHint->highlightLayer();
+    // A step shown before the hint had its layout is shown again.
+    if (const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl(); machine && machine->currentStep())
+        updateTutorialScreen(*machine->currentStep());
+}
+
+// Taps
+
+void GameOverlayTutorial::reportClick(FXElement& button) {
+    dispatchEvent(BUTTON_CLICKED, Value::record({{"button", Value(&button)}}));
+}
+
+/// The base handles the bars' buttons; those of the running game's map have the tutorial's meaning here.
+bool GameOverlayTutorial::onGameButton(FXButton& button) {
+    if (button.hasName("mBtCancelTutorial")) {
+        if (const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl())
+            machine->cancelTutorial();
+        return true;
+    }
+    if (button.hasName("mBtCenter")) {
+        // TODO(tutorial-world): centre the tutorial's map on MAPOBJECT_CITY (centerOnObject of RegionTutorial).
+        return true;
+    }
+    return false;
+}
+
+void GameOverlayTutorial::onButtonClick(FXButton& button) {
+    AbstractGameOverlay::onButtonClick(button);
+    reportClick(button);
+}
+
+void GameOverlayTutorial::onRadioButtonClick(FXRadioButton& radio) {
+    if (radio.hasName("mBtMap")) {
+        showMap();
+    } else if (radio.hasName("mBtTrainStation") || radio.hasName("mBtResearch")) {
+        // TODO(tutorial-station): "mBtTrainStation" opens TutorialStation below the HUD.
+        // TODO(tutorial-research): "mBtResearch" opens TutorialTechTree below the HUD.
+    }
+    reportClick(radio);
+}
+
+void GameOverlayTutorial::showTechtreeScreen(int) {
+    // TODO(tutorial-research): open TutorialTechTree below the HUD.
+}
+
+void GameOverlayTutorial::showMap() {
+    killActiveScreen();
+    // TODO(tutorial-world): show the tutorial's map and refresh the track manager's buy markers.
+    if (const Ref<FXElement> research = getTabBar()->searchElementByName("mBtResearch"))
+        research->setState("default");
+    showTabBar(true);
+}
+
+void GameOverlayTutorial::showTabBar(bool show) {
+    if (const Ref<FXElement> bar = getTabBar())
+        bar->setVisible(show);
+}
+
+void GameOverlayTutorial::onBarSwyping(Event& event) {
+    AbstractGameOverlay::onBarSwyping(event);
+    updateAccountInfo();
+}
+
+// Buttons switched by the steps
+
+void GameOverlayTutorial::revealButton(const std::string& names) {
+    const Ref<FXElement> container = isPortrait() ? getTabBar() : Ref<FXElement>(this);
+    for (std::string name : split(names, ":")) {
+        const std::size_t hidden = name.find("HIDE_");
+        const bool enable = hidden == std::string::npos;
+        if (!enable)
+            name = name.substr(hidden + 5);
+        const Ref<FXElement> holder =
+            name == "mBtResearch" && !isPortrait() ? searchElementByName("mToolbar") : container;
+        if (const Ref<FXButton> button = holder ? holder->searchButtonByName(name) : nullptr)
+            button->setEnable(enable);
+    }
+}
+
+void GameOverlayTutorial::updateAccountInfo() {
+    // TODO(tutorial-world): the account's money (as currency, with the money bar at money / money limit in percent,
+    // empty for a limit of 0), prestige, rank and gold into mMoney, mPrestige, mRank and mGold.
+}
+
+// Showing a step
+
+void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
+    disableHighlight();
+    if (mTutorialHint) {
+        mTutorialHint->updateBubble(step);
+        step.fullscreenHint() ? mTutorialHint->showFullscreen() : mTutorialHint->hideFullscreen();
+    }
+    if (step.highlightButton()) {
+        if (!step.highlightOther().empty()) {
+            if (const Ref<FXElement> other = searchElementByName(step.highlightOther()))
+                setHighlightArrow(other);
+        } else if (step.resolveButtonType() == BUTTON_TYPE) {
+            if (mHighlightLayer)
+                mHighlightLayer->setVisible(true);
+        } else if (step.resolveButtonType() == MAPOBJECT_TYPE) {
+            // TODO(tutorial-world): the arrow over the map object whose GUID is the step's resolveButtonName, in the
+            // map's icon layer.
+        }
+    } else if (step.resolveButtonName() != HINT_BUBBLE) {
+        if (const Ref<FXElement> target = highlightTarget(step))
+            setHighlightArrow(target);
+    }
+    handleScreenId(step);
+    // Above every screen opened so far.
+    if (mTutorialHint) {
+        mTutorialHint->removeFromParent();
+        FXUI::getInstance()->addChild(mTutorialHint);
+    }
+}
+
+void GameOverlayTutorial::disableHighlight() {
+    if (mHighlightLayer)
+        mHighlightLayer->setVisible(false);
+    // TODO(tutorial-world): disableHightlight of RegionTutorial, which unlocks the map's scrolling.
+    removeArrow();
+}
+
+/// The element that the step waits for. Some live where a search of the HUD does not find them, or stand for a
+/// place on the map.
+Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) const {
+    const std::string& name = step.resolveButtonName();
+    if (name == "mBtResearch") {
+        const Ref<FXElement> bar = isPortrait() ? getTabBar() : searchElementByName("mToolbar");
+        return bar ? bar->searchElementByName(name) : nullptr;
+    }
+    // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
+    // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
+    // the schedule dialog, "tUITrainFlagSleeping" the icon layer's train indicator.
+    // TODO(tutorial-world): "tUITracksBuild" the icon layer's track buy icon, with the map's scrolling locked;
+    // "tGroupStationUnselected" the wood factory at 34 and 157, the city at 36 and 165, the boards factory at 160
+    // and 162.
+    // TODO(tutorial-station): buildings of the kind STATION_OBJECT_TYPE in the station's building containers.
+    // TODO(tutorial-research): "mTechUpgrade_210101" and "mTechTrain_110100" on the research page's target button.
+    if (step.resolveButtonType() == STATION_OBJECT_TYPE)
+        return nullptr;
+    return searchElementByName(name);
+}
+
+// Screen ids
+
+void GameOverlayTutorial::handleScreenId(const TutorialStep& step) {
+    const std::string& screenId = step.screenID();
+    if (screenId == mLastScreenType)
+        return;
+    const ScreenId parts = parseScreenId(screenId);
+    if (parts.type != mLastScreenType)
+        killActiveScreen();
+    if (!parts.control.empty()) {
+        const Ref<FXButton> control = make<FXButton>(nullptr, parts.control);
+        onButtonClick(*control);
+    }
+    if (!parts.textId.empty())
+        openDialog(parts.type, parts.textId, step);
+    mLastScreenType = parts.type;
+}
+
+void GameOverlayTutorial::openDialog(const std::string& type, const std::string& textId, const TutorialStep& step) {
+    if (type == SCREEN_TYPE_TUT_START)
+        FXUI::getInstance()->addChild(make<TutorialCampaigns>(textId));
+    else if (type == SCREEN_TYPE_TUT_DIALOG_AGAIN)
+        addScreen(make<TutorialResult>(step.bubbleText(), textId));
+    else if (type == SCREEN_TYPE_TUT_CHALLENGE_INTRO)
+        addScreen(make<TutorialChallengeIntro>("", step.bubbleText(), ""));
+    else if (type == SCREEN_TYPE_TUT_STEPS)
+        addScreen(make<TutorialSteps>(step.bubbleText()));
+    else if (type == SCREEN_TYPE_TUT_FINAL_SCREEN)
+        addScreen(make<TutorialResult>(step.bubbleText(), "", true));
+}
+
+// The arrow
+
+Ref<FXElement> GameOverlayTutorial::makeArrow() {
+    removeArrow();
+    const Ref<FXElement> shape = LibraryManager::getInstance()->getTemplate(ARROW_TEMPLATE);
+    if (!shape)
+        return nullptr;
+    mHighlightArrow = shape->createInstance();
+    mHighlightArrow->setVisible(false);
+    mHighlightArrow->setClickable(false);
+    return mHighlightArrow;
+}
+
+void GameOverlayTutorial::removeArrow() {
+    ++mArrowGeneration;
+    mArrowAnimCtrl = kill(mArrowAnimCtrl);
+    mArrowTarget.reset();
+    if (const Ref<FXElement> arrow = std::exchange(mHighlightArrow, nullptr)) {
+        arrow->removeFromParent();
+        arrow->dispose();
+    }
+}
+
+void GameOverlayTutorial::setHighlightArrow(const Ref<FXElement>& target, bool headsUp) {
+    if (!target || !mTutorialHint || !makeArrow())
+        return;
+    mTutorialHint->addChild(mHighlightArrow);
+    // Every element that carries an arrow is watched for as long as the HUD lives.
+    registerEventListener(target, DISPOSE_EVENT, {this, &GameOverlayTutorial::onHighlightedDisposed});
+    const double uiScale = FXUI::getInstance()->getAbsoluteScaleX();
+    const int generation = mArrowGeneration;
+    delayCall(ARROW_DELAY_MS, {this, [this, target = Weak<FXElement>(target), headsUp, uiScale, generation] {
+                                   const Ref<FXElement> element = target.lock();
+                                   if (generation != mArrowGeneration || !element || !mHighlightArrow)
+                                       return;
+                                   placeArrow(element, headsUp, uiScale);
+                               }});
+}
+
+/// Below a target in the upper quarter of the stage, pointing up, else above it; it bobs away from the target.
+void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale) {
+    target->calc();
+    const Rect bounds = target->getAbsoluteBounds();
+    mHighlightArrow->calc();
+    const double arrowWidth = mHighlightArrow->getAbsoluteWidth();
+    const double arrowHeight = mHighlightArrow->getAbsoluteHeight();
+    const double scale = uiScale > 0 ? uiScale : 1;
+    const bool below = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0;
+    const double x = std::trunc((bounds.x + bounds.width * 0.5 - arrowWidth * 0.5) / scale);
+    const double y = std::trunc((below ? bounds.y + bounds.height + arrowHeight : bounds.y - arrowHeight) / scale);
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    mHighlightArrow->setScaleY(below ? -1 : 1);
+    mArrowTarget = ArrowTarget{target, bounds.x};
+    kill(mArrowAnimCtrl);
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + (below ? ARROW_BOB : -ARROW_BOB),
+                                                        ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
+/// Only the current arrow's target counts: one that an earlier arrow carried may go without taking this one along.
+void GameOverlayTutorial::onHighlightedDisposed(Event& event) {
+    if (mArrowTarget && event.target() == mArrowTarget->target.lock().get())
+        mArrowTarget.reset();
+}
+
+void GameOverlayTutorial::update(double delta) {
+    if (mArrowAnimCtrl)
+        mArrowAnimCtrl->update(delta);
+    if (mHighlightArrow && mHighlightArrow->visible()) {
+        const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;
+        if (!target || target->isDisposed())
+            removeArrow();
+        else if (target->getAbsoluteX() != mArrowTarget->left)
+            placeArrow(target, false, FXUI::getInstance()->getAbsoluteScaleX());
+    }
+    AbstractGameOverlay::update(delta);
+}
+
+void GameOverlayTutorial::dispose() {
+    if (isClosing())
+        return;
+    removeArrow();
+    if (mHighlightLayer)
+        mHighlightLayer->dispose();
+    mTutorialHint = kill(mTutorialHint);
+    mHighlightLayer = mStatusBar = mMoney = mPrestige = mRank = mGold = nullptr;
+    AbstractGameOverlay::dispose();
+}

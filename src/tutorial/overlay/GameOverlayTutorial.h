@@ -1,0 +1,81 @@
+#pragma once
+
+#include "screens/overlay/AbstractGameOverlay.h"
+
+class InterfaceAnimationController;
+class TutorialHint;
+class TutorialStep;
+
+/// The HUD of the tutorial: the game's HUD on the local account, with the bars' buttons switched on step by step,
+/// the conductor's hint on top of every screen, and the arrow that points at what the current step waits for. It
+/// reports each tap on its own buttons to the step machine, which drives it in turn.
+class GameOverlayTutorial final : public AbstractGameOverlay {
+public:
+    GameOverlayTutorial();
+
+    /// Enables and disables buttons by a ":"-separated list; "HIDE_" before a name disables it.
+    void revealButton(const std::string& names);
+    /// Clears the highlights, shows the step's text and highlight and acts on its screen id.
+    void updateTutorialScreen(const TutorialStep& step);
+    /// Closes the station, the research tree and the feature screen, and shows the map.
+    void showMap();
+    /// Points the arrow at an element; `headsUp` puts it below, pointing up.
+    void setHighlightArrow(const Ref<FXElement>& target, bool headsUp = false);
+    /// Copies the account into the status bar.
+    void updateAccountInfo();
+
+    const Ref<TutorialHint>& tutorialHint() const { return mTutorialHint; }
+    const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
+    const Ref<FXElement>& highlightArrow() const { return mHighlightArrow; }
+    /// The screen type of the last screen id handled.
+    const std::string& lastScreenType() const { return mLastScreenType; }
+
+    void showTabBar(bool show = true) override;
+    void showToolbar(bool) override {}
+    void updateScreens() override {}
+    void showTechtreeScreen(int era = -1) override;
+    Ref<FXElement> getTopStatusBar() const override { return mStatusBar; }
+
+    void onButtonClick(FXButton& button) override;
+    void onRadioButtonClick(FXRadioButton& radio) override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+private:
+    /// What the arrow follows. None once an element that carried an arrow has been disposed.
+    struct ArrowTarget {
+        Weak<FXElement> target;
+        double left = 0;
+    };
+
+    void onLoadComplete() override;
+    void onHintLoaded();
+    void trimStatusBar();
+    bool isButtonAvailable(const FXElement&) const override { return true; }
+    bool onGameButton(FXButton& button) override;
+    void onBarSwyping(Event& event) override;
+    void reportClick(FXElement& button);
+
+    void disableHighlight();
+    Ref<FXElement> highlightTarget(const TutorialStep& step) const;
+    void handleScreenId(const TutorialStep& step);
+    void openDialog(const std::string& type, const std::string& textId, const TutorialStep& step);
+    Ref<FXElement> makeArrow();
+    void removeArrow();
+    void placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale);
+    void onHighlightedDisposed(Event& event);
+
+    Ref<TutorialHint> mTutorialHint;
+    Ref<FXElement> mHighlightLayer;
+    Ref<FXElement> mStatusBar;
+    Ref<FXElement> mMoney;
+    Ref<FXElement> mPrestige;
+    Ref<FXElement> mRank;
+    Ref<FXElement> mGold;
+    std::string mLastScreenType;
+    Ref<FXElement> mHighlightArrow;
+    Ref<InterfaceAnimationController> mArrowAnimCtrl;
+    std::optional<ArrowTarget> mArrowTarget;
+    /// The arrow that a pending placement is for.
+    int mArrowGeneration = 0;
+};

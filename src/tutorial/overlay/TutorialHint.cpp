@@ -1,0 +1,164 @@
+#include "tutorial/overlay/TutorialHint.h"
+
+#include "system/UI/fxUI/FXButton.h"
+#include "system/lang/Locale.h"
+#include "tutorial/InterfaceAnimationController.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/steps/TutorialStep.h"
+
+namespace {
+
+constexpr double BUBBLE_FADE_SECONDS = 0.25;
+/// Above and below the text, inside a bubble; below it there is room for the large bubble's "tap to go on".
+constexpr double BUBBLE_PADDING = 80;
+
+} // namespace
+
+TutorialHint::TutorialHint() {
+    loadXML(tutorialLayout("GameOverlayTutorial"));
+}
+
+void TutorialHint::onLoadComplete() {
+    const Ref<FXElement> phone = searchElementByName("mGroupFullscreen");
+    const Ref<FXElement> tablet = searchElementByName("mGroupFullscreenTablet");
+    mFullscreen = isPortrait() ? phone : tablet;
+    mTooltip = searchElementByName("mGroupStandard");
+    if (mFullscreen) {
+        mBubbleFullscreen = mFullscreen->searchElementByName("mBtTutorialBubble");
+        mBubbleText = mBubbleFullscreen ? mBubbleFullscreen->searchElementByName("mTextDialog") : nullptr;
+    }
+    if (mTooltip) {
+        mBubbleSmall = mTooltip->searchElementByName("mBtTutorialBubble");
+        mBubbleSmallText = mBubbleSmall ? mBubbleSmall->searchElementByName("mTextDialog") : nullptr;
+    }
+    mHighlightLayer = searchElementByName("mBtContinue");
+    if (mHighlightLayer)
+        mHighlightLayer->setVisible(false);
+    mConductor = searchElementByName("mBtTutorial");
+
+    if (phone)
+        phone->setVisible(isPortrait());
+    if (tablet)
+        tablet->setVisible(!isPortrait());
+    hideFullscreen();
+    hideBubble();
+    if (mBubbleFullscreen)
+        mAnimationCtrl =
+            registerChild(make<InterfaceAnimationController>(mBubbleFullscreen, 0, 1, BUBBLE_FADE_SECONDS, "alpha"));
+    TutorialScreen::onLoadComplete();
+}
+
+// The bubbles
+
+void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
+    text.calc();
+    bubble.setHeight(text.height() + BUBBLE_PADDING);
+}
+
+void TutorialHint::updateBubble(const TutorialStep& step) {
+    if (!step.fullscreenHint())
+        return;
+    const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
+    if (mBubbleFullscreen && mBubbleText) {
+        mBubbleText->setText(text);
+        mBubbleFullscreen->setVisible(true);
+        fitToText(*mBubbleFullscreen, *mBubbleText);
+        mAnimationCtrl->start();
+    }
+    if (mBubbleSmall && mBubbleSmallText) {
+        mBubbleSmallText->setText(text);
+        fitToText(*mBubbleSmall, *mBubbleSmallText);
+    }
+}
+
+void TutorialHint::setBubbleHint(const std::string& textId) {
+    if (!mBubbleSmall || !mBubbleSmallText)
+        return;
+    mBubbleSmallText->setText(translate(textId));
+    fitToText(*mBubbleSmall, *mBubbleSmallText);
+    showBubble();
+}
+
+void TutorialHint::showFullscreen() {
+    if (mFullscreen)
+        mFullscreen->setVisible(true);
+    if (mTooltip)
+        mTooltip->setVisible(false);
+}
+
+void TutorialHint::hideFullscreen() {
+    if (mFullscreen)
+        mFullscreen->setVisible(false);
+    if (mTooltip)
+        mTooltip->setVisible(true);
+}
+
+void TutorialHint::toggleBubble() {
+    if (!mBubbleSmall)
+        return;
+    mBubbleSmall->setVisible(!mBubbleSmall->visible());
+    if (!mBubbleSmall->visible())
+        return;
+    // The highlights go back in place, and a full-screen step fills both bubbles again.
+    if (const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay()) {
+        if (const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+            machine && machine->currentStep())
+            hud->updateTutorialScreen(*machine->currentStep());
+    }
+    if (mBubbleSmallText)
+        fitToText(*mBubbleSmall, *mBubbleSmallText);
+}
+
+void TutorialHint::showBubble() {
+    if (mBubbleSmall)
+        mBubbleSmall->setVisible(true);
+}
+
+void TutorialHint::hideBubble() {
+    if (mBubbleSmall)
+        mBubbleSmall->setVisible(false);
+}
+
+void TutorialHint::showConductor() {
+    if (mConductor)
+        mConductor->setVisible(true);
+}
+
+void TutorialHint::hideConductor() {
+    if (mConductor)
+        mConductor->setVisible(false);
+}
+
+// Taps
+
+void TutorialHint::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtTutorialBubble")) {
+        hideBubble();
+        button.setVisible(false);
+    } else if (button.hasName("mBtTutorial")) {
+        toggleBubble();
+    } else if (button.hasName("mBtContinue")) {
+        // A tap anywhere counts as a tap on the bubble.
+        button.setName("mBtTutorialBubble");
+        hideBubble();
+        button.setVisible(false);
+    }
+    TutorialScreen::onButtonClick(button);
+}
+
+void TutorialHint::update(double delta) {
+    if (mAnimationCtrl)
+        mAnimationCtrl->update(delta);
+    TutorialScreen::update(delta);
+}
+
+void TutorialHint::dispose() {
+    if (isClosing())
+        return;
+    mAnimationCtrl = kill(mAnimationCtrl);
+    mFullscreen = mTooltip = mBubbleFullscreen = mBubbleText = mBubbleSmall = mBubbleSmallText = nullptr;
+    mHighlightLayer = mConductor = nullptr;
+    TutorialScreen::dispose();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+class InterfaceAnimationController;
+class TutorialStep;
+
+/// The tutorial's talking layer: the conductor, whom the player can tap, his two speech bubbles (a large one for
+/// steps that fill the screen, a small one that the conductor opens and closes) and the "continue" layer that turns a
+/// tap anywhere into a tap on the bubble. The HUD keeps it above every other screen.
+class TutorialHint final : public TutorialScreen {
+public:
+    TutorialHint();
+
+    /// Shows the step's text, for a step with a full-screen hint.
+    void updateBubble(const TutorialStep& step);
+    /// A text of its own in the small bubble.
+    void setBubbleHint(const std::string& textId);
+    void showFullscreen();
+    void hideFullscreen();
+    void toggleBubble();
+    void showBubble();
+    void hideBubble();
+    void showConductor();
+    void hideConductor();
+    const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
+
+    void onButtonClick(FXButton& button) override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    bool coversMap() const override { return false; }
+    static void fitToText(FXElement& bubble, FXElement& text);
+
+    Ref<FXElement> mFullscreen;
+    Ref<FXElement> mTooltip;
+    Ref<FXElement> mBubbleFullscreen;
+    Ref<FXElement> mBubbleText;
+    Ref<FXElement> mBubbleSmall;
+    Ref<FXElement> mBubbleSmallText;
+    Ref<FXElement> mHighlightLayer;
+    Ref<FXElement> mConductor;
+    Ref<InterfaceAnimationController> mAnimationCtrl;
+};

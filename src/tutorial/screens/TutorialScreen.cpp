@@ -1,0 +1,85 @@
+#include "tutorial/screens/TutorialScreen.h"
+
+#include "system/UI/fxUI/FXButton.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/steps/TutorialStep.h"
+
+namespace {
+
+Ref<TutorialCtrl> stepMachine() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    return tutorial ? tutorial->tutorialCtrl() : nullptr;
+}
+
+std::optional<int> currentStepOf(const Ref<TutorialCtrl>& machine) {
+    if (!machine || !machine->currentStep())
+        return std::nullopt;
+    return machine->currentStepNumber();
+}
+
+} // namespace
+
+std::string TutorialScreen::tutorialLayout(std::string_view name) {
+    return "tutorial/" + std::string(name) + (isPortrait() ? "MOB" : "") + ".xml";
+}
+
+void TutorialScreen::removeUnused(const Ref<FXElement>& element) {
+    if (!element)
+        return;
+    element->removeFromParent();
+    element->dispose();
+}
+
+void TutorialScreen::reportToTutorial(FXButton& button) {
+    // Once the tap has closed the tutorial, there is nobody to tell.
+    if (const Ref<TutorialCtrl> machine = stepMachine(); machine && !machine->isDisposed())
+        machine->reportClick(button);
+}
+
+void TutorialScreen::onLoadComplete() {
+    if (const Ref<FXElement> scrollArea = searchElementByName("mScrollableArea"))
+        scrollArea->invalidate();
+    updateCurrentStep();
+    Screen::onLoadComplete();
+}
+
+void TutorialScreen::updateCurrentStep() {
+    if (const std::optional<int> step = currentStepOf(stepMachine()))
+        mCurrentStep = *step;
+}
+
+void TutorialScreen::onButtonClick(FXButton& button) {
+    reportToTutorial(button);
+    if (!isClosing())
+        Screen::onButtonClick(button);
+}
+
+// Pages
+
+void TutorialTab::onLoadComplete() {
+    if (const Ref<FXElement> bar = searchElementByName("mActionBar"))
+        mHint = bar->searchElementByName("mHint");
+    AbstractTab::onLoadComplete();
+}
+
+void TutorialTab::updateCurrentStep() {
+    if (const std::optional<int> step = currentStepOf(stepMachine()))
+        mCurrentStep = *step;
+}
+
+void TutorialTab::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtCloseHint"))
+        updateHint(false);
+    TutorialScreen::reportToTutorial(button);
+    if (!isClosing())
+        AbstractTab::onButtonClick(button);
+}
+
+void TutorialTab::updateHint(bool show, const std::string& textId, const ValueList& parameters) {
+    if (!mHint)
+        return;
+    mHint->setVisible(show);
+    if (const Ref<FXElement> label = mHint->searchElementByName("mLabel"))
+        label->setText(textId.empty() ? std::string() : translate(textId, parameters));
+}

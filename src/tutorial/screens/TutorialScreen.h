@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screens/base/AbstractTab.h"
+
+/// Base of the tutorial's screens and dialogs: each tap is reported to the step machine before the screen's own
+/// handling, and the current step is at hand for the gates of the concrete screens.
+///
+/// A concrete screen handles its own buttons and then calls `onButtonClick` of this base, which reports and then
+/// closes on "mBtClose".
+class TutorialScreen : public Screen {
+public:
+    explicit TutorialScreen(bool useBackButton = false) : Screen(useBackButton) {}
+
+    /// Disposes the element and takes it off its parent; nothing for none.
+    static void removeUnused(const Ref<FXElement>& element);
+    /// A layout of the tutorial's own folder, in its portrait form on a portrait display.
+    static std::string tutorialLayout(std::string_view name);
+    /// Reports a tap to the tutorial's step machine, while it runs.
+    static void reportToTutorial(FXButton& button);
+
+    void onButtonClick(FXButton& button) override;
+
+protected:
+    void onLoadComplete() override;
+    /// Keeps the current step's id; the last one stays when there is no step.
+    void updateCurrentStep();
+    virtual void updateScreen(const Value& /*data*/ = {}) {}
+
+    int mCurrentStep = 0;
+};
+
+/// Base of the pages of the tutorial's tabbed screens, with the hint line that a page's action bar holds.
+class TutorialTab : public AbstractTab {
+public:
+    TutorialTab(const Ref<Screen>& owner, std::string layoutFile, std::string marker = DEFAULT_MARKER)
+        : AbstractTab(owner, std::move(layoutFile), std::move(marker)) {}
+
+    void onButtonClick(FXButton& button) override;
+    /// Shows or hides the hint line, with that text.
+    void updateHint(bool show, const std::string& textId = {}, const ValueList& parameters = {});
+
+protected:
+    void onLoadComplete() override;
+    void updateCurrentStep();
+
+    int mCurrentStep = 0;
+    Ref<FXElement> mHint;
+};

@@ -1,0 +1,97 @@
+#include "tutorial/screens/dialogs/TutorialCampaigns.h"
+
+#include "base/Text.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/lang/Locale.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "utils/Utils.h"
+
+namespace {
+
+constexpr int CHAPTERS = 2;
+/// What the challenge's introduction promises, whatever the step grants.
+constexpr int CHALLENGE_REWARD = 150000;
+
+Ref<TutorialHint> hint() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    return hud ? hud->tutorialHint() : nullptr;
+}
+
+std::string chapterButton(int chapter) {
+    return "mBtnCampaign" + Utils::ndigits(chapter, 2);
+}
+
+} // namespace
+
+TutorialCampaigns::TutorialCampaigns(std::string textId) : mTextId(std::move(textId)) {
+    loadXML(tutorialLayout("TutorialCampaigns"));
+}
+
+void TutorialCampaigns::onLoadComplete() {
+    TutorialScreen::onLoadComplete();
+    updateCurrentStep();
+    require("mTutorialText")->setText(translate(mTextId));
+    const std::string picture =
+        isPortrait() ? "images/ImgBackgroundTutorialMOB.atf" : "images/ImgBackgroundTutorial.atf";
+    if (const Ref<FXImage> background = search<FXImage>("mImgBackground"))
+        background->setPng(TutorialCore::getInstance()->appURL() + picture);
+    // TODO(tutorial-world): the account's chapter (currentChapter); until then the first chapter is open.
+    showChapters(1);
+    if (const Ref<TutorialHint> conductor = hint())
+        conductor->hideConductor();
+}
+
+/// The chapters after the current one are locked, and those before it are done.
+void TutorialCampaigns::showChapters(int chapter) {
+    for (int shown = 1; shown <= CHAPTERS; ++shown) {
+        const Ref<FXElement> button = searchElementByName(chapterButton(shown));
+        if (!button)
+            continue;
+        const bool done = shown < chapter;
+        const bool locked = shown > chapter;
+        button->setEnable(!done && !locked);
+        if (const Ref<FXElement> lock = button->searchElementByName("mLocked"))
+            lock->setVisible(locked);
+        if (const Ref<FXElement> tick = button->searchElementByName("mDone"))
+            tick->setVisible(done);
+    }
+}
+
+void TutorialCampaigns::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtnSkip") || button.hasName(STD_CLOSE_BUTTON_NAME)) {
+        if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialCtrl())
+            tutorial->tutorialCtrl()->cancelTutorial();
+    }
+    if (const Ref<TutorialHint> conductor = hint())
+        conductor->showConductor();
+    TutorialScreen::onButtonClick(button);
+}
+
+// The challenge's introduction
+
+TutorialChallengeIntro::TutorialChallengeIntro(std::string headline, std::string upperText, std::string lowerText)
+    : mHeadline(std::move(headline)), mUpperText(std::move(upperText)), mLowerText(std::move(lowerText)) {
+    loadXML(tutorialLayout("TutorialChallenge"));
+}
+
+void TutorialChallengeIntro::onLoadComplete() {
+    TutorialScreen::onLoadComplete();
+    require("mTextTitle")->setText(translate("IDS_QUEST"));
+    require("mTextShortDescription")->setText(Locale::exists(mUpperText) ? translate(mUpperText) : mUpperText);
+    const Ref<FXElement> reward = require("mImgReward");
+    if (const Ref<FXElement> lock = reward->searchElementByName("mIcoLocked"))
+        lock->setVisible(false);
+    const Ref<FXElement> amount = reward->require("mTextReward");
+    amount->setText(Locale::currency(CHALLENGE_REWARD));
+    amount->setAlpha(1);
+    reward->require("mIcoReward")->setAlpha(1);
+    for (const char* unused : {"mBtSkip", "mTextTask", "mTextLabelTask"})
+        removeUnused(searchElementByName(unused));
+    if (const Ref<TutorialHint> conductor = hint())
+        conductor->hideConductor();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+/// Opens a chapter of the tutorial: its text over the tutorial's picture, the chapters with those to come locked,
+/// and the way to leave the tutorial.
+class TutorialCampaigns final : public TutorialScreen {
+public:
+    explicit TutorialCampaigns(std::string textId);
+
+    void onButtonClick(FXButton& button) override;
+
+private:
+    void onLoadComplete() override;
+    void showChapters(int chapter);
+
+    std::string mTextId;
+};
+
+/// Introduces a challenge: the task in the step's words and what winning it brings.
+class TutorialChallengeIntro final : public TutorialScreen {
+public:
+    TutorialChallengeIntro(std::string headline, std::string upperText, std::string lowerText);
+
+private:
+    void onLoadComplete() override;
+
+    std::string mHeadline;
+    std::string mUpperText;
+    std::string mLowerText;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/Value.h"
+#include "manager/objectPool/IPoolObject.h"
+
+/// One step of the tutorial as the step table gives it: what the hint says, which screen or dialog belongs to it,
+/// what the player must tap to go on, and what leaving it changes. Built once from its row.
+class TutorialStep final : public Object, public IPoolObject {
+public:
+    /// `id` is the row's position in the table, as text.
+    TutorialStep(std::string id, const Value& row);
+
+    const std::string& stepId() const { return mId; }
+    void setStepId(std::string id) { mId = std::move(id); }
+    /// The step id as a number; -1 when it is none.
+    int number() const;
+    const std::string& screenID() const { return mScreenId; }
+    bool highlightButton() const { return mHighlightButton; }
+    const std::string& textId() const { return mTextId; }
+    /// Already translated.
+    const std::string& bubbleText() const { return mBubbleText; }
+    /// A kind of `TutorialProperties`, or empty for a kind that no click resolves.
+    const std::string& resolveButtonType() const { return mResolveType; }
+    const std::string& resolveButtonName() const { return mResolveName; }
+    const std::string& nextStep() const { return mNextStep; }
+    bool fullscreenHint() const { return mFullscreenHint; }
+    /// None when the step grants nothing.
+    const Value& reward() const { return mReward; }
+    /// A reward's figure; 0 when there is none.
+    int getReward(std::string_view key) const;
+    /// HUD buttons, joined by ":"; a "HIDE_" before a name disables it.
+    const std::string& revealButton() const { return mRevealButton; }
+    const std::string& highlightOther() const { return mHighlightOther; }
+    /// The GUID of the map object to centre on when the step is left; empty for none.
+    const std::string& centerMapObject() const { return mCenterObject; }
+
+    /// Takes another text id when one is given, and translates it again with the parameters.
+    void updateText(const std::string& textId, const ValueList& parameters = {});
+
+    /// Pooled records have no group.
+    void setPoolID(std::string) override {}
+
+    void dispose() override;
+
+private:
+    std::string mId;
+    std::string mScreenId;
+    bool mHighlightButton = false;
+    std::string mTextId;
+    std::string mBubbleText;
+    std::string mResolveType;
+    std::string mResolveName;
+    std::string mNextStep;
+    bool mFullscreenHint = false;
+    Value mReward;
+    std::string mRevealButton;
+    std::string mHighlightOther;
+    std::string mCenterObject;
+};

@@ -1,0 +1,154 @@
+#include "tutorial/TutorialCtrl.h"
+#include "base/Json.h"
+#include "platform/io/LocalStore.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/screens/dialogs/TutorialCampaigns.h"
+#include "tutorial/steps/TutorialStep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Value trackingRecord() {
+    return LocalStore::open(LocalStore::LOCAL_DATA)->get(TutorialCore::TRACKING_RECORD);
+}
+
+/// A guest who skipped the registration, in the tutorial's first chapter dialog.
+class TutorialRun : public RunningGameTest {
+protected:
+    TutorialRun() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+    }
+
+    static Ref<TutorialCtrl> machine() { return TutorialCore::getInstance()->tutorialCtrl(); }
+    static Ref<GameOverlayTutorial> hud() { return TutorialCore::getInstance()->gameOverlay(); }
+    static int step() { return machine()->currentStepNumber(); }
+    /// A control of that name, tapped wherever it may be.
+    static void click(std::string_view name) { machine()->reportClick(*make<FXButton>(nullptr, name)); }
+    static void skipTo(int id) {
+        while (step() < id)
+            machine()->nextStep(true);
+    }
+};
+
+TEST_F(TutorialRun, StartsOnStepOneUnderTheFirstChapter) {
+    EXPECT_EQ(step(), 1);
+    const Value record = trackingRecord();
+    EXPECT_EQ(record["id"].toString(), "1");
+    EXPECT_EQ(record["button"].toString(), "mBtnCampaign01");
+    EXPECT_FALSE(record["finished"].toBool());
+    EXPECT_TRUE(record["os"].toString().starts_with("AND"));
+
+    int dialogs = 0;
+    for (const Ref<FXElement>& child : FXUI::getInstance()->getChildren())
+        dialogs += child.as<TutorialCampaigns>() ? 1 : 0;
+    EXPECT_EQ(dialogs, 1);
+    // The start record closes the bars' buttons; the hint lies over every screen.
+    EXPECT_FALSE(hud()->searchButtonByName("mBtTrainList")->enabled());
+    EXPECT_EQ(FXUI::getInstance()->getChildren().back(), hud()->tutorialHint());
+}
+
+TEST_F(TutorialRun, OnlyTheAwaitedNameMovesOnWhereverTheControlSits) {
+    click("mBtClose");
+    click("mBtTutorialBubble");
+    EXPECT_EQ(step(), 1);
+    click("mBtnCampaign01");
+    EXPECT_EQ(step(), 2);
+    EXPECT_EQ(trackingRecord()["id"].toString(), "2");
+    // Step 2 is a full-screen hint that a tap anywhere ends.
+    EXPECT_TRUE(hud()->highlightLayer()->visible());
+}
+
+TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {
+    skipTo(153);
+    click("mBtClear");
+    EXPECT_EQ(step(), 156);
+    EXPECT_EQ(trackingRecord()["id"].toString(), "156");
+}
+
+TEST_F(TutorialRun, ClearingOnTheWayMovesOnOnce) {
+    skipTo(155);
+    click("mBtClear");
+    EXPECT_EQ(step(), 156);
+}
+
+TEST_F(TutorialRun, TheCompetitionAt183CountsAgainstTheStepItReaches) {
+    skipTo(183);
+    click("mBtContainerCompetition");
+    EXPECT_EQ(step(), 186);
+    EXPECT_EQ(trackingRecord()["id"].toString(), "186");
+}
+
+TEST_F(TutorialRun, PastTheLastStepThePlayerStays) {
+    skipTo(190);
+    click("mBtOK");
+    machine()->nextStep();
+    EXPECT_EQ(step(), 190);
+}
+
+TEST_F(TutorialRun, OnlyTheCurrentArrowsTargetTakesTheArrowAlong) {
+    const Ref<FXElement> earlier = make<FXElement>();
+    const Ref<FXElement> current = make<FXElement>();
+    for (const Ref<FXElement>& target : {earlier, current}) {
+        target->setWidth(200);
+        target->setHeight(100);
+        hud()->viewpoint()->addChild(target);
+    }
+    current->setY(600);
+    hud()->setHighlightArrow(earlier);
+    driver.wait(100);
+    // Near the top the arrow hangs below its target, pointing up.
+    ASSERT_TRUE(hud()->highlightArrow());
+    EXPECT_LT(hud()->highlightArrow()->scaleY(), 0);
+
+    hud()->setHighlightArrow(current);
+    driver.wait(100);
+    EXPECT_GT(hud()->highlightArrow()->scaleY(), 0);
+    earlier->dispose();
+    driver.wait(100);
+    EXPECT_TRUE(hud()->highlightArrow());
+    current->dispose();
+    driver.wait(100);
+    EXPECT_FALSE(hud()->highlightArrow());
+}
+
+TEST(TutorialTracking, OnlyACloseAtTheLastStepCountsAsFinished) {
+    for (const auto& [id, finished] : std::vector<std::pair<const char*, bool>>{{"190", true}, {"189", false}}) {
+        LocalStore::open(LocalStore::LOCAL_DATA)
+            ->set(TutorialCore::TRACKING_RECORD, Value::record({{"id", id}, {"finished", false}}));
+        TutorialCore::evaluateTrackingObject();
+        EXPECT_EQ(trackingRecord()["finished"].toBool(), finished) << id;
+    }
+}
+
+TEST(TutorialStepRecord, ReadsItsRow) {
+    const auto row = [](const char* json) { return parseJson(json).value(); };
+    const auto next = make<TutorialStep>("7", row(R"({"button": "Button:mBtOK:extra", "nextStep": ""})"));
+    EXPECT_EQ(next->nextStep(), "8");
+    EXPECT_EQ(next->resolveButtonType(), "BUTTON_TYPE");
+    EXPECT_EQ(next->resolveButtonName(), "mBtOK");
+    EXPECT_EQ(next->getReward("money"), 0);
+
+    const auto jump = make<TutorialStep>(
+        "40",
+        row(R"({"button": "MapObject:abc", "nextStep": "20", "centerMapObject": "WOOD", "reward": {"money": -5}})"));
+    EXPECT_EQ(jump->nextStep(), "20");
+    EXPECT_EQ(jump->resolveButtonType(), "MAPOBJECT_TYPE");
+    EXPECT_EQ(jump->centerMapObject(), "e4742dcb-7e47-422d-bbac-c4d61637aad3");
+    EXPECT_EQ(jump->getReward("money"), -5);
+
+    for (const char* centre : {"PLANKS", "city"}) {
+        const std::string json = fmt::format(R"({{"button": "X:y", "centerMapObject": "{}"}})", centre);
+        EXPECT_EQ(make<TutorialStep>("1", row(json.c_str()))->centerMapObject(), "") << centre;
+    }
+    const auto unknown = make<TutorialStep>("0", row(R"({"button": "Start"})"));
+    EXPECT_EQ(unknown->resolveButtonType(), "");
+    EXPECT_EQ(unknown->resolveButtonName(), "");
+}
+
+} // namespace
