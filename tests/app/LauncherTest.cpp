@@ -100,14 +100,15 @@ TEST_F(FirstLaunchTest, AGuestWhomTheLobbyHasForgottenCanStartAnew) {
     press({"mBtOk", "mBtRegister"});
     player.waitFor("mBtConfirm");
     EXPECT_THAT(popupText(), testing::HasSubstr("no longer exists"));
-    press({"mBtConfirm", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume", "mInputName"});
+    press({"mBtConfirm", "mBtSkip", "mBtnSkip", "mBtConfirm", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume",
+           "mInputName"});
     EXPECT_NE(SecureStore::getItem(StartFlow::GUEST_TOKEN), "forgotten");
 }
 
 TEST_F(FirstLaunchTest, ANewPlayerKeepsTheChosenLanguageInTheGame) {
     fill("mInputSearch", "Deutsch");
-    press({"tUIComboboxRowCenter", "mBtOk", "mBtRegister", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip",
-           "tUIContainerServer"});
+    press({"tUIComboboxRowCenter", "mBtOk", "mBtRegister", "mBtSkip", "mBtnSkip", "mBtConfirm",
+           "StartFlowInstantAccountPopUp.mBtSkip", "tUIContainerServer"});
     fill("mInputName", "Ada");
     press({"mBtOk"});
     player.waitFor("mBtContinue");
@@ -127,7 +128,7 @@ TEST_F(FirstLaunchTest, NoPasswordOrTokenReachesTheLogOrAPlainStore) {
     fill("mInpMail", "ada@example.org");
     fill("mInpPassword", password);
     fill("mInpPasswordAgain", password);
-    press({"mChkAGB", "mBtRegister"});
+    press({"mChkAGB", "mBtRegister", "mBtnSkip", "mBtConfirm"});
     leaveWorldList();
     press({"mBtSignIn"});
     fill("mInpMail", "ada@example.org");
@@ -138,7 +139,8 @@ TEST_F(FirstLaunchTest, NoPasswordOrTokenReachesTheLogOrAPlainStore) {
         press({"mBtSignIn", social});
         leaveWorldList();
     }
-    press({"mBtRegister", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume", "mInputName"});
+    press({"mBtRegister", "mBtSkip", "mBtnSkip", "mBtConfirm", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume",
+           "mInputName"});
 
     std::string plain = testing::internal::GetCapturedStderr();
     Log::setLevel(Log::Level::Info);

@@ -36,7 +36,8 @@ TEST_P(StartFlowRegisterTest, TheFormEndsJustAboveItsButtons) {
     EXPECT_LE(gapAboveButtons("mBtGoogleLogin"), 40);
 
     // A guest who skipped it comes back to the form with the way back to the menu at its foot.
-    play("tap mBtSkip\n until StartFlowInstantAccountPopUp\n tap mBtRegister\n until mBtMainMenu\n wait 1000");
+    play("tap mBtSkip\n until TutorialCampaigns\n tap mBtnSkip\n tap mBtConfirm\n until StartFlowInstantAccountPopUp\n"
+         "tap mBtRegister\n until mBtMainMenu\n wait 1000");
     EXPECT_LE(gapAboveButtons("mBtMainMenu"), 40);
     play("tap mInpMail\n type a\n tap mInpPassword\n type b\n wait 500");
     const Ref<FXContainer> form = drive::findShown("StartFlowRegister")->require<FXContainer>("mScrollableArea");
