@@ -12,9 +12,13 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepFactory.h"
@@ -75,7 +79,8 @@ void TutorialCtrl::init(const Value&, const Callback<>&) {
     FXUI::getInstance()->addChild(make<TutorialCampaigns>(FIRST_CHAPTER_TEXT));
     nextStep();
     // TODO(tutorial-sound): set every volume group of the tutorial's sound manager to full and start the ambient sound.
-    // TODO(tutorial-world): set the map's scale to TutorialProperties::DEFAULT_SCALE.
+    if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
+        map->setScale(DEFAULT_SCALE);
     tutorial()->startFlowCtrl()->setPlayedTutorial(true);
     removeLoadingScreen();
 }
@@ -151,7 +156,8 @@ void TutorialCtrl::nextStep(bool skipMode) {
     const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
     if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr)
         hint->showConductor();
-    // TODO(tutorial-world): unlock the map's scrolling (unlockScroll of the map controller).
+    if (const Ref<TutorialMapCtrl> mapCtrl = tutorial()->mapCtrl())
+        mapCtrl->unlockScroll();
 
     const std::string next = skipMode ? std::to_string(leaving->number() + 1) : leaving->nextStep();
     const int index = Value(next).toInt(-1);
@@ -172,8 +178,12 @@ void TutorialCtrl::nextStep(bool skipMode) {
 void TutorialCtrl::applyLeavingEffects(const TutorialStep& step) {
     if (const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay(); hud && !step.revealButton().empty())
         hud->revealButton(step.revealButton());
-    // TODO(tutorial-world): hand the step's reward to the account's updateProfile, and centre the map on the step's
-    // centerMapObject when the map holds it.
+    if (const Ref<TutorialAccount> account = tutorial()->tutorialAccount(); account && step.reward().isRecord())
+        account->updateProfile(step.reward());
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    if (const Ref<MapObject> place =
+            map && !step.centerMapObject().empty() ? map->tutorialObject(step.centerMapObject()) : nullptr)
+        map->centerOnObject(place);
 }
 
 void TutorialCtrl::onStepEntered(bool skipMode) {
@@ -191,7 +201,8 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
         // The portrait map shows the offer at once, so the step that opens the map is passed over.
         if (Screen::isPortrait() && !skipMode) {
             nextStep(true);
-            // TODO(tutorial-world): refresh the track manager's buy markers (updateBuyMarkers).
+            if (const Ref<RegionTutorial> map = tutorial()->regionTutorial(); map && map->trackManager())
+                map->trackManager()->updateBuyMarkers();
         }
         break;
     case STEP_TRACK_MAP:

@@ -11,6 +11,7 @@
 #include "system/graphics3D/Graphics3DManager.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCoreInitialization.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
@@ -40,8 +41,11 @@ void TutorialCore::startInitialization(const Ref<IStartFlowCtrl>& startFlow) {
 
 void TutorialCore::onInitialized() {
     mInitialization = nullptr;
-    if (const Ref<GameOverlayTutorial> hud = gameOverlay())
+    if (const Ref<GameOverlayTutorial> hud = gameOverlay()) {
+        if (mAccount)
+            mAccount->setOnChanged({hud, &GameOverlayTutorial::updateAccountInfo});
         hud->updateAccountInfo();
+    }
     GameLoadingScreen::setProgress(90);
     // TODO(tutorial-world): make the map's camera and input (TutorialMapCtrl) and keep it as mapCtrl.
     tutorialCtrl()->init();

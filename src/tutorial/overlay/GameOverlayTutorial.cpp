@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "platform/window/Stage.h"
+#include "region/objects/MapObject.h"
+#include "region/trains/FXRegion.h"
 #include "screens/overlay/HudStatusBar.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -12,8 +14,11 @@
 #include "tutorial/InterfaceAnimationController.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -52,6 +57,23 @@ ScreenId parseScreenId(const std::string& screenId) {
 
 Ref<TutorialCore> tutorial() {
     return TutorialCore::getInstance();
+}
+
+/// The place whose stop a schedule step waits for; null for a step that names none.
+const char* scheduleStop(int step) {
+    switch (step) {
+    case 34:
+    case 157:
+        return MAPOBJECT_WOOD;
+    case 36:
+    case 165:
+        return MAPOBJECT_CITY;
+    case 160:
+    case 162:
+        return MAPOBJECT_PLANKS;
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -127,7 +149,8 @@ bool GameOverlayTutorial::onGameButton(FXButton& button) {
         return true;
     }
     if (button.hasName("mBtCenter")) {
-        // TODO(tutorial-world): centre the tutorial's map on MAPOBJECT_CITY (centerOnObject of RegionTutorial).
+        if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
+            map->centerOnObject(map->tutorialObject(MAPOBJECT_CITY));
         return true;
     }
     return false;
@@ -154,10 +177,19 @@ void GameOverlayTutorial::showTechtreeScreen(int) {
 
 void GameOverlayTutorial::showMap() {
     killActiveScreen();
-    // TODO(tutorial-world): show the tutorial's map and refresh the track manager's buy markers.
+    showTutorialMap();
     if (const Ref<FXElement> research = getTabBar()->searchElementByName("mBtResearch"))
         research->setState("default");
     showTabBar(true);
+}
+
+void GameOverlayTutorial::showTutorialMap() {
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    if (!map)
+        return;
+    map->setVisible(true);
+    if (map->trackManager())
+        map->trackManager()->updateBuyMarkers();
 }
 
 void GameOverlayTutorial::showTabBar(bool show) {
@@ -187,8 +219,15 @@ void GameOverlayTutorial::revealButton(const std::string& names) {
 }
 
 void GameOverlayTutorial::updateAccountInfo() {
-    // TODO(tutorial-world): the account's money (as currency, with the money bar at money / money limit in percent,
-    // empty for a limit of 0), prestige, rank and gold into mMoney, mPrestige, mRank and mGold.
+    const Ref<TutorialAccount> account = tutorial()->tutorialAccount();
+    if (!account || !mMoney)
+        return;
+    mMoney->require("mTextMoney")->setText(Locale::currency(account->money()));
+    const double limit = account->moneyLimit();
+    mMoney->require<FXProgressBar>("mBarMoney")->setProgress(limit > 0 ? account->money() / limit * 100 : 0);
+    mPrestige->require("mTextPrestige")->setText(Locale::number(account->prestige()));
+    mRank->require("mTextRank")->setText(Locale::number(account->rank()));
+    mGold->require("mTextGold")->setText(Locale::number(account->gold()));
 }
 
 // Showing a step
@@ -207,9 +246,11 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
             if (mHighlightLayer)
                 mHighlightLayer->setVisible(true);
         } else if (step.resolveButtonType() == MAPOBJECT_TYPE) {
-            // TODO(tutorial-world): the arrow over the map object whose GUID is the step's resolveButtonName, in the
-            // map's icon layer.
+            setHighlightArrowOnMap(step.resolveButtonName());
         }
+    } else if (step.resolveButtonName() == "tGroupStationUnselected") {
+        if (const char* place = scheduleStop(step.number()))
+            setHighlightArrowOnMap(place);
     } else if (step.resolveButtonName() != HINT_BUBBLE) {
         if (const Ref<FXElement> target = highlightTarget(step))
             setHighlightArrow(target);
@@ -225,7 +266,8 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
 void GameOverlayTutorial::disableHighlight() {
     if (mHighlightLayer)
         mHighlightLayer->setVisible(false);
-    // TODO(tutorial-world): disableHightlight of RegionTutorial, which unlocks the map's scrolling.
+    if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
+        map->disableHightlight();
     removeArrow();
 }
 
@@ -240,12 +282,10 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
     // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
     // the schedule dialog, "tUITrainFlagSleeping" the icon layer's train indicator.
-    // TODO(tutorial-world): "tUITracksBuild" the icon layer's track buy icon, with the map's scrolling locked;
-    // "tGroupStationUnselected" the wood factory at 34 and 157, the city at 36 and 165, the boards factory at 160
-    // and 162.
+    // TODO(tutorial-icons): "tUITracksBuild" the icon layer's track buy icon, with the map's scrolling locked.
     // TODO(tutorial-station): buildings of the kind STATION_OBJECT_TYPE in the station's building containers.
     // TODO(tutorial-research): "mTechUpgrade_210101" and "mTechTrain_110100" on the research page's target button.
-    if (step.resolveButtonType() == STATION_OBJECT_TYPE)
+    if (step.resolveButtonType() == STATION_OBJECT_TYPE || name == "tGroupStationUnselected")
         return nullptr;
     return searchElementByName(name);
 }
@@ -320,6 +360,30 @@ void GameOverlayTutorial::setHighlightArrow(const Ref<FXElement>& target, bool h
                                }});
 }
 
+/// The arrow stands over the place in the map's overlay, so that it moves with the map, and keeps its size at any
+/// zoom.
+void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    const Ref<MapObject> place = map ? map->tutorialObject(placeID) : nullptr;
+    if (!place || !place->getImage() || !makeArrow())
+        return;
+    const Ref<FXElement> layer = map->getFX()->getTutorialLayer();
+    (layer ? layer : Ref<FXElement>(map->getFX()))->addChild(mHighlightArrow);
+    mHighlightArrow->calc();
+    const double x = std::trunc(place->getImage()->x() - mHighlightArrow->width() * 0.5);
+    const double y = std::trunc(place->getImage()->y() - 2 * mHighlightArrow->height());
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
+    mHighlightArrow->setScaleX(scale);
+    mHighlightArrow->setScaleY(scale);
+    mArrowTarget = ArrowTarget{.onMap = true};
+    mArrowAnimCtrl =
+        make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB, ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
 /// Below a target in the upper quarter of the stage, pointing up, else above it; it bobs away from the target.
 void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale) {
     target->calc();
@@ -351,7 +415,7 @@ void GameOverlayTutorial::onHighlightedDisposed(Event& event) {
 void GameOverlayTutorial::update(double delta) {
     if (mArrowAnimCtrl)
         mArrowAnimCtrl->update(delta);
-    if (mHighlightArrow && mHighlightArrow->visible()) {
+    if (mHighlightArrow && mHighlightArrow->visible() && !(mArrowTarget && mArrowTarget->onMap)) {
         const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;
         if (!target || target->isDisposed())
             removeArrow();

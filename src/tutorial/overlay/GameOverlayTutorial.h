@@ -21,6 +21,8 @@ public:
     void showMap();
     /// Points the arrow at an element; `headsUp` puts it below, pointing up.
     void setHighlightArrow(const Ref<FXElement>& target, bool headsUp = false);
+    /// Points the arrow at a place on the map.
+    void setHighlightArrowOnMap(const std::string& placeID);
     /// Copies the account into the status bar.
     void updateAccountInfo();
 
@@ -42,14 +44,16 @@ public:
     void dispose() override;
 
 private:
-    /// What the arrow follows. None once an element that carried an arrow has been disposed.
+    /// What the arrow follows: an element, or nothing for a place on the map, which moves the arrow with it.
     struct ArrowTarget {
         Weak<FXElement> target;
         double left = 0;
+        bool onMap = false;
     };
 
     void onLoadComplete() override;
     void onHintLoaded();
+    void showTutorialMap();
     void trimStatusBar();
     bool isButtonAvailable(const FXElement&) const override { return true; }
     bool onGameButton(FXButton& button) override;

@@ -5,10 +5,13 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "utils/Utils.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,8 +43,8 @@ void TutorialCampaigns::onLoadComplete() {
         isPortrait() ? "images/ImgBackgroundTutorialMOB.atf" : "images/ImgBackgroundTutorial.atf";
     if (const Ref<FXImage> background = search<FXImage>("mImgBackground"))
         background->setPng(TutorialCore::getInstance()->appURL() + picture);
-    // TODO(tutorial-world): the account's chapter (currentChapter); until then the first chapter is open.
-    showChapters(1);
+    const Ref<TutorialAccount> account = TutorialCore::getInstance()->tutorialAccount();
+    showChapters(account ? std::max(account->currentChapter(), 1) : 1);
     if (const Ref<TutorialHint> conductor = hint())
         conductor->hideConductor();
 }
