@@ -4,6 +4,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
@@ -149,6 +150,32 @@ TEST(TutorialStepRecord, ReadsItsRow) {
     const auto unknown = make<TutorialStep>("0", row(R"({"button": "Start"})"));
     EXPECT_EQ(unknown->resolveButtonType(), "");
     EXPECT_EQ(unknown->resolveButtonName(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TutorialStationRules, OnlyTheAwaitedBuildingOpensItsDetails) {
+    struct Case {
+        int building;
+        const char* awaited;
+        bool opens;
+    };
+    for (const auto& [building, awaited, opens] : std::vector<Case>{{0, "0", true},
+                                                                    {0, "mBtTutorialBubble", false},
+                                                                    {0, "2", false},
+                                                                    {2, "2", true},
+                                                                    {2, "mBtClose", false},
+                                                                    {10, "10", false},
+                                                                    {3, "3", false}})
+        EXPECT_EQ(TutorialRules::opensBuildingDetails(building, awaited), opens) << building << " " << awaited;
+}
+
+TEST(TutorialStationRules, ABuildingsLabelGoesByTheStationsSlots) {
+    for (const auto& [building, container] : std::vector<std::pair<int, const char*>>{
+             {0, "mBuilding03"}, {2, "mBuilding02"}, {10, "mBuilding12"}, {1, "mBuilding08"}})
+        EXPECT_EQ(TutorialRules::buildingContainerName(building), container) << building;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "screens/overlay/SMSShowBehavior.h"
 
-#include "manager/core/Core.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 
 #include <algorithm>
@@ -22,8 +21,8 @@ int SMSShowBehaviorTop::getOffset(const FXElement& screen) const {
     return -screen.getProperty(FXElement::PROPERTY_MARGIN_BOTTOM).toInt();
 }
 
-double SMSShowBehaviorTop::getNewY(bool timeToShow, int offset, double curY) const {
-    const double edge = core()->gameOverlay()->getTopStatusBar()->height() + GAP_BELOW_STATUS_BAR;
+double SMSShowBehaviorTop::getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const {
+    const double edge = hud.getTopStatusBar()->height() + GAP_BELOW_STATUS_BAR;
     const double step = (edge - offset) / TOAST_SLIDE_FRAMES;
     return timeToShow ? std::min(std::trunc(curY + step), edge) : curY - step;
 }
@@ -37,8 +36,8 @@ int SMSShowBehaviorBottom::getOffset(const FXElement& screen) const {
     return screen.getProperty(FXElement::PROPERTY_MARGIN_BOTTOM).toInt();
 }
 
-double SMSShowBehaviorBottom::getNewY(bool timeToShow, int offset, double curY) const {
-    const double edge = -core()->gameOverlay()->getTabBar()->height();
+double SMSShowBehaviorBottom::getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const {
+    const double edge = -hud.getTabBar()->height();
     const double step = (offset - edge) / TOAST_SLIDE_FRAMES;
     return timeToShow ? std::max(std::trunc(curY - step), edge) : curY + step;
 }

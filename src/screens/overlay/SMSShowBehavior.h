@@ -1,13 +1,15 @@
 #pragma once
 
+class AbstractGameOverlay;
 class FXElement;
 
-/// How the toast of `SMSWidget` slides in, rests and slides out. `timeToShow` is false once it is to leave.
+/// How the toast of `SMSWidget` slides in, rests and slides out, by the bars of the HUD that it is given.
+/// `timeToShow` is false once it is to leave.
 class ISMSShowBehavior {
 public:
     /// Where the toast starts and ends, off the screen.
     virtual int getOffset(const FXElement& screen) const = 0;
-    virtual double getNewY(bool timeToShow, int offset, double curY) const = 0;
+    virtual double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const = 0;
     /// False once the toast has left.
     virtual bool haveNewY(bool timeToShow, int offset, double curY) const = 0;
 
@@ -21,7 +23,7 @@ public:
     static const ISMSShowBehavior* getInstance();
 
     int getOffset(const FXElement& screen) const override;
-    double getNewY(bool timeToShow, int offset, double curY) const override;
+    double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const override;
     bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY >= offset; }
 };
 
@@ -31,6 +33,6 @@ public:
     static const ISMSShowBehavior* getInstance();
 
     int getOffset(const FXElement& screen) const override;
-    double getNewY(bool timeToShow, int offset, double curY) const override;
+    double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const override;
     bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY < offset; }
 };

@@ -175,7 +175,7 @@ void SMSWidget::update(double delta) {
     if (!mHidden) {
         const int offset = mShowBehavior->getOffset(*this);
         if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
-            setY(mShowBehavior->getNewY(mTimeToShow, offset, y()));
+            setY(mShowBehavior->getNewY(*core()->gameOverlay(), mTimeToShow, offset, y()));
         else
             finish();
     }

@@ -1,6 +1,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
 #include "base/Text.h"
+#include "enums/vestrel/BuildingTypes.h"
 #include "platform/window/Stage.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
@@ -14,6 +15,7 @@
 #include "tutorial/InterfaceAnimationController.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/TutorialRules.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
@@ -37,6 +39,8 @@ constexpr double ARROW_BOB = 50;
 constexpr double ARROW_SWEEP_SECONDS = 0.5;
 /// An element's layout settles before the arrow is placed on it.
 constexpr int ARROW_DELAY_MS = 5;
+/// From this step on the lottery building opens nothing.
+constexpr int STEP_LOTTERY_CLOSED = 66;
 
 /// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
 struct ScreenId {
@@ -230,6 +234,21 @@ void GameOverlayTutorial::updateAccountInfo() {
     mGold->require("mTextGold")->setText(Locale::number(account->gold()));
 }
 
+// The station
+
+void GameOverlayTutorial::stationBuildingClick(const FXElement& building) {
+    const int type = building.data()["id"].toInt(-1);
+    const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl();
+    if (!machine || !machine->currentStep())
+        return;
+    if (TutorialRules::opensBuildingDetails(type, machine->currentStep()->resolveButtonName())) {
+        // TODO(tutorial-station): addScreen(TutorialBuildingDetails(type, the station screen)).
+    } else if (type == vestrel::BuildingTypes::LOTTERY && machine->currentStepNumber() < STEP_LOTTERY_CLOSED) {
+        // TODO(tutorial-station): add a TutorialStationLottery as a child of the HUD.
+    }
+    machine->onUserStationInteraction(STATION_OBJECT_CLICKED, type);
+}
+
 // Showing a step
 
 void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
@@ -283,7 +302,9 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
     // the schedule dialog, "tUITrainFlagSleeping" the icon layer's train indicator.
     // TODO(tutorial-icons): "tUITracksBuild" the icon layer's track buy icon, with the map's scrolling locked.
-    // TODO(tutorial-station): buildings of the kind STATION_OBJECT_TYPE in the station's building containers.
+    // TODO(tutorial-station): a building of the kind STATION_OBJECT_TYPE in the open station's container
+    // TutorialRules::buildingContainerName, with the station's focus offset -236 for 10, 0 for 0 and -220 for 2 in
+    // portrait.
     // TODO(tutorial-research): "mTechUpgrade_210101" and "mTechTrain_110100" on the research page's target button.
     if (step.resolveButtonType() == STATION_OBJECT_TYPE || name == "tGroupStationUnselected")
         return nullptr;

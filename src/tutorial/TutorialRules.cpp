@@ -1,0 +1,21 @@
+#include "tutorial/TutorialRules.h"
+
+#include "enums/vestrel/BuildingTypes.h"
+#include "screens/station/StationPictures.h"
+#include "utils/Utils.h"
+
+namespace TutorialRules {
+
+bool opensBuildingDetails(int buildingType, std::string_view awaitedName) {
+    if (buildingType != vestrel::BuildingTypes::ENGINE_HOUSE &&
+        buildingType != vestrel::BuildingTypes::MAINTENANCE_HALL)
+        return false;
+    // Only the awaited number itself: a name that is no number must not stand for building 0.
+    return awaitedName == std::to_string(buildingType);
+}
+
+std::string buildingContainerName(int buildingType) {
+    return "mBuilding" + Utils::ndigits(StationPictures::layoutNumber(StationPictures::slotOf(buildingType)), 2);
+}
+
+} // namespace TutorialRules
