@@ -118,6 +118,22 @@ TEST_F(TutorialRun, OnlyTheCurrentArrowsTargetTakesTheArrowAlong) {
     EXPECT_FALSE(hud()->highlightArrow());
 }
 
+TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
+    skipTo(12);
+    machine()->nextStep();
+    ASSERT_EQ(step(), 13);
+    driver.wait(300);
+    const Ref<FXElement> arrow = hud()->highlightArrow();
+    ASSERT_TRUE(arrow);
+    const Rect button = hud()->searchButtonByName("mBtTrainList")->getAbsoluteBounds();
+    const Rect shown = arrow->getAbsoluteBounds();
+    EXPECT_NEAR(shown.center().x, button.center().x, 2);
+    EXPECT_LE(shown.bottom(), button.y + 1);
+    saveShot("tutorial-arrow");
+    click("mBtTrainList");
+    EXPECT_EQ(step(), 14);
+}
+
 TEST(TutorialTracking, OnlyACloseAtTheLastStepCountsAsFinished) {
     for (const auto& [id, finished] : std::vector<std::pair<const char*, bool>>{{"190", true}, {"189", false}}) {
         LocalStore::open(LocalStore::LOCAL_DATA)
