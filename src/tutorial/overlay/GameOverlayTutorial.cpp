@@ -145,19 +145,23 @@ void GameOverlayTutorial::reportClick(FXElement& button) {
     dispatchEvent(BUTTON_CLICKED, Value::record({{"button", Value(&button)}}));
 }
 
-/// The base handles the bars' buttons; those of the running game's map have the tutorial's meaning here.
+/// The base handles the bars' buttons; the map's buttons act on the tutorial's map.
 bool GameOverlayTutorial::onGameButton(FXButton& button) {
     if (button.hasName("mBtCancelTutorial")) {
         if (const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl())
             machine->cancelTutorial();
         return true;
     }
-    if (button.hasName("mBtCenter")) {
-        if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
+    const bool isMapButton = button.hasName("mBtCenter") || button.hasName("mBtZoomIn") || button.hasName("mBtZoomOut");
+    if (!isMapButton)
+        return false;
+    if (const Ref<RegionTutorial> map = tutorial()->regionTutorial()) {
+        if (button.hasName("mBtCenter"))
             map->centerOnObject(map->tutorialObject(MAPOBJECT_CITY));
-        return true;
+        else
+            button.hasName("mBtZoomIn") ? map->zoomIn() : map->zoomOut();
     }
-    return false;
+    return true;
 }
 
 void GameOverlayTutorial::onButtonClick(FXButton& button) {
