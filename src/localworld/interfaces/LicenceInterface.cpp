@@ -185,8 +185,11 @@ SERVER_FUNCTION(Licence, placeOffer) {
     requireLicenceSlot(world, call.playerId(), auction->good);
     const std::string key = std::to_string(auction->number);
     LicenceOffer& offer = world.edit<LicenceOffers>(key).offers[call.playerId()];
-    const int bid = call[1].integer(std::max(auction->minimum, offer.bid + 1), HIGHEST_LICENCE_BID);
-    pay(world, call.playerId(), ResourceTypes::MONEY, bid - offer.bid, {BalanceType::LICENCES});
+    // The client sends what it adds to its standing bid.
+    const int raise = call[1].integer(1, HIGHEST_LICENCE_BID - offer.bid);
+    const int bid = offer.bid + raise;
+    require(bid >= auction->minimum, "the bid is below the minimum price");
+    pay(world, call.playerId(), ResourceTypes::MONEY, raise, {BalanceType::LICENCES});
     offer = {bid, world.now()};
     world.setAlarm("closeLicenceAuction", key, auction->endsAt);
     return true;

@@ -296,8 +296,10 @@ SERVER_FUNCTION(Tendering, accept) {
     Race& race = world.edit<Race>(call[0].id());
     require(world.now() < race.endsAt, "the competition is over");
     require(connectedSites(world, call.playerId()).contains(race.city), "the player has no track to the city");
+    const bool withGold = call[1].flag();
+    require(withGold || world.now() >= race.startsAt, "before the start, signing up costs gold");
     require(race.racers.emplace(call.playerId(), Racer()).second, "the player has signed up already");
-    if (call[1].flag())
+    if (withGold)
         pay(world, call.playerId(), ResourceTypes::PAYMENT, goldPrice(world, call.playerId(), "tendering_accept"));
     return true;
 }

@@ -29,7 +29,7 @@ constexpr int PASSENGER_ENGINE_NUMBER = 51;
 constexpr std::pair<int, int> VETERAN_RESOURCES[] = {
     {ResourceTypes::MONEY, 25'000'000}, {ResourceTypes::PAYMENT, 5850},     {ResourceTypes::RESEARCH, 30},
     {ResourceTypes::LOTTERY, 2},        {ResourceTypes::UPGRADE_COUPON, 2}, {ResourceTypes::TOKEN_1, 1},
-    {ResourceTypes::TOKEN_2, 1},        {ResourceTypes::TOKEN_3, 1},
+    {ResourceTypes::TOKEN_2, 1},        {ResourceTypes::TOKEN_3, 1},        {ResourceTypes::COUPON_LICENCE, 1},
 };
 
 /// The city nearest to the middle of the map among those that pass.

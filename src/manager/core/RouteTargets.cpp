@@ -9,9 +9,12 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/achievements/Achievements.h"
 #include "screens/chat/Chat.h"
+#include "screens/competitions/Competitions.h"
+#include "screens/competitions/CompetitionsTabActive.h"
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/licences/Licences.h"
 #include "screens/options/Options.h"
 #include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
@@ -102,8 +105,11 @@ void association(const GameModel&) {
     // TODO(association): updateActive<Association>(model).
 }
 
-void competitions(const GameModel&) {
-    // TODO(competitions): updateActive<Competitions>(model), or updateScreen of an active CompetitionsTabActive.
+void competitions(const GameModel& model) {
+    updateActive<Competitions>(model);
+    // A competition opened from the map stands alone.
+    if (const Ref<CompetitionsTabActive> view = activeScreen().as<CompetitionsTabActive>())
+        view->updateScreen(model);
 }
 
 void factoryDetails(const GameModel& model) {
@@ -116,8 +122,8 @@ void inviteFriends(const GameModel& model) {
         page->updateUI(model);
 }
 
-void licences(const GameModel&) {
-    // TODO(licences): updateActive<Licences>(model).
+void licences(const GameModel& model) {
+    updateActive<Licences>(model);
 }
 
 void messenger(const GameModel&) {

@@ -4,7 +4,10 @@
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "region/layer/CounterScale.h"
+#include "screens/competitions/Competitions.h"
+#include "screens/competitions/CompetitionsTabActive.h"
 #include "screens/controls/CountDown.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 
 TenderingInfo::TenderingInfo(const Ref<TenderingData>& tendering)
@@ -46,7 +49,8 @@ void TenderingInfo::onButtonClick(FXButton& button) {
 }
 
 void TenderingInfo::onTap() {
-    // TODO(competitions): open getTabSingleActiveScreen of Competitions for this competition with the HUD's addScreen.
+    if (const auto hud = core()->gameOverlay(); hud && mTendering)
+        hud->addScreen(Competitions::getTabSingleActiveScreen(mTendering, nullptr));
 }
 
 void TenderingInfo::update(double delta) {

@@ -9,7 +9,9 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/achievements/Achievements.h"
 #include "screens/city/CityDetail.h"
+#include "screens/competitions/Competitions.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/licences/Licences.h"
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
 #include "screens/rankings/Rankings.h"
@@ -27,8 +29,8 @@ std::vector<ScreenButton> buttons() {
         {"mBtTrainList", screenClass<Vehicles>},
         {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else
                              // Association
-        {"mBtLicences"},     // TODO(licences): screenClass<Licences>
-        {"mBtCompetitions"}, // TODO(competitions): screenClass<Competitions>
+        {"mBtLicences", screenClass<Licences>},
+        {"mBtCompetitions", screenClass<Competitions>},
         {"mBtAchievements", screenClass<Achievements>},
         {"mBtMessenger"}, // TODO(messenger): screenClass<Messenger>
         {"mBtOptions", screenClass<Options>},
@@ -90,8 +92,8 @@ Ref<FXScreen> associationRankings(const std::string& associationID) {
     return make<Rankings>(Rankings::TAB_ASSOCIATIONS, Rankings::NO_CATEGORY, associationID);
 }
 
-Ref<FXScreen> licences() {
-    return {}; // TODO(licences): make<Licences>()
+Ref<FXScreen> licences(int tab) {
+    return make<Licences>(tab);
 }
 
 Ref<FXScreen> achievements() {

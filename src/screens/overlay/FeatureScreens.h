@@ -28,7 +28,7 @@ Ref<FXScreen> factory(const std::string& factoryID);
 Ref<FXScreen> rankings(int tab = 1, int category = -1, const std::string& preselectedID = {});
 /// The ranking of the associations, on the page of that one.
 Ref<FXScreen> associationRankings(const std::string& associationID);
-Ref<FXScreen> licences();
+Ref<FXScreen> licences(int tab = 0);
 Ref<FXScreen> achievements();
 Ref<FXScreen> association(int tab);
 Ref<FXScreen> associationMembers(const std::string& associationID);

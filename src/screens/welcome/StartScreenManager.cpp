@@ -16,6 +16,7 @@
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/competitions/CompetitionWarning.h"
 #include "screens/overlay/warnings/EraChange.h"
 #include "screens/overlay/warnings/IGM.h"
 #include "screens/overlay/warnings/NewFeatureScreen.h"
@@ -130,8 +131,8 @@ bool StartScreenManager::showPassengerIntroduction() {
 bool StartScreenManager::showCompetitionWarning() {
     if (!isCompetitionWarningDue())
         return false;
-    // TODO(competitions): show(StartScreen::COMPETITION_WARNING, make<CompetitionWarning>()) and return true.
-    return false;
+    show(StartScreen::COMPETITION_WARNING, make<CompetitionWarning>());
+    return true;
 }
 
 void StartScreenManager::onScreenDisposed(StartScreen kind) {

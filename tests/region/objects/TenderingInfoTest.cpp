@@ -47,7 +47,7 @@ TEST_F(TenderingInfoTest, SigningUpEarlyTurnsTheAnnouncedPanelGreenAndAnotherCom
     driver.wait(100);
     EXPECT_EQ(clockLabel()->color(), RED);
 
-    core()->tenderingManager()->acceptTendering(id, false);
+    core()->tenderingManager()->acceptTendering(id, true);
     driver.settle();
     driver.wait(500);
     EXPECT_EQ(clockLabel()->color(), GREEN);

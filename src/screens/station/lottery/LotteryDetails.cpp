@@ -8,6 +8,7 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/licences/Licences.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/profile/Profile.h"
@@ -69,10 +70,9 @@ bool hasPlaceToUse(const std::string& prize) {
     if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN || prize == Kind::COUPON_WAGGON)
         return FeatureScreens::isAvailable("mBtTrainList");
     if (prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
-        prize == Kind::COUPON_FREE_BUILDING || prize == Kind::COUPON_ITEM)
+        prize == Kind::COUPON_FREE_BUILDING || prize == Kind::COUPON_ITEM || prize == Kind::COUPON_LICENCE)
         return true;
     // TODO(association): the headquarters for COUPON_CORPORATION_DONATION, only for a member of one.
-    // TODO(licences): the upcoming auctions for COUPON_LICENCE.
     return false;
 }
 
@@ -154,6 +154,8 @@ void LotteryDetails::useVoucher(const std::string& prize) {
         hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_TRAINS));
     } else if (prize == Kind::COUPON_WAGGON) {
         hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_WAGGONS));
+    } else if (prize == Kind::COUPON_LICENCE) {
+        hud->addScreen(FeatureScreens::licences(Licences::STATE_UPCOMING));
     } else if (prize == Kind::COUPON_ITEM) {
         hud->addScreen(FeatureScreens::profile(core()->profileManager()->getUserID(), Profile::TAB_AVATAR));
     } else if (prize == Kind::COUPON_RAIL) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "screens/base/AbstractTab.h"
+
+class CountDown;
+
+/// The full view of one competition: the current tab of the competitions screen while exactly one competition runs,
+/// or a screen of its own over the lists or the map. Without a host it loads its own layout at once.
+class CompetitionsTabActive : public AbstractTab {
+public:
+    /// Inside the competitions screen a change in the number of running competitions swaps the tab instead.
+    void updateScreen(const GameModel& model = {}) override;
+
+    void dispose() override;
+
+protected:
+    CompetitionsTabActive(const Ref<Screen>& host, std::string layout, std::string marker);
+
+    virtual void updateContent() {}
+    bool isTab() const { return mIsTab; }
+    /// Opens a screen chosen in the list on the screen that holds this view, until it closes.
+    void openOverView(const Ref<FXScreen>& screen);
+    void stopCountDown();
+    void startCountDown(double seconds, const Ref<FXElement>& label);
+
+    bool showsWhenLoaded() const override;
+    bool coversMap() const override;
+
+private:
+    bool mIsTab;
+    bool mIsCompetitionsHost;
+    Ref<CountDown> mCountDown;
+};
