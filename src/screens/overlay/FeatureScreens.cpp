@@ -27,8 +27,8 @@ namespace FeatureScreens {
 std::vector<ScreenButton> buttons() {
     return {
         {"mBtTrainList", screenClass<Vehicles>},
-        {"mBtAssociation"},  // TODO(association): a function giving screenClass<FreeAgent>() without one, else
-                             // Association
+        {"mBtAssociation"}, // TODO(association): a function giving screenClass<FreeAgent>() without one, else
+                            // Association
         {"mBtLicences", screenClass<Licences>},
         {"mBtCompetitions", screenClass<Competitions>},
         {"mBtAchievements", screenClass<Achievements>},
