@@ -8,6 +8,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
 
@@ -132,6 +133,25 @@ TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     saveShot("tutorial-arrow");
     click("mBtTrainList");
     EXPECT_EQ(step(), 14);
+}
+
+TEST_F(TutorialRun, TheBackKeyOnATextDialogCountsAsItsButtonAndLeavesItOpen) {
+    const auto dialog = make<TutorialSteps>("IDS_TUTORIAL_289b");
+    hud()->addScreen(dialog);
+    play("until TutorialSteps\nback\n");
+    EXPECT_FALSE(dialog->isClosing());
+    EXPECT_EQ(step(), 1);
+    skipTo(189);
+    hud()->addScreen(make<TutorialSteps>("IDS_TUTORIAL_289b"));
+    play("until TutorialSteps\nback\n");
+    EXPECT_EQ(step(), 190);
+}
+
+TEST_F(TutorialRun, TheChapterDialogStaysForAPlayerWhoGoesOn) {
+    play("back\nuntil Popup\ntap mBtCancel\ntap TutorialCampaigns.mBtClose\nuntil Popup\ntap mBtCancel\n");
+    EXPECT_EQ(step(), 1);
+    play("tap mBtnCampaign01\n");
+    EXPECT_EQ(step(), 2);
 }
 
 TEST(TutorialTracking, OnlyACloseAtTheLastStepCountsAsFinished) {

@@ -1,6 +1,7 @@
 #include "tutorial/screens/TutorialDialogs.h"
 
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -38,6 +39,13 @@ void TutorialSteps::onButtonClick(FXButton& button) {
     if (button.hasName(STD_CLOSE_BUTTON_NAME))
         button.setName("mBtOK");
     TutorialScreen::onButtonClick(button);
+}
+
+void TutorialSteps::onBack() {
+    reportToTutorial(*make<FXButton>(nullptr, "mBtOK"));
+    // The back key has taken it off the closeable screens.
+    if (!isClosing())
+        FXUI::getInstance()->addCloseableScreen(this);
 }
 
 // The result dialog

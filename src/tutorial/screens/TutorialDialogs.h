@@ -9,6 +9,8 @@ public:
     explicit TutorialSteps(std::string text);
 
     void onButtonClick(FXButton& button) override;
+    /// The back key counts as the close button, and so leaves the dialog open.
+    void onBack() override;
 
 private:
     void onLoadComplete() override;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialAccount.h"
@@ -65,14 +66,28 @@ void TutorialCampaigns::showChapters(int chapter) {
     }
 }
 
+/// Its close button only asks: the dialog stays for a player who decides to go on, whose step waits for a chapter.
 void TutorialCampaigns::onButtonClick(FXButton& button) {
-    if (button.hasName("mBtnSkip") || button.hasName(STD_CLOSE_BUTTON_NAME)) {
-        if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialCtrl())
-            tutorial->tutorialCtrl()->cancelTutorial();
-    }
+    const bool closes = button.hasName(STD_CLOSE_BUTTON_NAME);
+    if (closes || button.hasName("mBtnSkip"))
+        askToLeave();
     if (const Ref<TutorialHint> conductor = hint())
         conductor->showConductor();
-    TutorialScreen::onButtonClick(button);
+    if (closes)
+        reportToTutorial(button);
+    else
+        TutorialScreen::onButtonClick(button);
+}
+
+void TutorialCampaigns::onBack() {
+    askToLeave();
+    // The back key has taken it off the closeable screens.
+    FXUI::getInstance()->addCloseableScreen(this);
+}
+
+void TutorialCampaigns::askToLeave() {
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialCtrl())
+        tutorial->tutorialCtrl()->cancelTutorial();
 }
 
 // The challenge's introduction

@@ -9,10 +9,13 @@ public:
     explicit TutorialCampaigns(std::string textId);
 
     void onButtonClick(FXButton& button) override;
+    /// The back key asks to leave, as the close button does, and the dialog stays.
+    void onBack() override;
 
 private:
     void onLoadComplete() override;
     void showChapters(int chapter);
+    void askToLeave();
 
     std::string mTextId;
 };
