@@ -128,6 +128,9 @@ void GameOverlayTutorial::trimStatusBar() {
         TutorialScreen::removeUnused(research->searchElementByName("mBtResearch"));
     if (const Ref<FXElement> era = mStatusBar->searchElementByName("mGroup04"))
         era->setVisible(false);
+    // The tutorial has no eras; in landscape the era's figure stands beside the money.
+    if (const Ref<FXElement> era = mStatusBar->searchElementByName("mBtEra"))
+        era->setVisible(false);
 }
 
 void GameOverlayTutorial::onHintLoaded() {
