@@ -15,7 +15,8 @@ namespace {
 class StartMapTest : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     StartMapTest() : RunningGameTest(drive::Start::FRESH, GetParam()) {
-        press({"mBtOk", "mBtRegister", "mBtSkip", "StartFlowInstantAccountPopUp.mBtSkip", "mLbResume", "mInputName"});
+        press({"mBtOk", "mBtRegister", "mBtSkip", "mBtnSkip", "mBtConfirm", "StartFlowInstantAccountPopUp.mBtSkip",
+               "mLbResume", "mInputName"});
         driver.type("Ada");
         press({"mBtOk"});
         player.waitFor("mBtContinue");
