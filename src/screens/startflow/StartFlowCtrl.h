@@ -106,6 +106,8 @@ private:
     void onWorldLogin();
     void onWorldLoginFailed(int code, const std::string& text);
     void onWorldRefused(int code, const std::string& text);
+    void callWorld(std::string_view interfaceName, std::string_view functionName, const ValueList& parameters,
+                   void (StartFlowCtrl::*onAnswer)(const DataObject&));
     void onLoggedIn(const DataObject& answer);
     void onGameServerLoginFailed();
     void onAccount(const DataObject& answer);

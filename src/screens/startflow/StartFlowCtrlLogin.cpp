@@ -152,24 +152,37 @@ void StartFlowCtrl::onWorldLogin() {
     mMapName = map->fileName;
 
     const std::string& token = lobby->getGameWorldAuthToken();
-    serverCall("Account", "isLoggedIn", {token.empty() ? Settings::current().fallbackAuthToken : token},
-               {this, &StartFlowCtrl::onLoggedIn}, {this, &StartFlowCtrl::onGameServerLoginFailed});
+    callWorld("Account", "isLoggedIn", {token.empty() ? Settings::current().fallbackAuthToken : token},
+              &StartFlowCtrl::onLoggedIn);
+}
+
+void StartFlowCtrl::callWorld(std::string_view interfaceName, std::string_view functionName,
+                              const ValueList& parameters, void (StartFlowCtrl::*onAnswer)(const DataObject&)) {
+    // Each step of the login ends in its answer or in the popup that leads back to the worlds, also when the call
+    // never goes out.
+    if (!serverCall(interfaceName, functionName, parameters, {this, onAnswer},
+                    {this, &StartFlowCtrl::onGameServerLoginFailed}))
+        onGameServerLoginFailed();
 }
 
 void StartFlowCtrl::onGameServerLoginFailed() {
-    Popup::showPopupInfo("GameServerLoginFailed", {.okCB = {this, &StartFlowCtrl::createStartFlowWorldSelection}});
+    // The start flow's error handler may have told the player already, with a way out of its own.
+    if (Popup::current())
+        return;
+    Popup::showPopupInfo("IDS_ERROR_WORLD_LOGIN_FAILED",
+                         {.okCB = {this, &StartFlowCtrl::createStartFlowWorldSelection}});
 }
 
 void StartFlowCtrl::onLoggedIn(const DataObject& answer) {
     if (!answer.value)
         return onGameServerLoginFailed();
     mUserID = answer.value.toString();
-    serverCall("Account", "getAccount", {mUserID}, {this, &StartFlowCtrl::onAccount});
+    callWorld("Account", "getAccount", {mUserID}, &StartFlowCtrl::onAccount);
 }
 
 void StartFlowCtrl::onAccount(const DataObject& answer) {
     if (answer.value) {
-        serverCall("Depot", "getPlayerInfo", {}, {this, &StartFlowCtrl::onPlayerInfo});
+        callWorld("Depot", "getPlayerInfo", {}, &StartFlowCtrl::onPlayerInfo);
     } else {
         hidePreloader();
         StartFlowNameSelection::open();
@@ -184,7 +197,7 @@ void StartFlowCtrl::onPlayerInfo(const DataObject& answer) {
 }
 
 void StartFlowCtrl::onSetUsernameSuccess() {
-    serverCall("ServerInfo", "getInfo", {}, {this, &StartFlowCtrl::onServerInfo});
+    callWorld("ServerInfo", "getInfo", {}, &StartFlowCtrl::onServerInfo);
 }
 
 void StartFlowCtrl::onServerInfo(const DataObject& answer) {

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int ERRORCODE_CRITICAL = 1;
+constexpr const char* NO_REPLY_MESSAGE = "The server sent an empty answer";
 
 /// Those who hear of every successful answer.
 struct AnswerObservers final : Object {
@@ -107,19 +108,26 @@ void Request::onAnswer(const std::string& text) {
     mSize = utf16Length(text);
     if (const std::optional<Value> parsed = parseJson(text))
         mData = *parsed;
-    else if (!text.empty())
-        announceServerError(ServerInterface::CRITICAL_ERROR_EVENT, Value::record({{"ID", 0}, {"message", text}}));
 
-    if (mData.has("Errorcode")) {
-        if (mData["Errorcode"].toInt() == ERRORCODE_CRITICAL)
-            onCriticalError();
-        else if (isExceptionRecord(mData["Body"]))
-            onServerException();
-        else
-            onSuccess();
-    }
+    if (!mData.isRecord() || !mData.has("Errorcode"))
+        onNoReply(text);
+    else if (mData["Errorcode"].toInt() == ERRORCODE_CRITICAL)
+        onCriticalError();
+    else if (isExceptionRecord(mData["Body"]))
+        onServerException();
+    else
+        onSuccess();
     mCallTime = nowMs();
     ServerInterface::getInstance()->onRequestFinished(*this);
+}
+
+void Request::onNoReply(const std::string& text) {
+    // An error page, a gateway's or rate limiter's JSON, or nothing at all: the function's outcome is unknown, and the
+    // caller must not wait for it.
+    mData = {};
+    announceServerError(ServerInterface::CRITICAL_ERROR_EVENT,
+                        Value::record({{"ID", 0}, {"message", text.empty() ? NO_REPLY_MESSAGE : text}}));
+    report(mCall.cbFail, ErrorCodes::NONE);
 }
 
 void Request::onCriticalError() {

@@ -9,6 +9,7 @@ struct HttpResponse;
 
 /// One call of a game-server function: it posts the JSON body, tries again after connection failures, and turns the
 /// answer into a callback or an event on the `ServerInterface`, which alone makes, starts and releases requests.
+/// Unless released first, a request ends in exactly one callback: success for a proper reply, else failure.
 class Request final : public RootObject {
 public:
     static constexpr int MAX_TRIES = 5;
@@ -60,6 +61,7 @@ private:
     HttpRequest buildHttpRequest() const;
     void onResponse(const HttpResponse& response);
     void onAnswer(const std::string& text);
+    void onNoReply(const std::string& text);
     void onCriticalError();
     void onServerException();
     void onSuccess();

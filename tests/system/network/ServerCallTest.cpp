@@ -94,9 +94,15 @@ TEST_F(ServerCallTest, EachKindOfAnswerHasItsOutcome) {
         {R"({"Errorcode":5,"Body":{"a":1}})", {"success 0"}},
         {R"({"Errorcode":0,"Body":{"type":"T","file":"f","message":"m","line":1}})", {"success 0"}},
         {R"({"Errorcode":"1","Body":{"message":"m"}})", {"criticalErrorEvent 1", "failure 0"}},
-        {"<html>Bad gateway</html>", {"criticalErrorEvent 0"}, 502},
-        {"", {}},
-        {R"({"Body":true})", {}},
+        // Whatever is not the reply record fails, so that no caller waits for good.
+        {"<html>Bad gateway</html>", {"criticalErrorEvent 0", "failure 0"}, 502},
+        {R"({"message":"Too many requests"})", {"criticalErrorEvent 0", "failure 0"}, 429},
+        {"", {"criticalErrorEvent 0", "failure 0"}},
+        {R"({"Body":true})", {"criticalErrorEvent 0", "failure 0"}},
+        {"{}", {"criticalErrorEvent 0", "failure 0"}},
+        {"null", {"criticalErrorEvent 0", "failure 0"}},
+        {"[1,2]", {"criticalErrorEvent 0", "failure 0"}},
+        {"7", {"criticalErrorEvent 0", "failure 0"}},
         {R"({"Errorcode":0,"Body":{"type":"T","file":"f","message":"m","line":1,"number":28}})",
          {"ServerError 0", "failure 0"}},
     };
