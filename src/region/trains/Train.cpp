@@ -98,8 +98,14 @@ void Train::applySchedule(const Value& record) {
 }
 
 void Train::updateData(const Callback<>& callback) {
-    if (requestRecord({this, &Train::onRecordFailed}) && callback)
-        mRecordCallbacks.push_back(callback);
+    updateData(callback, {});
+}
+
+void Train::updateData(const Callback<>& callback, const Callback<>& onNoRecord) {
+    if (!requestRecord({this, &Train::onRecordFailed}))
+        onNoRecord();
+    else if (callback || onNoRecord)
+        mRecordCallbacks.push_back({callback, onNoRecord});
 }
 
 void Train::updateTrack() {
@@ -117,19 +123,21 @@ bool Train::requestRecord(const ServerCallback& onFailed) {
 
 void Train::onRecord(const DataObject& answer) {
     mAwaitsRecord = false;
-    const std::vector<Callback<>> callbacks = std::exchange(mRecordCallbacks, {});
+    const std::vector<RecordWaiter> waiters = std::exchange(mRecordCallbacks, {});
     cancelPoll();
     setWaggons({});
     setData(answer.value);
-    for (const Callback<>& callback : callbacks)
-        callback();
+    for (const RecordWaiter& waiter : waiters)
+        waiter.onRecord();
 }
 
 void Train::onRecordFailed(const DataObject& failure) {
     mAwaitsRecord = false;
-    mRecordCallbacks.clear();
+    const std::vector<RecordWaiter> waiters = std::exchange(mRecordCallbacks, {});
     onStdFailed(failure);
     dispatchEvent(EVENT_UPDATE_FAILED, failure.value);
+    for (const RecordWaiter& waiter : waiters)
+        waiter.onNoRecord();
 }
 
 void Train::onGetTrackFail() {

@@ -42,6 +42,8 @@ public:
     /// Applies a train record of the server.
     void setData(const Value& record);
     void updateData(const Callback<>& callback = {}) override;
+    /// Like `updateData`, and `onNoRecord` runs when the record cannot be had.
+    void updateData(const Callback<>& callback, const Callback<>& onNoRecord);
     /// Like `updateData`, but asks again until it gets an answer.
     void updateTrack();
     /// Has every view of the train refresh.
@@ -100,8 +102,9 @@ public:
     void sellTrain(const Callback<>& callback = {});
     /// Its sale has been sent and not yet answered: the servers no longer know it, so nothing should ask about it.
     bool isBeingSold() const { return mIsBeingSold; }
-    /// Empties the waggons on the way, and leaves the train standing there.
-    void sendToLocation(const std::string& endID, const Callback<>& callback = {});
+    /// Empties the waggons on the way, and leaves the train standing there. `onDone` runs once however the send ends,
+    /// with whether the server took the route.
+    void sendToLocation(const std::string& endID, const Callback<bool>& onDone = {});
 
     /// What the frames of all trains share, looked up once for them.
     struct MapFrame {
@@ -159,6 +162,7 @@ private:
     void beginDispatch(const Dispatch& dispatch);
     void sendDispatch(const Dispatch& dispatch);
     void repeatDispatch(Dispatch dispatch, int delayMs);
+    void giveUpDispatch(const Dispatch& dispatch);
     ScheduleRows routeTo(const std::string& endID) const;
 
     Ref<TrainProperties> mTrainProperties;
@@ -182,8 +186,12 @@ private:
     std::int64_t mRequestTime;
     ScheduleRows mScheduleToCircle;
     GoodAmounts mCurrentWaggons;
+    struct RecordWaiter {
+        Callback<> onRecord;
+        Callback<> onNoRecord;
+    };
     /// Who waits for the record that has been asked for.
-    std::vector<Callback<>> mRecordCallbacks;
+    std::vector<RecordWaiter> mRecordCallbacks;
     bool mAwaitsRecord = false;
     /// The clock when the engine sounds are next balanced; none while the train is hidden.
     std::optional<std::int64_t> mNextSoundCheck;

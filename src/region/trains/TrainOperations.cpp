@@ -35,7 +35,7 @@ constexpr int TRAIN_IS_BUSY = 103;
 /// A train on its way to being sent somewhere.
 struct Train::Dispatch {
     std::string endID;
-    Callback<> callback;
+    Callback<bool> onDone;
     int attempt = 1;
 };
 
@@ -98,19 +98,25 @@ void Train::onSold(const Callback<>& callback) {
     callback();
 }
 
-void Train::sendToLocation(const std::string& endID, const Callback<>& callback) {
-    beginDispatch({.endID = endID, .callback = callback});
+void Train::sendToLocation(const std::string& endID, const Callback<bool>& onDone) {
+    beginDispatch({.endID = endID, .onDone = onDone});
 }
 
 void Train::beginDispatch(const Dispatch& dispatch) {
-    updateData({this, [this, dispatch] { sendDispatch(dispatch); }});
+    updateData({this, [this, dispatch] { sendDispatch(dispatch); }},
+               {this, [this, dispatch] { giveUpDispatch(dispatch); }});
 }
 
 void Train::repeatDispatch(Dispatch dispatch, int delayMs) {
     if (++dispatch.attempt > MAX_DISPATCH_ATTEMPTS)
-        logWarning("train {} could not be sent to {}", mID, dispatch.endID);
+        giveUpDispatch(dispatch);
     else
         delayCall(delayMs, Callback<>(this, [this, dispatch] { beginDispatch(dispatch); }));
+}
+
+void Train::giveUpDispatch(const Dispatch& dispatch) {
+    logWarning("train {} could not be sent to {}", mID, dispatch.endID);
+    dispatch.onDone(false);
 }
 
 void Train::sendDispatch(const Dispatch& dispatch) {
@@ -120,7 +126,7 @@ void Train::sendDispatch(const Dispatch& dispatch) {
     }
     const ScheduleRows route = routeTo(dispatch.endID);
     if (route.empty())
-        return;
+        return giveUpDispatch(dispatch);
 
     const auto onAnswer = [this, dispatch](const DataObject& answer) {
         if (!answer.value.looseEquals(SCHEDULE_ACCEPTED)) {
@@ -129,15 +135,16 @@ void Train::sendDispatch(const Dispatch& dispatch) {
         }
         core()->waggonManager()->setWaggonsForTrain(mID);
         pollIn(POLL_AFTER_DISPATCH);
-        dispatch.callback();
+        dispatch.onDone(true);
     };
     const auto onFailed = [this, dispatch](const DataObject& failure) {
         if (failure.value["number"].toInt() == TRAIN_IS_BUSY)
-            repeatDispatch(dispatch, DISPATCH_RETRY_MS);
-        else
-            onStdFailed(failure);
+            return repeatDispatch(dispatch, DISPATCH_RETRY_MS);
+        onStdFailed(failure);
+        giveUpDispatch(dispatch);
     };
-    serverCall("Train", "setSchedule", {mID, writeScheduleRows(route)}, {this, onAnswer}, {this, onFailed});
+    if (!serverCall("Train", "setSchedule", {mID, writeScheduleRows(route)}, {this, onAnswer}, {this, onFailed}))
+        giveUpDispatch(dispatch);
 }
 
 /// Empty when there is no way.

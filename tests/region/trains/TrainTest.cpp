@@ -262,13 +262,32 @@ TEST_F(TrainTest, WaggonsArePooledByIdAndShowTheirGood) {
     EXPECT_NE(waggons->createWaggon3D("T1_2_0", ResourceIDs::CEREAL), cereal);
 }
 
-TEST_F(TrainTest, SendingGivesUpOnAServerThatNeverAgrees) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+TEST_F(TrainTest, SendingEndsOnceWithItsOutcomeHoweverItEnds) {
+    std::vector<bool> outcomes;
+    const auto send = [&] {
+        train->sendToLocation(home, Callback<bool>::unowned([&](bool sent) { outcomes.push_back(sent); }));
+        driver.wait(30000);
+        return std::exchange(outcomes, {});
+    };
+
+    // Each of the ten tries takes a fresh record.
+    for (int attempt = 0; attempt < 10; ++attempt) {
         answerNextPoll(record(false, -5, 500));
         driver.world().steering().answer("Train.setSchedule", 2);
     }
-    train->sendToLocation(home, Callback<>::unowned([] { ADD_FAILURE(); }));
-    driver.wait(30000);
+    EXPECT_EQ(send(), std::vector{false});
+    EXPECT_EQ(callCount("Train.setSchedule"), 10);
+
+    // A train that stands nowhere has no route.
+    Value nowhere = record(false, -5, 500);
+    nowhere.set("LastStop", NIL_GUID);
+    answerNextPoll(nowhere);
+    EXPECT_EQ(send(), std::vector{false});
+
+    // Neither a fresh record nor a route that the gate holds back is waited for.
+    RootObject::setServerCallDeactivated(true);
+    EXPECT_EQ(send(), std::vector{false});
+    RootObject::setServerCallDeactivated(false);
     EXPECT_EQ(callCount("Train.setSchedule"), 10);
 }
 
@@ -279,7 +298,7 @@ TEST_F(VeteranFleetTest, EveryTrainCanBeParkedAtHome) {
     const TrainManager::Trains trains = core()->trainManager()->getTrains();
     int sent = 0;
     for (const Ref<Train>& train : trains)
-        train->sendToLocation(home, Callback<>::unowned([&] { ++sent; }));
+        train->sendToLocation(home, Callback<bool>::unowned([&](bool done) { sent += done; }));
     driver.wait(5000);
     EXPECT_EQ(sent, std::ssize(trains));
 

@@ -50,6 +50,13 @@ protected:
                 Value::record({{"resources", Value::record({{ResourceTypes::MONEY, double(money)}})}})};
     }
 
+    /// Parks the first two trains; `answers` wait for the first one's route.
+    void parkTwo(const std::string& answers) {
+        play("tap mBtPark\n until TrainsMultiPark\n wait 1000\n tap mLbTrains.mChkTrain\n tap mLbTrains.mChkTrain#2\n"
+             "tap mBtConfirm\n until Popup\n" +
+             answers + "tap Popup.mBtConfirm\n wait 8000");
+    }
+
     /// The first train gets the calculator's best route, and its copy is offered to the next two.
     void chooseTwoForTheBestRoute() {
         play("tap mTextTrainName\n until mBarCondition\n tap mBtCalculator\n until mBtAcceptSchedule\n wait 1500\n"
@@ -205,18 +212,27 @@ TEST_F(TrainsMultiTest, ASitterWithoutTheRightsNeitherSellsNorParks) {
     EXPECT_FALSE(overlay("TrainsMultiPark"));
 }
 
-TEST_F(TrainsMultiTest, TheSpinnerOfAParkingThatNeverEndsCanBeDismissed) {
-    // A refused route is only logged, and the run waits for that train for ever.
-    play("tap mBtPark\n until TrainsMultiPark\n wait 1000\n tap mLbTrains.mChkTrain\n tap mBtConfirm\n until Popup\n"
-         "answer-file Train.setSchedule " +
-         sourceFolder() + "/tests/journeys/answers/schedule-closed.json\n tap Popup.mBtConfirm\n wait 3000");
-    EXPECT_EQ(callCount("Train.setSchedule"), 1);
-    ASSERT_TRUE(core()->gameOverlay()->preloader()->parent());
-
-    play("tap Popup.mBtConfirm\n until mBtClosePreloader\n tap mBtClosePreloader\n wait 500");
+TEST_F(TrainsMultiTest, ATrainWhoseRouteIsRefusedHoldsUpNoneOfTheOthers) {
+    parkTwo("answer-file Train.setSchedule " + sourceFolder() + "/tests/journeys/answers/schedule-closed.json\n");
+    EXPECT_EQ(callCount("Train.setSchedule"), 2);
     EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
     EXPECT_FALSE(overlay("TrainsMultiPark"));
-    play("tap mBtTrainList\n until mLbTrains");
+    // The server's refusal is the notice.
+    EXPECT_THAT(popupText(), testing::Not(testing::HasSubstr("could not be sent")));
+    EXPECT_FALSE(popupText().empty());
+}
+
+TEST_F(TrainsMultiTest, ATrainThatTheServerNeverTakesIsGivenUpAndCounted) {
+    std::string answers;
+    for (int attempt = 0; attempt < 10; ++attempt)
+        answers += "answer Train.setSchedule 2\n";
+    parkTwo(answers);
+    // A call like the one just answered waits a second.
+    play("wait 8000");
+    EXPECT_EQ(callCount("Train.setSchedule"), 11);
+    EXPECT_FALSE(core()->gameOverlay()->preloader()->parent());
+    EXPECT_FALSE(overlay("TrainsMultiPark"));
+    EXPECT_THAT(popupText(), testing::HasSubstr("could not be sent: 1"));
 }
 
 } // namespace

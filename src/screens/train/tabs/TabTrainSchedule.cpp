@@ -196,7 +196,14 @@ void TabTrainSchedule::confirmPark(const Value& city) {
 
 void TabTrainSchedule::park(const std::string& cityID) {
     const Callback<> close{this, &TabTrainSchedule::closeParkOrder};
-    mTrain->sendToLocation(cityID, {this, [this, close] { mTrain->updateData(close); }});
+    const auto onDone = [this, close](bool sent) {
+        if (sent)
+            return mTrain->updateData(close, close);
+        close();
+        if (!Popup::current())
+            Popup::showPopupInfo("IDS_PARK_FAILED");
+    };
+    mTrain->sendToLocation(cityID, {this, onDone});
     addPreloader();
     delayCall(PARK_ORDER_TIMEOUT_MS, close);
 }

@@ -87,6 +87,7 @@ void TrainsMultiPark::park() {
     if (selectedTrains().empty() || mBatcher)
         return;
     addPreloader();
+    mUnsentTrains = 0;
     mBatcher = make<Batcher>();
     mBatcher->setBatchFunction({this, &TrainsMultiPark::sendTrain});
     for (const Ref<Train>& train : selectedTrains())
@@ -99,7 +100,14 @@ void TrainsMultiPark::sendTrain(const Value& item, const Callback<>& next) {
     const Ref<Train> train = core()->trainManager()->getTrain(item["train"].toString());
     if (!train)
         return next();
-    train->sendToLocation(item["city"].toString(), {this, [train, next] { train->updateData(next); }});
+    // One train that cannot be sent holds up none of the others.
+    const auto onDone = [this, train, next](bool sent) {
+        if (sent)
+            return train->updateData(next, next);
+        ++mUnsentTrains;
+        next();
+    };
+    train->sendToLocation(item["city"].toString(), {this, onDone});
 }
 
 void TrainsMultiPark::onParked() {
@@ -107,6 +115,9 @@ void TrainsMultiPark::onParked() {
         releaseEventListeners(batcher);
         kill(batcher);
     }
+    // A refusal that the server explained has its own notice already.
+    if (mUnsentTrains > 0 && !Popup::current())
+        Popup::showPopupInfo(Locale::translate("IDS_MULTI_PARK_FAILED", {mUnsentTrains}));
     onUpdateSuccess();
 }
 

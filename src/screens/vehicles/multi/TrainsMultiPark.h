@@ -28,4 +28,5 @@ private:
     ValueList mCityItems;
     Value mCity;
     Ref<Batcher> mBatcher;
+    int mUnsentTrains = 0;
 };
