@@ -265,17 +265,22 @@ void GameManager::getSitters(const ServerCallback& callback) {
     serverCall("Sitter", "getSitter", {}, {this, onSitters});
 }
 
-void GameManager::setSitters(const ValueList& parameters, const std::string& sitterName) {
-    const auto onAnswer = [this, sitterName](const DataObject& answer) {
+void GameManager::setSitters(const ValueList& parameters, const std::string& sitterName, const Callback<>& onRefused) {
+    const auto onAnswer = [this, sitterName, onRefused](const DataObject& answer) {
         if (!answer.value.looseEquals(true)) {
             Popup::showPopup(translate("IDS_MESSAGE_TEXT_SITTING_NOT_POSSIBLE", {sitterName}));
+            onRefused();
             return;
         }
         getSitters();
         if (const auto widget = core()->smsWidget())
             widget->addSMS(SMSData::NOTIFICATION_SITTER_ADDED, {sitterName});
     };
-    serverCall("Sitter", "setSitter", parameters, {this, onAnswer});
+    const auto onFailed = [this, onRefused](const DataObject& failure) {
+        onStdFailed(failure);
+        onRefused();
+    };
+    serverCall("Sitter", "setSitter", parameters, {this, onAnswer}, {this, onFailed});
 }
 
 void GameManager::denySitting(const ValueList& parameters) {

@@ -83,7 +83,8 @@ public:
     /// Followed by `EVENT_SITTERS_UPDATED`, whose "data" is the list of relations as the server sent it.
     void getSitters(const ServerCallback& callback = {});
     /// The parameters are the sitter's id, the sum of the rights or -1 to remove, and the position in the list.
-    void setSitters(const ValueList& parameters, const std::string& sitterName = {});
+    /// `onRefused` runs on any answer but yes, and on a failure.
+    void setSitters(const ValueList& parameters, const std::string& sitterName = {}, const Callback<>& onRefused = {});
     /// The parameter is the owner's id.
     void denySitting(const ValueList& parameters);
     /// These two restart the game once the server has agreed.

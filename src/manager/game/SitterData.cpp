@@ -7,12 +7,10 @@ SitterData::SitterData(const Value& data, ContainerType containerType)
       mContainerType(containerType) {}
 
 SitterData::Rights SitterData::getRightsBySum(int sum) {
-    // Taken from the highest right down, so that a sum beyond all of them grants every one.
+    // A right is held when its bit is set: an unknown higher bit grants nothing, and a negative sum (a removal)
+    // nothing at all.
     Rights rights{};
-    for (int bit = HIGHEST_RIGHT; bit >= 1; bit /= 2) {
-        rights[bit] = sum >= bit;
-        if (rights[bit])
-            sum -= bit;
-    }
+    for (int bit = HIGHEST_RIGHT; bit >= 1 && sum > 0; bit /= 2)
+        rights[bit] = (sum & bit) != 0;
     return rights;
 }

@@ -100,15 +100,16 @@ void QuestController::solveStepQuest(int id, const StepCallback& callback) {
     if (step->isDone())
         callback(step);
     else if (!step->isSolved && (isInOrder || step->isAutoTrigger))
-        solveStep(step, isInOrder, callback);
+        solveStep(step, callback);
     else if (isInOrder)
         redeemStep(step, callback);
 }
 
-void QuestController::solveStep(const Ref<QuestData>& step, bool isInOrder, const StepCallback& callback) {
+void QuestController::solveStep(const Ref<QuestData>& step, const StepCallback& callback) {
     const auto onSolved = [=, this] {
         step->isSolved = true;
-        if (!isInOrder)
+        // The step before may have been redeemed while this one was on its way.
+        if (!mModel->isPreviousQuestSolved(step->id))
             return;
         dispatchEvent(QUEST_SOLVED, step);
         if (const auto hud = core()->gameOverlay(); hud && hud->questBubbleCtrl())

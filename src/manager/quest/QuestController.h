@@ -31,7 +31,7 @@ public:
 
 private:
     Ref<QuestData> find(int id) const { return mModel ? mModel->getQuestData(id) : nullptr; }
-    void solveStep(const Ref<QuestData>& step, bool isInOrder, const StepCallback& callback);
+    void solveStep(const Ref<QuestData>& step, const StepCallback& callback);
     void redeemStep(const Ref<QuestData>& step, const StepCallback& callback);
 
     Ref<QuestModel> mModel;

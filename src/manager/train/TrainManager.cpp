@@ -141,6 +141,11 @@ TrainManager::Trains TrainManager::passengerTrains() const {
     return trainsWhere(mTrains, [](const Train& train) { return train.isPassengerTrain(); });
 }
 
+int TrainManager::passengerEnginesOnLimit() const {
+    return int(std::ranges::count_if(
+        mTrains, [](const Ref<Train>& train) { return train->isPassengerTrain() && !train->isBonusTrain(); }));
+}
+
 TrainManager::Trains TrainManager::passengerTrainsInMuseum() const {
     return trainsWhere(passengerTrains(), [](const Train& train) { return train.isInMuseum(); });
 }

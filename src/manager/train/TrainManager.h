@@ -42,6 +42,8 @@ public:
     Trains trainsInMuseum() const;
     Trains trainsNotInMuseum() const;
     Trains passengerTrains() const;
+    /// The passenger engines that the station's limit counts: bonus engines take none of its room.
+    int passengerEnginesOnLimit() const;
     Trains passengerTrainsInMuseum() const;
     Trains passengerTrainsNotInMuseum() const;
 

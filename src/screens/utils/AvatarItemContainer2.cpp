@@ -40,6 +40,10 @@ AvatarItemContainer2::AvatarItemContainer2(const Ref<FXElement>& cell, const Ref
     registerEventListener(itemManager, ItemManager2::ITEM_CHANGED, {this, showWorn});
 }
 
+double AvatarItemContainer2::pictureScale(double width, double height, double roomWidth, double roomHeight) {
+    return std::min({1.0, roomWidth / width, roomHeight / height});
+}
+
 void AvatarItemContainer2::showPicture() {
     const Ref<FXImage> icon = mCell->require<FXImage>("mIcon");
     icon->setVisible(true);
@@ -51,8 +55,7 @@ void AvatarItemContainer2::showPicture() {
     const Rect area = layer->content();
     const double availableWidth = mCell->width() - CELL_PADDING;
     const double availableHeight = mCell->height() - CELL_PADDING / 2;
-    const double scale =
-        std::min({area.width / availableWidth, availableWidth / area.width, availableHeight / area.height});
+    const double scale = pictureScale(area.width, area.height, availableWidth, availableHeight);
     icon->setImage(make<Image>(layer->region(area)));
     icon->setColor(0xFFFFFF);
     icon->setWidth(area.width * scale);

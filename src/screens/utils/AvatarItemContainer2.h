@@ -15,6 +15,10 @@ public:
 
     AvatarItemContainer2(const Ref<FXElement>& cell, const Ref<ItemManager2>& itemManager, const Ref<Item>& item);
 
+    /// The factor by which an item picture of `width` by `height` is drawn in a room of `roomWidth` by `roomHeight`:
+    /// shrunk to fit, never enlarged.
+    static double pictureScale(double width, double height, double roomWidth, double roomHeight);
+
     const Ref<Item>& item() const { return mItem; }
     void dispose() override;
 

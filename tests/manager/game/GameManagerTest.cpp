@@ -105,9 +105,11 @@ TEST(SitterDataTest, RightsAreBits) {
         EXPECT_TRUE(usual[right]) << right;
     EXPECT_EQ(SitterData::getRightsBySum(0), SitterData::Rights());
     EXPECT_EQ(SitterData::getRightsBySum(-1), SitterData::Rights());
-    // A sum beyond every right grants them all.
-    for (const int right : {1, 2, 4, 8, 16, 32})
-        EXPECT_TRUE(SitterData::getRightsBySum(64)[right]) << right;
+    // An unknown higher bit grants nothing beside the bits that are set.
+    EXPECT_EQ(SitterData::getRightsBySum(64), SitterData::Rights());
+    const auto beyond = SitterData::getRightsBySum(64 + SitterRights::CHANGE_ROADMAPS);
+    EXPECT_TRUE(beyond[SitterRights::CHANGE_ROADMAPS]);
+    EXPECT_FALSE(beyond[SitterRights::SELL_TRAINS_WAGGONS]);
 }
 
 } // namespace

@@ -97,6 +97,19 @@ TEST_F(QuestChainTest, AnAutoTriggeredStepWaitsSolvedForTheJobBeforeIt) {
     EXPECT_TRUE(calledBack.empty());
 }
 
+TEST_F(QuestChainTest, ASolveIsAnnouncedWhenItsAnswerFindsItInOrder) {
+    start({{20101, true}, {20102, true}, {20103, true}, {20104, false}});
+    pass();
+    // The job before is redeemed while the solve of the next, reported out of order, is on its way.
+    world->steering().answer("Tutorial.redeem", true);
+    quests()->solveStepQuest(20104, {});
+    quests()->solveStepQuest(20105, {});
+    pass(ServerInterface::CALL_LOCK_IN_MS);
+    ASSERT_TRUE(quests()->isStepRedeemed(20104));
+    EXPECT_TRUE(quests()->isStepFinished(20105));
+    EXPECT_EQ(events, std::vector<std::string>{QuestController::QUEST_SOLVED});
+}
+
 TEST_F(QuestChainTest, TheWaggonsOfARewardStandFreeAtOnce) {
     core()->registerAndInit(CtrlTypes::WAGGON_MANAGER, make<WaggonManager>());
     start({{20101, true}, {20102, true}});

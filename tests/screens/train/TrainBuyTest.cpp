@@ -1,9 +1,11 @@
 #include "screens/train/buy/TrainBuy.h"
 
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "rules/ItemIds.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/care/TrainContextMenu.h"
 #include "support/game/RunningGameTest.h"
@@ -130,3 +132,19 @@ TEST_P(TrainBuyTest, ASwipeBrowsesOnlyWhenItIsLongEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TrainBuyTest, testing::Bool());
+
+using BonusEngineTest = RunningGameTest;
+
+TEST_F(BonusEngineTest, NoBonusEngineTakesRoomOfTheStationsPassengerLimit) {
+    const Ref<TrainManager> fleet = core()->trainManager();
+    const int before = fleet->passengerEnginesOnLimit();
+    const int era = core()->gameManager()->getEra();
+    fleet->buyBonusTrain({ItemIds::getBonusTrainID(era, false)});
+    play("wait 3000");
+    ASSERT_TRUE(fleet->hasBonusTrain(era, false));
+    EXPECT_EQ(fleet->passengerEnginesOnLimit(), before);
+    fleet->buyBonusTrain({ItemIds::getBonusTrainID(era, true)});
+    play("wait 3000");
+    ASSERT_TRUE(fleet->hasBonusTrain(era, true));
+    EXPECT_EQ(fleet->passengerEnginesOnLimit(), before);
+}

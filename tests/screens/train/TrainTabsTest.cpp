@@ -1,5 +1,9 @@
 #include "screens/train/TrainDetails.h"
 
+#include "region/trains/TrainNavigation.h"
+#include "screens/train/care/TrainOffers.h"
+#include "support/TestPaths.h"
+
 #include "drive/ElementQuery.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "enums/vestrel/SitterRights.h"
@@ -55,6 +59,23 @@ protected:
         play("wait 100");
     }
 };
+
+TEST_F(TrainTabsTest, InstantDispatchIsOfferedOnlyOnceTheServerHasToldItsPrice) {
+    const auto trains = core()->trainManager()->getTrains();
+    const auto longestWait = std::ranges::max_element(trains, {}, [](const Ref<Train>& train) {
+        return TrainOffers::canBeDispatched(*train) ? train->trainNavigation()->waitTime() : 0;
+    });
+    ASSERT_TRUE(TrainOffers::canBeDispatched(**longestWait));
+    openDetails(**longestWait);
+    EXPECT_TRUE(shown("mBtInstantDispatch")->enabled());
+    play("tap TrainDetails.mBtClose\n wait 500");
+
+    play("answer-file Train.cancelWaitCosts " + sourceFolder() + "/tests/journeys/answers/schedule-closed.json");
+    openDetails(**longestWait);
+    play("tap Popup.mBtConfirm\n wait 500");
+    EXPECT_TRUE((*longestWait)->isWaiting());
+    EXPECT_FALSE(shown("mBtInstantDispatch")->enabled());
+}
 
 TEST_F(TrainTabsTest, TheDetailsOfATrainThatGoesWhileTheyLoadCloseThemselves) {
     const Ref<Train> train = core()->trainManager()->getTrains().front();

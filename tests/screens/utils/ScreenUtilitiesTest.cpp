@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "screens/base/Popup.h"
+#include "screens/utils/AvatarItemContainer2.h"
 #include "screens/utils/Batcher.h"
 #include "screens/utils/FXElementHelper.h"
 #include "screens/utils/HintData.h"
@@ -17,6 +18,12 @@ TEST(IconUtils, NamesAnIconOrNone) {
     EXPECT_EQ(IconUtils::getIconName(7, IconUtils::GROUP_RESOURCE, IconUtils::SIZE_EXTRA_SMALL), "");
     EXPECT_EQ(IconUtils::getIconName(103, IconUtils::GROUP_EVENTS, 3, 1.25), "Icons/IcoCityCompetitionBonusx125");
     EXPECT_EQ(IconUtils::getIconName(103, IconUtils::GROUP_EVENTS, 3, 3), "");
+}
+
+TEST(AvatarItemContainer2, AnItemPictureIsShrunkToItsCellButNeverEnlarged) {
+    EXPECT_DOUBLE_EQ(AvatarItemContainer2::pictureScale(200, 50, 100, 100), 0.5);
+    EXPECT_DOUBLE_EQ(AvatarItemContainer2::pictureScale(50, 50, 100, 100), 1.0);
+    EXPECT_DOUBLE_EQ(AvatarItemContainer2::pictureScale(50, 400, 100, 100), 0.25);
 }
 
 TEST(HintData, CountsErasFromZeroAndDaysFromOne) {

@@ -20,12 +20,14 @@ void OptionsRedeemCode::onButtonClick(FXButton& button) {
     if (button.hasName("mBtRedeem")) {
         // As typed: a code may hold blanks.
         const std::string code = require<FXDefaultTextInput>("tUITextInput")->enteredText();
-        core()->profileManager()->paymentCheckCoupon({code}, {this, &OptionsRedeemCode::onChecked});
+        // The code that was checked is the one redeemed, whatever the entry holds by the time of the answer.
+        const auto onChecked = [this, code](const DataObject& answer) { showChecked(answer, code); };
+        core()->profileManager()->paymentCheckCoupon({code}, {this, onChecked});
     }
     Screen::onButtonClick(button);
 }
 
-void OptionsRedeemCode::onChecked(const DataObject& answer) {
+void OptionsRedeemCode::showChecked(const DataObject& answer, const std::string& code) {
     const Value& body = answer.value;
     if (body["error"].toBool()) {
         showRefusal(body);
@@ -39,8 +41,7 @@ void OptionsRedeemCode::onChecked(const DataObject& answer) {
     if (body.isList())
         for (const Value& advantage : body.items())
             advantages.push_back(advantage);
-    mDialog =
-        make<WarningConvertCode>(std::move(advantages), require<FXDefaultTextInput>("tUITextInput")->enteredText());
+    mDialog = make<WarningConvertCode>(std::move(advantages), code);
     registerEventListener(mDialog, SCREEN_DISPOSED, {this, &OptionsRedeemCode::onDialogDisposed});
     addChild(mDialog);
 }

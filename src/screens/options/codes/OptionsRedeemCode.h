@@ -20,7 +20,7 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onChecked(const DataObject& answer);
+    void showChecked(const DataObject& answer, const std::string& code);
     void showRefusal(const Value& answer);
     void onDialogDisposed(Event& event);
 

@@ -84,11 +84,17 @@ void OptionsSitterDetails::onSwitchClick(FXSwitch& rightSwitch) {
     Value record = rightSwitch.data();
     const int bit = record["id"].toInt();
     const bool on = rightSwitch.getSwitchState();
+    const int before = mRights;
     mRights += on ? bit : -bit;
     record.set("value", on);
     rightSwitch.setData(record);
+    // Refused, the sitter keeps the rights he had, and the switches say so.
+    const auto onRefused = [this, before] {
+        mRights = before;
+        showRights();
+    };
     core()->gameManager()->setSitters({mSitterData->sitterID(), mRights, mSitterData->listboxPosition()},
-                                      mSitterData->sitterName());
+                                      mSitterData->sitterName(), {this, onRefused});
 }
 
 void OptionsSitterDetails::onButtonClick(FXButton& button) {

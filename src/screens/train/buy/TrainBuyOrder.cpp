@@ -94,7 +94,6 @@ EnginePurchase TrainBuy::purchase() const {
     const Ref<TrainManager> trains = core()->trainManager();
     const Ref<BuildingManager> station = core()->effectManager();
     const bool isBonusTrain = ItemIds::isBonusTrain(mSkin);
-    const int passengerEngines = int(trains->passengerTrains().size()) - int(trains->bonusTrains().size());
     // Without the station's figures, the limits are left to the server.
     const auto limit = [&](int effect) { return station ? station->getEffect(effect) : UNKNOWN_ROOM; };
     return {.era = mEraSelected,
@@ -111,7 +110,7 @@ EnginePurchase TrainBuy::purchase() const {
             .money = profile->getMoney(),
             .freeSlots = station ? profile->getTrains() : UNKNOWN_ROOM,
             .depotRoom = limit(EffectTypes::MAX_TRAINS_MUSEUM) - profile->getTotalTrains(),
-            .passengerRoom = limit(EffectTypes::MAX_TRAINS_PERSON) - passengerEngines};
+            .passengerRoom = limit(EffectTypes::MAX_TRAINS_PERSON) - trains->passengerEnginesOnLimit()};
 }
 
 // Price and conditions

@@ -291,7 +291,7 @@ void TabTrainCalculator::sendRoute(const RouteProposal& route, int waggons) {
 }
 
 void TabTrainCalculator::onApplySuccess(int code, const Ref<Train>& train) {
-    if (code == ScheduleAnswer::ACCEPTED)
+    if (ScheduleAnswer::isAccepted(code))
         return train->updateData({this, &TabTrainCalculator::onTrainupdateDataSuccess});
     removePreloader();
     Popup::showPopup(ScheduleAnswer::refusalText(code));

@@ -135,6 +135,8 @@ void TabTrainDetails::updateView() {
     if (mTrain)
         releaseEventListeners(mTrain);
     mLockDispatch = mLockDispatch && mTrain == getCurrenTrain();
+    if (mTrain != getCurrenTrain())
+        mDispatchCost.reset();
     mTrain = getCurrenTrain();
     registerEventListener(mTrain, Train::UPDATE_EVENT, {this, &TabTrainDetails::updateCondition});
     registerEventListener(mTrain, Train::EVENT_UPDATE_FAILED, {this, &TabTrainDetails::removePreloader});
@@ -237,7 +239,9 @@ void TabTrainDetails::setBuyButtons() {
                      profile->getCouponBoost());
     showGoldOrCoupon("mBtMechanic", TrainOffers::mechanicLabel(*mTrain), TrainOffers::mechanicPrice(),
                      profile->getCouponMechanic());
-    const auto onCosts = [this](int gold) {
+    const auto onCosts = [this, train = mTrain](int gold) {
+        if (train != mTrain)
+            return;
         mDispatchCost = gold;
         mBtInstantDispatch->require("mValue")->setText(Locale::number(gold));
     };
@@ -268,7 +272,8 @@ void TabTrainDetails::updateFleetButtons() {
 
 void TabTrainDetails::update(double delta) {
     if (hasTrain()) {
-        mBtInstantDispatch->setEnable(TrainOffers::canBeDispatched(*mTrain));
+        // Offered only at the price that the server will charge.
+        mBtInstantDispatch->setEnable(mDispatchCost && TrainOffers::canBeDispatched(*mTrain));
         mLockDispatch = mLockDispatch && mTrain->isWaiting();
     }
     AbstractTab::update(delta);
@@ -285,8 +290,8 @@ void TabTrainDetails::onButtonClick(FXButton& button) {
         TrainOffers::offerBoost(*mTrain, {this, [this] { buy("buyBoosts", SMSData::NOTIFICATION_BOOST); }});
     else if (button.hasName("mBtMechanic") || button.hasName("mBtMechanicCoupon"))
         TrainOffers::offerMechanic({this, [this] { buy("buyMechanics", SMSData::NOTIFICATION_MECHANIC); }});
-    else if (button.hasName("mBtInstantDispatch") && !mLockDispatch)
-        TrainOffers::offerDispatch(mDispatchCost, {this, &TabTrainDetails::dispatchNow});
+    else if (button.hasName("mBtInstantDispatch") && !mLockDispatch && mDispatchCost)
+        TrainOffers::offerDispatch(*mDispatchCost, {this, &TabTrainDetails::dispatchNow});
     else if (button.hasName("mBtSell"))
         TrainOffers::offerSale(*mTrain, {this, &TabTrainDetails::sell});
     else if (button.hasName("mBtRename"))

@@ -2,6 +2,8 @@
 
 #include "screens/base/AbstractTab.h"
 
+#include <optional>
+
 class CountDown;
 class EngineCarousel;
 class MuseumMove;
@@ -63,7 +65,8 @@ private:
     /// The train whose updates the page follows.
     Ref<Train> mTrain;
     double mRepairCost = 0;
-    int mDispatchCost = 0;
+    /// The gold price of ending the wait, once the server has told it.
+    std::optional<int> mDispatchCost;
     /// From a confirmed dispatch until the train has stopped waiting.
     bool mLockDispatch = false;
     bool mLockParentSwype = false;

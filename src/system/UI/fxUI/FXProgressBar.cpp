@@ -1,13 +1,11 @@
 #include "system/UI/fxUI/FXProgressBar.h"
 
 #include "base/Numbers.h"
-#include "base/Random.h"
 
 #include <algorithm>
 #include <cmath>
 
-FXProgressBar::FXProgressBar(const Ref<FXLibrary>& library)
-    : FXElement(library), mProgress(Random::shared().uniform(0, 100)) {}
+FXProgressBar::FXProgressBar(const Ref<FXLibrary>& library) : FXElement(library), mProgress(0) {}
 
 void FXProgressBar::setProgress(double progress) {
     if (progress == mProgress)
@@ -19,7 +17,8 @@ void FXProgressBar::setProgress(double progress) {
 
 double FXProgressBar::percentage() const {
     const double range = max() - min();
-    return range == 0 ? 0 : (mProgress - min()) / range;
+    // Empty until its first value, whatever the range.
+    return range == 0 ? 0 : std::clamp((mProgress - min()) / range, 0.0, 1.0);
 }
 
 void FXProgressBar::setText(std::string_view text) {

@@ -48,7 +48,7 @@ void FXSwitch::onDescendantMouseUp(FXElement& element, const FXPointer& pointer)
     if (const std::optional<Point> press = std::exchange(mPress, std::nullopt)) {
         const double pixelsPerUnit = Stage::getInstance()->stageWidth() / FXUI::getInstance()->getViewWidth();
         const Point release{static_cast<double>(pointer.globalX), static_cast<double>(pointer.globalY)};
-        if ((release - *press).length() <= TAP_DISTANCE * pixelsPerUnit)
+        if (enabled() && (release - *press).length() <= TAP_DISTANCE * pixelsPerUnit)
             toggle();
     }
     if (!isDisposed())

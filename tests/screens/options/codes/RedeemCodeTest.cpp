@@ -71,6 +71,23 @@ TEST_P(RedeemCodeTest, AnOpenDialogTakesNoSecondAcceptanceAndAnAnswerThatIsNoLis
     EXPECT_TRUE(shows("WarningConvertCode")) << "a closed dialog is forgotten, so the next acceptance opens one";
 }
 
+TEST_P(RedeemCodeTest, TheCodeRedeemedIsTheOneChecked) {
+    const Ref<OptionsRedeemCode> page = make<OptionsRedeemCode>();
+    hud()->addScreen(page);
+    player.waitFor("mBtRedeem");
+    const auto entry = page->require<FXDefaultTextInput>("tUITextInput");
+    entry->setText("GOLDRUSH");
+    page->onButtonClick(*page->require<FXButton>("mBtRedeem"));
+    // Edited while the check is under way.
+    entry->setText("NOSUCHCODE");
+    driver.wait(300);
+    ASSERT_TRUE(shows("WarningConvertCode"));
+    const double gold = core()->profileManager()->getResource(ResourceTypes::PAYMENT);
+    tap("mBtConfirm");
+    driver.wait(600);
+    EXPECT_EQ(core()->profileManager()->getResource(ResourceTypes::PAYMENT), gold + 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Landscape, RedeemCodeTest, testing::Values(false));
 
 } // namespace

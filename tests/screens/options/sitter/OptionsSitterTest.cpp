@@ -112,7 +112,7 @@ TEST_F(OptionsSitterTest, ListsTheAccountToSitAndAddsSittersFoundByName) {
     answer("Sitter.setSitter", false);
     play("tap tUIButtonAddSitter\n until mInputSearch\n tap mInputSearch\n type Clara\n wait 1500\n"
          "tap tUIContainerResult\n until Popup\n tap Popup.mBtConfirm\n wait 500\n until Popup");
-    EXPECT_THAT(popupText(), HasSubstr("Clara Voss cannot become your sitter"));
+    EXPECT_THAT(popupText(), HasSubstr("change to Clara Voss as your sitter did not go through"));
     play("tap Popup.mBtConfirm\n wait 500");
     EXPECT_EQ(rows("mLbYourAccount").size(), 2);
 
@@ -166,6 +166,22 @@ TEST_F(OptionsSitterTest, TheOwnerSwitchesEachRightAndRemovesTheSitter) {
     play("tap Popup.mBtConfirm\n expect-call Sitter.setSitter [\"*\", -1, 0]\n wait 1500");
     EXPECT_FALSE(drive::findShown("OptionsSitterDetails"));
     EXPECT_EQ(rows("mLbYourAccount").size(), 1);
+}
+
+TEST_F(OptionsSitterTest, ARefusedChangeOfRightsPutsTheSwitchBack) {
+    open();
+    addSitter("Zoltan");
+    play("tap tUIButtonSitterYourAccount\n until mSwitchTask01\n wait 500");
+    const auto fifth = drive::findShown("mSwitchTask05").as<FXSwitch>();
+    for (const char* refusal : {"false", "2"}) {
+        play(std::string("answer Sitter.setSitter ") + refusal + "\n tap mSwitchTask05\n until Popup");
+        EXPECT_THAT(popupText(), HasSubstr("did not go through")) << refusal;
+        EXPECT_TRUE(fifth->getSwitchState()) << refusal;
+        play("tap Popup.mBtConfirm\n wait 500");
+    }
+    // The next change starts from the rights that the server kept.
+    play("tap mSwitchTask05\n expect-call Sitter.setSitter [\"*\", 15, 0]\n wait 1000");
+    EXPECT_FALSE(fifth->getSwitchState());
 }
 
 TEST_F(OptionsSitterTest, AQuestionShowsTheOtherPlayersNameAsWritten) {

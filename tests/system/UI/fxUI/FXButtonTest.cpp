@@ -2,6 +2,8 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using FXButtonTest = UiTest;
@@ -87,6 +89,12 @@ TEST_F(FXButtonTest, CheckBoxesAndSwitchesFlipOnATap) {
     EXPECT_EQ(screen->takeReports(), Reports());
     tap("knob");
     EXPECT_FALSE(element<FXSwitch>("switch")->getSwitchState());
+    screen->takeReports();
+    // A disabled switch neither flips nor reports a click of its own.
+    element("switch")->setEnable(false);
+    tap("knob");
+    EXPECT_FALSE(element<FXSwitch>("switch")->getSwitchState());
+    EXPECT_THAT(screen->takeReports(), testing::Not(testing::Contains("click switch")));
 }
 
 TEST_F(FXButtonTest, RadioButtonsOfOneParentExcludeEachOther) {
