@@ -12,6 +12,10 @@ namespace {
 constexpr int MAX_ASSOCIATION_NAME = 40;
 constexpr int MAX_ASSOCIATION_DESCRIPTION = 1000;
 constexpr int MAX_CREST_VALUE = 0xFFFFFF;
+/// The association's own refusal of a member beyond its headquarters' room, which the client words.
+constexpr int ASSOCIATION_FULL = 4;
+/// How long a rival who leads an association takes to accept an application.
+constexpr Time RIVAL_ANSWER_DELAY = 20 * SECOND;
 
 /// Stored under its id.
 struct Invitation {
@@ -89,7 +93,8 @@ void requireUnattached(World& world, const Id& playerId) {
 
 void admit(World& world, const Id& playerId, const Association& association, int title) {
     const int room = headquartersOf(world, association)["members"].toInt();
-    require(std::ssize(membersOf(world, association.id)) < room, "the association is full");
+    if (std::ssize(membersOf(world, association.id)) >= room)
+        throw Refusal(ServerExceptions::CORPORATION, ASSOCIATION_FULL, "the association is full");
     world.edit<Membership>(playerId) = {association.id, title, world.now()};
 }
 
@@ -151,8 +156,49 @@ SERVER_FUNCTION(Corporation, change) {
 
 SERVER_FUNCTION(Corporation, join) {
     requireUnattached(world, call.playerId());
-    admit(world, call.playerId(), namedAssociation(world, call[0]), CorporationTitles::APPLICANT);
+    const Association& association = namedAssociation(world, call[0]);
+    admit(world, call.playerId(), association, CorporationTitles::APPLICANT);
+    if (const Player* leader = world.find<Player>(leaderOf(world, association.id)); leader && leader->isRival())
+        world.setAlarm("rivalAcceptsApplicant", call.playerId(), world.now() + RIVAL_ANSWER_DELAY);
     return true;
+}
+
+// A rival who leads an association takes every applicant in, as long as there is room, and tells the members as a
+// player's client would.
+ON_ALARM(rivalAcceptsApplicant) {
+    const Membership* application = world.find<Membership>(key);
+    if (!application || application->title != CorporationTitles::APPLICANT)
+        return;
+    const Association* association = world.find<Association>(application->associationId);
+    const Id leaderId = association ? leaderOf(world, association->id) : Id();
+    const Player* leader = world.find<Player>(leaderId);
+    if (!leader || !leader->isRival() ||
+        std::ssize(membersOf(world, association->id)) >= headquartersOf(world, *association)["members"].toInt())
+        return;
+    world.edit<Membership>(key).title = CorporationTitles::MEMBER;
+    std::vector<Id> receivers;
+    for (const Id& member : membersOf(world, association->id)) {
+        if (!world.get<Player>(member).isRival())
+            receivers.push_back(member);
+    }
+    sendAsRival(world, leaderId, receivers,
+                Value::record({{"text", "UPDATE_CORPORATION"},
+                               {"action", "promote"},
+                               {"user_id", key},
+                               {"user_title", CorporationTitles::MEMBER}}));
+}
+
+// The veteran's association has somebody waiting to be let in: the one rival of its town who is a free agent.
+ON_EVENT(PlayerSettled, seedVeteransApplicant) {
+    if (event.player.kind != PlayerKind::VETERAN)
+        return;
+    const Membership& veteran = world.get<Membership>(event.player.id);
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (player.isRival() && player.homeTown == event.player.homeTown && !world.find<Membership>(id)) {
+            world.edit<Membership>(id) = {veteran.associationId, CorporationTitles::APPLICANT, world.now()};
+            return;
+        }
+    }
 }
 
 SERVER_FUNCTION(Corporation, addPlayer) {

@@ -80,6 +80,12 @@ Value positionIn(const Ranking& ranking, const Id& id) {
     return found == ranking.end() ? nullptr : Value(found - ranking.begin());
 }
 
+/// The nil GUID, which the client sends for all towns, names none.
+Id townOf(const Parameter& town) {
+    const Id id = town.id();
+    return id == NIL_GUID ? Id() : id;
+}
+
 /// The caller, when the parameter names nobody.
 Id rankedPlayer(const Call& call, int position) {
     return call[position].isGiven() ? call[position].id() : call.playerId();
@@ -108,7 +114,7 @@ SERVER_FUNCTION(PlayerHighscore, get) {
 }
 
 SERVER_FUNCTION(PlayerHighscore, getTown) {
-    return rankingPage(playerRanking(world, byPrestige(world), call[0].id()), call, 1);
+    return rankingPage(playerRanking(world, byPrestige(world), townOf(call[0])), call, 1);
 }
 
 SERVER_FUNCTION(PlayerHighscore, getRank) {
@@ -116,7 +122,7 @@ SERVER_FUNCTION(PlayerHighscore, getRank) {
 }
 
 SERVER_FUNCTION(PlayerHighscore, getRankTown) {
-    return positionIn(playerRanking(world, byPrestige(world), call[0].id()), rankedPlayer(call, 1));
+    return positionIn(playerRanking(world, byPrestige(world), townOf(call[0])), rankedPlayer(call, 1));
 }
 
 SERVER_FUNCTION(PlayerHighscore, getCorporation) {
@@ -141,7 +147,7 @@ SERVER_FUNCTION(PlayerRevenueHighscore, get) {
 }
 
 SERVER_FUNCTION(PlayerRevenueHighscore, getTown) {
-    return rankingPage(playerRanking(world, byRevenue(world), call[0].id()), call, 1);
+    return rankingPage(playerRanking(world, byRevenue(world), townOf(call[0])), call, 1);
 }
 
 SERVER_FUNCTION(PlayerRevenueHighscore, getRank) {
@@ -149,7 +155,7 @@ SERVER_FUNCTION(PlayerRevenueHighscore, getRank) {
 }
 
 SERVER_FUNCTION(PlayerRevenueHighscore, getRankTown) {
-    return positionIn(playerRanking(world, byRevenue(world), call[0].id()), rankedPlayer(call, 1));
+    return positionIn(playerRanking(world, byRevenue(world), townOf(call[0])), rankedPlayer(call, 1));
 }
 
 SERVER_FUNCTION(PrestigeHighscore, get) {

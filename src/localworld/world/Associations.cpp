@@ -31,6 +31,14 @@ std::vector<Id> membersOf(World& world, const Id& associationId) {
     return members;
 }
 
+Id leaderOf(World& world, const Id& associationId) {
+    for (const auto& [playerId, membership] : world.all<Membership>()) {
+        if (membership.associationId == associationId && membership.title == CorporationTitles::LEADER)
+            return playerId;
+    }
+    return {};
+}
+
 int associationPrestige(World& world, const Id& associationId) {
     int prestige = 0;
     for (const Id& member : membersOf(world, associationId))

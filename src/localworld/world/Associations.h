@@ -59,6 +59,8 @@ Value headquartersOf(World& world, const Association& association);
 const Association* associationOf(World& world, const Id& playerId);
 /// Without applicants.
 std::vector<Id> membersOf(World& world, const Id& associationId);
+/// The empty id when it has none.
+Id leaderOf(World& world, const Id& associationId);
 /// The sum of its members' prestige.
 int associationPrestige(World& world, const Id& associationId);
 

@@ -1,0 +1,45 @@
+#include "screens/association/AssociationRules.h"
+
+#include "enums/vestrel/CorporationTitles.h"
+
+namespace AssociationRules {
+
+LeaveOutcome leaveOutcome(int members, int title, bool endgame, bool namesApplication) {
+    constexpr bool ASKS = true;
+    constexpr bool CLOSES = true;
+    if (members <= 1) {
+        return endgame ? LeaveOutcome{"IDS_MESSAGE_TEXT_CLOSE_CORP_ENDGAME", !ASKS, !CLOSES}
+                       : LeaveOutcome{"IDS_MESSAGE_TEXT_CLOSE_CORP", ASKS, CLOSES};
+    }
+    if (title == CorporationTitles::LEADER) {
+        // A leader with others listed hands the lead over first.
+        return {endgame ? "IDS_MESSAGE_TEXT_LEAVE_CORP_ENDGAME" : "IDS_MESSAGE_CAPTION_PROMOTE_FIRST", !ASKS, !CLOSES};
+    }
+    if (title == CorporationTitles::APPLICANT) {
+        // An application may be withdrawn during the endgame too.
+        return {namesApplication ? "IDS_CONFIRMATION_REJECT_APPLICATION" : "IDS_MESSAGE_TEXT_LEAVE_CORP", ASKS, !CLOSES};
+    }
+    if (endgame)
+        return {"IDS_MESSAGE_TEXT_LEAVE_CORP_ENDGAME", !ASKS, !CLOSES};
+    return {"IDS_MESSAGE_TEXT_LEAVE_CORP", ASKS, !CLOSES};
+}
+
+std::optional<bool> offersOptions(int viewerTitle, int rowTitle) {
+    switch (viewerTitle) {
+    case CorporationTitles::LEADER:
+        return true;
+    case CorporationTitles::DEPUTY:
+        return rowTitle == CorporationTitles::MEMBER || rowTitle == CorporationTitles::APPLICANT;
+    case CorporationTitles::MEMBER:
+    case CorporationTitles::APPLICANT:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string titleText(int title) {
+    return "IDS_CORP_STATUS_" + std::to_string(title);
+}
+
+} // namespace AssociationRules

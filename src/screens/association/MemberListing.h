@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Value.h"
+
+class FXElement;
+class FXListBox;
+class FXScreen;
+
+/// What the members tab and the members dialog share: an association's head data and its members under a header per
+/// title, from the answer of "Corporation" "get".
+namespace MemberListing {
+
+/// Name, description, prestige, members of room, country and home town; the name goes into `nameElement`.
+void showHead(FXElement& root, const Value& answer, std::string_view nameElement);
+/// The entries of "member" by title, leaders first.
+ValueList byTitle(const Value& members);
+/// The record of a member's row.
+Value rowRecord(const Value& userID, int title);
+/// A header of a title's group.
+Ref<FXElement> header(const FXScreen& screen, int title);
+/// The member rows that the list holds, applicants included.
+int memberRows(const FXListBox& list);
+/// The member's row, or null.
+Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID);
+
+} // namespace MemberListing
