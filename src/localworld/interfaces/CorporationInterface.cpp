@@ -5,6 +5,7 @@
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/RivalInfos.h"
 
 namespace localworld {
 namespace {

@@ -75,7 +75,7 @@ void onCorporationLeft(const Event& event) {
     if (const auto workers = core()->personalityManager())
         workers->handleCorporation(model);
     routeTo::chatCorporation(model);
-    // TODO(association): FreeAgent takes the place of an active Association.
+    routeTo::associationLeft();
 }
 
 void onVCardUpdate(const Event& event) {

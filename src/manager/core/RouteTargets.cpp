@@ -8,6 +8,7 @@
 #include "region/layer/EventsLayer.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/achievements/Achievements.h"
+#include "screens/association/Association.h"
 #include "screens/chat/Chat.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/competitions/CompetitionsTabActive.h"
@@ -19,6 +20,7 @@
 #include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/profile/Profile.h"
 #include "screens/vehicles/Vehicles.h"
@@ -101,8 +103,13 @@ void achievements(const GameModel& model) {
     updateActive<Achievements>(model);
 }
 
-void association(const GameModel&) {
-    // TODO(association): updateActive<Association>(model).
+void association(const GameModel& model) {
+    updateActive<Association>(model);
+}
+
+void associationLeft() {
+    if (activeScreen().as<Association>())
+        core()->gameOverlay()->addScreen(FeatureScreens::freeAgent());
 }
 
 void competitions(const GameModel& model) {

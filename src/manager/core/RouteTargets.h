@@ -30,6 +30,8 @@ void personalityManager(const GameModel& model);
 
 void achievements(const GameModel& model);
 void association(const GameModel& model);
+/// The search for an association takes the place of the association's screen.
+void associationLeft();
 void competitions(const GameModel& model);
 void factoryDetails(const GameModel& model);
 /// The invite-friends page, while it is the open page of the options.

@@ -17,7 +17,8 @@ LeaveOutcome leaveOutcome(int members, int title, bool endgame, bool namesApplic
     }
     if (title == CorporationTitles::APPLICANT) {
         // An application may be withdrawn during the endgame too.
-        return {namesApplication ? "IDS_CONFIRMATION_REJECT_APPLICATION" : "IDS_MESSAGE_TEXT_LEAVE_CORP", ASKS, !CLOSES};
+        return {namesApplication ? "IDS_CONFIRMATION_REJECT_APPLICATION" : "IDS_MESSAGE_TEXT_LEAVE_CORP", ASKS,
+                !CLOSES};
     }
     if (endgame)
         return {"IDS_MESSAGE_TEXT_LEAVE_CORP_ENDGAME", !ASKS, !CLOSES};

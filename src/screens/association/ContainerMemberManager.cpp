@@ -28,6 +28,10 @@ void ContainerMemberManager::setVCard(int title, const std::string& userID, doub
     const auto group = mContainersDict.find(title);
     if (group == mContainersDict.end())
         return;
+    // Rows of other lists report here too; only the members tab's own rows count.
+    const auto isRow = [&](const Ref<FXElement>& row) { return row->data()["userID"].toString() == userID; };
+    if (std::ranges::none_of(*group->second, isRow))
+        return;
     std::vector<Card>& cards = mVCardsDict[title];
     cards.push_back({userID, prestige});
     // Sorted once, when the group is complete; a card that comes later sorts nothing.
@@ -48,9 +52,8 @@ void ContainerMemberManager::sortGroup(const std::vector<Ref<FXElement>>& rows, 
     for (int k = 0; k < std::ssize(ordered); ++k) {
         const auto row = std::ranges::find_if(
             rows, [&](const Ref<FXElement>& each) { return each->data()["userID"].toString() == ordered[k].userID; });
-        // A card of a player who has no row here leaves the group as it is.
         if (row == rows.end())
-            return;
+            continue;
         const int index = mParentLB->getRowIndex(*row);
         if (index < 0 || index == first + k)
             continue;

@@ -14,10 +14,13 @@
 
 namespace MemberListing {
 
+CorporationManager& manager() {
+    return *core()->corporationManager();
+}
+
 void showHead(FXElement& root, const Value& answer, std::string_view nameElement) {
     const int room = CorporationManager::getHqData(answer["level"].toInt()).getMembers();
-    root.require("mTextMembers")
-        ->setText(Locale::number(answer["member"].size()) + " / " + Locale::number(room));
+    root.require("mTextMembers")->setText(Locale::number(answer["member"].size()) + " / " + Locale::number(room));
     root.require("mTextPrestige")->setText(Locale::number(answer["prestige"].toDouble()));
     root.require("mTextDescription")->setLiteralText(answer["description"].toString());
     root.require(nameElement)->setLiteralText(answer["name"].toString());

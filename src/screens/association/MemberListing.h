@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 
+class CorporationManager;
 class FXElement;
 class FXListBox;
 class FXScreen;
@@ -9,6 +10,9 @@ class FXScreen;
 /// What the members tab and the members dialog share: an association's head data and its members under a header per
 /// title, from the answer of "Corporation" "get".
 namespace MemberListing {
+
+/// The player's association.
+CorporationManager& manager();
 
 /// Name, description, prestige, members of room, country and home town; the name goes into `nameElement`.
 void showHead(FXElement& root, const Value& answer, std::string_view nameElement);

@@ -1,5 +1,7 @@
 #include "screens/overlay/FeatureScreens.h"
 
+#include "base/GUIDUtil.h"
+#include "manager/association/CorporationManager.h"
 #include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionTypes.h"
@@ -8,6 +10,9 @@
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/achievements/Achievements.h"
+#include "screens/association/Association.h"
+#include "screens/association/AssociationMembersDialog.h"
+#include "screens/association/FreeAgent.h"
 #include "screens/city/CityDetail.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/factory/FactoryDetails.h"
@@ -23,12 +28,21 @@
 #include "screens/vehicles/Vehicles.h"
 
 namespace FeatureScreens {
+namespace {
+
+/// Without an association, the search for one.
+ScreenClass associationClass() {
+    const auto association = core()->corporationManager();
+    const bool hasOne = association && association->getID() != NIL_GUID;
+    return hasOne ? screenClass<Association>() : screenClass<FreeAgent>();
+}
+
+} // namespace
 
 std::vector<ScreenButton> buttons() {
     return {
         {"mBtTrainList", screenClass<Vehicles>},
-        {"mBtAssociation"}, // TODO(association): a function giving screenClass<FreeAgent>() without one, else
-                            // Association
+        {"mBtAssociation", associationClass},
         {"mBtLicences", screenClass<Licences>},
         {"mBtCompetitions", screenClass<Competitions>},
         {"mBtAchievements", screenClass<Achievements>},
@@ -100,12 +114,16 @@ Ref<FXScreen> achievements() {
     return make<Achievements>();
 }
 
-Ref<FXScreen> association(int /*tab*/) {
-    return {}; // TODO(association): make<Association>(tab)
+Ref<FXScreen> association(int tab) {
+    return make<Association>(tab);
 }
 
-Ref<FXScreen> associationMembers(const std::string& /*associationID*/) {
-    return {}; // TODO(association): make<AssociationMembersDialog>(associationID)
+Ref<FXScreen> associationMembers(const std::string& associationID) {
+    return make<AssociationMembersDialog>(associationID);
+}
+
+Ref<FXScreen> freeAgent() {
+    return make<FreeAgent>();
 }
 
 Ref<FXScreen> conversation(const std::string& /*userID*/) {

@@ -30,8 +30,11 @@ Ref<FXScreen> rankings(int tab = 1, int category = -1, const std::string& presel
 Ref<FXScreen> associationRankings(const std::string& associationID);
 Ref<FXScreen> licences(int tab = 0);
 Ref<FXScreen> achievements();
+/// `tab` is an `Association` state; the pages that the game does not have yet open on the members.
 Ref<FXScreen> association(int tab);
 Ref<FXScreen> associationMembers(const std::string& associationID);
+/// The search for an association, for a player without one.
+Ref<FXScreen> freeAgent();
 Ref<FXScreen> conversation(const std::string& userID);
 Ref<FXScreen> eras(bool showNextEra);
 /// The options, open on their map page.

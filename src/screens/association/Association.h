@@ -1,0 +1,51 @@
+#pragma once
+
+#include "manager/core/GameModel.h"
+#include "screens/base/IMoneyDataScreen.h"
+#include "screens/base/Screen.h"
+
+class AbstractTab;
+class TabGroup;
+
+/// The player's association: a bar of tab buttons over one page, the members or the job market. Which pages may be
+/// used follows whether the player belongs to an association, his title and a sitter's rights.
+class Association final : public Screen, public IMoneyDataScreen {
+public:
+    static constexpr int STATE_HEADQUARTER = 0;
+    static constexpr int STATE_MEMBERS = 1;
+    static constexpr int STATE_RELATIONS = 3;
+    static constexpr int STATE_WORKER = 4;
+
+    explicit Association(int state = STATE_MEMBERS);
+    ~Association() override;
+
+    /// The association's, money and worker events for the page they concern.
+    void updateUI(const GameModel& model) override;
+    /// The page of the current state, also while a sitter's refusal keeps it hidden; null before the pages exist.
+    Ref<AbstractTab> getCurrentTab() const;
+    /// For an applicant who has been let in meanwhile: the bar shows, and every page may be used.
+    void admitToTabs();
+
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    struct Page {
+        int state;
+        const char* button;
+        Ref<AbstractTab> tab;
+    };
+
+    void onLoadComplete() override;
+    void setUp();
+    void showTabBar(bool shown);
+    void placeButtons(bool hasAssociation);
+    void select(const Page& page);
+    const Page* pageOf(int state) const;
+    const Page* pageOf(const FXButton& button) const;
+    void updateShown(int state, const GameModel& model = {});
+
+    int mTabState;
+    Ref<TabGroup> mTabGroup;
+    std::vector<Page> mPages;
+};
