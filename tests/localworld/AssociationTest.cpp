@@ -1,7 +1,9 @@
+#include "base/GUIDUtil.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Licences.h"
 #include "localworld/world/Refusal.h"
+#include "localworld/world/RivalInfos.h"
 #include "localworld/world/Workers.h"
 #include "support/localworld/WorldTest.h"
 
@@ -25,6 +27,68 @@ protected:
         }
     }
 };
+
+class Applying : public WorldTest {
+protected:
+    void SetUp() override { start(StartState::NEWCOMER); }
+
+    /// An association of rivals, with as much room as the lowest headquarters give.
+    Id smallAssociation() {
+        const Id id = world.all<Association>().begin()->first;
+        arrange([&] { world.edit<Association>(id).level = 0; });
+        return id;
+    }
+};
+
+TEST_F(Applying, TheRivalChairLetsAnApplicantInAndTellsTheMembers) {
+    const Id id = smallAssociation();
+    call("Corporation.join", {id});
+    EXPECT_EQ(world.get<Membership>(playerId).title, CorporationTitles::APPLICANT);
+    skip(10 * SECOND);
+    call("GUI.get");
+    EXPECT_EQ(world.get<Membership>(playerId).title, CorporationTitles::APPLICANT) << "the chair takes a while";
+    skip(15 * SECOND);
+    call("GUI.get");
+    EXPECT_EQ(world.get<Membership>(playerId).title, CorporationTitles::MEMBER);
+    const std::vector<RivalInfo> infos = takeRivalInfos(world);
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].sender, leaderOf(world, id));
+    EXPECT_EQ(infos[0].receivers, std::vector<Id>{playerId});
+    EXPECT_EQ(infos[0].context["action"], "promote");
+    EXPECT_EQ(infos[0].context["user_title"], CorporationTitles::MEMBER);
+}
+
+TEST_F(Applying, AFullAssociationRefusesWithItsOwnError) {
+    const Id id = smallAssociation();
+    arrange([&] {
+        for (const auto& [rival, player] : world.all<Player>()) {
+            if (player.isRival() && !world.find<Membership>(rival) && std::ssize(membersOf(world, id)) < 5)
+                world.edit<Membership>(rival) = {id, CorporationTitles::MEMBER, world.now()};
+        }
+    });
+    try {
+        call("Corporation.join", {id});
+        FAIL() << "a full association took an applicant";
+    } catch (const Refusal& refusal) {
+        EXPECT_STREQ(refusal.type(), ServerExceptions::CORPORATION);
+        EXPECT_EQ(refusal.number(), 4);
+    }
+}
+
+TEST_F(Applying, AllTownsRankEveryPlayer) {
+    const Value all = call("PlayerHighscore.getTown", {NIL_GUID, 0, 4});
+    EXPECT_EQ(all["total"].toInt(), std::ssize(world.all<Player>()));
+    EXPECT_EQ(all["highscore"].size(), 5u);
+    EXPECT_TRUE(call("PlayerHighscore.getRankTown", {NIL_GUID, nullptr}).isNumber());
+}
+
+TEST_F(Bidding, TheVeteransAssociationHasAnApplicantWaiting) {
+    const Id associationId = associationOf(world, playerId)->id;
+    int applicants = 0;
+    for (const Value& entry : call("Corporation.get", {associationId})["member"].items())
+        applicants += entry["title"] == CorporationTitles::APPLICANT;
+    EXPECT_EQ(applicants, 1);
+}
 
 TEST_F(Bidding, ADeputyCannotReachAboveHisTitle) {
     const Id associationId = associationOf(world, playerId)->id;

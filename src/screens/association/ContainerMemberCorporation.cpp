@@ -22,6 +22,7 @@ bool isViewer(const std::string& userID) {
 ContainerMemberCorporation::ContainerMemberCorporation(const FXScreen& screen, Value record)
     : RankingRow(screen, "tUIContainerMember", std::move(record)) {
     require("mTextRanking")->setVisible(false);
+    require("mTextRank")->setVisible(data()["rank"].toInt() != 0);
     const Ref<FXElement> visit = require("mBtVisit");
     visit->setVisible(!isViewer(getUserID()));
     mPosTopY = visit->y();

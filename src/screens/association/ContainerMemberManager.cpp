@@ -14,6 +14,7 @@ Ref<ContainerMemberManager> ContainerMemberManager::getInstance() {
 void ContainerMemberManager::reset() {
     mContainersDict.clear();
     mVCardsDict.clear();
+    mSorted.clear();
 }
 
 void ContainerMemberManager::setContainers(int title, const std::shared_ptr<std::vector<Ref<FXElement>>>& rows) {
@@ -35,7 +36,7 @@ void ContainerMemberManager::setVCard(int title, const std::string& userID, doub
     std::vector<Card>& cards = mVCardsDict[title];
     cards.push_back({userID, prestige});
     // Sorted once, when the group is complete; a card that comes later sorts nothing.
-    if (cards.size() == group->second->size() && title != CorporationTitles::LEADER)
+    if (cards.size() == group->second->size() && title != CorporationTitles::LEADER && mSorted.insert(title).second)
         sortGroup(*group->second, cards);
 }
 

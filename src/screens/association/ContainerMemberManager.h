@@ -2,6 +2,8 @@
 
 #include "system/basic/RootObject.h"
 
+#include <set>
+
 class FXElement;
 class FXListBox;
 class VCard;
@@ -33,4 +35,6 @@ private:
     Ref<FXListBox> mParentLB;
     std::map<int, std::shared_ptr<std::vector<Ref<FXElement>>>> mContainersDict;
     std::map<int, std::vector<Card>> mVCardsDict;
+    /// A group is sorted once, until the next reset.
+    std::set<int> mSorted;
 };
