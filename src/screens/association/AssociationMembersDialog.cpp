@@ -39,8 +39,6 @@ void AssociationMembersDialog::onLoadComplete() {
     mLb->setAllowSelection(true);
     mLb->setAllowSameSelection(true);
     SitterRightsHelper::prepareForSitterMode(require("mBtApply"));
-    // TODO(rankings): mBtAssoRanking opens the rankings on their associations tab, at this association.
-    require("mBtAssoRanking")->setVisible(false);
     updateScreen();
 }
 
@@ -95,6 +93,9 @@ void AssociationMembersDialog::onButtonClick(FXButton& button) {
             apply();
         else
             leave();
+    } else if (button.hasName("mBtAssoRanking")) {
+        if (const Ref<Screen> rankings = FeatureScreens::associationRankings(mCorpID).as<Screen>())
+            addSubScreen(rankings, this);
     } else if (button.hasName("mBtVisit")) {
         if (const auto row = button.ancestor<ContainerMemberCorporation>()) {
             core()->gameOverlay()->watchOtherPlayer(row->getUserID());

@@ -55,8 +55,6 @@ void TabAssociationMembers::onLoadComplete() {
     mLb->setAllowSelection(true);
     mLb->setAllowSameSelection(true);
     require("mBtEdit")->setVisible(false);
-    // TODO(rankings): mBtAssoRanking opens the rankings on their associations tab, at this association.
-    require("mBtAssoRanking")->setVisible(false);
     updateScreen();
     for (const char* name : {"mBtApply", "mBtWithdrawApplication", "mBtLeaveAssociation", "mBtEdit"})
         SitterRightsHelper::prepareForSitterMode(require(name));
@@ -179,6 +177,9 @@ void TabAssociationMembers::onButtonClick(FXButton& button) {
         closeOptions();
     } else if (button.hasName("mBtCancel")) {
         closeOptions();
+    } else if (button.hasName("mBtAssoRanking")) {
+        if (const Ref<Screen> rankings = FeatureScreens::associationRankings(mCorpID).as<Screen>())
+            addSubScreen(rankings, getScreenContainer());
     } else if (button.hasName("mBtVisit")) {
         if (const auto row = button.ancestor<ContainerMemberCorporation>()) {
             core()->gameOverlay()->watchOtherPlayer(row->getUserID());
