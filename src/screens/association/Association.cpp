@@ -22,6 +22,7 @@ constexpr int STATE_JOB_MARKET = 2;
 /// The bar of tab buttons, and where the page begins below it and without it.
 constexpr double BODY_TOP_WITH_BAR = 168;
 constexpr double BODY_TOP_WITHOUT_BAR = 88;
+constexpr const char* SHADOW = "SpriteUIShadowBelow";
 
 /// The order of the buttons with an association; without one the job market comes first.
 constexpr int MEMBER_ORDER[] = {Association::STATE_HEADQUARTER, Association::STATE_MEMBERS,
@@ -132,9 +133,16 @@ void Association::placeButtons(bool hasAssociation) {
 }
 
 void Association::showTabBar(bool shown) {
-    require("mGroupTabs")->setVisible(shown);
-    require("mGroupBody")
-        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, shown ? BODY_TOP_WITH_BAR : BODY_TOP_WITHOUT_BAR);
+    const Ref<FXElement> bar = require("mGroupTabs");
+    bar->setVisible(shown);
+    const double top = shown ? BODY_TOP_WITH_BAR : BODY_TOP_WITHOUT_BAR;
+    require("mGroupBody")->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, top);
+    // The shadow that the frame lays under the bar follows the body's edge.
+    const Ref<FXElement> frame = bar->parent();
+    for (int index = 0; index < frame->getNumChildren(); ++index) {
+        if (const Ref<FXElement> child = frame->getChildAt(index); child->image() == SHADOW)
+            child->setY(top);
+    }
 }
 
 void Association::select(const Page& page) {
