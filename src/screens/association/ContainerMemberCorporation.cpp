@@ -4,6 +4,7 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
+#include "manager/vcard/VCardRequest.h"
 #include "screens/association/AssociationRules.h"
 #include "screens/association/ContainerMemberManager.h"
 #include "screens/utils/SitterRightsHelper.h"
@@ -53,8 +54,14 @@ VCardDescriptor ContainerMemberCorporation::requestVCard() {
     return request;
 }
 
-void ContainerMemberCorporation::onVCard(VCard& card, VCardRequest&) {
+void ContainerMemberCorporation::onVCard(VCard& card, VCardRequest& request) {
+    mVCardRequest = &request;
     ContainerMemberManager::getInstance()->setVCard(getMemberTitle(), card);
+}
+
+void ContainerMemberCorporation::dispose() {
+    mVCardRequest = kill(mVCardRequest);
+    RankingRow::dispose();
 }
 
 void ContainerMemberCorporation::enableButtons() {

@@ -17,9 +17,13 @@ public:
     /// Offers the options as far as the viewer's title reaches, and moves the visit button to match.
     void enableButtons();
 
+    void dispose() override;
+
 private:
     void onVCard(VCard& card, VCardRequest& request);
 
+    /// The request through which the card came; it ends with the row.
+    Ref<VCardRequest> mVCardRequest;
     double mPosTopY = 0;
     double mPosCenterY = 0;
 };
