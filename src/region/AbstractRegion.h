@@ -42,6 +42,8 @@ struct RegionSetup {
     bool allowsLargeAtlas = true;
     /// Whether loading moves the bar of the game's loading screen.
     bool reportsProgress = true;
+    /// Zoom animations stop here, also those aimed farther out.
+    double smallestScale = zoom::ZOOM_LEVEL_4;
     int chunkColumns = Region2DProperties::NUM_CUNKS_X;
     int chunkRows = Region2DProperties::NUM_CUNKS_Y;
 };

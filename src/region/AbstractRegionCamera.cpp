@@ -167,6 +167,8 @@ void AbstractRegion::onEnterFrame(Event& event) {
 void AbstractRegion::animateZoom(double seconds) {
     if (mTargetScale == NO_ZOOM)
         return;
+    // A target beyond the scales that the view takes would never be reached, and would pull every later zoom back.
+    mTargetScale = std::clamp(mTargetScale, mSetup.smallestScale, zoom::ZOOM_LEVEL_1);
     if (mTargetScale != scaleX()) {
         const double step = seconds * ZOOM_SPEED;
         setScale(std::clamp(mTargetScale, scaleX() - step, scaleX() + step));

@@ -15,10 +15,12 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/screens/TutorialCityDetails.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepFactory.h"
@@ -105,8 +107,12 @@ void TutorialCtrl::onUserMapInteraction(std::string_view type, const Ref<MapObje
     if (type != MAPOBJECT_CLICKED || !object)
         return;
     checkCondition(Value::record({{"mo", Value(object)}}));
-    // TODO(tutorial-world): open TutorialCityDetails for the city and TutorialFactoryDetails for a factory through
-    // the HUD's addScreen.
+    const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
+    if (!hud)
+        return;
+    if (const auto city = object.as<TutorialCity>())
+        hud->addScreen(make<TutorialCityDetails>(city, tutorial()->regionTutorial()));
+    // TODO(tutorial-factories): a factory opens TutorialFactoryDetails with the factory's id.
 }
 
 void TutorialCtrl::onUserStationInteraction(std::string_view type, int buildingType) {

@@ -9,6 +9,11 @@
 #include "region/objects/ObjectManager.h"
 #include "region/trains/FXRegion.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/mapObjects/TutorialFactory.h"
+#include "tutorial/region/RegionTutorial.h"
 
 #include <fmt/core.h>
 
@@ -23,7 +28,16 @@ struct MapTarget {
     Ref<FXElement> marker = {};
 };
 
-Ref<Region2D> shownMap() {
+/// The tutorial's map while the tutorial runs; null otherwise.
+Ref<RegionTutorial> tutorialMap() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<RegionTutorial> map = tutorial && tutorial->isRunning() ? tutorial->regionTutorial() : nullptr;
+    return map && !map->isDisposed() && map->isComplete() ? map : nullptr;
+}
+
+Ref<AbstractRegion> shownMap() {
+    if (const Ref<RegionTutorial> tutorial = tutorialMap())
+        return tutorial;
     const Ref<Region2D> map = core()->region2D();
     if (!map || !map->isStarted())
         throw std::runtime_error("there is no map");
@@ -31,10 +45,33 @@ Ref<Region2D> shownMap() {
 }
 
 Point homePosition() {
+    if (const Ref<RegionTutorial> tutorial = tutorialMap())
+        return tutorial->tutorialObject(TutorialCore::existing()->tutorialAccount()->hometownID())->position();
     return shownMap()->getMapObject(core()->profileManager()->getLocationID())->position();
 }
 
+/// The tutorial has one city, four factories and the markers of its one track to buy.
+std::vector<MapTarget> tutorialTargets(const RegionTutorial& map, const std::string& kind) {
+    std::vector<MapTarget> targets;
+    if (kind == "track") {
+        for (const Ref<FXElement>& marker : map.getFX()->getTutorialLayer()->getChildren()) {
+            if (marker->name().starts_with("tUITracks"))
+                targets.push_back({{marker->x(), marker->y()}, marker});
+        }
+        return targets;
+    }
+    if (kind != "city" && kind != "factory")
+        throw std::runtime_error("expected city, factory or track");
+    for (const auto& [id, place] : map.tutorialObjects()) {
+        if (kind == "city" ? bool(place.as<TutorialCity>()) : bool(place.as<TutorialFactory>()))
+            targets.push_back({place->position()});
+    }
+    return targets;
+}
+
 std::vector<MapTarget> targetsOfKind(const std::string& kind) {
+    if (const Ref<RegionTutorial> tutorial = tutorialMap())
+        return tutorialTargets(*tutorial, kind);
     std::vector<MapTarget> targets;
     if (kind == "city") {
         for (const auto& [id, city] : core()->objectManager()->getCities())
@@ -43,10 +80,10 @@ std::vector<MapTarget> targetsOfKind(const std::string& kind) {
         for (const auto& [id, factory] : core()->objectManager()->getFactories())
             targets.push_back({factory->position()});
     } else if (kind == "track") {
-        for (const Ref<FXElement>& marker : shownMap()->getFX()->getRailButtonLayer()->getChildren())
+        for (const Ref<FXElement>& marker : core()->region2D()->getFX()->getRailButtonLayer()->getChildren())
             targets.push_back({{marker->x(), marker->y()}, marker});
     } else if (kind == "present") {
-        const Ref<EventsLayer> layer = shownMap()->getEventsLayer();
+        const Ref<EventsLayer> layer = core()->region2D()->getEventsLayer();
         for (int i = 0; i < layer->numChildren(); ++i) {
             if (const auto present = layer->getChildAt(i).as<MinigameSearchMapSprite>())
                 targets.push_back({{present->x(), present->y()}});

@@ -47,7 +47,6 @@ void TutorialCore::onInitialized() {
         hud->updateAccountInfo();
     }
     GameLoadingScreen::setProgress(90);
-    // TODO(tutorial-world): make the map's camera and input (TutorialMapCtrl) and keep it as mapCtrl.
     tutorialCtrl()->init();
 }
 
@@ -90,6 +89,8 @@ void TutorialCore::closeInterface() {
         root->closeAllScreens();
     disposeCtrl(CtrlTypes::GAME_OVERLAY.name);
     disposeCtrl(CtrlTypes::TUTORIAL_REGION.name);
+    // With its view goes the layer that the map controller holds.
+    mMapCtrl = kill(mMapCtrl);
 }
 
 void TutorialCore::dispose() {

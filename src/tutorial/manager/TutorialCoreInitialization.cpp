@@ -3,23 +3,54 @@
 #include "manager/properties/PropertyManagerDefault.h"
 #include "mobile/AccelerationManager.h"
 #include "mobile/MotionManager.h"
-#include "platform/loop/EventLoop.h"
 #include "region/effects/HardwareWater.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/trains/TrainModel.h"
+#include "screens/overlay/GameLoadingScreen.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/manager/ZarventhalBitmapFontManager.h"
 #include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/steps/TutorialStepsManager.h"
 
 #include <stdexcept>
 
 namespace {
 
+constexpr int PROGRESS_MAP_MADE = 66;
+
 Ref<TutorialCore> tutorial() {
     return TutorialCore::getInstance();
+}
+
+/// The step that the map's taps are judged by; none before the step machine has started.
+int currentStep() {
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
+    return machine && machine->currentStep() ? machine->currentStepNumber() : -1;
+}
+
+RegionTutorial::Setup mapSetup(const Ref<TutorialCore>& core) {
+    const Ref<TutorialCtrl> machine = core->tutorialCtrl();
+    return {.appURL = core->appURL(),
+            .account = core->tutorialAccount(),
+            .properties = core->propertyManager(),
+            .pathfinder = core->pathfinder(),
+            .water = core->hardwareWater(),
+            .currentStep = &currentStep,
+            .onPlaceTapped = {machine,
+                              [machine](const Ref<MapObject>& place) {
+                                  machine->onUserMapInteraction(TutorialProperties::MAPOBJECT_CLICKED, place);
+                              }},
+            // TODO(tutorial-train): a tapped train opens TutorialTrainDetails on its details tab.
+            .onTrainTapped = {},
+            .announcer = core};
 }
 
 } // namespace
@@ -57,18 +88,33 @@ void TutorialCoreInitialization::addHud() {
 void TutorialCoreInitialization::onHudLoaded() {
     releaseEventListeners(tutorial()->gameOverlay());
     // TODO(tutorial-notifications): register a TutorialSMSWidget as SMS_WIDGET, initialised.
-    // TODO(tutorial-world): make the local account from an empty record and keep it as tutorialAccount.
+    tutorial()->setTutorialAccount(make<TutorialAccount>(*tutorial()->propertyManager()));
     TrainModel::load();
     ZarventhalBitmapFontManager::setFolder(tutorial()->appURL());
     ZarventhalBitmapFontManager::getInstance()->init({this, &TutorialCoreInitialization::buildWorld});
 }
 
 void TutorialCoreInitialization::buildWorld() {
-    // TODO(tutorial-world): put a RegionTutorial on a 2D layer drawn first before the 3D view, keep the layer as
-    // regionTutorialLayer2D, register the region as TUTORIAL_REGION once the layer's root exists, set the loading
-    // bar to 66 and complete on the region's TUT_REGION_COMPLETE.
-    // Meanwhile the start completes on a later turn, as a map would, once the HUD has finished loading.
-    EventLoop::instance()->post({this, &TutorialCoreInitialization::complete});
+    const Ref<TutorialCore> core = tutorial();
+    // The controller puts the map on a layer of its own, drawn first before the 3D view, and keeps it.
+    const auto controller = make<TutorialMapCtrl>(core->hardwareWater());
+    core->setMapCtrl(controller);
+    controller->createMap([setup = mapSetup(core)] { return make<RegionTutorial>(setup); },
+                          {this, &TutorialCoreInitialization::onRegionCreated});
+}
+
+void TutorialCoreInitialization::onRegionCreated(const Ref<RegionTutorial>& region) {
+    tutorial()->registerCtrl(CtrlTypes::TUTORIAL_REGION, region);
+    GameLoadingScreen::setProgress(PROGRESS_MAP_MADE);
+    registerEventListener(region, RegionTutorial::TUT_REGION_COMPLETE,
+                          {this, &TutorialCoreInitialization::onRegionComplete});
+}
+
+void TutorialCoreInitialization::onRegionComplete() {
+    const Ref<RegionTutorial> region = tutorial()->regionTutorial();
+    releaseEventListeners(region);
+    tutorial()->registerCtrl(CtrlTypes::TUTORIAL_TRACKMANAGER, region->trackManager());
+    complete();
 }
 
 void TutorialCoreInitialization::complete() {

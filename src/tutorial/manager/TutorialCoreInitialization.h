@@ -2,6 +2,8 @@
 
 #include "system/basic/RootObject.h"
 
+class RegionTutorial;
+
 /// The tutorial's start, in order: the controllers, the HUD, the account and models, the fonts and the map. It calls
 /// back once the map, its places and its tracks are built, and then disposes itself.
 class TutorialCoreInitialization final : public RootObject {
@@ -16,6 +18,8 @@ private:
     void addHud();
     void onHudLoaded();
     void buildWorld();
+    void onRegionCreated(const Ref<RegionTutorial>& region);
+    void onRegionComplete();
     void complete();
 
     Callback<> mOnComplete;

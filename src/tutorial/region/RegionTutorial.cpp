@@ -55,6 +55,7 @@ RegionTutorial::RegionTutorial(Setup setup)
                       // The platform is an Android one, where the small props atlas is always used.
                       .allowsLargeAtlas = false,
                       .reportsProgress = false,
+                      .smallestScale = SMALLEST_SCALE,
                       .chunkColumns = CHUNKS_ACROSS,
                       .chunkRows = CHUNKS_DOWN}),
       mSetup(std::move(setup)) {
@@ -127,6 +128,7 @@ void RegionTutorial::onTracksReady() {
     mClouds->showClouds(true);
     startFrames();
     // TODO(tutorial-trains): register the pools of engine and waggon models for the trains of the lessons.
+    mComplete = true;
     dispatchEvent(TUT_REGION_COMPLETE);
 }
 
@@ -174,14 +176,6 @@ void RegionTutorial::setScale(double scale) {
     if (scale < SMALLEST_SCALE || isScrollLocked())
         return;
     AbstractRegion::setScale(scale);
-}
-
-void RegionTutorial::click(double stageX, double stageY) {
-    AbstractRegion::click(stageX, stageY);
-    // A double tap aims at the game's next level out, which may lie below what this map allows; a target out of
-    // reach would stay pending and pull every later zoom back towards it.
-    if (const double aim = scaleAimedAt(); aim != scaleX())
-        setZoom(std::clamp(aim, SMALLEST_SCALE, zoom::ZOOM_LEVEL_1));
 }
 
 void RegionTutorial::disableHightlight() {

@@ -55,6 +55,8 @@ public:
     /// Null before the map file is read.
     const Ref<TutorialTrackManager>& trackManager() const { return mTracks; }
     int currentStep() const { return mSetup.currentStep ? mSetup.currentStep() : -1; }
+    /// Whether the map, its places and its tracks are built.
+    bool isComplete() const { return mComplete; }
 
     /// The controller whose scroll lock also stops zooming.
     void setMapCtrl(const Ref<TutorialMapCtrl>& controller) { mMapCtrl = controller; }
@@ -62,7 +64,6 @@ public:
     void disableHightlight();
 
     void setScale(double scale) override;
-    void click(double stageX, double stageY) override;
     Ref<MapObject> getObjectAt(double stageX, double stageY) const override;
 
 private:
@@ -82,4 +83,5 @@ private:
     MapObjects mTutorialMapObjects;
     Ref<TutorialTrackManager> mTracks;
     Weak<TutorialMapCtrl> mMapCtrl;
+    bool mComplete = false;
 };

@@ -202,6 +202,15 @@ TEST_F(RegionTutorialTest, ZoomKeepsWithinTheTutorialsLimits) {
     EXPECT_GT(zoomed, RegionTutorial::SMALLEST_SCALE);
     waitMs(500);
     EXPECT_EQ(map->scaleX(), zoomed);
+
+    // So is the zoom button's step out from the smallest scale.
+    map->setScale(RegionTutorial::SMALLEST_SCALE);
+    map->zoomOut();
+    waitMs(500);
+    EXPECT_EQ(map->scaleAimedAt(), RegionTutorial::SMALLEST_SCALE);
+    wheel({500, 400}, 5);
+    waitMs(500);
+    EXPECT_GT(map->scaleX(), RegionTutorial::SMALLEST_SCALE);
 }
 
 TEST_F(RegionTutorialTest, DeliveriesPayAndGrowTheCity) {

@@ -1,0 +1,69 @@
+#include "tutorial/screens/TutorialCityDetails.h"
+
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/screens/TutorialCityDetailsTabGoods.h"
+
+TutorialCityDetails::TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map)
+    : mCity(std::move(city)), mMap(map) {
+    loadXML(sharedLayout("CityDetails"));
+}
+
+void TutorialCityDetails::onLoadComplete() {
+    require("mBtPassengers")->setEnable(false);
+    for (const char* name : {"mBtPrevious", "mBtNext", "mBtRefresh"})
+        removeUnused(searchElementByName(name));
+    mGoods = make<TutorialCityDetailsTabGoods>(this, mCity, mMap.lock());
+    mGoods->showTab(true);
+    const Ref<FXElement> goodsButton = require("mBtOverview");
+    goodsButton->setState("selected");
+    goodsButton->setFixedState(true);
+    require("mNavigationBar.mLabel")->setText(mCity->getShortName());
+    updateCurrentStep();
+    if (mCurrentStep < FIRST_CLOSEABLE_STEP) {
+        lockClose(true);
+        if (const Ref<RegionTutorial> map = mMap.lock())
+            map->setScheduleMode(true);
+    }
+    // TODO(tutorial-sound): play the location sound "city" on the tutorial's sound system.
+    TutorialScreen::onLoadComplete();
+}
+
+void TutorialCityDetails::lockClose(bool locked) {
+    if (const Ref<FXElement> close = searchElementByName("mBtClose"))
+        close->setEnable(!locked);
+}
+
+void TutorialCityDetails::update(double delta) {
+    // The lesson that ends with closing the screen opens it, so the lock ends with the lessons that need it.
+    if (isCloseLocked()) {
+        updateCurrentStep();
+        if (mCurrentStep >= FIRST_CLOSEABLE_STEP)
+            lockClose(false);
+    }
+    TutorialScreen::update(delta);
+}
+
+bool TutorialCityDetails::isCloseLocked() const {
+    const Ref<FXElement> close = searchElementByName("mBtClose");
+    return close && !close->enabled();
+}
+
+void TutorialCityDetails::onBack() {
+    // The back key is the close button's other way, and a lesson that locks the one locks the other.
+    if (isCloseLocked()) {
+        FXUI::getInstance()->addCloseableScreen(this);
+        return;
+    }
+    TutorialScreen::onBack();
+}
+
+void TutorialCityDetails::dispose() {
+    // The map may be gone already when the tutorial closes with the screen open.
+    if (const Ref<RegionTutorial> map = mMap.lock(); map && !map->isDisposed())
+        map->setScheduleMode(false);
+    mGoods = kill(mGoods);
+    mCity = nullptr;
+    TutorialScreen::dispose();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+class RegionTutorial;
+class TutorialCity;
+class TutorialCityDetailsTabGoods;
+
+/// The tutorial's city screen: the game's city details with the one goods page, on the tutorial's city. While the
+/// first lessons are told it cannot be closed and keeps the map from opening anything else.
+class TutorialCityDetails final : public TutorialScreen {
+public:
+    /// Until this step the player cannot close the screen.
+    static constexpr int FIRST_CLOSEABLE_STEP = 11;
+
+    TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map);
+
+    void onBack() override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    bool isCloseLocked() const;
+    /// The close button and the back key are locked until the lessons reach `FIRST_CLOSEABLE_STEP`.
+    void lockClose(bool locked);
+
+    Ref<TutorialCity> mCity;
+    Weak<RegionTutorial> mMap;
+    Ref<TutorialCityDetailsTabGoods> mGoods;
+};

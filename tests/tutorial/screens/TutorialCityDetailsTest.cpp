@@ -1,0 +1,82 @@
+#include "tutorial/screens/TutorialCityDetails.h"
+
+#include "enums/vestrel/ResourceIDs.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/screens/TutorialCityDetailsTabGoods.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A guest in the tutorial who has just tapped the city, as the lessons ask at their fourth step.
+class TutorialCityScreen : public RunningGameTest {
+protected:
+    TutorialCityScreen() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
+             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\ntap-map city 1\n"
+             "until TutorialCityDetails\n");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialCity> city() {
+        return tutorial()->regionTutorial()->tutorialObject(TutorialProperties::MAPOBJECT_CITY).as<TutorialCity>();
+    }
+    static Ref<TutorialCityDetails> screen() {
+        return FXUI::getInstance()->searchElementByName("TutorialCityDetails").as<TutorialCityDetails>();
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialCityScreen, ShowsTheGoodsRichestFirstWithTheirBars) {
+    EXPECT_EQ(tutorial()->tutorialCtrl()->currentStepNumber(), 5);
+    const std::vector<CityGoodsContainer::Facts> goods = TutorialCityDetailsTabGoods::goodsOf(*city());
+    ASSERT_EQ(goods.size(), 3u);
+    EXPECT_EQ(goods[0].resource, ResourceIDs::CEREAL);
+    EXPECT_EQ(goods[1].resource, ResourceIDs::WOOD);
+    EXPECT_EQ(goods[2].resource, ResourceIDs::COAL);
+    play("expect mLbRequiredGoods text Grain.*2,007 t.*-0.1%.*Wood.*\\+0.5%.*Coal.*\\+0.2%\n");
+
+    const Ref<FXListBox> list = FXUI::getInstance()->require<FXListBox>("mLbRequiredGoods");
+    const std::pair<int, const char*> bars[] = {
+        {0, "SpriteUIMeterStandardRed"}, {1, "SpriteUIMeterStandardGreen"}, {2, "SpriteUIMeterStandardGreen"}};
+    for (const auto& [row, image] : bars)
+        EXPECT_EQ(list->getRows()[row]->require("mBarSupply.mBar")->image(), image) << row;
+    EXPECT_EQ(FXUI::getInstance()->require("mTextMinimum")->text(), "2,010 t");
+}
+
+TEST_F(TutorialCityScreen, BackKeyKeepsTheScreenWhileItsCloseButtonIsLocked) {
+    EXPECT_FALSE(screen()->require("mBtClose")->enabled());
+    EXPECT_TRUE(tutorial()->regionTutorial()->scheduleMode());
+    play("back\nwait 300\n");
+    ASSERT_TRUE(screen());
+
+    while (tutorial()->tutorialCtrl()->currentStepNumber() < TutorialCityDetails::FIRST_CLOSEABLE_STEP)
+        tutorial()->tutorialCtrl()->nextStep(true);
+    play("wait 100\nexpect mBtClose enabled\nback\nwait 300\n");
+    EXPECT_FALSE(screen());
+    EXPECT_FALSE(tutorial()->regionTutorial()->scheduleMode());
+}
+
+TEST_F(TutorialCityScreen, ALevelUpShowsAtOnce) {
+    city()->deliverRes(ResourceIDs::CEREAL, 2);
+    city()->deliverRes(ResourceIDs::CEREAL, 2);
+    EXPECT_EQ(FXUI::getInstance()->require("mImgLevel.mLabel")->text(), "2");
+    play("expect mLbRequiredGoods text ^Boards\n");
+    EXPECT_EQ(tutorial()->tutorialAccount()->money(), 20000 + 244);
+}
+
+TEST_F(TutorialCityScreen, ClosingTheTutorialWithTheCityOpenNeedsNoMap) {
+    tutorial()->closeTutorial();
+    EXPECT_FALSE(screen());
+    tutorial()->dispose();
+}
