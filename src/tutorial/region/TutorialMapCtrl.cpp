@@ -25,9 +25,9 @@ Ref<RegionTutorial> TutorialMapCtrl::region() const {
 }
 
 void TutorialMapCtrl::showMap(bool show) {
-    const Ref<RegionTutorial> map = region();
-    if (!map || map->isDisposed())
+    if (!hasView())
         return;
+    const Ref<RegionTutorial> map = region();
     show ? map->onShow() : map->onHide();
     map->setVisible(show);
     if (mWater)
@@ -35,13 +35,23 @@ void TutorialMapCtrl::showMap(bool show) {
     Graphics3DManager::getInstance()->enableLayer2D(mapLayer(), show);
 }
 
+bool TutorialMapCtrl::hasView() const {
+    const Ref<RegionTutorial> map = region();
+    return map && !map->isDisposed();
+}
+
 void TutorialMapCtrl::onPre3DDrawFrame() {
-    if (mWater && region())
+    if (mWater && hasView())
         mWater->render();
 }
 
+void TutorialMapCtrl::onDrawFrame() {
+    if (hasView())
+        MapController::onDrawFrame();
+}
+
 void TutorialMapCtrl::onPost3DDrawFrame() {
-    if (region())
+    if (hasView())
         ParticleManager::getInstance()->render();
 }
 

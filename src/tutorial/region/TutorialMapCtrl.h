@@ -29,7 +29,10 @@ private:
     bool allowsDrag() const override { return !mLockScroll; }
     bool allowsPinch() const override { return false; }
     void onPre3DDrawFrame() override;
+    void onDrawFrame() override;
     void onPost3DDrawFrame() override;
+    /// The tutorial closes its map before the controller, which then does nothing.
+    bool hasView() const;
 
     Ref<HardwareWater> mWater;
     bool mLockScroll = false;

@@ -76,6 +76,10 @@ TEST_F(TutorialCityScreen, ALevelUpShowsAtOnce) {
 }
 
 TEST_F(TutorialCityScreen, ClosingTheTutorialWithTheCityOpenNeedsNoMap) {
+    const Ref<TutorialCityDetails> open = screen();
+    // Whatever goes first, the screen's end asks nothing of the map.
+    tutorial()->regionTutorial()->dispose();
+    open->dispose();
     tutorial()->closeTutorial();
     EXPECT_FALSE(screen());
     tutorial()->dispose();
