@@ -1,5 +1,6 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "localworld/world/Events.h"
+#include "localworld/world/Rivals.h"
 #include "support/localworld/WorldTest.h"
 
 namespace localworld {
@@ -37,6 +38,13 @@ TEST_F(Titles, TheLeadersOfTheEraAndThePlayersOwnAmountAreRanked) {
     for (const auto& [id, leader] : coal["Leader"].members())
         EXPECT_GT(leader["Amount"].toInt64(), 0) << id;
     EXPECT_NE(refusal("Statistics.getTitleRanking", {999}), -1);
+
+    // The rivals' trains count by their flow over the whole era, so that a good of this era has its leaders.
+    const auto [good, perMs] = *rivalFlows(world).begin()->second.begin();
+    const auto byFlow = leaders(good);
+    ASSERT_FALSE(byFlow.empty());
+    EXPECT_NE(byFlow.front().second, playerId);
+    EXPECT_GT(byFlow.front().first, perMs * HOUR);
 }
 
 TEST_F(Titles, AnEraThatEndsGivesItsLeadersTitlesPrestigeAndTheirCardsTheTitle) {

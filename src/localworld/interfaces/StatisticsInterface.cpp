@@ -5,6 +5,7 @@
 #include "localworld/world/Factories.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Rivals.h"
 #include "localworld/world/Trade.h"
 #include "rules/TitleRules.h"
 
@@ -16,11 +17,10 @@ constexpr int LAST_GOOD = 49;
 constexpr int MONEY_TITLE = ResourceTypes::MONEY;
 constexpr int TITLE_LEADERS = 5;
 
-/// What a player brought in during one era, keyed "era/player": money with transports and the tons of each good.
+/// The tons of each good that a player's trains delivered in one era, keyed "era/player". A rival's are its flow.
 struct TitleTally {
-    std::int64_t money = 0;
     std::map<int, std::int64_t> tons;
-    STORED(TitleTally, money, tons)
+    STORED(TitleTally, tons)
 };
 
 /// Who holds each title since the last era ended, by good (0 for money), and which of them held it before too.
@@ -34,11 +34,15 @@ std::string tallyKey(int era, const Id& playerId) {
     return std::to_string(era) + "/" + playerId;
 }
 
-std::int64_t titleAmount(const TitleTally& tally, int title) {
-    if (title == MONEY_TITLE)
-        return tally.money;
-    const auto tons = tally.tons.find(title);
-    return tons == tally.tons.end() ? 0 : tons->second;
+std::int64_t transportIncome(World& world, const Id& playerId, int era) {
+    std::int64_t sum = 0;
+    for (const LedgerPage* page : ledgerOf(world, playerId)) {
+        for (const LedgerLine& line : page->lines) {
+            if (line.resource == ResourceTypes::MONEY && line.type == BalanceType::TRANSPORT && line.era == era)
+                sum += line.income;
+        }
+    }
+    return sum;
 }
 
 struct TitleStanding {
@@ -46,18 +50,39 @@ struct TitleStanding {
     std::int64_t amount;
 };
 
-/// Those with anything in that era, most first, at most five.
-std::vector<TitleStanding> titleLeaders(World& world, int era, int title) {
-    const std::string prefix = std::to_string(era) + "/";
+/// Everybody's amount of a title in an era: the money earned with transports, or the tons of a good delivered.
+std::vector<TitleStanding> titleStandings(World& world, int era, int title) {
+    const Time from = world.eraStart(era);
+    const Time to = era < world.era() ? world.eraStart(era + 1) : world.now();
+    const std::map<Id, std::map<int, double>> flows =
+        title == MONEY_TITLE ? std::map<Id, std::map<int, double>>() : rivalFlows(world);
     std::vector<TitleStanding> standings;
-    for (const auto& [key, tally] : world.all<TitleTally>()) {
-        if (key.starts_with(prefix) && titleAmount(tally, title) > 0)
-            standings.push_back({key.substr(prefix.size()), titleAmount(tally, title)});
+    for (const auto& [id, player] : world.all<Player>()) {
+        std::int64_t amount = 0;
+        if (title == MONEY_TITLE) {
+            amount = transportIncome(world, id, era);
+        } else if (player.isRival()) {
+            const auto flow = flows.find(id);
+            const double perMs = flow != flows.end() && flow->second.contains(title) ? flow->second.at(title) : 0;
+            amount = static_cast<std::int64_t>(perMs * static_cast<double>(std::max<Time>(to - from, 0)));
+        } else {
+            const std::map<int, std::int64_t>& tons = world.get<TitleTally>(tallyKey(era, id)).tons;
+            amount = tons.contains(title) ? tons.at(title) : 0;
+        }
+        standings.push_back({id, amount});
     }
-    std::ranges::stable_sort(standings, std::greater(), &TitleStanding::amount);
-    if (std::ssize(standings) > TITLE_LEADERS)
-        standings.resize(TITLE_LEADERS);
     return standings;
+}
+
+/// Those with anything in that era, most first, at most five.
+std::vector<TitleStanding> titleLeaders(const std::vector<TitleStanding>& standings) {
+    std::vector<TitleStanding> leaders;
+    std::ranges::copy_if(standings, std::back_inserter(leaders),
+                         [](const auto& standing) { return standing.amount > 0; });
+    std::ranges::stable_sort(leaders, std::greater(), &TitleStanding::amount);
+    if (std::ssize(leaders) > TITLE_LEADERS)
+        leaders.resize(TITLE_LEADERS);
+    return leaders;
 }
 
 int titlePrestige(World& world, int title) {
@@ -82,9 +107,9 @@ Stock rankedStock(World& world, const Call& call) {
 } // namespace
 
 ON_EVENT(Delivered, tallyForTitles) {
-    TitleTally& tally = world.edit<TitleTally>(tallyKey(world.era(), event.delivery.playerId));
-    tally.money += event.revenue;
-    tally.tons[event.delivery.good] += event.delivery.tons;
+    if (!world.get<Player>(event.delivery.playerId).isRival())
+        world.edit<TitleTally>(tallyKey(world.era(), event.delivery.playerId)).tons[event.delivery.good] +=
+            event.delivery.tons;
 }
 
 /// The leaders of the era that has ended earn the prestige of their places, and the first of each title holds it.
@@ -96,7 +121,7 @@ ON_EVENT(EraBegan, awardTitles) {
     TitleHolders after;
     const int defendingPercent = static_cast<int>(world.balancing().constant("defending_champion"));
     for (const int title : titlesOf(world)) {
-        const std::vector<TitleStanding> leaders = titleLeaders(world, ended, title);
+        const std::vector<TitleStanding> leaders = titleLeaders(titleStandings(world, ended, title));
         if (leaders.empty())
             continue;
         const auto held = before.holders.find(title);
@@ -128,8 +153,9 @@ ON_EVENT(CardWanted, showTitles) {
 SERVER_FUNCTION(Statistics, getTitleRanking) {
     const int title = call[0].integer(MONEY_TITLE, LAST_GOOD);
     const TitleHolders& holders = world.get<TitleHolders>();
+    const std::vector<TitleStanding> standings = titleStandings(world, world.era(), title);
     Value leaders = Value::record();
-    for (const auto& [playerId, amount] : titleLeaders(world, world.era(), title)) {
+    for (const auto& [playerId, amount] : titleLeaders(standings)) {
         Value held = Value::list();
         for (const auto& [heldTitle, holder] : holders.holders) {
             if (holder == playerId)
@@ -138,8 +164,9 @@ SERVER_FUNCTION(Statistics, getTitleRanking) {
         }
         leaders.set(playerId, Value::record({{"Amount", amount}, {"Titles", held}}));
     }
-    const std::int64_t own = titleAmount(world.get<TitleTally>(tallyKey(world.era(), call.playerId())), title);
-    return Value::record({{"Leader", leaders}, {"CurrentUser", Value::record({{"Amount", own}})}});
+    const auto own = std::ranges::find(standings, call.playerId(), &TitleStanding::playerId);
+    return Value::record(
+        {{"Leader", leaders}, {"CurrentUser", Value::record({{"Amount", own == standings.end() ? 0 : own->amount}})}});
 }
 
 /// With the sixth parameter, only the members of the caller's association are listed.

@@ -182,6 +182,16 @@ void redirectRivalTrain(World& world, const Train& train, int good, Random& rand
 
 } // namespace
 
+std::map<Id, std::map<int, double>> rivalFlows(World& world) {
+    std::map<Id, std::map<int, double>> flows;
+    for (const auto& [trainId, route] : world.all<RivalRoute>()) {
+        if (route.roundTrip > 0)
+            flows[world.get<Train>(trainId).owner][world.geography().site(route.origin).good] +=
+                static_cast<double>(route.waggons) / static_cast<double>(route.roundTrip);
+    }
+    return flows;
+}
+
 ON_EVENT(CitiesConsume, haulForRivals) {
     for (const auto& [trainId, unchanged] : world.all<RivalRoute>()) {
         RivalRoute& route = world.edit<RivalRoute>(trainId);

@@ -16,5 +16,7 @@ void foundRivals(World& world);
 bool isRivalOnline(const Player& player);
 /// The train where its timetable has it now.
 Train estimateRivalTrain(World& world, Train train);
+/// What each rival's trains bring as they run now: by rival and good, tons a millisecond.
+std::map<Id, std::map<int, double>> rivalFlows(World& world);
 
 } // namespace localworld
