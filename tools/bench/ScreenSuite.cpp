@@ -145,6 +145,9 @@ void measureScreens(Window& window) {
         {"factory", aimAtFactory, "mTextCapacity"},
         {"station", button("mBtTrainStation"), "mBuilding12"},
         {"research", button("mBtResearch"), "mTechTrain_150400"},
+        {"rankings", button("mBtRank"), "tContainerAvatar#5"},
+        {"achievements", button("mBtAchievements"), "tUIContainerAchievements#5"},
+        {"prestige", button("mBtPrestige"), "tUIContainerEra#6"},
     };
     // A list such as "city,train" measures those alone, as under callgrind, where each opening takes minutes.
     const char* chosenList = std::getenv("ZARVENTHAL_BENCH_SCREENS");
