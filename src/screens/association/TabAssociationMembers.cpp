@@ -133,7 +133,8 @@ void TabAssociationMembers::onAnswer(const DataObject& answer) {
             }
         }
         row->enableButtons();
-        if (group)
+        // A row of no title stands under the group before it, but takes no part in its order.
+        if (group && title != CorporationTitles::NOT)
             group->push_back(row);
         requests.push_back(row->requestVCard());
         mLb->addRow(row);
