@@ -129,7 +129,7 @@ void LicencesTabUpcoming::buy(const UpComingLicenceContainer& row) {
 void LicencesTabUpcoming::openFilter() {
     if (mGoodFilter)
         return;
-    mGoodFilter = make<FilterScreen>(FilterScreen::GOODS_MODE);
+    mGoodFilter = make<FilterScreen>();
     mGoodFilter->setItems(mGoodsItems);
     const auto current =
         std::ranges::find_if(mGoodsItems, [this](const Value& item) { return item["ID"].toInt() == mResourceType; });
