@@ -178,7 +178,8 @@ void CompetitionsTabUpcoming::onLoadComplete() {
     list->setAllowSameSelection(true);
     mRankingPositionCtrl = make<RankingPositionCtrl>(RankingCtrl::RowCallback{this, &CompetitionsTabUpcoming::onRows},
                                                      RankingPositionCtrl::STATE_POINTS_COMPETITIONS);
-    mListCtrl = make<ListCtrl>(list, mRankingPositionCtrl);
+    // This source has no own position.
+    mListCtrl = make<ListCtrl>(list, mRankingPositionCtrl, false);
     setSource(true);
 }
 
