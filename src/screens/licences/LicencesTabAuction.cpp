@@ -264,21 +264,18 @@ void LicencesTabAuction::onButtonClick(FXButton& button) {
         bid();
         return;
     }
+    if (button.hasName("mHint")) {
+        // Full slots are raised at the licence building.
+        if (const auto hud = core()->gameOverlay(); hud && mCurrentBidError == LicenceRules::MAX_REACHED_ERROR)
+            hud->showStationScreen(core()->profileManager()->getUserID(), 0, BuildingTypes::LICENCE);
+        return;
+    }
     if (button.hasName("mBtHelp")) {
         if (const Ref<Screen> screen = getScreenContainer())
             showHelp(button, *screen);
         return;
     }
     AbstractTab::onButtonClick(button);
-}
-
-void LicencesTabAuction::onElementClick(FXElement& element) {
-    if (element.hasName("mHint") && mCurrentBidError == LicenceRules::MAX_REACHED_ERROR) {
-        if (const auto hud = core()->gameOverlay())
-            hud->showStationScreen(core()->profileManager()->getUserID(), 0, BuildingTypes::LICENCE);
-        return;
-    }
-    AbstractTab::onElementClick(element);
 }
 
 void LicencesTabAuction::onListBoxChange(FXListBox& list) {

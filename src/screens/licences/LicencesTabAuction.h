@@ -23,7 +23,6 @@ public:
     const Ref<LicenceDataAuction>& currentLicence() const { return mCurrentLicence; }
 
     void onButtonClick(FXButton& button) override;
-    void onElementClick(FXElement& element) override;
     void onListBoxChange(FXListBox& list) override;
     void onSwitchClick(FXSwitch& toggle) override;
     void dispose() override;
