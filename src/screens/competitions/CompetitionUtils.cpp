@@ -32,6 +32,24 @@ int CompetitionUtils::elapsedShare(int duration, int remaining) {
     return std::max(0, toInt32(gone));
 }
 
+CompetitionUtils::SecondReward CompetitionUtils::secondReward(int type, int amount, int place) {
+    switch (type) {
+    case ResourceTypes::PAYMENT:
+    case ResourceTypes::PRESTIGE:
+        return {TenderingManager::getRewardForPlace(amount, place), true};
+    case ResourceTypes::RESEARCH: {
+        const int points = std::max(0, amount - place + 1);
+        return {points > 0 ? std::optional(points) : std::nullopt, points > 0};
+    }
+    case ResourceTypes::LICENCE:
+    case ResourceTypes::LOTTERY:
+    case ResourceTypes::TOKEN_2:
+        return {std::nullopt, place == 1};
+    default:
+        return {};
+    }
+}
+
 void CompetitionUtils::showResourceAndTimeProgress(const TenderingDataNormal& record,
                                                    const TenderingDataNormalParticipant* participant, FXElement& bar) {
     const int delivered = participant ? deliveredShare(participant->getAmount(), record.getRequireAmount()) : 0;

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 
+#include <optional>
 #include <string>
 
 class FXElement;
@@ -20,6 +21,15 @@ public:
     static int deliveredShare(int delivered, int required);
     /// Whole percent of the duration gone, from 0 before the start to 100 after the end.
     static int elapsedShare(int duration, int remaining);
+
+    /// What a participant's place brings of a competition's second reward: its number, if shown, and whether its
+    /// picture shows.
+    struct SecondReward {
+        std::optional<int> amount;
+        bool picture = false;
+    };
+    /// By the competition's type; the place counts from 1.
+    static SecondReward secondReward(int type, int amount, int place);
 
     /// The bar turns red when the time runs ahead of the deliveries; its clock marks the time gone.
     static void showResourceAndTimeProgress(const TenderingDataNormal& record,

@@ -22,30 +22,6 @@
 
 namespace {
 
-/// The second reward of a place by the competition's type: its number, if shown, and whether its picture shows.
-struct SecondReward {
-    std::optional<int> amount;
-    bool picture = false;
-};
-
-SecondReward secondRewardFor(int type, int amount, int place) {
-    switch (type) {
-    case ResourceTypes::PAYMENT:
-    case ResourceTypes::PRESTIGE:
-        return {TenderingManager::getRewardForPlace(amount, place), true};
-    case ResourceTypes::RESEARCH: {
-        const int points = std::max(0, amount - place + 1);
-        return {points > 0 ? std::optional(points) : std::nullopt, points > 0};
-    }
-    case ResourceTypes::LICENCE:
-    case ResourceTypes::LOTTERY:
-    case ResourceTypes::TOKEN_2:
-        return {std::nullopt, place == 1};
-    default:
-        return {};
-    }
-}
-
 void showPicture(FXImage& image, const Ref<Texture>& texture) {
     if (!texture)
         return;
@@ -120,8 +96,9 @@ void TenderingContainerNormalParticipant::showRewards(int place) {
     }
     const Ref<FXImage> second = require<FXImage>("mMarkerReward01");
     const Ref<FXElement> secondText = require("mTextReward01");
-    const SecondReward shown =
-        rewards.size() > 1 ? secondRewardFor(mRecord->getType(), rewards[1].getAmount(), place) : SecondReward{};
+    const CompetitionUtils::SecondReward shown =
+        rewards.size() > 1 ? CompetitionUtils::secondReward(mRecord->getType(), rewards[1].getAmount(), place)
+                           : CompetitionUtils::SecondReward{};
     const bool hasPicture = shown.picture && !rewards[1].getRewardIcon().empty();
     second->setVisible(hasPicture);
     if (hasPicture)
