@@ -26,6 +26,7 @@
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace TutorialProperties;
@@ -421,7 +422,9 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     const double arrowHeight = mHighlightArrow->getAbsoluteHeight();
     const double scale = uiScale > 0 ? uiScale : 1;
     const bool below = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0;
-    const double x = std::trunc((bounds.x + bounds.width * 0.5 - arrowWidth * 0.5) / scale);
+    // A target at the display's edge keeps the whole arrow in view.
+    const double centred = bounds.x + bounds.width * 0.5 - arrowWidth * 0.5;
+    const double x = std::trunc(std::clamp(centred, 0.0, Utils::stage()->stageWidth() - arrowWidth) / scale);
     const double y = std::trunc((below ? bounds.y + bounds.height + arrowHeight : bounds.y - arrowHeight) / scale);
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
