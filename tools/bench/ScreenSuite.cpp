@@ -148,6 +148,7 @@ void measureScreens(Window& window) {
         {"rankings", button("mBtRank"), "tContainerAvatar#5"},
         {"achievements", button("mBtAchievements"), "tUIContainerAchievements#5"},
         {"prestige", button("mBtPrestige"), "tUIContainerEra#6"},
+        {"association", button("mBtAssociation"), "tUIContainerMember#5"},
     };
     // A list such as "city,train" measures those alone, as under callgrind, where each opening takes minutes.
     const char* chosenList = std::getenv("ZARVENTHAL_BENCH_SCREENS");
