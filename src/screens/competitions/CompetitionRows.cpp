@@ -139,6 +139,7 @@ void TenderingContainerNormal::showRunning(bool signedUp) {
     meter->setVisible(true);
     require("mBtSignIn")->setVisible(!signedUp);
     require("mTextRanking")->setVisible(signedUp);
+    require("mTextLabelRanking")->setVisible(signedUp);
     if (signedUp) {
         require("mTextRanking")->setText(Locale::number(mParticipant->getPosition()));
     } else {
