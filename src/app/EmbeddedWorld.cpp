@@ -1,6 +1,7 @@
 #include "app/EmbeddedWorld.h"
 
 #include "platform/io/Archive.h"
+#include "platform/io/SecureStore.h"
 #include "platform/io/Settings.h"
 #include "platform/services/DeviceLocale.h"
 #include "screens/startflow/StartFlow.h"
@@ -18,6 +19,22 @@ std::string readMapFromArchive(const std::string& scenario) {
     return std::move(*bytes);
 }
 
+/// Made once for the data folder, so that a saved game keeps its service.
+constexpr const char* RECEIPT_PASSWORD_ITEM = "receiptServicePassword";
+constexpr int RECEIPT_PASSWORD_LENGTH = 30;
+
+void ensureReceiptCredentials(Settings& settings) {
+    if (settings.receiptUser.empty())
+        settings.receiptUser = "zarventhal";
+    if (!settings.receiptPassword.empty())
+        return;
+    settings.receiptPassword = SecureStore::getItem(RECEIPT_PASSWORD_ITEM);
+    if (settings.receiptPassword.empty()) {
+        settings.receiptPassword = localworld::newServicePassword(RECEIPT_PASSWORD_LENGTH);
+        SecureStore::setItem(RECEIPT_PASSWORD_ITEM, settings.receiptPassword);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options options, Settings& settings) {
@@ -26,11 +43,17 @@ std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options o
     options.language = StartFlowCtrl::chooseLanguage(StartFlow::storedLanguage(), preferredLanguages());
     options.serverUser = settings.gameServerUser;
     options.serverPassword = settings.gameServerPassword;
+    ensureReceiptCredentials(settings);
+    options.receiptUser = settings.receiptUser;
+    options.receiptPassword = settings.receiptPassword;
     auto world = std::make_unique<localworld::LocalWorld>(std::move(options));
 
     settings.lobbyUrl = world->lobbyUrl();
     settings.probeUrl = world->lobbyUrl() + "/";
     settings.analyticsUrl = world->analyticsUrlPrefix();
     settings.socketRedirect = fmt::format(":::{}", world->pushPort());
+    settings.receiptUrl = world->receiptUrl();
+    settings.storeUrl = world->storeUrl();
+    settings.serviceIds["STORE_PUBLIC_KEY"] = world->storePublicKey();
     return world;
 }

@@ -6,8 +6,11 @@
 #include "localworld/Steering.h"
 #include "localworld/game/GameServer.h"
 #include "localworld/lobby/Lobby.h"
+#include "localworld/lobby/Secrets.h"
 #include "localworld/net/XmlRpc.h"
 #include "localworld/push/PushServer.h"
+#include "localworld/shop/PlatformStore.h"
+#include "localworld/shop/ReceiptService.h"
 #include "localworld/storage/Database.h"
 #include "localworld/world/StartStates.h"
 #include "localworld/world/Worlds.h"
@@ -18,6 +21,9 @@ namespace {
 constexpr std::string_view LOBBY_PATH = "/api/xml-rpc/mobile/1.2";
 constexpr std::string_view GAME_PATH = "/web/rpc/flash.php";
 constexpr std::string_view ANALYTICS_PATH = "/analytics/";
+constexpr std::string_view STORE_PATH = "/store/";
+constexpr std::string_view RECEIPT_PATH = "/xmlrpcapi/v2";
+constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr int HTTP_NOT_FOUND = 404;
 
 std::filesystem::path databaseFile(const std::filesystem::path& directory) {
@@ -36,6 +42,10 @@ HttpReply xmlReply(std::string document) {
 
 } // namespace
 
+std::string newServicePassword(int length) {
+    return newPassword(length);
+}
+
 std::string mapFilePath(const std::string& scenario) {
     return fmt::format("region/{0}/{0}.dat", scenario);
 }
@@ -47,6 +57,8 @@ struct LocalWorld::Parts {
     HttpReply serveLobby(const HttpRequest& request);
     HttpReply answerLobby(const XmlRpcCall& call);
     HttpReply serveAnalytics(const HttpRequest& request);
+    HttpReply serveStore(const HttpRequest& request);
+    HttpReply serveReceipts(const HttpRequest& request);
 
     Options options;
     /// Held by whichever thread works on the lobby or a world.
@@ -60,6 +72,8 @@ struct LocalWorld::Parts {
     int httpPort = http->port();
     std::string baseUrl = fmt::format("http://127.0.0.1:{}", httpPort);
     Lobby lobby{database, worlds, options, baseUrl};
+    PlatformStore store{database};
+    ReceiptService receipts{worlds, baseUrl, store.publicKey(), options.receiptUser, options.receiptPassword};
 };
 
 HttpReply LocalWorld::Parts::route(const HttpRequest& request) {
@@ -68,6 +82,10 @@ HttpReply LocalWorld::Parts::route(const HttpRequest& request) {
         return serveLobby(request);
     if (path.starts_with(ANALYTICS_PATH))
         return serveAnalytics(request);
+    if (path.starts_with(STORE_PATH))
+        return serveStore(request);
+    if (path == RECEIPT_PATH)
+        return serveReceipts(request);
     if (path.ends_with(GAME_PATH)) {
         if (World* world = worlds.find(path.substr(1, path.size() - GAME_PATH.size() - 1))) {
             HttpReply reply = game.handle(*world, request);
@@ -113,7 +131,59 @@ HttpReply LocalWorld::Parts::serveAnalytics(const HttpRequest& request) {
     return {};
 }
 
+HttpReply LocalWorld::Parts::serveStore(const HttpRequest& request) {
+    const std::string action(request.path.substr(STORE_PATH.size()));
+    const Value body = parseJson(request.body).value_or(Value());
+    steering.record("store." + action, Value::list());
+    const auto withBody = [](const Value& answer) {
+        HttpReply reply;
+        reply.body = toJson(answer);
+        return reply;
+    };
+    const auto genuine = [&] {
+        const std::scoped_lock lock(stateMutex);
+        try {
+            return withBody(store.call(action, body));
+        } catch (const std::invalid_argument&) {
+            HttpReply reply;
+            reply.status = HTTP_NOT_FOUND;
+            return reply;
+        }
+    };
+    return steering.reply("store." + action,
+                          {.genuine = genuine, .withBody = withBody, .exception = genuine, .takesFaults = false});
+}
+
+HttpReply LocalWorld::Parts::serveReceipts(const HttpRequest& request) {
+    const std::optional<XmlRpcCall> call = XmlRpcCall::parse(request.body);
+    if (!receipts.admits(request.authorization)) {
+        HttpReply reply = xmlReply(xmlRpcFault(HTTP_UNAUTHORIZED, "The credentials are wrong."));
+        reply.status = HTTP_UNAUTHORIZED;
+        return reply;
+    }
+    const auto fault = [] { return xmlReply(xmlRpcFault(LobbyFault::BAD_REQUEST, "The request was refused.")); };
+    if (!call)
+        return fault();
+    const std::string name = "receipt." + call->method;
+    // The receipt and the app data are the player's; only the method is recorded.
+    steering.record(name, Value::list());
+    const auto genuine = [&] {
+        const std::scoped_lock lock(stateMutex);
+        try {
+            return xmlReply(xmlRpcResponse(receipts.call(call->method, call->parameters)));
+        } catch (const std::invalid_argument& error) {
+            logError("The receipt service cannot answer {}: {}", call->method, error.what());
+            return fault();
+        }
+    };
+    return steering.reply(name, {.genuine = genuine,
+                                 .withBody = [](const Value& body) { return xmlReply(xmlRpcResponse(body)); },
+                                 .exception = fault});
+}
+
 LocalWorld::LocalWorld(Options options) : mParts(std::make_unique<Parts>(std::move(options))) {
+    mParts->store.setRefundListener(
+        [parts = mParts.get()](const std::string& orderId) { parts->receipts.refund(orderId); });
     mParts->http->start([parts = mParts.get()](const HttpRequest& request) { return parts->route(request); });
 }
 
@@ -124,6 +194,24 @@ LocalWorld::~LocalWorld() {
 
 std::string LocalWorld::lobbyUrl() const {
     return mParts->baseUrl;
+}
+
+std::string LocalWorld::receiptUrl() const {
+    return mParts->baseUrl;
+}
+
+std::string LocalWorld::storeUrl() const {
+    return mParts->baseUrl + std::string(STORE_PATH.substr(0, STORE_PATH.size() - 1));
+}
+
+std::string LocalWorld::storePublicKey() const {
+    const std::scoped_lock lock(mParts->stateMutex);
+    return mParts->store.publicKey();
+}
+
+bool LocalWorld::refundNewestPurchase() {
+    const std::scoped_lock lock(mParts->stateMutex);
+    return mParts->store.refundNewest();
 }
 
 std::string LocalWorld::analyticsUrlPrefix() const {

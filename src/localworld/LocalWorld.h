@@ -15,6 +15,9 @@ class Steering;
 /// Where the content has the map of a scenario.
 std::string mapFilePath(const std::string& scenario);
 
+/// A password of printable ASCII characters from the system's source of secrets.
+std::string newServicePassword(int length);
+
 struct Options {
     /// The folder of the saved game; empty keeps everything in memory.
     std::filesystem::path dataDirectory;
@@ -28,6 +31,9 @@ struct Options {
     /// The Basic credentials that the game server demands.
     std::string serverUser;
     std::string serverPassword;
+    /// The Basic credentials that the payment-receipt service demands.
+    std::string receiptUser;
+    std::string receiptPassword;
     /// 0 picks a free port.
     int httpPort = 0;
     int pushPort = 0;
@@ -45,8 +51,9 @@ struct PreparedAccount {
     std::string userId;
 };
 
-/// Stands in for the lobby, game, push and analytics servers: it serves them on loopback, on threads of its own, for
-/// as long as it lives. Its time is the process's wall clock. See docs/local-world.md.
+/// Stands in for the lobby, game, push, analytics and receipt servers and the platform's store: it serves them on
+/// loopback, on threads of its own, for as long as it lives. Its time is the process's wall clock. See
+/// docs/local-world.md.
 class LocalWorld {
 public:
     /// Throws with a message for the player when the saved game or a port cannot be used.
@@ -57,6 +64,13 @@ public:
     std::string lobbyUrl() const;
     /// What the game puts before the application id and host of an analytics address.
     std::string analyticsUrlPrefix() const;
+    /// The base address of the payment-receipt service.
+    std::string receiptUrl() const;
+    /// Where the game's billing service finds the store, and the key with which it checks the store's signatures.
+    std::string storeUrl() const;
+    std::string storePublicKey() const;
+    /// Refunds the newest purchase in the store; false when there is none.
+    bool refundNewestPurchase();
     /// Where connections to the game's fixed chat port must be redirected.
     int pushPort() const;
 

@@ -90,7 +90,7 @@ void Steering::record(const std::string& name, const Value& parameters) {
 }
 
 HttpReply Steering::reply(const std::string& name, const Replies& replies) {
-    const std::optional<Fault> fault = takeFault();
+    const std::optional<Fault> fault = replies.takesFaults ? takeFault() : std::nullopt;
     HttpReply reply;
     if (fault == Fault::DROP) {
         reply.cutOff = true;

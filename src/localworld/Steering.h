@@ -43,6 +43,8 @@ public:
         std::function<HttpReply()> exception;
         /// Whether `answerEach` reaches the call: true for the game server's functions.
         bool isGameFunction = false;
+        /// Whether `fault` reaches the call. The store's are steered only by answers.
+        bool takesFaults = true;
     };
 
     /// A body for the game server's reply, or a whole reply.

@@ -33,7 +33,7 @@ void serveUntilInterrupted(const localworld::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    localworld::Options options{.serverUser = "kelvornpublishing"};
+    localworld::Options options{.serverUser = "kelvornpublishing", .receiptUser = "zarventhal"};
     std::string dataFolder;
     std::string contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
 
@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
     app.add_option("--user", options.serverUser, "Basic user name of the game server")->capture_default_str();
     app.add_option("--password", options.serverPassword, "Basic password of the game server")
         ->envname("ZARVENTHAL_WORLD_PASSWORD");
+    app.add_option("--receipt-user", options.receiptUser, "Basic user name of the receipt service")
+        ->capture_default_str();
+    app.add_option("--receipt-password", options.receiptPassword, "Basic password of the receipt service")
+        ->envname("ZARVENTHAL_RECEIPT_PASSWORD");
     app.add_option("--language", options.language, "The language in which the rivals chat")
         ->check(CLI::IsMember({"en-GB", "de-DE"}))
         ->capture_default_str();

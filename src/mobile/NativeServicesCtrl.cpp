@@ -3,9 +3,11 @@
 #include "mobile/AppConfig.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "mobile/AttributionCtrl.h"
+#include "mobile/Config.h"
 #include "mobile/ConversionCtrl.h"
 #include "mobile/FacebookCtrl.h"
 #include "mobile/GooglePlayCtrl.h"
+#include "mobile/InAppBillingCtrl.h"
 #include "mobile/ZarventhalProps.h"
 #include "utils/Utils.h"
 
@@ -22,7 +24,9 @@ void NativeServicesCtrl::init() {
                               Props::CONVERSION_PACKAGE_NAME.get(), Props::CONVERSION_EXISTING_USER};
 
     FacebookCtrl::getInstance()->init(config->facebookAppID);
-    // TODO(shop): InAppBillingCtrl init with config->billingKey and config->inAppBillingServiceTypes.
+    InAppBillingCtrl::getInstance()->init(config->billingKey, config->inAppBillingServiceTypes);
+    Config::userName(Settings::current().receiptUser);
+    Config::pw(Settings::current().receiptPassword);
     if (Utils::isMobile()) {
         const AppConfig::ConversionData& conversion = config->conversionData;
         ConversionCtrl::getInstance()->init(conversion.adID, conversion.ck, conversion.packageName,

@@ -13,6 +13,7 @@
 #include "manager/train/WaggonManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
+#include "mobile/InAppBillingCtrl.h"
 #include "mobile/MotionManager.h"
 #include "platform/display/Image.h"
 #include "platform/io/LocalStore.h"
@@ -213,6 +214,7 @@ void Region2D::onGetPlayerInfo(const DataObject& answer) {
     GameLoadingScreen::remove();
     core()->extraActionCtrl()->init();
     core()->firstGoldRewardManager()->onGameOverlayReady();
+    InAppBillingCtrl::getInstance()->bookOwnedPurchases();
     if (answer.value.has("StartPosition"))
         startAt(answer.value["StartPosition"].toString());
     applyFirstLaunchPreset();

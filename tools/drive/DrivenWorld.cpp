@@ -126,6 +126,11 @@ void DrivenWorld::push(const Value& message) {
     mPushServerWatch->awaitServer();
 }
 
+void DrivenWorld::refundPurchase() {
+    if (!mWorld->refundNewestPurchase())
+        throw std::runtime_error("the store has no purchase to refund");
+}
+
 void DrivenWorld::dropPushConnections() {
     mWorld->dropPushConnections();
     mPushServerWatch->awaitServer();

@@ -25,6 +25,8 @@ public:
 
     localworld::Steering& steering() { return mWorld->steering(); }
     void push(const Value& message);
+    /// The store refunds its newest purchase, as a player who asks for the money back.
+    void refundPurchase();
     void dropPushConnections();
 
     /// Finds the oldest call of that name whose parameters fit and that has not been claimed before. A pattern fits

@@ -152,6 +152,7 @@ void addWorldCommands(CommandTable& commands) {
     commands["calls"] = callsCommand;
     commands["expect-call"] = expectCallCommand;
     commands["push"] = [](Driver& driver, Arguments& arguments) { driver.world().push(jsonArgument(arguments)); };
+    commands["refund"] = [](Driver& driver, Arguments&) { driver.world().refundPurchase(); };
     commands["drop-push"] = [](Driver& driver, Arguments&) { driver.world().dropPushConnections(); };
 }
 

@@ -12,10 +12,6 @@ struct QuestProgress {
     STORED(QuestProgress, solved, redeemed)
 };
 
-// TODO(shop): offer 20102 again.
-/// Steps that cannot be done here count as done, without a reward, so that the jobs after them open.
-const std::set<int> WAIVED_STEPS = {20102};
-
 Value questRow(World& world, int step) {
     const Value row = world.balancing().table("const_tutorialQuests")[step];
     require(row.isRecord(), "there is no such step", Refusal::BAD_PARAMETER);
@@ -35,11 +31,10 @@ void giveQuestReward(World& world, const Id& playerId, const std::string& type, 
 } // namespace
 
 SERVER_FUNCTION(Tutorial, getTutorial) {
-    QuestProgress progress = world.get<QuestProgress>(call.playerId());
-    progress.solved.insert(WAIVED_STEPS.begin(), WAIVED_STEPS.end());
+    const QuestProgress& progress = world.get<QuestProgress>(call.playerId());
     Value steps = Value::list();
     for (const int step : progress.solved) {
-        const bool isRedeemed = progress.redeemed.contains(step) || WAIVED_STEPS.contains(step);
+        const bool isRedeemed = progress.redeemed.contains(step);
         steps.push(Value::record({{"tutorial_id", step}, {"solved", "1"}, {"redeemed", isRedeemed ? "1" : "0"}}));
     }
     return steps;

@@ -28,6 +28,16 @@ std::string newToken() {
     return secretToHex(bytes);
 }
 
+std::string newPassword(int length) {
+    requireSodium();
+    constexpr char FIRST = '!';
+    constexpr char LAST = '~';
+    std::string password;
+    while (static_cast<int>(password.size()) < length)
+        password += static_cast<char>(FIRST + randombytes_uniform(LAST - FIRST + 1));
+    return password;
+}
+
 std::string tokenDigest(std::string_view token) {
     requireSodium();
     SecretBytes digest{};

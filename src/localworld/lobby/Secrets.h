@@ -10,6 +10,8 @@ enum class HashEffort { FULL, MINIMAL };
 
 /// An unguessable text for sessions and guest accounts.
 std::string newToken();
+/// Printable ASCII characters, without blanks.
+std::string newPassword(int length);
 /// What is stored in place of a token, so that the saved game signs nobody in.
 std::string tokenDigest(std::string_view token);
 

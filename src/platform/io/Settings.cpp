@@ -15,6 +15,7 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"receiptStagingUrl", &Settings::receiptStagingUrl},
     {"receiptUser", &Settings::receiptUser},
     {"receiptPassword", &Settings::receiptPassword},
+    {"storeUrl", &Settings::storeUrl},
     {"analyticsUrl", &Settings::analyticsUrl},
     {"analyticsHost", &Settings::analyticsHost},
     {"analyticsClientName", &Settings::analyticsClientName},

@@ -31,6 +31,8 @@ struct Settings {
     std::string receiptStagingUrl;
     std::string receiptUser;
     std::string receiptPassword;
+    /// Where the desktop's billing service finds the store. Empty means: there is no store to buy in.
+    std::string storeUrl;
 
     /// Reports go to this prefix, the application id, a dot and the host. Empty means: report nothing.
     std::string analyticsUrl;

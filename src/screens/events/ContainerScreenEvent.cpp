@@ -12,6 +12,8 @@
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrackManager.h"
 #include "screens/events/EventList.h"
+#include "screens/mtx/MTX.h"
+#include "screens/mtx/MTXTabOffers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/vehicles/Vehicles.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -48,8 +50,8 @@ void ContainerScreenEvent::fill() {
         const auto& event = *std::get<Ref<EventDataEvent>>(mSource);
         const int type = event.getType();
         const bool toMap = type == EventType::STORM || type == EventType::MAINTENANCE;
-        const bool toScreen = type == EventType::CHEAP_TRAINS || type == EventType::CHEAP_REPAIR;
-        // TODO(shop): gold offers and discounts (19 and 20) lead to the shop.
+        const bool toScreen = type == EventType::CHEAP_TRAINS || type == EventType::CHEAP_REPAIR ||
+                              type == EventType::MTX_SHOP_DISCOUNT || type == EventType::CHEAP_MTX_PAYMENT;
         return describe(event.getName(), event.getTooltipText(),
                         toMap      ? Lead::TO_MAP
                         : toScreen ? Lead::TO_SCREEN
@@ -69,8 +71,7 @@ void ContainerScreenEvent::fill() {
     case EventList::TYPE_NOOBPROTECTION:
         return describe(translate("IDS_TT_NOOB_TIME"), translate("IDS_NOOB_PROTECTION_INFO"), Lead::NOWHERE);
     case EventList::TYPE_ACCOUNT:
-        // TODO(shop): lead to the shop.
-        return describe(translate("IDS_PLUS_ACCOUNT"), translate("IDS_TT_PLUS_ACCOUNT"), Lead::NOWHERE);
+        return describe(translate("IDS_PLUS_ACCOUNT"), translate("IDS_TT_PLUS_ACCOUNT"), Lead::TO_SCREEN);
     case EventList::TYPE_STATION: {
         const int building = std::get<Ref<BuildingData>>(mSource)->getType();
         return describe(translate("IDS_EVENT_22"),
@@ -98,6 +99,8 @@ void ContainerScreenEvent::onButtonClick(FXButton& button) {
         return goToEvent(*std::get<Ref<EventDataEvent>>(mSource));
     case EventList::TYPE_TENDERING:
         return centerOn(std::get<DataEventListTenderingBonus>(mSource).first().cityID);
+    case EventList::TYPE_ACCOUNT:
+        return hud->addScreen(make<MTX>(MTX::STATE_MTX_OFFER, MTXTabOffers::STATE_PLUS_ACC));
     case EventList::TYPE_STATION:
         return hud->showStationScreen(core()->profileManager()->getUserID(), OWN_STATION,
                                       std::get<Ref<BuildingData>>(mSource)->getType());
@@ -120,6 +123,10 @@ void ContainerScreenEvent::goToEvent(const EventDataEvent& event) {
         return core()->gameOverlay()->addTrainBuyScreen();
     case EventType::CHEAP_REPAIR:
         return core()->gameOverlay()->addScreen(make<Vehicles>());
+    case EventType::MTX_SHOP_DISCOUNT:
+        return core()->gameOverlay()->addScreen(make<MTX>(MTX::STATE_MTX_BUY));
+    case EventType::CHEAP_MTX_PAYMENT:
+        return core()->gameOverlay()->addScreen(make<MTX>(MTX::STATE_MTX_DISCOUNT));
     default:
         return;
     }

@@ -17,6 +17,7 @@
 #include "screens/competitions/Competitions.h"
 #include "screens/factory/FactoryDetails.h"
 #include "screens/licences/Licences.h"
+#include "screens/mtx/MTX.h"
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
 #include "screens/rankings/Rankings.h"
@@ -50,7 +51,7 @@ std::vector<ScreenButton> buttons() {
         {"mBtOptions", screenClass<Options>},
         {"mBtSupport"}, // TODO(support): screenClass<Support>
         {"mBtMoney"},   // TODO(finances): screenClass<Finances>
-        {"mBtGold"},    // TODO(shop): screenClass<MTX>
+        {"mBtGold", screenClass<MTX>},
         {"mBtPrestige", screenClass<Prestige>},
         {"mBtRank", screenClass<Rankings>},
         {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else

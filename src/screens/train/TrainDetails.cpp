@@ -1,4 +1,5 @@
 #include "screens/train/TrainDetails.h"
+#include "screens/mtx/MTX.h"
 
 #include "manager/core/Core.h"
 #include "manager/profile/AccountManager.h"
@@ -47,8 +48,7 @@ void TrainDetails::offerPlusAccount() {
     if (!FeatureScreens::isAvailable("mBtGold"))
         return Popup::showPopup("IDS_POPUP_PLUS_NEEDED_NO_SHOP");
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    // TODO(shop): open the offers tab, addScreen(make<MTX>(1)).
-    const auto openShop = [] { core()->gameOverlay()->fakeButtonClick("mBtGold"); };
+    const auto openShop = [] { core()->gameOverlay()->addScreen(make<MTX>(MTX::STATE_MTX_OFFER)); };
     Popup::showPopup("", {.okCB = {hud, openShop}, .screenFile = "WarningPlusAccount.xml"});
 }
 

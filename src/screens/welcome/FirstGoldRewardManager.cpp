@@ -5,6 +5,8 @@
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/SkinController.h"
+#include "screens/mtx/FirstGoldReward.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 
 namespace {
 
@@ -12,9 +14,12 @@ constexpr int REWARD_SKIN = 110199;
 constexpr int OFFER_PRESTIGE = 200;
 
 /// Tells whether the dialog was opened.
-bool showFirstGoldReward([[maybe_unused]] bool unlocked) {
-    // TODO(shop): open FirstGoldReward(REWARD_SKIN, unlocked) with the HUD's addScreen.
-    return false;
+bool showFirstGoldReward(bool unlocked) {
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (!hud)
+        return false;
+    hud->addScreen(make<FirstGoldReward>(REWARD_SKIN, unlocked ? FirstGoldReward::UNLOCKED : FirstGoldReward::LOCKED));
+    return true;
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Value.h"
+
+#include <string>
+
+namespace localworld {
+
+class Worlds;
+class World;
+
+/// What a booking answers; see `ReceiptService`.
+enum ReceiptStatus {
+    BOOKED = 0,
+    SERVICE_FAILURE = 500,
+    /// The app data is unreadable, or names no avatar of a world of this lobby.
+    BAD_APP_DATA = 21000,
+    /// The receipt is no purchase record of the store.
+    BAD_RECEIPT = 21002,
+    /// The store's signature does not match the receipt.
+    BAD_SIGNATURE = 21003,
+    /// The store sold a product that is no gold package of this game.
+    UNKNOWN_PRODUCT = 21004,
+    /// Price or currency differ from the package's.
+    WRONG_PRICE = 21005,
+    /// The store has refunded the order.
+    REFUNDED_ORDER = 21007,
+    /// The order is booked already, for another avatar.
+    BOOKED_ELSEWHERE = 21008,
+};
+
+/// Stands in for the maker's payment-receipt service, the only one that credits bought gold: it lists the gold
+/// packages, checks each receipt of the store (signature, product, price, world), books an order once, and takes the
+/// gold back when the store refunds it. It speaks XML-RPC and demands its Basic credentials.
+class ReceiptService {
+public:
+    /// `lobbyUrl` is the base of the worlds' addresses; `storeKey` the store's public key.
+    ReceiptService(Worlds& worlds, std::string lobbyUrl, std::string storeKey, std::string user, std::string password);
+
+    /// Whether an HTTP Authorization header carries the service's credentials.
+    bool admits(std::string_view authorization) const;
+    /// "getProducts" and "setReceipt"; throws `std::invalid_argument` for a call that it cannot read.
+    Value call(const std::string& method, const ValueList& parameters);
+    /// Takes back the gold of a refunded order, as far as the avatar still has it.
+    void refund(const std::string& orderId);
+
+private:
+    Value getProducts(const ValueList& parameters) const;
+    Value setReceipt(const ValueList& parameters);
+    /// The world whose address the app data names, or null.
+    World* worldOf(std::string_view gameWorld);
+    /// The world in which the order is booked, or null.
+    World* bookingWorld(const std::string& orderId);
+
+    Worlds& mWorlds;
+    std::string mLobbyHost;
+    std::string mStoreKey;
+    std::string mCredentials;
+};
+
+} // namespace localworld

@@ -1,0 +1,115 @@
+#include "screens/mtx/ContainerMTXDiscount.h"
+
+#include "base/Numbers.h"
+#include "enums/vestrel/PaymentAccountTypes.h"
+#include "manager/association/CorporationManager.h"
+#include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
+#include "manager/profile/AccountManager.h"
+#include "manager/profile/MtxActionManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/mtx/MTX.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int VARYING_PRICES[] = {MtxActions::BUILDING_FINISH, MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN,
+                                  MtxActions::AVATAR_ITEM};
+constexpr int LEADING_NOWHERE[] = {MtxActions::BUILDING_FINISH, MtxActions::SECOND_BUILDING, MtxActions::LOTTERY,
+                                   MtxActions::RAIL_FINISH, MtxActions::TRAIN_BOOST, MtxActions::TRAIN_MAINTENANCE_ALL,
+                                   MtxActions::TRAIN_MECHANIC, MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN,
+                                   // TODO(licences): lead to the licences' upcoming auctions (state 1).
+                                   MtxActions::LICENCE_FAKE,
+                                   // TODO(competitions): lead to the upcoming competitions (state 1).
+                                   MtxActions::TENDERING_ACCEPT};
+
+std::pair<int, int> prices(int actionId) {
+    const Ref<AccountManager> accounts = core()->accountManager();
+    if (actionId == MtxActions::SCIENTIST)
+        return {accounts->getAccountCosts(PaymentAccountTypes::SCIENTIST),
+                accounts->getAccountCosts(PaymentAccountTypes::SCIENTIST, true)};
+    if (actionId == MtxActions::PLUS)
+        return {accounts->getAccountCosts(PaymentAccountTypes::PLUS),
+                accounts->getAccountCosts(PaymentAccountTypes::PLUS, true)};
+    return {MtxActionManager::getActionCosts(actionId, false), MtxActionManager::getActionCosts(actionId, true)};
+}
+
+} // namespace
+
+ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, int percent, double width)
+    : mActionId(actionId) {
+    const Ref<FXElement> row = tab.createElement("tUIContainerPackage");
+    addChild(row);
+    row->setWidth(width);
+    setWidth(width);
+    setHeight(row->height());
+    setName("mDiscount" + std::to_string(actionId));
+    row->require("mTextName")->setLiteralText(MtxActionManager::getActionTypeName(actionId));
+    const bool varies = hasVaryingPrice(actionId);
+    const auto [oldPrice, newPrice] = prices(actionId);
+    row->require("mTextPriceOld")->setLiteralText(Locale::number(oldPrice));
+    row->require("mTextPriceNew")->setLiteralText(Locale::number(newPrice));
+    for (const char* name : {"mTextPriceOld", "mTextPriceNew", "mImgGoldSmall", "mImgGoldBig", "mImgLine"})
+        row->require(name)->setVisible(!varies);
+    row->require("mTextPercent")->setLiteralText(std::to_string(percent) + "%");
+    const Ref<AccountManager> accounts = core()->accountManager();
+    const bool hasAccount =
+        accounts->hasMtxAccount(PaymentAccountTypes::SCIENTIST) || accounts->hasMtxAccount(PaymentAccountTypes::PLUS);
+    const Ref<CorporationManager> association = core()->corporationManager();
+    row->require("mBtCenter")
+        ->setVisible(leadsSomewhere(actionId, hasAccount, association && association->hasCorporation()));
+}
+
+int ContainerMTXDiscount::percentOf(double fraction) {
+    return toInt32(fraction * 100);
+}
+
+bool ContainerMTXDiscount::hasVaryingPrice(int actionId) {
+    return std::ranges::count(VARYING_PRICES, actionId) > 0;
+}
+
+bool ContainerMTXDiscount::leadsSomewhere(int actionId, bool hasAccount, bool inAssociation) {
+    if (std::ranges::count(LEADING_NOWHERE, actionId))
+        return false;
+    if (actionId == MtxActions::SCIENTIST)
+        return !hasAccount;
+    if (actionId == MtxActions::PERSONALITY_SLOT)
+        return inAssociation && FeatureScreens::association(4) != nullptr;
+    return true;
+}
+
+void ContainerMTXDiscount::goTo() {
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    const Ref<MTX> shop = ancestor<MTX>();
+    switch (mActionId) {
+    case MtxActions::STARTER_PACK:
+        if (shop)
+            shop->setActiveTab(MTX::STATE_MTX_OFFER, 1);
+        break;
+    case MtxActions::TRAIN_BUY_NEXT:
+        hud->addTrainBuyScreen(true);
+        break;
+    case MtxActions::SCIENTIST:
+        hud->showTechtreeScreen();
+        break;
+    case MtxActions::PERSONALITY_SLOT:
+        if (!core()->gameManager()->isPlayNowMode())
+            if (const Ref<FXScreen> association = FeatureScreens::association(4))
+                hud->addScreen(association);
+        break;
+    case MtxActions::AVATAR_ITEM:
+        hud->addScreen(FeatureScreens::profile(core()->profileManager()->getUserID(), 3));
+        break;
+    case MtxActions::PLUS:
+        if (shop)
+            shop->setActiveTab(MTX::STATE_MTX_OFFER, 0);
+        break;
+    default:
+        break;
+    }
+}
