@@ -12,26 +12,16 @@
 #include "system/lumerd/LumerdGameWorld.h"
 
 OwnedPurchaseBooking::OwnedPurchaseBooking() {
-    const Ref<YimCtrl> service = YimCtrl::getInstance();
-    service->credentials(Config::credentials());
-    service->live(true);
-    service->gameID(ReceiptBooking::YIM_GAME_ID);
-    service->getProducts({this, &OwnedPurchaseBooking::onPackages}, {this, [this] { dispose(); }});
-}
-
-void OwnedPurchaseBooking::onPackages(const Value& results) {
-    for (const Value& package : results[0].items())
-        mPackages.set(package["packageId"].toString(), package);
     const Ref<BillingService> store = BillingService::instance();
     registerEventListener(store, BillingService::PURCHASE_RESTORED, {this, &OwnedPurchaseBooking::onRestored});
     registerEventListener(store, BillingService::RESTORE_SUCCEEDED, {this, &OwnedPurchaseBooking::onRestoreEnded});
-    registerEventListener(store, BillingService::RESTORE_FAILED, {this, &OwnedPurchaseBooking::onRestoreEnded});
+    registerEventListener(store, BillingService::RESTORE_FAILED, {this, &OwnedPurchaseBooking::dispose});
     if (store->isSetUp()) {
         store->restore();
         return;
     }
     registerEventListener(store, BillingService::SETUP_SUCCEEDED, {this, &OwnedPurchaseBooking::onSetUp});
-    registerEventListener(store, BillingService::SETUP_FAILED, {this, &OwnedPurchaseBooking::onRestoreEnded});
+    registerEventListener(store, BillingService::SETUP_FAILED, {this, &OwnedPurchaseBooking::dispose});
     InAppBillingCtrl::getInstance()->callSetup();
 }
 
@@ -40,24 +30,39 @@ void OwnedPurchaseBooking::onSetUp() {
 }
 
 void OwnedPurchaseBooking::onRestored(Event& event) {
-    const Value purchase = event.getParam()["purchase"];
-    const Value package = mPackages[purchase["productId"].toString()];
-    if (!package.isRecord())
-        return;
-    const Ref<LumerdGameWorld> world = Lumerd::getInstance()->getSelectedGameWorld();
-    const std::string avatarId =
-        world && !world->getAvatarID().empty() ? world->getAvatarID() : core()->profileManager()->getUserID();
-    const auto booking = make<ReceiptBooking>(
-        package, purchase, Callback<const BookingOutcome&>{this, [this](const BookingOutcome& outcome) {
-                                                               if (outcome.kind == BookingOutcome::Kind::BOOKED)
-                                                                   Popup::showPopupInfo(outcome.message);
-                                                               endWhenDone();
-                                                           }});
-    mBookings.push_back(booking);
-    booking->start(avatarId);
+    mOwned.push_back(event.getParam()["purchase"]);
 }
 
 void OwnedPurchaseBooking::onRestoreEnded() {
+    releaseEventListeners(BillingService::instance());
+    if (mOwned.empty())
+        return dispose();
+    const Ref<YimCtrl> service = YimCtrl::getInstance();
+    service->credentials(Config::credentials());
+    service->live(true);
+    service->gameID(ReceiptBooking::YIM_GAME_ID);
+    service->getProducts({this, &OwnedPurchaseBooking::onPackages}, {this, [this] { dispose(); }});
+}
+
+void OwnedPurchaseBooking::onPackages(const Value& results) {
+    Value packages = Value::record();
+    for (const Value& package : results[0].items())
+        packages.set(package["packageId"].toString(), package);
+    const Ref<LumerdGameWorld> world = Lumerd::getInstance()->getSelectedGameWorld();
+    const std::string avatarId =
+        world && !world->getAvatarID().empty() ? world->getAvatarID() : core()->profileManager()->getUserID();
+    const Callback<const BookingOutcome&> onBooked{this, [this](const BookingOutcome& outcome) {
+                                                       if (outcome.kind == BookingOutcome::Kind::BOOKED)
+                                                           Popup::showPopupInfo(outcome.message);
+                                                       endWhenDone();
+                                                   }};
+    for (const Value& purchase : mOwned) {
+        const Value package = packages[purchase["productId"].toString()];
+        if (!package.isRecord())
+            continue;
+        mBookings.push_back(make<ReceiptBooking>(package, purchase, onBooked));
+        mBookings.back()->start(avatarId);
+    }
     mRestoreEnded = true;
     endWhenDone();
 }

@@ -117,8 +117,8 @@ void addVeteran(World& world, const Id& id, Random& random) {
     Player& veteran = addPlayer(world, id, "Veteran", PlayerKind::VETERAN);
     veteran.joinedAt = world.startedAt();
     veteran.premiumUntil[PaymentAccountTypes::PLUS] = world.now() + 6 * DAY;
-    // The prompt to invite friends was answered long ago.
-    veteran.clientOptions = R"({"MOB_77":true,"MOB_87":1})";
+    // The prompt to invite friends was answered long ago, and the offer of the first purchase's livery was seen.
+    veteran.clientOptions = R"({"MOB_77":true,"MOB_85":1,"MOB_87":1})";
     veteran.gifts = {"tutorial", "lateStart"};
     world.edit<Membership>(id) = {associationAt(world, home)->id, CorporationTitles::DEPUTY, world.startedAt()};
 

@@ -173,9 +173,14 @@ void BillingService::finish(const Value& purchase) {
 }
 
 bool BillingService::isGenuine(const Value& purchase) const {
+    return isSignedBy(purchase, mKey);
+}
+
+bool BillingService::isSignedBy(const Value& purchase, std::string_view publicKey) {
     const std::string text = purchase["originalJson"].toString();
     const std::optional<std::string> signature = base64Decode(purchase["signature"].toString());
-    if (mKey.empty() || !signature || signature->size() != crypto_sign_BYTES)
+    if (publicKey.size() != crypto_sign_PUBLICKEYBYTES || !signature || signature->size() != crypto_sign_BYTES ||
+        sodium_init() < 0)
         return false;
     const std::optional<Value> signedFields = parseJson(text);
     // The members beside the signed text must say what it says.
@@ -185,7 +190,7 @@ bool BillingService::isGenuine(const Value& purchase) const {
         return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature->data()),
                                        reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                                       reinterpret_cast<const unsigned char*>(mKey.data())) == 0;
+                                       reinterpret_cast<const unsigned char*>(publicKey.data())) == 0;
 }
 
 void BillingService::remember(const Value& purchase) {

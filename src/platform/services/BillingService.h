@@ -47,6 +47,9 @@ public:
 
     static Ref<BillingService> instance();
 
+    /// Whether the purchase's signed text is signed with that Ed25519 key and says what its other members say.
+    static bool isSignedBy(const Value& purchase, std::string_view publicKey);
+
     /// Whether there is a store to buy in.
     bool isSupported() const;
     bool isSetUp() const { return !mKey.empty(); }

@@ -49,7 +49,7 @@ ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, in
     setWidth(width);
     setHeight(row->height());
     setName("mDiscount" + std::to_string(actionId));
-    row->require("mTextName")->setLiteralText(MtxActionManager::getActionTypeName(actionId));
+    row->require("mTextName")->setText(MtxActionManager::getActionTypeName(actionId));
     const bool varies = hasVaryingPrice(actionId);
     const auto [oldPrice, newPrice] = prices(actionId);
     row->require("mTextPriceOld")->setLiteralText(Locale::number(oldPrice));

@@ -39,15 +39,17 @@ bool MTX::hasDiscountEvent() const {
 
 void MTX::onLoadComplete() {
     Screen::onLoadComplete();
+    for (const char* name : TAB_BUTTONS)
+        mTabButtons.push_back(require<FXButton>(name));
     mTabGroup = make<TabGroup>();
-    mTabGroup->addTab(make<MTXTabBuy>(this), require<FXButton>("mBtBuy"));
-    mTabGroup->addTab(make<MTXTabOffers>(this, mSubState), require<FXButton>("mBtOffers"));
-    const Ref<FXButton> discount = require<FXButton>("mBtDiscount");
+    mTabGroup->addTab(make<MTXTabBuy>(this), mTabButtons[STATE_MTX_BUY]);
+    mTabGroup->addTab(make<MTXTabOffers>(this, mSubState), mTabButtons[STATE_MTX_OFFER]);
+    const Ref<FXButton> discount = mTabButtons[STATE_MTX_DISCOUNT];
     if (hasDiscountEvent())
         mTabGroup->addTab(make<MTXTabDiscount>(this), discount);
     discount->setEnable(hasDiscountEvent());
     if (mBuyShutOff) {
-        const Ref<FXButton> buy = require<FXButton>("mBtBuy");
+        const Ref<FXButton> buy = mTabButtons[STATE_MTX_BUY];
         buy->setAlpha(SHUT_OFF_ALPHA);
         buy->setClickable(false);
         buy->setEnable(false);
@@ -58,7 +60,7 @@ void MTX::onLoadComplete() {
 void MTX::setActiveTab(int tabState, int extraTab) {
     if (!mTabGroup || tabState < 0 || tabState >= static_cast<int>(std::size(TAB_BUTTONS)))
         return;
-    const Ref<FXButton> button = require<FXButton>(TAB_BUTTONS[tabState]);
+    const Ref<FXButton> button = mTabButtons[tabState];
     if (mTabGroup->indexOf(*button) < 0)
         return;
     mTabState = tabState;
@@ -76,5 +78,6 @@ void MTX::onButtonClick(FXButton& button) {
 
 void MTX::dispose() {
     kill(std::exchange(mTabGroup, nullptr));
+    mTabButtons.clear();
     Screen::dispose();
 }

@@ -29,6 +29,8 @@ private:
     bool hasDiscountEvent() const;
 
     Ref<TabGroup> mTabGroup;
+    /// The starter package has a button of the same name as the buy tab's.
+    std::vector<Ref<FXButton>> mTabButtons;
     int mTabState;
     int mSubState;
     bool mBuyShutOff = false;
