@@ -8,6 +8,8 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "screens/competitions/Competitions.h"
+#include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -87,6 +89,12 @@ void ContainerMTXDiscount::goTo() {
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
     const Ref<MTX> shop = ancestor<MTX>();
     switch (mActionId) {
+    case MtxActions::LICENCE_FAKE:
+        hud->addScreen(FeatureScreens::licences(Licences::STATE_UPCOMING));
+        break;
+    case MtxActions::TENDERING_ACCEPT:
+        hud->addScreen(make<Competitions>(Competitions::STATE_UPCOMING));
+        break;
     case MtxActions::STARTER_PACK:
         if (shop)
             shop->setActiveTab(MTX::STATE_MTX_OFFER, 1);
