@@ -8,6 +8,7 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "screens/association/Association.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
@@ -81,7 +82,7 @@ bool ContainerMTXDiscount::leadsSomewhere(int actionId, bool hasAccount, bool in
     if (actionId == MtxActions::SCIENTIST)
         return !hasAccount;
     if (actionId == MtxActions::PERSONALITY_SLOT)
-        return inAssociation && FeatureScreens::association(4) != nullptr;
+        return inAssociation;
     return true;
 }
 
@@ -107,8 +108,7 @@ void ContainerMTXDiscount::goTo() {
         break;
     case MtxActions::PERSONALITY_SLOT:
         if (!core()->gameManager()->isPlayNowMode())
-            if (const Ref<FXScreen> association = FeatureScreens::association(4))
-                hud->addScreen(association);
+            hud->addScreen(FeatureScreens::association(Association::STATE_WORKER));
         break;
     case MtxActions::AVATAR_ITEM:
         hud->addScreen(FeatureScreens::profile(core()->profileManager()->getUserID(), 3));
