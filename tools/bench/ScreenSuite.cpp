@@ -149,6 +149,8 @@ void measureScreens(Window& window) {
         {"achievements", button("mBtAchievements"), "tUIContainerAchievements#5"},
         {"prestige", button("mBtPrestige"), "tUIContainerEra#6"},
         {"association", button("mBtAssociation"), "tUIContainerMember#5"},
+        {"competitions", button("mBtCompetitions"), "tUIContainerCompetitionModified#1"},
+        {"licences", button("mBtLicences"), "tUIContainerBidder#1"},
     };
     // A list such as "city,train" measures those alone, as under callgrind, where each opening takes minutes.
     const char* chosenList = std::getenv("ZARVENTHAL_BENCH_SCREENS");
