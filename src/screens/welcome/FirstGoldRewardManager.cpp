@@ -7,6 +7,7 @@
 #include "manager/train/SkinController.h"
 #include "screens/mtx/FirstGoldReward.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "system/UI/fxUI/FXUI.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ constexpr int OFFER_PRESTIGE = 200;
 
 /// Tells whether the dialog was opened.
 bool showFirstGoldReward(bool unlocked) {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    if (!hud)
+    if (!core()->gameOverlay())
         return false;
-    hud->addScreen(make<FirstGoldReward>(REWARD_SKIN, unlocked ? FirstGoldReward::UNLOCKED : FirstGoldReward::LOCKED));
+    // A dialog over whatever is open, such as the shop in which the gold was bought.
+    FXUI::getInstance()->addChild(
+        make<FirstGoldReward>(REWARD_SKIN, unlocked ? FirstGoldReward::UNLOCKED : FirstGoldReward::LOCKED));
     return true;
 }
 

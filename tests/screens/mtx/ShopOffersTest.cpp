@@ -34,8 +34,7 @@ TEST_F(ShopOffersTest, OnlyAStarterPackageBoughtWithGoldIsReportedAsAPurchase) {
 TEST_F(ShopOffersTest, ARefusedEraPackageIsNotTakenForBought) {
     // Gold enough for the offer, bought in the store.
     play("tap mBtGold\nuntil mPackage2\ntap mPackage2\nuntil PaymentSheet\ntap PaymentSheet.mBtBuy\nuntil Popup\n"
-         "tap Popup.mBtConfirm\nuntil FirstGoldReward\ntap FirstGoldReward.mBtOk\nuntil FirstGoldReward hidden\n"
-         "wait 3000");
+         "tap Popup.mBtConfirm\nuntil FirstGoldReward\ntap FirstGoldReward.mBtOk\nuntil FirstGoldReward hidden");
     play("tap mBtGold\nuntil mBtOffers\ntap mBtOffers\nuntil mBtOffer03\ntap mBtOffer03\n"
          "expect-call Payment.isAllowedEraPackage\nexpect TabMTXEraPackage.mBtMTX enabled\n"
          "tap TabMTXEraPackage.mBtMTX\nuntil MTXDialog\nanswer Payment.buyEraPackage false\n");
