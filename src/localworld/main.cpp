@@ -24,7 +24,9 @@ void serveUntilInterrupted(const localworld::Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const localworld::LocalWorld world(options);
-    fmt::print("lobby {}\npush {}\n", world.lobbyUrl(), world.pushPort());
+    // The store's key checks its signatures and is no secret; the receipt service's password is the caller's.
+    fmt::print("lobby {}\npush {}\nstore {}\nstore-key {}\n", world.lobbyUrl(), world.pushPort(), world.storeUrl(),
+               world.storePublicKey());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
