@@ -5,6 +5,7 @@
 #include "mobile/OwnedPurchaseBooking.h"
 #include "mobile/PaymentSheet.h"
 #include "platform/services/BillingService.h"
+#include "system/lang/LocalisationManager.h"
 
 Ref<InAppBillingCtrl> InAppBillingCtrl::getInstance() {
     return Singleton<InAppBillingCtrl>::instance();
@@ -40,6 +41,8 @@ void InAppBillingCtrl::init(const std::string& billingKey, const std::string& se
 
 void InAppBillingCtrl::callSetup() {
     const Ref<BillingService> store = billingService();
+    // The store names and prices its products in the player's language.
+    store->language = LocalisationManager::getInstance()->getLocale();
     if (store->isSupported() && !mIsSetUp)
         store->setup(mServiceType, mBillingKey);
     else
