@@ -46,7 +46,60 @@ std::map<int, int> positionsOf(World& world, const Id& playerId) {
     return positions;
 }
 
+int dayOfPage(World& world, const LedgerPage& page) {
+    return static_cast<int>((page.from - world.startedAt()) / DAY);
+}
+
 } // namespace
+
+/// [nearer day, farther day], each counted back from today: the money booked in those days, by category.
+SERVER_FUNCTION(Budget, getBalance) {
+    const int nearer = call[0].integer(0, 9999);
+    const int farther = call[1].integer(nearer, 9999);
+    const int today = world.day();
+    std::map<std::pair<int, int>, std::pair<std::int64_t, std::int64_t>> sums;
+    for (const LedgerPage* page : ledgerOf(world, call.playerId())) {
+        const int back = today - dayOfPage(world, *page);
+        if (back < nearer || back > farther)
+            continue;
+        for (const LedgerLine& line : page->lines) {
+            if (line.resource != ResourceTypes::MONEY)
+                continue;
+            auto& [income, outcome] = sums[{line.type, line.subType}];
+            income += line.income;
+            outcome += line.outcome;
+        }
+    }
+    Value records = Value::list();
+    for (const auto& [key, amounts] : sums)
+        records.push(Value::record(
+            {{"type", key.first}, {"subType", key.second}, {"income", amounts.first}, {"outcome", amounts.second}}));
+    return records;
+}
+
+/// The money earned in the current hour and in each of the 24 before it that has a page: what the bank took, and
+/// what it had no room for.
+SERVER_FUNCTION(Budget, GetLast24Hour) {
+    constexpr int HOURS_BACK = 24;
+    const Time age = world.now() - world.startedAt();
+    const Time currentHour = world.startedAt() + age - age % HOUR;
+    Value hours = Value::list();
+    for (const LedgerPage* page : ledgerOf(world, call.playerId())) {
+        const Time back = (currentHour - page->from) / HOUR;
+        if (page->from > currentHour || back > HOURS_BACK || (currentHour - page->from) % HOUR != 0)
+            continue;
+        std::int64_t amount = 0;
+        std::int64_t exceeded = 0;
+        for (const LedgerLine& line : page->lines) {
+            if (line.resource != ResourceTypes::MONEY)
+                continue;
+            amount += line.income;
+            exceeded += line.exceeded;
+        }
+        hours.push(Value::record({{"hour", -back}, {"amount", amount}, {"exceedAmount", exceeded}}));
+    }
+    return hours;
+}
 
 /// Where a player's prestige came from: what each category brought in each era, and the player's place in each.
 SERVER_FUNCTION(Budget, getPrestigeHistory) {

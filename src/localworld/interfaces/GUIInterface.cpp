@@ -38,6 +38,37 @@ Value profileRecord(World& world, const Player& player) {
     return world.raise(ProfileWanted{player, profile}).profile;
 }
 
+/// What the trains earned in the last full hour, whether the bank had room for it or not, less their servicing; and
+/// the share of that revenue, in percent, that reached the bank.
+struct LastHour {
+    std::int64_t profit = 0;
+    int efficiency = 0;
+};
+
+LastHour lastHourOf(World& world, const Id& playerId) {
+    const Time age = world.now() - world.startedAt();
+    const Time lastHour = world.startedAt() + age - age % HOUR - HOUR;
+    std::int64_t kept = 0;
+    std::int64_t exceeded = 0;
+    std::int64_t servicing = 0;
+    for (const LedgerPage* page : ledgerOf(world, playerId)) {
+        if (page->from != lastHour)
+            continue;
+        for (const LedgerLine& line : page->lines) {
+            if (line.resource != ResourceTypes::MONEY)
+                continue;
+            if (line.type == BalanceType::TRANSPORT || line.type == BalanceType::CHAINING) {
+                kept += line.income;
+                exceeded += line.exceeded;
+            } else if (line.type == BalanceType::TRAINS && line.subType == BalanceSubTypeTrain::SERVICING) {
+                servicing += line.outcome;
+            }
+        }
+    }
+    const std::int64_t revenue = kept + exceeded;
+    return {revenue + servicing, revenue > 0 ? static_cast<int>(100 * kept / revenue) : 0};
+}
+
 } // namespace
 
 ON_EVENT(InfosWanted, addResourcesAndRank) {
@@ -54,6 +85,11 @@ SERVER_FUNCTION(GUI, getInitial) {
 
 SERVER_FUNCTION(GUI, get) {
     return profileRecord(world, call.player());
+}
+
+SERVER_FUNCTION(GUI, getEfficiency) {
+    const LastHour lastHour = lastHourOf(world, call.playerId());
+    return Value::record({{"efficiency", lastHour.efficiency}, {"profitLastHour", lastHour.profit}});
 }
 
 // These two bonuses come from advertising campaigns, of which the local world runs none.

@@ -230,8 +230,8 @@ void ProfileManager::setPosition(int position) {
         card->setRank(position + 1);
 }
 
-void ProfileManager::getEfficiency(const ServerCallback& callback) {
-    serverCall("GUI", "getEfficiency", {}, callback);
+void ProfileManager::getEfficiency(const ServerCallback& onSuccess, const ServerCallback& onFail) {
+    serverCall("GUI", "getEfficiency", {}, onSuccess, onFail);
 }
 
 void ProfileManager::getRegistrationBonus(const Callback<const Value&>& callback) {

@@ -43,7 +43,7 @@ public:
     /// The player's id in the analytics.
     const std::string& swrveId() const { return mSwrveId; }
 
-    void getEfficiency(const ServerCallback& callback);
+    void getEfficiency(const ServerCallback& onSuccess, const ServerCallback& onFail = {});
     /// Gives a record of bonus data by id, or none when no bonus waits.
     void getRegistrationBonus(const Callback<const Value&>& callback);
     void getNewsletterSettings(const ServerCallback& callback = {});

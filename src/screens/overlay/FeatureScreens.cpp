@@ -16,6 +16,7 @@
 #include "screens/city/CityDetail.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/factory/FactoryDetails.h"
+#include "screens/finances/Finances.h"
 #include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
 #include "screens/options/Options.h"
@@ -50,7 +51,7 @@ std::vector<ScreenButton> buttons() {
         {"mBtMessenger"}, // TODO(messenger): screenClass<Messenger>
         {"mBtOptions", screenClass<Options>},
         {"mBtSupport"}, // TODO(support): screenClass<Support>
-        {"mBtMoney"},   // TODO(finances): screenClass<Finances>
+        {"mBtMoney", screenClass<Finances>},
         {"mBtGold", screenClass<MTX>},
         {"mBtPrestige", screenClass<Prestige>},
         {"mBtRank", screenClass<Rankings>},
