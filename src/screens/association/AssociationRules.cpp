@@ -1,8 +1,26 @@
 #include "screens/association/AssociationRules.h"
 
+#include "base/Text.h"
 #include "enums/vestrel/CorporationTitles.h"
 
 namespace AssociationRules {
+
+std::string trimName(std::string_view typed) {
+    const auto first = typed.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(typed.substr(first, typed.find_last_not_of(' ') - first + 1));
+}
+
+bool isValidName(std::string_view name) {
+    if (name.empty())
+        return false;
+    for (std::size_t offset = 0; offset < name.size();) {
+        if (NAME_FORBIDDEN.find(nextCodePoint(name, offset)) != std::u32string_view::npos)
+            return false;
+    }
+    return true;
+}
 
 LeaveOutcome leaveOutcome(int members, int title, bool endgame, bool namesApplication) {
     constexpr bool ASKS = true;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The rules of the association's screens, on plain values.
 namespace AssociationRules {
@@ -23,6 +24,18 @@ LeaveOutcome leaveOutcome(int members, int title, bool endgame, bool namesApplic
 /// Whether a row of a member of that title offers the viewer its options; none where the viewer's title leaves the
 /// button as it is.
 std::optional<bool> offersOptions(int viewerTitle, int rowTitle);
+
+/// The most UTF-16 units an association's name and description may hold.
+inline constexpr int MAX_CHARS_NAME = 15;
+inline constexpr int MAX_CHARS_DESCRIPTION = 150;
+/// The characters a name may not contain, as UTF-32.
+inline constexpr std::u32string_view NAME_FORBIDDEN =
+    U"+*\u00A7!$?=~%&\\.;:(){}\"'-,<>#@\u20AC\u00A3\u04B0^|[]/\u00B7\u00A5\u2022";
+
+/// The name as it is sent: without the spaces (U+0020 only) before and after it.
+std::string trimName(std::string_view typed);
+/// Whether a trimmed name may be sent: not empty, and free of the forbidden characters.
+bool isValidName(std::string_view name);
 
 /// "IDS_CORP_STATUS_" and the title.
 std::string titleText(int title);

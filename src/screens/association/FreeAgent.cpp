@@ -1,7 +1,14 @@
 #include "screens/association/FreeAgent.h"
 
+#include "manager/association/CorporationManager.h"
+#include "manager/core/Core.h"
+#include "screens/association/Association.h"
+#include "screens/association/AssociationFound.h"
 #include "screens/association/FilterChoices.h"
 #include "screens/association/FreeAgentSearchResult.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
+#include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 
 FreeAgent::FreeAgent() {
@@ -14,8 +21,7 @@ void FreeAgent::onLoadComplete() {
     Screen::onLoadComplete();
     mFilters = make<FilterChoices>(Ref<FXScreen>(this));
     mFilters->reset();
-    // TODO(association): mBtFound opens AssociationFound, whose completion opens the new association's screen.
-    require("mBtFound")->setVisible(false);
+    SitterRightsHelper::prepareForSitterMode(require("mBtFound"));
 }
 
 void FreeAgent::onSwitchClick(FXSwitch& element) {
@@ -24,6 +30,20 @@ void FreeAgent::onSwitchClick(FXSwitch& element) {
 }
 
 void FreeAgent::onButtonClick(FXButton& button) {
+    if (SitterRightsHelper::handleButtonClick(button))
+        return;
+    if (button.hasName("mBtFound")) {
+        // The new association's screen takes this one's place.
+        const auto onFounded = [] {
+            const Ref<CorporationManager> associations = core()->corporationManager();
+            associations->updateCorporationData(
+                {associations,
+                 [] { core()->gameOverlay()->addScreen(FeatureScreens::association(Association::STATE_MEMBERS)); }});
+        };
+        const auto form = make<AssociationFound>(Callback<>{this, onFounded}, false);
+        addChild(form);
+        return;
+    }
     if (mFilters && !mFilters->onButtonClick(button, Ref<FXScreen>(this)) && button.hasName("mBtSearch")) {
         const auto results =
             make<FreeAgentSearchResult>(mFilters->switchFlag(), mFilters->townID(), mFilters->countryID());

@@ -10,6 +10,7 @@
 #include "manager/vcard/VCardManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
 #include "screens/association/Association.h"
+#include "screens/association/AssociationFound.h"
 #include "screens/association/AssociationRules.h"
 #include "screens/association/ContainerMemberCorporation.h"
 #include "screens/association/ContainerMemberManager.h"
@@ -124,7 +125,8 @@ void TabAssociationMembers::onAnswer(const DataObject& answer) {
                 if (const Ref<Association> host = getScreenContainer().as<Association>())
                     host->admitToTabs();
             }
-            // TODO(association): the leader's own row shows mBtEdit, which opens AssociationFound in edit mode.
+            if (userID == mUserID && title == CorporationTitles::LEADER && !isEndgame())
+                require("mBtEdit")->setVisible(true);
             if (title != groupTitle) {
                 groupTitle = title;
                 mLb->addRow(MemberListing::header(*this, title));
@@ -178,6 +180,9 @@ void TabAssociationMembers::onButtonClick(FXButton& button) {
         closeOptions();
     } else if (button.hasName("mBtCancel")) {
         closeOptions();
+    } else if (button.hasName("mBtEdit")) {
+        // The members show the new name and crest once the change is in.
+        getScreenContainer()->addChild(make<AssociationFound>(Callback<>{this, [this] { reload(); }}, true));
     } else if (button.hasName("mBtAssoRanking")) {
         if (const Ref<Screen> rankings = FeatureScreens::associationRankings(mCorpID).as<Screen>())
             addSubScreen(rankings, getScreenContainer());
