@@ -3,6 +3,7 @@
 #include "platform/io/LocalStore.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -64,6 +65,16 @@ TEST_F(TutorialRun, OnlyTheAwaitedNameMovesOnWhereverTheControlSits) {
     EXPECT_EQ(trackingRecord()["id"].toString(), "2");
     // Step 2 is a full-screen hint that a tap anywhere ends.
     EXPECT_TRUE(hud()->highlightLayer()->visible());
+}
+
+TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
+    const Ref<FXElement> money = hud()->getTopStatusBar()->require("mGroup01.mBtMoney");
+    EXPECT_EQ(money->require("mTextMoney")->text(), "$0");
+    click("mBtnCampaign01");
+    click("mBtTutorialBubble");
+    EXPECT_EQ(step(), 3);
+    EXPECT_EQ(money->require("mTextMoney")->text(), "$20,000");
+    EXPECT_DOUBLE_EQ(money->require<FXProgressBar>("mBarMoney")->progress(), 10);
 }
 
 TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {
