@@ -1,5 +1,6 @@
 #include "tutorial/manager/TutorialAccount.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/MapObject.h"
 
@@ -16,7 +17,7 @@ TutorialAccount::TutorialAccount(const IPropertyManager& properties, const Value
     : mTechTree(properties.getProperty("const_techtree")), mEngines(properties.getProperty("const_trains")) {
     for (int building = FIRST_BUILDING; building <= LAST_BUILDING; ++building)
         mBuildings[building] = 1;
-    for (int good : {GOOD_WOOD, GOOD_COAL, GOOD_GRAIN, GOOD_BOARDS})
+    for (int good : {ResourceIDs::WOOD, ResourceIDs::COAL, ResourceIDs::CEREAL, ResourceIDs::BOARDS})
         mWaggons[good] = 0;
     updateProfile(data, true);
 }

@@ -16,11 +16,6 @@ class MapObject;
 /// and chapter are replaced.
 class TutorialAccount final : public Object {
 public:
-    /// Good ids of the tutorial's world.
-    static constexpr int GOOD_COAL = 1;
-    static constexpr int GOOD_GRAIN = 2;
-    static constexpr int GOOD_WOOD = 4;
-    static constexpr int GOOD_BOARDS = 5;
     /// Station buildings are numbered from the engine house to the lottery.
     static constexpr int FIRST_BUILDING = 0;
     static constexpr int LAST_BUILDING = 10;

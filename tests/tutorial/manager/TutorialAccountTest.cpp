@@ -1,5 +1,6 @@
 #include "tutorial/manager/TutorialAccount.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/PropertyManagerDefault.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(TutorialAccountTest, TheStartRewardSetsUpThePlayerAndTellsTheOwner) {
     EXPECT_EQ(account->name(), "player");
     EXPECT_EQ(account->currentChapter(), 1);
     EXPECT_TRUE(account->isTechResearched(TutorialAccount::FIRST_ENGINE));
-    EXPECT_EQ(account->waggons()[TutorialAccount::GOOD_WOOD], 0);
+    EXPECT_EQ(account->waggons()[ResourceIDs::WOOD], 0);
 }
 
 TEST_F(TutorialAccountTest, RewardsAddUpWhileZerosChangeNothing) {
@@ -72,8 +73,8 @@ TEST_F(TutorialAccountTest, RewardsAddUpWhileZerosChangeNothing) {
     EXPECT_EQ(account->money(), -2000);
 
     account->updateProfile(Value::record({{"waggon", Value::record({{"2", 3}, {"4", -1}})}}));
-    EXPECT_EQ(account->waggons()[TutorialAccount::GOOD_GRAIN], 3);
-    EXPECT_EQ(account->waggons()[TutorialAccount::GOOD_WOOD], -1);
+    EXPECT_EQ(account->waggons()[ResourceIDs::CEREAL], 3);
+    EXPECT_EQ(account->waggons()[ResourceIDs::WOOD], -1);
 
     account->updateProfile(Value::record({{"building", 0}}));
     account->updateProfile(Value::record({{"building", 11}}));
@@ -88,9 +89,9 @@ TEST_F(TutorialAccountTest, RewardsAddUpWhileZerosChangeNothing) {
 TEST_F(TutorialAccountTest, FreeWaggonsAreACopyOfTheStock) {
     account->updateProfile(Value::record({{"waggon", Value::record({{"4", 5}})}}));
     std::map<int, int> free = account->freeWaggons();
-    free[TutorialAccount::GOOD_WOOD] = 0;
+    free[ResourceIDs::WOOD] = 0;
     EXPECT_EQ(account->freeWaggons(), account->waggons());
-    EXPECT_EQ(account->waggons()[TutorialAccount::GOOD_WOOD], 5);
+    EXPECT_EQ(account->waggons()[ResourceIDs::WOOD], 5);
 }
 
 TEST_F(TutorialAccountTest, OnlyTheFirstPowerUpgradeCanBeResearched) {
