@@ -175,6 +175,18 @@ TEST_F(RegionTutorialTest, TapsOnPlacesReachTheLessonsOnlyFromTheFourthStep) {
     EXPECT_EQ(tapped.size(), 1u);
 }
 
+TEST_F(RegionTutorialTest, ATapOnAPlaceStopsTheMapGliding) {
+    step = 4;
+    drag({700, 300}, {600, 300}, 4);
+    const Point gliding = map->getPos();
+    tap(onStage(city()));
+    const Point stopped = map->getPos();
+    waitMs(1000);
+    EXPECT_NE(stopped, gliding);
+    EXPECT_EQ(map->getPos(), stopped);
+    EXPECT_EQ(tapped, std::vector<std::string>{places::MAPOBJECT_CITY});
+}
+
 TEST_F(RegionTutorialTest, ZoomKeepsWithinTheTutorialsLimits) {
     map->setScale(0.82);
     EXPECT_EQ(map->scaleX(), places::DEFAULT_SCALE);
