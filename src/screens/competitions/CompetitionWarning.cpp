@@ -25,6 +25,9 @@ void CompetitionWarning::onLoadComplete() {
             break;
         }
     }
+    if (list->getNumRows() == 0) {
+        list->addRow(createElement("tUIContainerNoCityCompetition"));
+    }
     core()->optionsManager()->setOption(OptionTypes::SHOW_SCREEN_CTIY_COMPETITION_ANNOUNCEMENT, wallNowMs() / 1000.0,
                                         true);
 }
