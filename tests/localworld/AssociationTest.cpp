@@ -106,6 +106,26 @@ TEST_F(Bidding, ADeputyCannotReachAboveHisTitle) {
     EXPECT_EQ(refusal("Corporation.invest"), Refusal::NOT_POSSIBLE);
 }
 
+TEST_F(Bidding, ADonationEarnsThePrestigeOfItsPlaceAndTheLastRaisesTheLevel) {
+    const Id associationId = associationOf(world, playerId)->id;
+    arrange([&] {
+        Association& association = world.edit<Association>(associationId);
+        association.level = 0;
+        association.donations.clear();
+        int others = 0;
+        for (const Id& member : membersOf(world, associationId)) {
+            if (member != playerId && others < 2 && ++others)
+                association.donations[member] = world.now();
+        }
+    });
+    const int prestige = amountOf(world, playerId, ResourceTypes::PRESTIGE);
+    call("Corporation.invest");
+    // The third of three places at the first level.
+    EXPECT_EQ(amountOf(world, playerId, ResourceTypes::PRESTIGE) - prestige, 8);
+    EXPECT_EQ(world.get<Association>(associationId).level, 1);
+    EXPECT_TRUE(world.get<Association>(associationId).donations.empty());
+}
+
 TEST_F(Bidding, TheHighestBidHiresAWorkerForADay) {
     const Value auction = openWorkerAuction();
     call("Personality.offer", {auction["ID"], auction["leadingCorp"]["amount"].toInt() + 1});

@@ -16,6 +16,7 @@ constexpr int MAX_CREST_VALUE = 0xFFFFFF;
 /// The association's own refusal of a member beyond its headquarters' room, which the client words.
 constexpr int ASSOCIATION_FULL = 4;
 /// How long a rival who leads an association takes to accept an application.
+constexpr Time RIVAL_DONATION_DELAY = 30 * SECOND;
 constexpr Time RIVAL_ANSWER_DELAY = 20 * SECOND;
 
 /// Stored under its id.
@@ -272,11 +273,58 @@ SERVER_FUNCTION(Corporation, invest) {
     require(association.donations.emplace(call.playerId(), world.now()).second, "the player has donated already");
     if (!useCoupon(world, call.playerId(), ResourceTypes::COUPON_CORPORATION_DONATION))
         pay(world, call.playerId(), ResourceTypes::MONEY, headquarters["money"].toInt());
+    // The ladder that the headquarters show: the earlier a donor, the more prestige.
+    const int position = static_cast<int>(association.donations.size()) - 1;
+    grant(world, call.playerId(), ResourceTypes::PRESTIGE,
+          donationPrestige(donationValues(world), association.level, position));
     if (std::ssize(association.donations) >= donorsNeeded) {
         ++association.level;
         association.donations.clear();
     }
+    world.setAlarm("rivalDonates", association.id, world.now() + RIVAL_DONATION_DELAY);
     return true;
+}
+
+// A donation moves the association's rivals to donate too, one after the other, and each tells the members as a
+// player's client would.
+ON_ALARM(rivalDonates) {
+    Association* association = world.find<Association>(key) ? &world.edit<Association>(key) : nullptr;
+    if (!association)
+        return;
+    const Value headquarters = headquartersOf(world, *association);
+    const int donorsNeeded = headquarters["extension"].toInt();
+    if (donorsNeeded <= 0)
+        return;
+    const std::vector<Id> members = membersOf(world, association->id);
+    const auto donor = std::ranges::find_if(members, [&](const Id& member) {
+        return world.get<Player>(member).isRival() && !association->donations.contains(member);
+    });
+    if (donor == members.end())
+        return;
+    const int position = static_cast<int>(association->donations.size());
+    const int price = headquarters["money"].toInt();
+    if (amountOf(world, *donor, ResourceTypes::MONEY) >= price)
+        pay(world, *donor, ResourceTypes::MONEY, price);
+    grant(world, *donor, ResourceTypes::PRESTIGE,
+          donationPrestige(donationValues(world), association->level, position));
+    association->donations[*donor] = world.now();
+    const bool isComplete = std::ssize(association->donations) >= donorsNeeded;
+    std::vector<Id> receivers;
+    for (const Id& member : members) {
+        if (!world.get<Player>(member).isRival())
+            receivers.push_back(member);
+    }
+    sendAsRival(world, *donor, receivers,
+                Value::record({{"text", "UPDATE_CORPORATION"},
+                               {"action", isComplete ? "CentralInvestComplete" : "CentralInvest"},
+                               {"user_id", *donor},
+                               {"user_title", nullptr}}));
+    if (isComplete) {
+        ++association->level;
+        association->donations.clear();
+    } else {
+        world.setAlarm("rivalDonates", association->id, world.now() + RIVAL_DONATION_DELAY);
+    }
 }
 
 SERVER_FUNCTION(Corporation, getRelationships) {

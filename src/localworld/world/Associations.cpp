@@ -12,6 +12,14 @@ Association& ownAssociation(World& world, const Id& playerId, int title) {
     return world.edit<Association>(membership.associationId);
 }
 
+DonationPrestige donationValues(World& world) {
+    const Value table = world.balancing().table("const_corporationLevelUpPrestige");
+    return {.donation = table["donation"].toInt(),
+            .deductionMin = table["deduction_min"].toInt(),
+            .deductionMax = table["deduction_max"].toInt(),
+            .deduction = table["deduction"].toDouble()};
+}
+
 Value headquartersOf(World& world, const Association& association) {
     return world.balancing().table("const_hq")[association.level];
 }

@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/CorporationTitles.h"
 #include "localworld/world/World.h"
+#include "rules/HeadquartersRules.h"
 
 namespace localworld {
 
@@ -53,6 +54,8 @@ struct InvitationSent {
 
 /// For writing. Refuses the call unless the player has at least that title.
 Association& ownAssociation(World& world, const Id& playerId, int title = CorporationTitles::MEMBER);
+/// The donation ladder's values of the balancing tables.
+DonationPrestige donationValues(World& world);
 /// The association's row of "const_hq".
 Value headquartersOf(World& world, const Association& association);
 /// Null for a player who has none, or has only applied.

@@ -7,6 +7,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
 #include "screens/base/TabGroup.h"
@@ -60,16 +61,19 @@ void Association::onLoadComplete() {
     SitterRightsHelper::prepareForSitterMode(require("mBtWorkers"));
     SitterRightsHelper::prepareForSitterMode(require("mBtRelations"));
 
-    // TODO(association): the headquarters, relations and workers pages, each with its button shown.
+    // TODO(association): the relations and workers pages, each with its button shown.
     const Ref<Screen> self(this);
+    require("mBtHeadquarter")->setVisible(true);
     mPages = {
         {STATE_JOB_MARKET, "mBtDirectory", make<TabAssociationJobMarket>(self, sharedLayout("AssociationJobMarket"))},
+        {STATE_HEADQUARTER, "mBtHeadquarter",
+         make<TabAssociationHeadquarter>(self, sharedLayout("AssociationHeadquarters"))},
         {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, sharedLayout("AssociationMembers"))},
     };
     mTabGroup = make<TabGroup>();
     for (const Page& page : mPages)
         mTabGroup->addTab(page.tab, require<FXButton>(page.button));
-    // Until they exist, the pages of the headquarters and the workers open on the members.
+    // Until they exist, the pages of the relations and the workers open on the members.
     if (!pageOf(mTabState))
         mTabState = STATE_MEMBERS;
     setUp();

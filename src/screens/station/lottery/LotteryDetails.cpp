@@ -1,5 +1,6 @@
 #include "screens/station/lottery/LotteryDetails.h"
 
+#include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
@@ -8,6 +9,7 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
+#include "screens/association/Association.h"
 #include "screens/licences/Licences.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -72,7 +74,10 @@ bool hasPlaceToUse(const std::string& prize) {
     if (prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
         prize == Kind::COUPON_FREE_BUILDING || prize == Kind::COUPON_ITEM || prize == Kind::COUPON_LICENCE)
         return true;
-    // TODO(association): the headquarters for COUPON_CORPORATION_DONATION, only for a member of one.
+    if (prize == Kind::COUPON_CORPORATION_DONATION) {
+        const Ref<CorporationManager> association = core()->corporationManager();
+        return association && association->hasCorporation() && association->getTitle() < CorporationTitles::APPLICANT;
+    }
     return false;
 }
 
@@ -156,6 +161,8 @@ void LotteryDetails::useVoucher(const std::string& prize) {
         hud->addScreen(FeatureScreens::vehicles(Vehicles::STATE_WAGGONS));
     } else if (prize == Kind::COUPON_LICENCE) {
         hud->addScreen(FeatureScreens::licences(Licences::STATE_UPCOMING));
+    } else if (prize == Kind::COUPON_CORPORATION_DONATION) {
+        hud->addScreen(FeatureScreens::association(Association::STATE_HEADQUARTER));
     } else if (prize == Kind::COUPON_ITEM) {
         hud->addScreen(FeatureScreens::profile(core()->profileManager()->getUserID(), Profile::TAB_AVATAR));
     } else if (prize == Kind::COUPON_RAIL) {
