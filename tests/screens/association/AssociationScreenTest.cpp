@@ -4,6 +4,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -42,12 +43,16 @@ TEST_F(FreeAgentAssociationTest, WithoutAnAssociationOnlyTheJobMarketIsOpenAndCo
 }
 
 TEST_F(AssociationScreenTest, PagesThatDoNotExistYetOpenOnTheMembers) {
-    for (const int state : {Association::STATE_HEADQUARTER, Association::STATE_WORKER}) {
-        const Ref<Association> screen = open(state);
-        EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationMembers>()) << state;
-        EXPECT_EQ(screen->require("mBtMembers")->x(), 0) << "with an association the job market comes last";
-        EXPECT_TRUE(screen->require("mBtDirectory")->enabled());
-    }
+    const Ref<Association> screen = open(Association::STATE_WORKER);
+    EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationMembers>());
+    EXPECT_TRUE(screen->require("mBtDirectory")->enabled());
+}
+
+TEST_F(AssociationScreenTest, TheHeadquartersComeFirstAndTheJobMarketLast) {
+    const Ref<Association> screen = open(Association::STATE_HEADQUARTER);
+    EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationHeadquarter>());
+    EXPECT_EQ(screen->require("mBtHeadquarter")->x(), 0);
+    EXPECT_GT(screen->require("mBtDirectory")->x(), screen->require("mBtMembers")->x());
 }
 
 TEST_F(AssociationScreenTest, AKickTurnsTheScreenToTheJobMarket) {
