@@ -69,7 +69,7 @@ void Achievements::showHeader() {
     toggle->setHeight(isOpen ? SWITCH_HEIGHT : 0);
     const Ref<FXElement> spacer = require("_puffer");
     spacer->setHeight(isOpen ? SPACER_HEIGHT : 0);
-    for (const Ref<FXElement>& part : {hint, toggle, spacer})
+    for (const Ref<FXElement>& part : {hint, toggle, spacer, require("mGroupFooter")})
         part->setVisible(isOpen);
 
     const auto hold = [](const Ref<FXElement>& button, bool selected) {
