@@ -98,6 +98,8 @@ public:
     int getMaxPage() const { return mMaxPages; }
     /// How many pages the list holds after a load.
     void setShowPages(int pages) { mShowPages = pages; }
+    /// The entry that the own-position button jumps to: the player, the association or the home town.
+    std::string ownID() const;
 
     void dispose() override;
 
@@ -106,7 +108,6 @@ private:
 
     void loadPage(int page, const std::string& preselectedID = {});
     void onLoadData();
-    std::string ownID() const;
 
     RankingCtrl::RowCallback mDataCB;
     State mState;

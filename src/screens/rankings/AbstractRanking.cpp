@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* CITY_ICON = "Icons/IcoCity-64";
@@ -34,6 +36,7 @@ void AbstractRanking::createList(std::string_view listBoxName, RankingPositionCt
     mRankingPositionCtrl =
         make<RankingPositionCtrl>(RankingCtrl::RowCallback{this, &AbstractRanking::onRecords}, state, preselectedID);
     mListCtrl = make<ListCtrl>(mLbRanking, mRankingPositionCtrl, useLocationButton);
+    mFocusID = preselectedID;
 }
 
 void AbstractRanking::applyFilter(RankingPositionCtrl::ServerInterface source, int filter, ValueList parameters) {
@@ -49,8 +52,10 @@ void AbstractRanking::onRecords(const ValueList& records) {
     onRows(records);
 }
 
-void AbstractRanking::showRows(const std::vector<Ref<FXElement>>& rows, std::string_view emptyText) {
+void AbstractRanking::showRows(const std::vector<Ref<FXElement>>& rows, std::string_view emptyText,
+                               const std::vector<std::string>& rowIDs) {
     mListCtrl->showPage(rows);
+    focusRow(rows, rowIDs);
     if (emptyText.empty() || mListCtrl->listLength() > 0)
         return;
     const Ref<FXElement> notice = createElement("tContainerNoElements");
@@ -59,9 +64,20 @@ void AbstractRanking::showRows(const std::vector<Ref<FXElement>>& rows, std::str
     mLbRanking->addRow(notice);
 }
 
+void AbstractRanking::focusRow(const std::vector<Ref<FXElement>>& rows, const std::vector<std::string>& rowIDs) {
+    // Only the page that a jump loaded holds the entry; any other page ends the wait for it.
+    const std::string id = std::exchange(mFocusID, {});
+    const auto found = std::ranges::find(rowIDs, id);
+    if (id.empty() || found == rowIDs.end() || found - rowIDs.begin() >= std::ssize(rows))
+        return;
+    if (const int index = mLbRanking->getRowIndex(rows[size_t(found - rowIDs.begin())]); index >= 0)
+        mLbRanking->focusElementY(index, FXListBox::FOCUS_CENTER);
+}
+
 void AbstractRanking::searchByResult(const SearchEntry& data) {
     if (!mListCtrl)
         return;
+    mFocusID = data.id;
     showOverall();
     mListCtrl->reset();
     mRankingPositionCtrl->onSearchById(data.id);
@@ -86,6 +102,8 @@ void AbstractRanking::setFilterLabel(const std::string& label, bool isName) {
 }
 
 void AbstractRanking::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtOwnPosition") && mRankingPositionCtrl)
+        mFocusID = mRankingPositionCtrl->ownID();
     if (button.hasName("mBtFilter") || !mListCtrl || !mListCtrl->navigate(button.name()))
         AbstractTab::onButtonClick(button);
 }

@@ -46,7 +46,9 @@ protected:
     /// A page of records has come. The base does nothing.
     virtual void onRows(const ValueList& /*records*/) {}
     /// Adds the rows of a page, each an `IContainer`, or says that there is nothing, when `emptyText` is given.
-    void showRows(const std::vector<Ref<FXElement>>& rows, std::string_view emptyText = {});
+    /// `rowIDs` names the entry of each row: the row of the entry that the page was loaded for is scrolled into view.
+    void showRows(const std::vector<Ref<FXElement>>& rows, std::string_view emptyText = {},
+                  const std::vector<std::string>& rowIDs = {});
     /// A selected row. The base does nothing.
     virtual void onRowSelected(const Ref<FXElement>& /*row*/) {}
     /// Opens a detail screen over the rankings, with a back button; this tab hides meanwhile.
@@ -77,7 +79,12 @@ protected:
     ValueList mFilterItems;
 
 private:
+    void focusRow(const std::vector<Ref<FXElement>>& rows, const std::vector<std::string>& rowIDs);
+
     void onRecords(const ValueList& records);
     void onMenuChoice(Event& event);
     void onMenuDisposed(Event& event);
+
+    /// The entry that a jump is under way to: the preselection, a search's find or the own entry.
+    std::string mFocusID;
 };

@@ -81,6 +81,7 @@ void TabAssociationsRankings::onButtonClick(FXButton& button) {
 
 void TabAssociationsRankings::onRows(const ValueList& records) {
     std::vector<Ref<FXElement>> rows;
+    std::vector<std::string> ids;
     std::vector<VCardDescriptorCorporation> cards;
     for (const Value& record : records) {
         if (record["ID"] == NIL_GUID)
@@ -91,10 +92,11 @@ void TabAssociationsRankings::onRows(const ValueList& records) {
                                                                           {"showMemberCount", true},
                                                                           {"showPrestige", true}}));
         rows.push_back(row);
+        ids.push_back(row->getCorpId());
         if (auto card = row->requestVCard())
             cards.push_back(*card);
     }
-    showRows(rows, "IDS_NO_FURTHER_ASSOCIATIONS_FOUND");
+    showRows(rows, "IDS_NO_FURTHER_ASSOCIATIONS_FOUND", ids);
     core()->vcardCorporationManager()->requestVCards(cards, this);
 }
 

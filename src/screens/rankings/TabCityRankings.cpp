@@ -34,14 +34,16 @@ void TabCityRankings::onLoadComplete() {
 
 void TabCityRankings::onRows(const ValueList& records) {
     std::vector<Ref<FXElement>> rows;
+    std::vector<std::string> ids;
     for (const Value& record : records) {
         if (record["Id"] == NIL_GUID)
             continue;
         const auto row = make<CityContainer>(*this, record.clone().set("iconType", CityContainer::LEVEL_ICON));
         registerEventListener(row, LocationContainer::REMOVE_HIGHLIGHT, {this, &TabCityRankings::onHighlight});
         rows.push_back(row);
+        ids.push_back(row->id());
     }
-    showRows(rows);
+    showRows(rows, {}, ids);
 }
 
 void TabCityRankings::onHighlight(Event& event) {

@@ -122,6 +122,7 @@ void TabPlayerRankings::onButtonClick(FXButton& button) {
 
 void TabPlayerRankings::onRows(const ValueList& records) {
     std::vector<Ref<FXElement>> rows;
+    std::vector<std::string> ids;
     std::vector<VCardDescriptor> cards;
     for (const Value& record : records) {
         if (record["ID"] == NIL_GUID)
@@ -131,9 +132,10 @@ void TabPlayerRankings::onRows(const ValueList& records) {
                                                                      {"rank", record["rank"]},
                                                                      {"showCorpEmblem", true}}));
         rows.push_back(row);
+        ids.push_back(row->getPlayerID());
         cards.push_back(row->requestVCard());
     }
-    showRows(rows, "IDS_NO_PLAYERS_FOUND");
+    showRows(rows, "IDS_NO_PLAYERS_FOUND", ids);
     core()->vcardManager()->requestVCards(cards, this);
 }
 

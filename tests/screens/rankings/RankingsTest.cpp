@@ -1,4 +1,5 @@
 #include "screens/rankings/Rankings.h"
+#include "drive/ElementQuery.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/lists/PlayerContainer.h"
@@ -73,6 +74,27 @@ TEST_F(RankingsScreen, APageThatArrivesAfterTheScreenHasClosedChangesNothing) {
     screen->dispose();
     driver.wait(1500);
     EXPECT_TRUE(screen->isClosing());
+}
+
+/// In portrait, below the status bar, five rows and the paging do not fit on the screen together.
+class PortraitRankings : public RunningGameTest {
+protected:
+    PortraitRankings() : RunningGameTest(drive::Start::VETERAN, true) {}
+};
+
+TEST_F(PortraitRankings, TheRowOfTheEntryThatTheListOpensOnIsScrolledIntoView) {
+    tap("mBtRank");
+    driver.wait(1500);
+    const auto list = drive::findShown("mLbRankingPlayer").as<FXListBox>();
+    ASSERT_TRUE(list);
+    const auto own = std::ranges::find_if(list->getRows(), [](const Ref<FXElement>& row) {
+        const auto player = row.as<PlayerContainer>();
+        return player && player->getPlayerID() == core()->profileManager()->getUserID();
+    });
+    ASSERT_NE(own, list->getRows().end());
+    const double top = (*own)->y() + list->getScrollY();
+    EXPECT_GE(top, 0);
+    EXPECT_LE(top + (*own)->height(), list->content()->height()) << "the whole row shows";
 }
 
 } // namespace
