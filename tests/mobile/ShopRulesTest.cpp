@@ -72,6 +72,9 @@ TEST(ShopRulesTest, OffersFollowTheirConditions) {
     EXPECT_FALSE(ContainerMTXDiscount::leadsSomewhere(14, true, false)) << "a scientist is had already";
     EXPECT_TRUE(ContainerMTXDiscount::leadsSomewhere(14, false, false));
     EXPECT_FALSE(ContainerMTXDiscount::leadsSomewhere(12, false, false));
+    EXPECT_TRUE(ContainerMTXDiscount::leadsSomewhere(4, false, false)) << "to the upcoming licences";
+    EXPECT_TRUE(ContainerMTXDiscount::leadsSomewhere(15, false, false)) << "to the upcoming competitions";
+    EXPECT_FALSE(ContainerMTXDiscount::leadsSomewhere(16, false, false)) << "no association";
     EXPECT_TRUE(ContainerMTXDiscount::hasVaryingPrice(17));
     EXPECT_TRUE(TabMTXStarterPackage::isOffered(false, 300, 300));
     EXPECT_FALSE(TabMTXStarterPackage::isOffered(false, 301, 300));

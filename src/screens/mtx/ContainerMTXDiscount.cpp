@@ -23,13 +23,10 @@ namespace {
 
 constexpr int VARYING_PRICES[] = {MtxActions::BUILDING_FINISH, MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN,
                                   MtxActions::AVATAR_ITEM};
-constexpr int LEADING_NOWHERE[] = {MtxActions::BUILDING_FINISH, MtxActions::SECOND_BUILDING, MtxActions::LOTTERY,
-                                   MtxActions::RAIL_FINISH, MtxActions::TRAIN_BOOST, MtxActions::TRAIN_MAINTENANCE_ALL,
-                                   MtxActions::TRAIN_MECHANIC, MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN,
-                                   // TODO(licences): lead to the licences' upcoming auctions (state 1).
-                                   MtxActions::LICENCE_FAKE,
-                                   // TODO(competitions): lead to the upcoming competitions (state 1).
-                                   MtxActions::TENDERING_ACCEPT};
+constexpr int LEADING_NOWHERE[] = {
+    MtxActions::BUILDING_FINISH, MtxActions::SECOND_BUILDING,   MtxActions::LOTTERY,
+    MtxActions::RAIL_FINISH,     MtxActions::TRAIN_BOOST,       MtxActions::TRAIN_MAINTENANCE_ALL,
+    MtxActions::TRAIN_MECHANIC,  MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN};
 
 std::pair<int, int> prices(int actionId) {
     const Ref<AccountManager> accounts = core()->accountManager();
