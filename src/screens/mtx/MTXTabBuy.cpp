@@ -175,13 +175,24 @@ void MTXTabBuy::book(const Value& purchase) {
     if (package == mPackages.end() || mAvatarId.empty())
         return removeBlocker();
     mSignature = purchase["signature"].toString();
-    kill(mBooking);
-    mBooking = make<ReceiptBooking>(*package, purchase, Callback<const BookingOutcome&>{this, &MTXTabBuy::onBooked});
-    mBooking->start(mAvatarId);
+    std::erase_if(mBookings, [](const Ref<ReceiptBooking>& booking) {
+        if (!booking->isDone())
+            return false;
+        kill(booking);
+        return true;
+    });
+    mBookings.push_back(
+        make<ReceiptBooking>(*package, purchase, Callback<const BookingOutcome&>{this, &MTXTabBuy::onBooked}));
+    mBookings.back()->start(mAvatarId);
+}
+
+bool MTXTabBuy::isBooking() const {
+    return std::ranges::any_of(mBookings, [](const Ref<ReceiptBooking>& booking) { return !booking->isDone(); });
 }
 
 void MTXTabBuy::onBooked(const BookingOutcome& outcome) {
-    removeBlocker();
+    if (!isBooking())
+        removeBlocker();
     const Ref<InAppBillingCtrl> billing = InAppBillingCtrl::getInstance();
     switch (outcome.kind) {
     case BookingOutcome::Kind::BOOKED:
@@ -222,7 +233,7 @@ void MTXTabBuy::dispose() {
     removeBlocker();
     if (mBlocker)
         mBlocker->dispose();
-    kill(std::exchange(mBooking, nullptr));
+    killArray(mBookings);
     releaseEventListeners(InAppBillingCtrl::getInstance()->billingService());
     InAppBillingCtrl::getInstance()->clear();
     AbstractTab::dispose();

@@ -42,6 +42,7 @@ private:
     void onBooked(const BookingOutcome& outcome);
     void onServiceFailure(int code, const std::string& text);
     void showAlreadyOwned();
+    bool isBooking() const;
 
     Ref<FXListBox> mList;
     Value mSelectedPackage;
@@ -49,6 +50,7 @@ private:
     ValueList mPackages;
     std::vector<Value> mProducts;
     Ref<Preloader> mBlocker;
-    Ref<ReceiptBooking> mBooking;
+    /// Several at once when the store restores more than one purchase.
+    std::vector<Ref<ReceiptBooking>> mBookings;
     std::string mAvatarId;
 };
