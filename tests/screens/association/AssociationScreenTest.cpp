@@ -1,15 +1,25 @@
 #include "screens/association/Association.h"
 
+#include "base/GUIDUtil.h"
+#include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/game/GameManager.h"
+#include "manager/profile/ProfileManager.h"
+#include "screens/association/ContainerDirectory.h"
+#include "screens/association/FreeAgentSearchResult.h"
 #include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/lang/Locale.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -25,6 +35,18 @@ protected:
         return screen;
     }
 };
+
+/// Presses the button of the own association's row among all towns' associations.
+void pressOwnRow(FreeAgentSearchResult& results) {
+    for (const Ref<FXElement>& row : results.require<FXListBox>("mLbResults")->getRows()) {
+        if (const auto found = row.as<ContainerDirectory>();
+            found && found->getCorpId() == core()->corporationManager()->getID()) {
+            results.onButtonClick(*found->require<FXButton>("mBtApply"));
+            return;
+        }
+    }
+    ADD_FAILURE() << "the own association is not among the results";
+}
 
 class FreeAgentAssociationTest : public AssociationScreenTest {
 protected:
@@ -65,4 +87,20 @@ TEST_F(AssociationScreenTest, AKickTurnsTheScreenToTheJobMarket) {
     // An investment concerns the headquarters, which this screen does not show.
     screen->updateUI({CoreEvents::EVENT_CORPORATION_INVESTMENT});
     EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationJobMarket>());
+}
+
+TEST_F(AssociationScreenTest, LeavingFromTheSearchResultsKeepsTheRulesOfTheMembersPage) {
+    const auto results = make<FreeAgentSearchResult>(false, NIL_GUID, 0);
+    core()->gameOverlay()->addScreen(results);
+    play("until tUIContainerSearchFA\n wait 1500");
+    const Ref<CorporationManager> association = core()->corporationManager();
+    const bool endgame = core()->gameManager()->isEndgame();
+
+    // A chair with others in the association hands the chair over first.
+    association->setTitle(core()->profileManager()->getUserID(), CorporationTitles::LEADER);
+    pressOwnRow(*results);
+    EXPECT_THAT(popupText(), testing::StartsWith(Locale::translate(endgame ? "IDS_MESSAGE_TEXT_LEAVE_CORP_ENDGAME"
+                                                                           : "IDS_MESSAGE_CAPTION_PROMOTE_FIRST")));
+    play("tap Popup.mBtConfirm\n wait 400");
+    EXPECT_EQ(callCount("Corporation.leave"), 0);
 }
