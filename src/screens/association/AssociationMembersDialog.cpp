@@ -82,7 +82,9 @@ void AssociationMembersDialog::onAnswer(const DataObject& answer) {
 
 void AssociationMembersDialog::setApplyLabel(const char* label) {
     mApplyLabel = label;
-    require("mBtApply")->setText(label);
+    const Ref<FXElement> button = require("mBtApply");
+    button->setText(label);
+    MemberListing::styleAction(*button, label);
 }
 
 void AssociationMembersDialog::onButtonClick(FXButton& button) {

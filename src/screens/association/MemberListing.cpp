@@ -62,4 +62,8 @@ Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID) {
     return nullptr;
 }
 
+void styleAction(FXElement& button, std::string_view label) {
+    button.require("mSkin")->setImage(label == "IDS_BTN_LEAVE_CORP" ? "SpriteUIDangerButton" : "SpriteUIDefaultButton");
+}
+
 } // namespace MemberListing

@@ -26,5 +26,7 @@ Ref<FXElement> header(const FXScreen& screen, int title);
 int memberRows(const FXListBox& list);
 /// The member's row, or null.
 Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID);
+/// Gives the button that applies or leaves by its label the look of what it does: leaving is red.
+void styleAction(FXElement& button, std::string_view label);
 
 } // namespace MemberListing

@@ -152,6 +152,8 @@ void TabAssociationMembers::setActionLabel(const char* label) {
     mActionLabel = label;
     for (const char* name : ACTION_BUTTONS)
         require(name)->setText(label);
+    // The chair's leave stands on the button that otherwise applies.
+    MemberListing::styleAction(*require("mBtApply"), label);
 }
 
 void TabAssociationMembers::onButtonClick(FXButton& button) {
