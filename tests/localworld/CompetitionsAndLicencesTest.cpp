@@ -41,6 +41,19 @@ TEST_F(CompetitionsAndLicences, BeforeTheStartASignUpCostsGoldAndOnceItRunsItIsF
     EXPECT_EQ(amount(ResourceTypes::PAYMENT), goldBefore);
 }
 
+TEST_F(CompetitionsAndLicences, APlayerWhoHasNotSignedUpStandsBehindEveryRacer) {
+    const Value race = upcomingRace();
+    const Value& participants = race["Participants"];
+    ASSERT_FALSE(participants[playerId]["Accepted"].toBool());
+    int lastRacer = 0;
+    for (const auto& [id, entry] : participants.members()) {
+        if (id != playerId)
+            lastRacer = std::max(lastRacer, entry["Place"].toInt());
+    }
+    ASSERT_GT(lastRacer, 0) << "the race has racers";
+    EXPECT_GT(participants[playerId]["Place"].toInt(), lastRacer);
+}
+
 TEST_F(CompetitionsAndLicences, ARaiseAddsToTheStandingBidAndCostsOnlyItself) {
     const ValueList auctions = call("Licence.getAuctions").items();
     const Value auction =

@@ -105,8 +105,11 @@ std::map<int, int> rewardsOfRace(World& world, const Race& race) {
 Value raceRecord(World& world, const Race& race, const Id& playerId) {
     const int required = leagueRow(world, race.league)["amount"].toInt();
     const Time until = std::clamp(world.now(), race.startsAt, race.endsAt);
-    Value participants =
-        Value::record({{playerId, Value::record({{"Amount", 0}, {"Accepted", false}, {"Completed", false}})}});
+    // A player who has not signed up stands behind every racer, so that the racers' places count from 1.
+    const auto behindTheRacers = static_cast<int>(race.racers.size()) + 1;
+    Value participants = Value::record(
+        {{playerId,
+          Value::record({{"Amount", 0}, {"Place", behindTheRacers}, {"Accepted", false}, {"Completed", false}})}});
     Id winner;
     for (const auto& [id, racer] : race.racers) {
         const bool isComplete = racer.finishedAt > 0 && racer.finishedAt <= until;
