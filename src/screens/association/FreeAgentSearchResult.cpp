@@ -61,6 +61,8 @@ void FreeAgentSearchResult::onRows(const ValueList& records) {
         rows.push_back(row);
     }
     mListCtrl->showPage(rows);
+    // The list itself stays empty when nothing matches; the page says why it is.
+    require("mTextNoResults")->setVisible(mListCtrl->listLength() == 0);
     if (!cards.empty())
         core()->vcardCorporationManager()->requestVCards(cards, this);
 }
