@@ -23,12 +23,19 @@
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 void noMargin(FXElement& scrollArea) {
     scrollArea.setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_BOTTOM, 0);
 }
+
+/// The rows of the block that the countdown takes: its label and its clock.
+constexpr double CLOCK_ROWS_HEIGHT = 88;
+/// The parts below the block, which move up with it.
+constexpr std::array BELOW_THE_BLOCK{"mGroupSignedIn", "mTextExpired", "mTextActivePlayers", "mTextLabelResults",
+                                     "mLbActiveCompetition"};
 
 } // namespace
 
@@ -59,6 +66,7 @@ void CompetitionDialog::updateContent() {
     mBlock = createElement("tUIContainerCompetitionExtended");
     showStatus(*mBlock);
     showBlock(*mBlock);
+    closeClockGap(*mBlock);
     require("mBoxActiveCompetition")->addChild(mBlock);
     if (mRecord->isAccepted()) {
         require("BtSignUp")->setVisible(false);
@@ -145,6 +153,27 @@ void CompetitionDialog::showBlock(FXElement& block) {
     block.require("mMarkerReward02")->setVisible(plusAccount);
     block.require("mTextReward02")->setVisible(plusAccount);
     circle->setVisible(plusAccount);
+}
+
+void CompetitionDialog::closeClockGap(FXElement& block) {
+    // A finished competition has no countdown: the rewards and all below them close up where it stood.
+    const Ref<FXElement> box = require("mBoxActiveCompetition");
+    if (mLayoutY.empty()) {
+        mLayoutY.emplace("mBoxActiveCompetition", box->height());
+        for (const char* part : BELOW_THE_BLOCK)
+            mLayoutY.emplace(part, require(part)->y());
+    }
+    const double lift = mRecord->getStatus() == TenderingData::STATUS_FINISHED ? CLOCK_ROWS_HEIGHT : 0;
+    for (int index = 0; index < 3; ++index) {
+        for (const std::string part : {"mImgCircle0", "mTextReward0"}) {
+            const Ref<FXElement> element = block.require(part + std::to_string(index));
+            element->setY(element->y() - lift);
+        }
+    }
+    block.setHeight(block.height() - lift);
+    box->setHeight(mLayoutY.at("mBoxActiveCompetition") - lift);
+    for (const char* part : BELOW_THE_BLOCK)
+        require(part)->setY(mLayoutY.at(part) - lift);
 }
 
 void CompetitionDialog::showParticipants() {

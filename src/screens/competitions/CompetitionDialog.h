@@ -2,6 +2,9 @@
 
 #include "screens/competitions/CompetitionsTabActive.h"
 
+#include <map>
+#include <string>
+
 class TenderingData;
 class TenderingDataNormal;
 
@@ -23,8 +26,11 @@ private:
     void showStatus(FXElement& block);
     void showBlock(FXElement& block);
     void showParticipants();
+    void closeClockGap(FXElement& block);
     void onAccepted(Event& event);
 
     Ref<TenderingDataNormal> mRecord;
     Ref<FXElement> mBlock;
+    /// Where the parts below the detail block stand as laid out, by name.
+    std::map<std::string, double, std::less<>> mLayoutY;
 };
