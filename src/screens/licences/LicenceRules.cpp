@@ -10,8 +10,9 @@ int initialUpperBound(int money) {
 
 StepperRange stepperFor(int minimumPrice, int ownBid, int money) {
     if (ownBid > 0) {
-        const int min = minimumPrice - ownBid;
-        return {min, money, std::max(0, min)};
+        // A raise is never below nothing, even when the standing bid is above the minimum price.
+        const int min = std::max(0, minimumPrice - ownBid);
+        return {min, money, min};
     }
     return {minimumPrice, money, minimumPrice};
 }

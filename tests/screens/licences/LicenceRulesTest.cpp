@@ -14,7 +14,7 @@ TEST(LicenceRules, TheStepperOffersAWholeBidOrARaise) {
         StepperRange range;
     };
     for (const Case& test :
-         {Case{0, {148000, 123456, 148000}}, {160000, {-12000, 123456, 0}}, {100000, {48000, 123456, 48000}}}) {
+         {Case{0, {148000, 123456, 148000}}, {160000, {0, 123456, 0}}, {100000, {48000, 123456, 48000}}}) {
         const StepperRange range = stepperFor(148000, test.ownBid, 123456);
         EXPECT_EQ(std::tuple(range.min, range.max, range.value),
                   std::tuple(test.range.min, test.range.max, test.range.value))
