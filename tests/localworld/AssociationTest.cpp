@@ -1,4 +1,5 @@
 #include "base/GUIDUtil.h"
+#include "enums/vestrel/CorporationRelationships.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Licences.h"
@@ -73,6 +74,18 @@ TEST_F(Applying, AFullAssociationRefusesWithItsOwnError) {
         EXPECT_STREQ(refusal.type(), ServerExceptions::CORPORATION);
         EXPECT_EQ(refusal.number(), 4);
     }
+}
+
+TEST_F(Applying, ClosingAnAssociationTakesItsRelationsAlong) {
+    const Id town = world.get<Player>(playerId).homeTown;
+    const Id own = call("Corporation.found", {"Iron Hills", "", 1, 0, 0, 0, 0, 0, town, "0"}).toString();
+    const Id other = world.all<Association>().begin()->first == own ? std::next(world.all<Association>().begin())->first
+                                                                    : world.all<Association>().begin()->first;
+    call("Corporation.setRelationship", {other, CorporationRelationships::Friend});
+    EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 1u);
+    call("Corporation.leave");
+    EXPECT_FALSE(world.find<Association>(own));
+    EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 0u);
 }
 
 TEST_F(Applying, AllTownsRankEveryPlayer) {

@@ -6,6 +6,7 @@
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/RivalInfos.h"
+#include "localworld/world/Workers.h"
 
 namespace localworld {
 namespace {
@@ -39,6 +40,26 @@ struct Relation {
 
 std::string relationKey(const Id& associationId, int type) {
     return associationId + "/" + std::to_string(type);
+}
+
+/// With what hangs on it: the choices it made and those made of it, its workers and its open invitations.
+void closeAssociation(World& world, const Id& associationId) {
+    std::vector<std::string> relations;
+    for (const auto& [key, relation] : world.all<Relation>()) {
+        if (relation.from == associationId || relation.to == associationId)
+            relations.push_back(key);
+    }
+    for (const std::string& key : relations)
+        world.erase<Relation>(key);
+    std::vector<Id> invitations;
+    for (const auto& [id, invitation] : world.all<Invitation>()) {
+        if (invitation.associationId == associationId)
+            invitations.push_back(id);
+    }
+    for (const Id& id : invitations)
+        world.erase<Invitation>(id);
+    world.erase<Workforce>(associationId);
+    world.erase<Association>(associationId);
 }
 
 const Association& namedAssociation(World& world, const Parameter& id) {
@@ -190,6 +211,33 @@ ON_ALARM(rivalAcceptsApplicant) {
                                {"user_title", CorporationTitles::MEMBER}}));
 }
 
+// Rival associations have chosen friends and rivals among each other, and some have chosen the veteran's; his own
+// association has a friend of long standing and a rival chosen only hours ago.
+ON_EVENT(PlayerSettled, seedVeteransRelations) {
+    if (event.player.kind != PlayerKind::VETERAN)
+        return;
+    const Id own = world.get<Membership>(event.player.id).associationId;
+    std::vector<Id> others;
+    for (const auto& [id, association] : world.all<Association>()) {
+        if (id != own)
+            others.push_back(id);
+    }
+    if (own.empty() || others.size() < 4)
+        return;
+    const auto choose = [&](const Id& from, const Id& to, int type, Time ago) {
+        world.edit<Relation>(relationKey(from, type)) = {from, to, type, world.now() - ago};
+    };
+    using Kind = CorporationRelationships;
+    choose(own, others[0], Kind::Friend, 2 * DAY);
+    choose(own, others[1], Kind::Rival, 5 * HOUR);
+    choose(others[0], own, Kind::Friend, 3 * DAY);
+    choose(others[2], own, Kind::Friend, 30 * HOUR);
+    choose(others[1], own, Kind::Rival, 2 * HOUR);
+    choose(others[3], own, Kind::Rival, 2 * DAY);
+    choose(others[2], others[3], Kind::Rival, 3 * DAY);
+    choose(others[1], others[3], Kind::Friend, 6 * HOUR);
+}
+
 // The veteran's association has somebody waiting to be let in: the one rival of its town who is a free agent.
 ON_EVENT(PlayerSettled, seedVeteransApplicant) {
     if (event.player.kind != PlayerKind::VETERAN)
@@ -220,7 +268,7 @@ SERVER_FUNCTION(Corporation, leave) {
     if (membership.title == CorporationTitles::LEADER) {
         for (const auto& [playerId, other] : world.all<Membership>())
             require(other.associationId != membership.associationId, "a leader leaves last");
-        world.erase<Association>(membership.associationId);
+        closeAssociation(world, membership.associationId);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
+#include "screens/association/TabAssociationRelations.h"
 #include "screens/base/TabGroup.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -61,19 +62,21 @@ void Association::onLoadComplete() {
     SitterRightsHelper::prepareForSitterMode(require("mBtWorkers"));
     SitterRightsHelper::prepareForSitterMode(require("mBtRelations"));
 
-    // TODO(association): the relations and workers pages, each with its button shown.
+    // TODO(association): the workers page, with its button shown.
     const Ref<Screen> self(this);
     require("mBtHeadquarter")->setVisible(true);
+    require("mBtRelations")->setVisible(true);
     mPages = {
         {STATE_JOB_MARKET, "mBtDirectory", make<TabAssociationJobMarket>(self, sharedLayout("AssociationJobMarket"))},
         {STATE_HEADQUARTER, "mBtHeadquarter",
          make<TabAssociationHeadquarter>(self, sharedLayout("AssociationHeadquarters"))},
         {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, sharedLayout("AssociationMembers"))},
+        {STATE_RELATIONS, "mBtRelations", make<TabAssociationRelations>(self, sharedLayout("AssociationRelationsNew"))},
     };
     mTabGroup = make<TabGroup>();
     for (const Page& page : mPages)
         mTabGroup->addTab(page.tab, require<FXButton>(page.button));
-    // Until they exist, the pages of the relations and the workers open on the members.
+    // Until it exists, the page of the workers opens on the members.
     if (!pageOf(mTabState))
         mTabState = STATE_MEMBERS;
     setUp();

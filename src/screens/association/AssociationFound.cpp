@@ -27,7 +27,7 @@ using Config = AssociationCrestConfig;
 
 constexpr const char* CITY_ICON = "Icons/IcoCity-64";
 
-Ref<CorporationManager> manager() {
+Ref<CorporationManager> associations() {
     return core()->corporationManager();
 }
 
@@ -46,9 +46,9 @@ void AssociationFound::onLoadComplete() {
     mPreview->renderTarget(require("mMarkerCrest"));
     mPreview->createContainer();
 
-    const bool hasAssociation = manager()->hasCorporation();
+    const bool hasAssociation = associations()->hasCorporation();
     if (mEdit && hasAssociation) {
-        mCrest = Config::toPictureNumbering(manager()->getEmblem());
+        mCrest = Config::toPictureNumbering(associations()->getEmblem());
     } else {
         mCrest = Config::getRandomEmblemData(Config::OUTLINE_LENGTH, Config::PATTERN_LENGTH, Config::SYMBOL_LENGTH);
         require("mHint")->setVisible(true);
@@ -71,14 +71,14 @@ void AssociationFound::onLoadComplete() {
     description->setWordWrap(true);
     description->setMaxChars(AssociationRules::MAX_CHARS_DESCRIPTION);
     if (mEdit && hasAssociation) {
-        name->setText(manager()->getName());
+        name->setText(associations()->getName());
         onTextInputChange(*name);
-        description->setText(manager()->getCorporationData()->getDescription());
+        description->setText(associations()->getCorporationData()->getDescription());
     }
 
     buildCities();
     buildCountries();
-    mCountry = hasAssociation ? std::to_string(manager()->getCountry()) : "0";
+    mCountry = hasAssociation ? std::to_string(associations()->getCountry()) : "0";
     showCountry();
 }
 
@@ -97,7 +97,7 @@ void AssociationFound::drawCrest() {
 
 void AssociationFound::buildCities() {
     const std::string homeID =
-        manager()->hasCorporation() ? manager()->getHomeTown() : core()->profileManager()->getLocationID();
+        associations()->hasCorporation() ? associations()->getHomeTown() : core()->profileManager()->getLocationID();
     std::vector<Ref<City>> cities = core()->objectManager()->getCitiesSortByType(0);
     // UTF-8 in byte order sorts as the code units do.
     std::ranges::stable_sort(cities, {}, [](const Ref<City>& city) { return city->getName(); });
@@ -163,9 +163,9 @@ void AssociationFound::send(Request kind) {
     // The callback is this form's: one that arrives after it closed is dropped with it.
     const Callback<> done{this, &AssociationFound::onCompleted};
     if (kind == Request::FOUND)
-        manager()->foundCorporation(charter, done);
+        associations()->foundCorporation(charter, done);
     else
-        manager()->changeCorporation(charter, done);
+        associations()->changeCorporation(charter, done);
 }
 
 void AssociationFound::onCompleted() {

@@ -32,7 +32,7 @@
 
 namespace {
 
-Ref<CorporationManager> manager() {
+Ref<CorporationManager> headquarters() {
     return core()->corporationManager();
 }
 
@@ -81,7 +81,7 @@ void TabAssociationHeadquarter::updateScreen(const GameModel& model) {
 }
 
 void TabAssociationHeadquarter::reload() {
-    manager()->updateCorporationData({this, &TabAssociationHeadquarter::onCorporationUpdate});
+    headquarters()->updateCorporationData({this, &TabAssociationHeadquarter::onCorporationUpdate});
 }
 
 void TabAssociationHeadquarter::onCorporationUpdate() {
@@ -89,10 +89,10 @@ void TabAssociationHeadquarter::onCorporationUpdate() {
 }
 
 void TabAssociationHeadquarter::draw(int money) {
-    if (!mListBoxDonations || !manager()->hasCorporation())
+    if (!mListBoxDonations || !headquarters()->hasCorporation())
         return;
     mListBoxDonations->clearData();
-    mLevel = static_cast<unsigned>(std::max(0, manager()->getLevel()));
+    mLevel = static_cast<unsigned>(std::max(0, headquarters()->getLevel()));
     mHQDataLevel = CorporationManager::getHqData(static_cast<int>(mLevel));
     mHQDataNextLevel = CorporationManager::getHqData(static_cast<int>(mLevel) + 1);
     const int amount = mHQDataLevel->getMoney();
@@ -123,7 +123,7 @@ void TabAssociationHeadquarter::draw(int money) {
     }
 
     std::vector<Ref<MemberData>> donors;
-    for (const Ref<MemberData>& member : manager()->getCorporationData()->getMembers()) {
+    for (const Ref<MemberData>& member : headquarters()->getCorporationData()->getMembers()) {
         if (member->getTitle() < CorporationTitles::APPLICANT && member->hasInvested())
             donors.push_back(member);
     }
@@ -185,15 +185,15 @@ void TabAssociationHeadquarter::draw(int money) {
 
 void TabAssociationHeadquarter::donate() {
     require("mBtDonate")->setEnable(false);
-    const HQData level = CorporationManager::getHqData(manager()->getLevel());
+    const HQData level = CorporationManager::getHqData(headquarters()->getLevel());
     if (core()->profileManager()->getMoney() < level.getMoney())
         return;
     // Told only once the donation has gone through.
-    manager()->investMoney({this, [this] {
-                                core()->smsWidget()->addSMS(SMSData::NOTIFICATION_HEADQUARTERS_DONATION,
-                                                            {core()->profileManager()->getUserName()});
-                                reload();
-                            }});
+    headquarters()->investMoney({this, [this] {
+                                     core()->smsWidget()->addSMS(SMSData::NOTIFICATION_HEADQUARTERS_DONATION,
+                                                                 {core()->profileManager()->getUserName()});
+                                     reload();
+                                 }});
 }
 
 void TabAssociationHeadquarter::onButtonClick(FXButton& button) {
