@@ -5,6 +5,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardCorporation.h"
+#include "screens/association/MemberListing.h"
 #include "screens/utils/SitterRightsHelper.h"
 
 ContainerDirectory::ContainerDirectory(const FXScreen& screen, Value record)
@@ -31,8 +32,11 @@ void ContainerDirectory::onVCard(VCardCorporation& card, VCardRequestCorporation
     else
         require("mTextDescription")->setLiteralText(description);
     require("mImgFlags")->setVisible(card.getCorporationCountry() != 0);
-    if (card.getID() == core()->corporationManager()->getID())
-        require("mBtApply")->setText("IDS_BTN_LEAVE_CORP");
+    if (card.getID() == core()->corporationManager()->getID()) {
+        const Ref<FXElement> apply = require("mBtApply");
+        apply->setText("IDS_BTN_LEAVE_CORP");
+        MemberListing::styleAction(*apply, "IDS_BTN_LEAVE_CORP");
+    }
 }
 
 void ContainerDirectory::revertToDummyElement() {
