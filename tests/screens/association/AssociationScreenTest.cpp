@@ -2,6 +2,7 @@
 
 #include "base/GUIDUtil.h"
 #include "enums/vestrel/CorporationTitles.h"
+#include "manager/association/CorporationData.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
@@ -103,4 +104,11 @@ TEST_F(AssociationScreenTest, LeavingFromTheSearchResultsKeepsTheRulesOfTheMembe
                                                                            : "IDS_MESSAGE_CAPTION_PROMOTE_FIRST")));
     play("tap Popup.mBtConfirm\n wait 400");
     EXPECT_EQ(callCount("Corporation.leave"), 0);
+
+    // Alone, the chair is asked whether to close the association.
+    for (const std::string& other : association->getMembers(false))
+        association->getCorporationData()->removeUser(other);
+    pressOwnRow(*results);
+    EXPECT_THAT(popupText(), testing::StartsWith(Locale::translate(endgame ? "IDS_MESSAGE_TEXT_CLOSE_CORP_ENDGAME"
+                                                                           : "IDS_MESSAGE_TEXT_CLOSE_CORP")));
 }
