@@ -108,8 +108,10 @@ public:
     static constexpr int NOTIFICATION_MINIGAME_PRIZE_REDEEMED = 90;
     static constexpr int TYPE_COUNT = 91;
 
-    /// Many of these can arrive together, so at most one of each is showing or waiting.
-    static constexpr std::array SMS_SAME_TIME_TYPES = {SMS_WAIT_TIME, NOTIFICATION_TRAIN_CONDITION};
+    /// Many of these can arrive together, so at most one of each is showing or waiting. A competition's sign-up is
+    /// told both by its row and by its full view above the row.
+    static constexpr std::array SMS_SAME_TIME_TYPES = {SMS_WAIT_TIME, NOTIFICATION_TRAIN_CONDITION,
+                                                       NOTIFICATION_COMPETITION_SIGNUP};
     static constexpr int NO_GATE = -1;
 
     SMSData() = delete;

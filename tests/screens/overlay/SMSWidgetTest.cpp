@@ -41,7 +41,8 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
     options->setOption(OptionTypes::NOTIFICATION_TRAIN_CONDITION, OptionsManager::NOTIFICATION_TYPE_EMAIL);
     options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, OptionsManager::NOTIFICATION_TYPE_SMS);
     for (const int type :
-         {SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::SMS_RESEARCH})
+         {SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::NOTIFICATION_TRAIN_CONDITION, SMSData::SMS_RESEARCH,
+          SMSData::NOTIFICATION_COMPETITION_SIGNUP, SMSData::NOTIFICATION_COMPETITION_SIGNUP})
         widget->addSMS(type);
     widget->addIndividualSMS("Ready-made", SMSData::SMS_SCREEN_DEFAULT);
     options->setOption(OptionTypes::NOTIFICATION_RESEARCH_POINT, 0);
@@ -56,7 +57,9 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
         EXPECT_LE(body->getAbsoluteY() + body->getAbsoluteHeight(), bar->getAbsoluteY() + bar->getAbsoluteHeight());
     }
     waitForNext();
-    EXPECT_EQ(toast(), "Ready-made");
+    EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_COMPETITION_SIGNUP));
+    waitForNext();
+    EXPECT_EQ(toast(), "Ready-made") << "one sign-up told once";
     waitForNext();
     EXPECT_EQ(toast(), "");
 }
