@@ -1,8 +1,12 @@
 #include "support/localworld/WorldTest.h"
 
 #include "enums/vestrel/ResourceTypes.h"
+#include "localworld/game/Call.h"
+#include "localworld/game/GameServer.h"
 #include "localworld/world/Associations.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Players.h"
+#include "localworld/world/StartStates.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trains.h"
 
@@ -91,12 +95,53 @@ TEST_F(AccountOptionsTest, BoughtGoldWaitsAWeekAndComesBackWithThePlusTime) {
     const Value uploads = call("Transfer.getOverview")["transfer"];
     ASSERT_EQ(uploads.size(), 1);
     EXPECT_EQ(uploads[0]["amount"], gold - playGold);
-    EXPECT_EQ(uploads[0]["country_id"], "*");
+    EXPECT_EQ(uploads[0]["country_id"], "uk");
 
     call("Transfer.download");
     EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold);
     EXPECT_EQ(call("Transfer.getOverview")["transfer"].size(), 0);
     EXPECT_EQ(refusal("Transfer.download"), Refusal::NOT_POSSIBLE);
+}
+
+TEST_F(AccountOptionsTest, GoldTakenOutOfAWorldIsCollectedByTheSameAccountInAWorldOfItsCountry) {
+    const Id account = "lobby-account";
+    start(StartState::VETERAN);
+    worlds.accounts().setOwner(world, playerId, account);
+    skip(5 * DAY);
+    const int taken = amount(ResourceTypes::PAYMENT) - amount(ResourceTypes::PLAY_PAYMENT);
+    call("Transfer.upload");
+
+    /// The account's newcomer in another world, and a way to call there.
+    struct Elsewhere {
+        World& world;
+        Id player;
+        std::string token;
+        Value call(const std::string& function) {
+            Call call(world, function, Value(ValueList()), token);
+            return carryOut(world, call)["Body"];
+        }
+        int gold() { return amountOf(world, player, ResourceTypes::PAYMENT); }
+    };
+    const auto enter = [&](const char* worldId) {
+        World& other = *worlds.find(worldId);
+        other.catchUp();
+        Random random(7);
+        const Id player = randomId(random);
+        preparePlayer(other, player, StartState::NEWCOMER);
+        worlds.accounts().setOwner(other, player, account);
+        return Elsewhere{other, player, openSession(other, player)};
+    };
+    // A world of another country lists the gold, but leaves it for the worlds of its own.
+    Elsewhere abroad = enter("usa");
+    EXPECT_EQ(abroad.call("Transfer.getOverview")["transfer"][0]["country_id"], "uk");
+    EXPECT_THROW(abroad.call("Transfer.download"), Refusal);
+
+    Elsewhere sibling = enter("speed");
+    const int before = sibling.gold();
+    sibling.call("Transfer.download");
+    EXPECT_EQ(sibling.gold(), before + taken);
+    EXPECT_EQ(abroad.call("Transfer.getOverview")["transfer"].size(), 0);
+    EXPECT_EQ(call("Transfer.getOverview")["transfer"].size(), 0);
 }
 
 TEST_F(AccountOptionsTest, ANewcomerHasOnlyPlayGoldAndMayLeaveTheWorld) {

@@ -1,38 +1,44 @@
 #include "support/localworld/WorldTest.h"
 
 #include "enums/vestrel/ResourceTypes.h"
+#include "localworld/world/Balancing.h"
+#include "localworld/world/Referrals.h"
 
 namespace localworld {
 namespace {
 
 using ReferralAndCouponTest = WorldTest;
 
-Value activatedFriend(const Value& referrals) {
+constexpr const char* IDA_PLAYER = "11111111-2222-3333-4444-555555555555";
+
+Value referralTo(const Value& referrals, const std::string& email) {
     for (const Value& referral : referrals.items())
-        if (referral["status"].toInt() == 2)
+        if (referral["invitedEmail"] == email)
             return referral;
     return {};
 }
 
-TEST_F(ReferralAndCouponTest, AnEarnedBonusIsCollectedOnce) {
+TEST_F(ReferralAndCouponTest, AFriendWhoArrivesEarnsTheFirstBonusOnce) {
     start(StartState::NEWCOMER);
+    EXPECT_EQ(call("Profile.getReferralList").size(), 0) << "a new player has invited nobody";
+    for (const char* email : {"ida@example.org", "tom@example.org"})
+        recordInvitation(world, playerId, email);
+    noteRegistration(world, "tom@example.org");
+    noteRegistration(world, "ida@example.org");
+    noteArrival(world, "ida@example.org", IDA_PLAYER);
     const Value referrals = call("Profile.getReferralList");
-    ASSERT_EQ(referrals.size(), 3);
-    const Value friendRecord = activatedFriend(referrals);
-    const std::string friendId = friendRecord["invitedAccountId"].toString();
-    ASSERT_FALSE(friendId.empty());
+    ASSERT_EQ(referrals.size(), 2);
+    EXPECT_EQ(referralTo(referrals, "tom@example.org")["status"], 1);
+    const Value ida = referralTo(referrals, "ida@example.org");
+    EXPECT_EQ(ida["status"], 2);
+    EXPECT_EQ(ida["invitedAccountId"], IDA_PLAYER);
 
     const int prestige = amount(ResourceTypes::PRESTIGE);
-    const int gold = amount(ResourceTypes::PAYMENT);
-    EXPECT_EQ(call("Profile.giveBonus", {"2", friendId}), true);
-    EXPECT_EQ(amount(ResourceTypes::PRESTIGE), prestige + 25);
-    EXPECT_EQ(call("Profile.giveBonus", {"10050", friendId}), true);
-    EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold + 50);
-
-    EXPECT_EQ(refusal("Profile.giveBonus", {"2", friendId}), Refusal::NOT_POSSIBLE) << "collected already";
-    EXPECT_EQ(refusal("Profile.giveBonus", {"3", friendId}), Refusal::NOT_POSSIBLE) << "not earned";
-    for (const Value& bonus : activatedFriend(call("Profile.getReferralList"))["bonus"].items())
-        EXPECT_EQ(bonus["state"].toInt(), 4) << bonus["id"].toInt();
+    EXPECT_EQ(call("Profile.giveBonus", {"1", IDA_PLAYER}), true);
+    EXPECT_EQ(amount(ResourceTypes::PRESTIGE),
+              prestige + static_cast<int>(world.balancing().constant("invitation_reward_prestige")));
+    EXPECT_EQ(refusal("Profile.giveBonus", {"1", IDA_PLAYER}), Refusal::NOT_POSSIBLE) << "collected already";
+    EXPECT_EQ(refusal("Profile.giveBonus", {"2", IDA_PLAYER}), Refusal::NOT_POSSIBLE) << "not earned";
 }
 
 TEST_F(ReferralAndCouponTest, ACodeIsCheckedRedeemedAndThenRefused) {

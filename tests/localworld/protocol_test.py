@@ -225,7 +225,7 @@ class ProtocolTest(unittest.TestCase):
         self.assert_fault(5200, lobby.getAccountData, None)
         self.assert_fault(1000, lobby.login, 5)
         self.assert_fault(5412, lobby.sendPasswordResetCode, "nobody@example.org", "gb", "portal-gb")
-        self.assert_fault(5450, lobby.sendPasswordResetCode, "anna@example.org", "gb", "portal-gb")
+        self.assertEqual(lobby.sendPasswordResetCode("anna@example.org", "gb", "portal-gb"), True)
         lobby.login("anna@example.org", PASSWORD, "android", "device")
 
         order = ("Waggon.buyWaggons", [{"type": 1, "amount": 1}])

@@ -103,6 +103,10 @@ void DrivenWorld::prepare(localworld::StartState state, const std::string& scena
         ->set(account.email, Value::record({{"recent", account.worldId}, {account.worldId, WORLD_SETUP_FINISHED}}));
 }
 
+Value DrivenWorld::callLobbyAsAnother(const char* method, const ValueList& parameters) {
+    return callLobby(method, parameters);
+}
+
 std::string DrivenWorld::signIn() {
     const Value session = callLobby("mobile.login", {mAccount.email, mAccount.password});
     const Value token = callLobby("mobile.loginToGameWorld", {mAccount.worldId, session});

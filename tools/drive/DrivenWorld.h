@@ -22,6 +22,8 @@ public:
     /// Does the start flow's part without its screens, for tests of what comes after it: signs in to the prepared
     /// account, sets the launch globals and gives the user id.
     std::string signIn();
+    /// Calls a method of the lobby, such as "mobile.createAccount", as another player's game would; throws on a fault.
+    Value callLobbyAsAnother(const char* method, const ValueList& parameters);
 
     localworld::Steering& steering() { return mWorld->steering(); }
     void push(const Value& message);

@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace drive {
@@ -125,6 +126,51 @@ void expectCallCommand(Driver& driver, Arguments& arguments) {
     throw std::runtime_error(found);
 }
 
+struct FoundMail {
+    std::string text;
+    /// What the pattern's first group found, if it has one.
+    std::string group;
+};
+
+/// The newest mail in the local world's outbox that matches, waited for as a call is.
+FoundMail findMail(Driver& driver, const std::string& pattern) {
+    const std::filesystem::path outbox = driver.options().dataFolder / "outbox";
+    const std::regex wanted(pattern);
+    FoundMail mail;
+    const auto matches = [&] {
+        std::error_code ignored;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(outbox, ignored))
+            files.push_back(entry.path());
+        std::ranges::sort(files, std::greater());
+        for (const std::filesystem::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            mail.text.assign(std::istreambuf_iterator<char>(in), {});
+            std::smatch found;
+            if (std::regex_search(mail.text, found, wanted)) {
+                mail.group = found.size() > 1 ? found[1].str() : "";
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!driver.waitUntil(matches, EXPECTED_CALL_LIMIT_MS))
+        throw std::runtime_error("no mail in " + outbox.string() + " matches");
+    return mail;
+}
+
+void expectMailCommand(Driver& driver, Arguments& arguments) {
+    fmt::print("{}\n", findMail(driver, arguments.rest()).text);
+}
+
+/// Types what the pattern's first group finds in the newest mail that matches, such as a password.
+void typeFromMailCommand(Driver& driver, Arguments& arguments) {
+    const FoundMail mail = findMail(driver, arguments.rest());
+    if (mail.group.empty())
+        throw std::runtime_error("the pattern's first group finds nothing to type");
+    driver.type(mail.group);
+}
+
 /// Sets one of the player's options and saves them with the account, as the options screen does.
 void optionCommand(Driver& driver, Arguments& arguments) {
     const int id = arguments.integer();
@@ -151,6 +197,8 @@ void addWorldCommands(CommandTable& commands) {
     commands["option"] = optionCommand;
     commands["calls"] = callsCommand;
     commands["expect-call"] = expectCallCommand;
+    commands["expect-mail"] = expectMailCommand;
+    commands["type-from-mail"] = typeFromMailCommand;
     commands["push"] = [](Driver& driver, Arguments& arguments) { driver.world().push(jsonArgument(arguments)); };
     commands["refund"] = [](Driver& driver, Arguments&) { driver.world().refundPurchase(); };
     commands["drop-push"] = [](Driver& driver, Arguments&) { driver.world().dropPushConnections(); };

@@ -2,11 +2,11 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Referrals.h"
 #include "rules/ReferralRules.h"
 
-// The friends whom a player has invited, and what their progress earns the player. No mail leaves the local world,
-// so a new player finds a few invitations made already: one still open, one friend who has registered and one who
-// plays and has earned bonuses.
+// The friends whom a player has invited, and what their progress earns the player. The lobby sends the invitation and
+// tells the world when the friend registers and arrives.
 
 namespace localworld {
 namespace {
@@ -63,27 +63,43 @@ Value referralRecord(const Referral& referral) {
 
 } // namespace
 
-ON_EVENT(PlayerSettled, seedReferrals) {
-    if (event.player.isRival())
-        return;
-    const Id& owner = event.player.id;
-    const Time now = world.now();
-    const Id friendId = world.newId();
-    const Referral seeds[] = {
-        {owner, INVITED, "lena.brandt@example.org", {}, now - 3 * DAY, 0, {}},
-        {owner, REGISTERED, "tom.ruiz@example.org", world.newId(), now - 6 * DAY, now - 5 * DAY, {}},
-        {owner,
-         ACTIVATED,
-         "mara.koenig@example.org",
-         friendId,
-         now - 9 * DAY,
-         now - 8 * DAY,
-         {{ReferralBonusTypes::INVITATION_ACCPETED, COLLECTED, friendId},
-          {ReferralBonusTypes::FINISHED_TUTORIAL, EARNED, friendId},
-          {ReferralBonusTypes::BOUGHT_GOLD + 50, EARNED, friendId}}},
-    };
-    for (const Referral& referral : seeds)
+void recordInvitation(World& world, const Id& playerId, const std::string& email) {
+    world.transaction([&] {
+        const Referral referral{playerId, INVITED, email, {}, world.now(), 0, {}};
         world.edit<Referral>(referralKey(referral)) = referral;
+    });
+}
+
+bool hasInvited(World& world, const Id& playerId, const std::string& email) {
+    return world.find<Referral>(playerId + "/" + email) != nullptr;
+}
+
+void noteRegistration(World& world, const std::string& email) {
+    world.transaction([&] {
+        for (const auto& [key, referral] : std::map(world.all<Referral>())) {
+            if (referral.email != email || referral.status != INVITED)
+                continue;
+            Referral& registered = world.edit<Referral>(key);
+            registered.status = REGISTERED;
+            registered.joinedAt = world.now();
+        }
+    });
+}
+
+void noteArrival(World& world, const std::string& email, const Id& friendPlayerId) {
+    world.transaction([&] {
+        for (const auto& [key, referral] : std::map(world.all<Referral>())) {
+            if (referral.email != email || referral.status == ACTIVATED || referral.owner == friendPlayerId)
+                continue;
+            Referral& activated = world.edit<Referral>(key);
+            activated.status = ACTIVATED;
+            activated.friendId = friendPlayerId;
+            if (activated.joinedAt == 0)
+                activated.joinedAt = world.now();
+            // Only what the friend has earned is listed; the client shows the rest as still to come.
+            activated.bonuses = {{ReferralBonusTypes::INVITATION_ACCPETED, EARNED, friendPlayerId}};
+        }
+    });
 }
 
 SERVER_FUNCTION(Profile, getReferralList) {

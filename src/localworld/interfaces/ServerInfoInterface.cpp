@@ -2,6 +2,8 @@
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Cities.h"
 
+#include <fmt/core.h>
+
 namespace localworld {
 namespace {
 
@@ -31,7 +33,8 @@ DEFINE_SERVER_FUNCTION(ServerInfo, getInfo, Access::SIGNED_IN) {
         {"config", kind.speed ? "speed" : "normal"},
         {"gameSpeed", kind.speed ? 2 : 1},
         {"chat", Value::record({{"host", "127.0.0.1"}, {"port", CHAT_PORT}})},
-        {"worldSelection", "http://localhost/"},
+        // The client reads the world's country from the end of this address, as from a domain's.
+        {"worldSelection", fmt::format("http://localhost/{}.{}", kind.id, kind.country)},
         {"availableLanguages", Value::list({"en-GB", "de-DE"})},
         {"townNamePackage", kind.scenario},
         {"enabledResources", enabled},

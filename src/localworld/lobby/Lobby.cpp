@@ -1,9 +1,13 @@
 #include "localworld/lobby/Lobby.h"
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "localworld/LocalWorld.h"
+#include "localworld/world/Players.h"
+#include "localworld/world/Referrals.h"
 #include "localworld/world/World.h"
+#include "localworld/world/Worlds.h"
 
 namespace localworld {
 namespace {
@@ -14,6 +18,12 @@ constexpr const char* FACEBOOK = "facebook";
 constexpr int MIN_PASSWORD_LENGTH = 5;
 constexpr int MAX_EMAIL_LENGTH = 254;
 constexpr int GAME_NEWSLETTER = 4;
+/// A forgotten password's mail carries a password of this many letters and digits, which signs in once within a day.
+constexpr size_t ONE_TIME_PASSWORD_LENGTH = 10;
+constexpr Time ONE_TIME_PASSWORD_LIFE = DAY;
+constexpr int MAX_NAME_LENGTH = 30;
+constexpr int MAX_MESSAGE_LENGTH = 500;
+constexpr int MAX_INVITATIONS_A_DAY = 20;
 
 struct LobbyCounter {
     int idsGiven = 0;
@@ -44,7 +54,8 @@ Value startSession(LobbyAccount& account) {
 } // namespace
 
 Lobby::Lobby(Database& database, Worlds& worlds, const Options& options, std::string baseUrl)
-    : mStore(database, "lobby"), mWorlds(worlds), mOptions(options), mBaseUrl(std::move(baseUrl)) {}
+    : mStore(database, "lobby"), mWorlds(worlds), mOptions(options), mBaseUrl(std::move(baseUrl)),
+      mOutbox(options.dataDirectory) {}
 
 const std::map<std::string, Lobby::Method>& Lobby::methods() {
     using P = const Parameter&;
@@ -150,6 +161,20 @@ void Lobby::setEmail(LobbyAccount& account, const Parameter& email) {
     if (const LobbyAccount* holder = findByEmail(email); holder && holder != &account)
         throw LobbyFault(LobbyFault::EMAIL_TAKEN, "There is already an account with this e-mail address.");
     account.email = readEmail(email);
+    for (World& world : mWorlds.all())
+        noteRegistration(world, account.email);
+}
+
+std::string Lobby::languageOf(const LobbyAccount& account) const {
+    return account.language.empty() ? mOptions.language : account.language;
+}
+
+World* Lobby::worldOfAvatar(const LobbyAccount& account, const Id& avatarId) {
+    for (const auto& [worldId, avatar] : account.avatars) {
+        if (avatar.id == avatarId)
+            return mWorlds.find(worldId);
+    }
+    return nullptr;
 }
 
 void Lobby::setPassword(LobbyAccount& account, const Parameter& password) const {
@@ -160,6 +185,12 @@ void Lobby::setPassword(LobbyAccount& account, const Parameter& password) const 
 
 Value Lobby::login(const Parameter& parameters) {
     LobbyAccount* account = findByEmail(parameters[0]);
+    // A one-time password signs in once, and then is the password, which the account options can change.
+    if (account && !account->oneTimeHash.empty() && wallNowMs() < account->oneTimeUntil &&
+        passwordMatches(account->oneTimeHash, parameters[1].text())) {
+        account->passwordHash = std::exchange(account->oneTimeHash, {});
+        return startSession(*account);
+    }
     checkPassword(account, parameters[1]);
     return startSession(*account);
 }
@@ -255,24 +286,69 @@ Value Lobby::setLanguage(const Parameter& parameters) {
 }
 
 Value Lobby::mailAccount(const Parameter& email) {
-    if (!findByEmail(email))
+    const LobbyAccount* account = findByEmail(email);
+    if (!account)
         throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
-    logInfo("The local world sends no mail.");
+    mOutbox.send(accountActiveMail(languageOf(*account), account->email));
     return true;
 }
 
-/// A code that never arrives would leave the player waiting, so the player is told instead.
 Value Lobby::sendResetCode(const Parameter& email) {
-    if (!findByEmail(email))
+    LobbyAccount* account = findByEmail(email);
+    if (!account)
         throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
-    throw LobbyFault(LobbyFault::NO_MAIL, "This game sends no e-mail, so no code for a new password can reach you.");
+    const std::string password = newToken().substr(0, ONE_TIME_PASSWORD_LENGTH);
+    account->oneTimeHash = hashPassword(password, mOptions.testing ? HashEffort::MINIMAL : HashEffort::FULL);
+    account->oneTimeUntil = wallNowMs() + ONE_TIME_PASSWORD_LIFE;
+    mOutbox.send(oneTimePasswordMail(languageOf(*account), account->email, password));
+    return true;
 }
 
+/// Parameters: session, the sender's avatar id, the friend's address, the friend's name, the sender's name, and the
+/// message or nil.
 Value Lobby::sendInvitation(const Parameter& parameters) {
-    signedIn(parameters[0]);
+    LobbyAccount& account = signedIn(parameters[0]);
+    World* world = worldOfAvatar(account, parameters[1].unchecked().toString());
+    if (!world)
+        throw LobbyFault(LobbyFault::NO_AVATAR, "You have no avatar in this game world.");
+    const auto nameOf = [](const Parameter& name, LobbyFault::Code missing, LobbyFault::Code tooLong) {
+        const std::string text = trim(name.unchecked().toString());
+        if (text.empty())
+            throw LobbyFault(missing, "Please enter a name.");
+        if (utf16Length(text) > MAX_NAME_LENGTH)
+            throw LobbyFault(tooLong, "The name is too long.");
+        return text;
+    };
+    const std::string friendName =
+        nameOf(parameters[3], LobbyFault::FRIEND_NAME_MISSING, LobbyFault::FRIEND_NAME_TOO_LONG);
+    const std::string ownName = nameOf(parameters[4], LobbyFault::OWN_NAME_MISSING, LobbyFault::OWN_NAME_TOO_LONG);
+    std::string address;
+    try {
+        address = readEmail(parameters[2]);
+    } catch (const LobbyFault&) {
+        throw LobbyFault(LobbyFault::FRIEND_EMAIL_INVALID, "This is not a valid e-mail address.");
+    }
     if (findByEmail(parameters[2]))
         throw LobbyFault(LobbyFault::EMAIL_TAKEN, "There is already an account with this e-mail address.");
-    throw LobbyFault(LobbyFault::NO_MAIL, "This game sends no e-mail, so the invitation cannot be sent.");
+    const Id& playerId = account.avatars.at(world->kind().id).id;
+    if (hasInvited(*world, playerId, address))
+        throw LobbyFault(LobbyFault::FRIEND_INVITED_ALREADY, "You have invited this address already.");
+    const std::string message = parameters[5].unchecked().isText() ? trim(parameters[5].unchecked().toString()) : "";
+    if (utf16Length(message) > MAX_MESSAGE_LENGTH)
+        throw LobbyFault(LobbyFault::MESSAGE_TOO_LONG, "The message is too long.");
+    const Time today = wallNowMs() / DAY;
+    if (account.invitingDay != today) {
+        account.invitingDay = today;
+        account.invitationsThatDay = 0;
+    }
+    if (account.invitationsThatDay >= MAX_INVITATIONS_A_DAY)
+        throw LobbyFault(LobbyFault::TOO_MANY_INVITATIONS, "You have sent enough invitations for today.");
+
+    const std::string link = fmt::format("{}/invitation?world={}&email={}", mBaseUrl, world->kind().id, address);
+    mOutbox.send(invitationMail(languageOf(account), address, friendName, ownName, message, world->kind().name, link));
+    recordInvitation(*world, playerId, address);
+    ++account.invitationsThatDay;
+    return true;
 }
 
 } // namespace localworld

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localworld/game/Parameter.h"
+#include "localworld/lobby/Outbox.h"
 #include "localworld/lobby/Secrets.h"
 #include "localworld/storage/Store.h"
 
@@ -30,6 +31,14 @@ public:
         NOT_A_GUEST = 5440,
         SOCIAL_ACCOUNT_TAKEN = 5441,
         NO_MAIL = 5450,
+        FRIEND_NAME_MISSING = 2001,
+        FRIEND_NAME_TOO_LONG = 2002,
+        OWN_NAME_MISSING = 2012,
+        OWN_NAME_TOO_LONG = 2013,
+        FRIEND_EMAIL_INVALID = 2021,
+        FRIEND_INVITED_ALREADY = 2023,
+        MESSAGE_TOO_LONG = 2032,
+        TOO_MANY_INVITATIONS = 2040,
     };
 
     LobbyFault(Code code, const std::string& message) : std::runtime_error(message), mCode(code) {}
@@ -57,16 +66,25 @@ struct LobbyAccount {
     std::vector<int> newsletters;
     std::string language;
     std::map<std::string, Avatar> avatars;
-    STORED(LobbyAccount, id, email, passwordHash, tokens, session, newsletters, language, avatars)
+    /// The hash of the password that a forgotten password's mail carries, and until when it signs in once.
+    std::string oneTimeHash;
+    Time oneTimeUntil = 0;
+    /// When the account last sent an invitation, and how many that day.
+    Time invitingDay = 0;
+    int invitationsThatDay = 0;
+    STORED(LobbyAccount, id, email, passwordHash, tokens, session, newsletters, language, avatars, oneTimeHash,
+           oneTimeUntil, invitingDay, invitationsThatDay)
 };
 
-/// The accounts, and their way into the worlds. It sends no mail, so an account is active from the start.
+/// The accounts, and their way into the worlds. An account is active from the start; what it would get by mail goes
+/// to the `Outbox`.
 class Lobby {
 public:
     Lobby(Database& database, Worlds& worlds, const Options& options, std::string baseUrl);
 
     /// Carries out a method, such as "mobile.login", in a transaction. Throws `LobbyFault` to refuse it.
     Value call(const std::string& method, const ValueList& parameters);
+    const Outbox& outbox() const { return mOutbox; }
 
 private:
     using Method = Value (*)(Lobby&, const Parameter&);
@@ -81,6 +99,8 @@ private:
     Id newId();
 
     void setEmail(LobbyAccount& account, const Parameter& email);
+    std::string languageOf(const LobbyAccount& account) const;
+    World* worldOfAvatar(const LobbyAccount& account, const Id& avatarId);
     void setPassword(LobbyAccount& account, const Parameter& password) const;
 
     Value login(const Parameter& parameters);
@@ -111,6 +131,7 @@ private:
     Worlds& mWorlds;
     const Options& mOptions;
     std::string mBaseUrl;
+    Outbox mOutbox;
 };
 
 } // namespace localworld

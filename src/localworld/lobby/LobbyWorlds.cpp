@@ -2,6 +2,7 @@
 #include "localworld/lobby/Lobby.h"
 #include "localworld/net/XmlRpc.h"
 #include "localworld/world/Players.h"
+#include "localworld/world/Referrals.h"
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Worlds.h"
 
@@ -57,9 +58,14 @@ Value Lobby::listOwnWorlds(const Parameter& parameters) {
 }
 
 Value Lobby::createAvatar(const Parameter& parameters) {
-    Avatar& avatar = signedIn(parameters[2]).avatars[worldOf(parameters[0]).kind().id];
-    if (avatar.id.empty())
+    LobbyAccount& account = signedIn(parameters[2]);
+    World& world = worldOf(parameters[0]);
+    Avatar& avatar = account.avatars[world.kind().id];
+    if (avatar.id.empty()) {
         avatar = {newId(), wallNowMs()};
+        if (!account.email.empty())
+            noteArrival(world, account.email, avatar.id);
+    }
     return avatar.id;
 }
 
@@ -70,6 +76,7 @@ Value Lobby::enterWorld(const Parameter& parameters) {
     if (avatar == account.avatars.end())
         throw LobbyFault(LobbyFault::NO_AVATAR, "You have no avatar in this game world.");
     avatar->second.lastLogin = wallNowMs();
+    mWorlds.accounts().setOwner(world, avatar->second.id, account.id);
     return openSession(world, avatar->second.id);
 }
 

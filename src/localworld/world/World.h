@@ -9,6 +9,7 @@
 
 namespace localworld {
 
+class Accounts;
 class Balancing;
 class Geography;
 struct Options;
@@ -20,6 +21,8 @@ struct WorldKind {
     const char* name;
     const char* scenario;
     bool speed;
+    /// The code by which the client tells the world's country, as the last part of its world-selection address.
+    const char* country;
 };
 
 Id randomId(Random& random);
@@ -34,6 +37,10 @@ public:
     ~World();
 
     const WorldKind& kind() const { return mKind; }
+    /// What the lobby's accounts hold beyond each world. A store of its own, which the world's transactions do not
+    /// cover.
+    Accounts& accounts() { return *mAccounts; }
+    void setAccounts(Accounts& accounts) { mAccounts = &accounts; }
     const Balancing& balancing() const;
     const Geography& geography();
     /// Whether the rivals talk to the players in German rather than English.
@@ -83,6 +90,7 @@ private:
 
     const WorldKind& mKind;
     const Options& mOptions;
+    Accounts* mAccounts = nullptr;
     std::unique_ptr<const Geography> mGeography;
     Time mNow = 0;
     /// Asked for at every booking, and fixed once the world is founded.

@@ -6,17 +6,17 @@ namespace localworld {
 namespace {
 
 constexpr WorldKind WORLD_KINDS[] = {
-    {"classic", "Zarventhal", "classic", false},
-    {"speed", "Zarventhal Express", "classic", true},
-    {"usa", "Prairie Star", "usa", false},
-    {"europe", "Continental", "europe", false},
+    {"classic", "Zarventhal", "classic", false, "uk"},
+    {"speed", "Zarventhal Express", "classic", true, "uk"},
+    {"usa", "Prairie Star", "usa", false, "us"},
+    {"europe", "Continental", "europe", false, "eu"},
 };
 
 } // namespace
 
-Worlds::Worlds(Database& database, const Options& options) {
+Worlds::Worlds(Database& database, const Options& options) : mAccounts(database) {
     for (const WorldKind& kind : WORLD_KINDS)
-        mWorlds.emplace_back(database, kind, options);
+        mWorlds.emplace_back(database, kind, options).setAccounts(mAccounts);
 }
 
 World* Worlds::find(std::string_view id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localworld/world/Accounts.h"
 #include "localworld/world/World.h"
 
 #include <list>
@@ -26,8 +27,10 @@ public:
     /// The world in which somebody is signed in as that player, or null.
     World* findByPlayer(const Id& playerId);
     std::list<World>& all() { return mWorlds; }
+    Accounts& accounts() { return mAccounts; }
 
 private:
+    Accounts mAccounts;
     std::list<World> mWorlds;
 };
 

@@ -23,6 +23,8 @@ void OptionsCollectGold::onRequestAndLoadComplete(const DataObject& data) {
     button->setEnable(false);
     if (waiting.gold > 0) {
         TransferRows::add(*this, *require<FXListBox>("mLbTransferOptions"), waiting.gold, waiting.premiumSeconds);
+        // The hint has nothing to say then.
+        require("mActionBar.mHint")->setVisible(false);
         button->setEnable(true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "screens/options/invite/OptionsInviteFriendsDialog.h"
 
 #include "manager/core/Core.h"
+#include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
@@ -80,6 +81,8 @@ void OptionsInviteFriendsDialog::onSent() {
     hideSpinner();
     if (const Ref<SMSWidget> notifications = core()->smsWidget())
         notifications->addSMS(SMSData::NOTIFICATION_FRIEND_INVITATION_SENT);
+    // The page under the form lists the new invitation.
+    core()->profileManager()->getInviteBoni();
 }
 
 void OptionsInviteFriendsDialog::onRefused(int code, const std::string& text) {

@@ -11,9 +11,35 @@ namespace {
 
 class InviteFriendsTest : public HudFixture {
 protected:
-    void openPage() {
+    void openPage(const char* shown = "mBtActivated") {
         hud()->addScreen(make<Options>(Options::OPTIONS_SCREEN_INVITE));
-        player.waitFor("mBtActivated");
+        player.waitFor(shown);
+    }
+
+    /// Sends an invitation through the form, and closes it.
+    void invite(const std::string& email) {
+        tap("mBtInvite");
+        player.waitFor("mInpFriendMail");
+        for (const auto& [entry, text] :
+             {std::pair{"mInpFriendName", "Friend"}, {"mInpFriendMail", email.c_str()}, {"mInpYourName", "Vera"}}) {
+            tap(entry);
+            driver.type(text);
+        }
+        tap("OptionsInviteFriendsDialog.mBtInvite");
+        driver.wait(600);
+        tap("OptionsInviteFriendsDialog.mBtClose");
+        driver.wait(600);
+    }
+
+    /// Two invitations: one still open, and one to a friend who has registered, entered the world and so earned the
+    /// first bonus.
+    void inviteTwo() {
+        openPage("mTextEmpty");
+        invite("lena@example.org");
+        invite("mara@example.org");
+        const Value session = driver.world().callLobbyAsAnother("mobile.createAccount", {"mara@example.org", "mara1"});
+        driver.world().callLobbyAsAnother("mobile.createAvatar", {"classic", Value::record(), session});
+        openPage();
     }
     static int rowsOf(std::string_view list) {
         const auto found = drive::findShown(list);
@@ -23,45 +49,44 @@ protected:
 };
 
 TEST_P(InviteFriendsTest, TheGroupsCloseAndOpenAndAnEarnedBonusIsCollected) {
-    openPage();
+    inviteTwo();
     inspect("invite-page");
-    EXPECT_EQ(rowsOf("mLbInvitations"), 6) << "three headings, a row under each";
+    EXPECT_EQ(rowsOf("mLbInvitations"), 4) << "two headings, a row under each";
     tap("mBtInvited");
-    EXPECT_EQ(rowsOf("mLbInvitations"), 5);
-    EXPECT_FALSE(shows("mTextName#3"));
+    EXPECT_EQ(rowsOf("mLbInvitations"), 3);
+    EXPECT_FALSE(shows("mTextName#2"));
     tap("mBtInvited");
-    EXPECT_EQ(rowsOf("mLbInvitations"), 6);
-    EXPECT_TRUE(textOf("mTextName").find("lena.brandt") != std::string::npos);
+    EXPECT_EQ(rowsOf("mLbInvitations"), 4);
+    EXPECT_TRUE(textOf("mTextName").find("lena@example.org") != std::string::npos);
 
     tap("mBtConvert");
     player.waitFor("mLbBonus");
     inspect("invite-bonuses");
     EXPECT_EQ(rowsOf("mLbBonus"), 5);
-    EXPECT_EQ(textOf("mBtBonusPrestige"), "Collect 25");
+    EXPECT_EQ(textOf("mBtBonusPrestige"), "Collect 10");
     const double prestige = core()->profileManager()->getResource(ResourceTypes::PRESTIGE);
     tap("mBtBonusPrestige");
     driver.wait(600);
-    EXPECT_EQ(core()->profileManager()->getResource(ResourceTypes::PRESTIGE), prestige + 25);
+    EXPECT_EQ(core()->profileManager()->getResource(ResourceTypes::PRESTIGE), prestige + 10);
     EXPECT_FALSE(shows("mBtBonusPrestige")) << "the refreshed list brings it back collected";
-    EXPECT_TRUE(shows("mBtBonusGold"));
     EXPECT_EQ(rowsOf("mLbBonus"), 5);
 }
 
 TEST_P(InviteFriendsTest, AFriendWhoLeavesTheListLeavesTheBonusesAsTheyWere) {
-    openPage();
+    inviteTwo();
     tap("mBtConvert");
     player.waitFor("mLbBonus");
     driver.world().steering().answer("Profile.getReferralList", Value::list());
-    tap("mBtBonusGold");
+    tap("mBtBonusPrestige");
     driver.wait(600);
     EXPECT_EQ(rowsOf("mLbBonus"), 5);
-    EXPECT_TRUE(shows("mBtBonusGold"));
+    EXPECT_TRUE(shows("mBtBonusPrestige"));
     EXPECT_TRUE(shows("mTextEmpty")) << "the page under it says that nobody is invited";
     EXPECT_EQ(drive::findShown("mLbInvitations"), nullptr);
 }
 
 TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsItsEntries) {
-    openPage();
+    openPage("mTextEmpty");
     tap("mBtInvite");
     player.waitFor("mInpFriendMail");
     tap("mInpFriendMail");
@@ -70,7 +95,7 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsIts
     driver.world().steering().answerRaw("mobile.sendInvitation", lobbyFault(2002, "Name too long"));
     tap("OptionsInviteFriendsDialog.mBtInvite");
     driver.wait(300);
-    EXPECT_EQ(textOf("mTextErrorFriendName"), "Name too long");
+    EXPECT_EQ(textOf("mTextErrorFriendName"), "Your friend's name is too long.") << "the code's own text";
     EXPECT_FALSE(shows("mTextErrorYourMail") || shows("mTextErrorFriendMail"));
     EXPECT_TRUE(popupText().empty());
 
@@ -78,10 +103,11 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsIts
     tap("OptionsInviteFriendsDialog.mBtInvite");
     driver.wait(300);
     EXPECT_EQ(textOf("mTextErrorFriendName"), "") << "cleared before the next refusal";
-    EXPECT_EQ(textOf("mTextErrorYourMail"), "Sender missing");
+    EXPECT_EQ(textOf("mTextErrorYourMail"), "Please enter your own name.");
 
-    // The lobby's own refusals share their codes with those of a broken connection, but are not one.
-    driver.world().steering().answerRaw("mobile.sendInvitation", lobbyFault(2040, "Too many invitations today"));
+    // The lobby's own refusals share their codes with those of a broken connection, but are not one; a code without a
+    // text of its own shows the lobby's.
+    driver.world().steering().answerRaw("mobile.sendInvitation", lobbyFault(2041, "Too many invitations today"));
     tap("OptionsInviteFriendsDialog.mBtInvite");
     driver.wait(300);
     EXPECT_NE(popupText().find("Too many invitations today"), std::string::npos) << popupText();
@@ -90,12 +116,14 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsIts
 
     tap("OptionsInviteFriendsDialog.mBtInvite");
     driver.wait(300);
-    EXPECT_NE(popupText().find("sends no e-mail"), std::string::npos);
+    EXPECT_EQ(textOf("mTextErrorFriendName"), "Please enter your friend's name.") << "the lobby's own check";
     EXPECT_EQ(textOf("mInpFriendMail"), "ida@example.org") << "the form keeps what was typed";
     inspect("invite-refused");
 
-    tap("Popup.mBtConfirm");
-    driver.world().steering().answer("mobile.sendInvitation", Value(true));
+    for (const auto& [entry, text] : {std::pair{"mInpFriendName", "Ida"}, {"mInpYourName", "Vera"}}) {
+        tap(entry);
+        driver.type(text);
+    }
     tap("OptionsInviteFriendsDialog.mBtInvite");
     bool isAnnounced = false;
     for (int frame = 0; frame < 8 && !isAnnounced; ++frame) {
@@ -112,7 +140,7 @@ TEST_P(InviteFriendsTest, TheReminderAtAThousandPrestigeLeadsToThePage) {
         hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", prestige}})});
     player.waitFor("mBtScenario");
     tap("mBtScenario");
-    player.waitFor("mBtActivated");
+    player.waitFor("mTextEmpty");
     EXPECT_TRUE(shows("OptionsInviteFriends"));
     EXPECT_TRUE(shows("Options"));
 }

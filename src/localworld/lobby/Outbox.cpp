@@ -1,0 +1,104 @@
+#include "localworld/lobby/Outbox.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+
+#include <fmt/chrono.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace localworld {
+namespace {
+
+constexpr const char* FOLDER = "outbox";
+constexpr const char* SENDER = "Zarventhal <no-reply@zarventhal.invalid>";
+
+bool isGerman(const std::string& language) {
+    return language.starts_with("de");
+}
+
+/// Header lines hold no line break of their own, whatever a player typed.
+std::string headerValue(std::string_view text) {
+    std::string value(text);
+    for (char& letter : value) {
+        if (letter == '\r' || letter == '\n')
+            letter = ' ';
+    }
+    return value;
+}
+
+std::string fileText(const OutgoingMail& mail) {
+    const auto now = std::chrono::system_clock::time_point(std::chrono::milliseconds(wallNowMs()));
+    return fmt::format("From: {}\r\nTo: {}\r\nSubject: {}\r\nDate: {:%a, %d %b %Y %H:%M:%S} +0000\r\n"
+                       "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
+                       "Content-Transfer-Encoding: 8bit\r\n\r\n{}",
+                       SENDER, headerValue(mail.to), headerValue(mail.subject),
+                       std::chrono::floor<std::chrono::seconds>(now), replaceAll(mail.body, "\n", "\r\n"));
+}
+
+} // namespace
+
+Outbox::Outbox(const std::filesystem::path& dataDirectory)
+    : mFolder(dataDirectory.empty() ? std::filesystem::path() : dataDirectory / FOLDER) {}
+
+void Outbox::send(OutgoingMail mail) {
+    if (!mFolder.empty()) {
+        std::filesystem::create_directories(mFolder);
+        std::filesystem::path file;
+        for (int number = 1; file.empty() || std::filesystem::exists(file); ++number)
+            file = mFolder / fmt::format("mail-{:04}.eml", number);
+        std::ofstream out(file, std::ios::binary);
+        out << fileText(mail);
+        if (!out.flush())
+            throw std::runtime_error("the mail could not be written to " + file.string());
+    }
+    mSent.push_back(std::move(mail));
+}
+
+OutgoingMail oneTimePasswordMail(const std::string& language, const std::string& to, const std::string& password) {
+    if (isGerman(language)) {
+        return {to, "Dein Einmalpasswort für Zarventhal",
+                fmt::format(
+                    "Hallo,\n\njemand, wohl du selbst, hat ein neues Passwort für das Zarventhal-Konto {} "
+                    "angefordert.\n\nDein Einmalpasswort: {}\n\nMelde dich innerhalb eines Tages damit an. "
+                    "Es wird dann dein Passwort; ein neues wählst du unter Optionen, Konto.\n\nHast du "
+                    "keines angefordert, dann beachte diese E-OutgoingMail nicht: Dein Passwort bleibt, wie es ist.\n",
+                    to, password)};
+    }
+    return {to, "Your one-time password for Zarventhal",
+            fmt::format("Hello,\n\nsomebody, probably you, asked for a new password for the Zarventhal account {}.\n\n"
+                        "Your one-time password: {}\n\nSign in with it within a day. It then becomes your password; "
+                        "choose a new one under Options, Account.\n\nIf you did not ask for it, ignore this mail: "
+                        "your password stays as it is.\n",
+                        to, password)};
+}
+
+OutgoingMail invitationMail(const std::string& language, const std::string& to, const std::string& friendName,
+                            const std::string& senderName, const std::string& message, const std::string& worldName,
+                            const std::string& link) {
+    const std::string note = message.empty() ? "" : "\n\"" + message + "\"\n";
+    if (isGerman(language)) {
+        return {
+            to, fmt::format("{} lädt dich zu Zarventhal ein", senderName),
+            fmt::format("Hallo {},\n\n{} baut in Zarventhal Eisenbahnen und lädt dich in die Welt {} ein.\n{}\n"
+                        "Deine Einladung: {}\n\nRegistriere dich mit dieser E-OutgoingMail-Adresse, {}, und {} sieht, "
+                        "dass du angekommen bist.\n",
+                        friendName, senderName, worldName, note, link, to, senderName)};
+    }
+    return {to, fmt::format("{} invites you to Zarventhal", senderName),
+            fmt::format("Hello {},\n\n{} runs railways in Zarventhal and invites you to the world {}.\n{}\n"
+                        "Your invitation: {}\n\nRegister with this e-mail address, {}, and {} will see you arrive.\n",
+                        friendName, senderName, worldName, note, link, to, senderName)};
+}
+
+OutgoingMail accountActiveMail(const std::string& language, const std::string& to) {
+    if (isGerman(language))
+        return {to, "Dein Zarventhal-Konto ist aktiv",
+                fmt::format("Hallo,\n\ndein Konto {} ist aktiv: Melde dich an und spiel los.\n", to)};
+    return {to, "Your Zarventhal account is active",
+            fmt::format("Hello,\n\nyour account {} is active: sign in and play.\n", to)};
+}
+
+} // namespace localworld
