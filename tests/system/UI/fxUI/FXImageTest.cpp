@@ -180,9 +180,11 @@ TEST_F(FXImageTest, AnimationPlaysItsFramesInTurn) {
 
 TEST_F(FXImageTest, ProgressBarRevealsOrStretchesItsBar) {
     open("<progressbar name='bar' min='20' max='70' width='200' height='20'><image name='mBar' image='Red' "
-         "height='100%'/></progressbar>");
+         "height='100%'/></progressbar><progressbar name='fresh' y='40' min='0' max='100' width='200' height='20'>"
+         "<image name='mBar' image='Red' height='100%'/></progressbar>");
+    EXPECT_EQ(element<FXProgressBar>("fresh")->percentage(), 0);
+    EXPECT_EQ(pixelAt(2, 45), 0u) << "empty until its first value";
     const auto bar = element<FXProgressBar>("bar");
-    EXPECT_EQ(pixelAt(2, 5), 0u) << "empty until its first value";
     bar->setProgress(45);
     EXPECT_EQ(colorAt(98, 5), RED);
     EXPECT_EQ(pixelAt(102, 5), 0u);
