@@ -1,8 +1,12 @@
 #include "support/localworld/WorldTest.h"
 
+#include "enums/vestrel/ReferralBonusTypes.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "localworld/game/Call.h"
+#include "localworld/game/GameServer.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Referrals.h"
+#include "localworld/world/StartStates.h"
 
 namespace localworld {
 namespace {
@@ -39,6 +43,27 @@ TEST_F(ReferralAndCouponTest, AFriendWhoArrivesEarnsTheFirstBonusOnce) {
               prestige + static_cast<int>(world.balancing().constant("invitation_reward_prestige")));
     EXPECT_EQ(refusal("Profile.giveBonus", {"1", IDA_PLAYER}), Refusal::NOT_POSSIBLE) << "collected already";
     EXPECT_EQ(refusal("Profile.giveBonus", {"2", IDA_PLAYER}), Refusal::NOT_POSSIBLE) << "not earned";
+}
+
+TEST_F(ReferralAndCouponTest, AFriendWhoRunsEnoughTrainsAndJoinsAnAssociationEarnsThoseBonusesOnce) {
+    start(StartState::VETERAN);
+    Random random(3);
+    const Id sender = randomId(random);
+    preparePlayer(world, sender, StartState::NEWCOMER);
+    recordInvitation(world, sender, "vera@example.org");
+    noteArrival(world, "vera@example.org", playerId);
+    call("Profile.getReferralList");
+
+    Call asSender(world, "Profile.getReferralList", Value(ValueList()), openSession(world, sender));
+    const Value bonuses = carryOut(world, asSender)["Body"][0]["bonus"];
+    // The veteran runs many trains and belongs to an association.
+    ASSERT_EQ(bonuses.size(), 3);
+    EXPECT_EQ(bonuses[1]["id"], ReferralBonusTypes::REACHED_MIN_TRAINS);
+    EXPECT_EQ(bonuses[2]["id"], ReferralBonusTypes::JOINED_CORPORATION);
+    for (const Value& bonus : bonuses.items())
+        EXPECT_EQ(bonus["state"], 3);
+    call("Profile.getReferralList");
+    EXPECT_EQ(carryOut(world, asSender)["Body"][0]["bonus"].size(), 3) << "each is earned once";
 }
 
 TEST_F(ReferralAndCouponTest, ACodeIsCheckedRedeemedAndThenRefused) {

@@ -1,8 +1,10 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "localworld/game/Call.h"
+#include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Referrals.h"
+#include "localworld/world/Trains.h"
 #include "rules/ReferralRules.h"
 
 // The friends whom a player has invited, and what their progress earns the player. The lobby sends the invitation and
@@ -12,6 +14,8 @@ namespace localworld {
 namespace {
 
 enum InvitationStatus { INVITED = 0, REGISTERED = 1, ACTIVATED = 2 };
+/// A friend who owns this many trains has earned the trains bonus.
+constexpr size_t FRIEND_MIN_TRAINS = 5;
 enum BonusState { EARNED = 3, COLLECTED = 4, DENIED = 5, NOT_EARNED = 6 };
 
 struct ReferralBonus {
@@ -100,6 +104,30 @@ void noteArrival(World& world, const std::string& email, const Id& friendPlayerI
             activated.bonuses = {{ReferralBonusTypes::INVITATION_ACCPETED, EARNED, friendPlayerId}};
         }
     });
+}
+
+/// What a friend who has arrived does earns the sender the bonuses of the steps that the friend has reached.
+ON_EVENT(CallSucceeded, earnReferralBonuses) {
+    const Id& friendId = event.call.playerId();
+    std::vector<std::string> keys;
+    for (const auto& [key, referral] : world.all<Referral>()) {
+        if (referral.status == ACTIVATED && referral.friendId == friendId)
+            keys.push_back(key);
+    }
+    if (keys.empty())
+        return;
+    const std::pair<int, bool> steps[] = {
+        {ReferralBonusTypes::REACHED_MIN_TRAINS, trainsOf(world, friendId).size() >= FRIEND_MIN_TRAINS},
+        {ReferralBonusTypes::JOINED_CORPORATION, associationOf(world, friendId) != nullptr},
+    };
+    for (const std::string& key : keys) {
+        for (const auto& [bonusId, isReached] : steps) {
+            const auto& bonuses = world.get<Referral>(key).bonuses;
+            if (isReached &&
+                std::ranges::none_of(bonuses, [&](const ReferralBonus& bonus) { return bonus.id == bonusId; }))
+                world.edit<Referral>(key).bonuses.push_back({bonusId, EARNED, friendId});
+        }
+    }
 }
 
 SERVER_FUNCTION(Profile, getReferralList) {
