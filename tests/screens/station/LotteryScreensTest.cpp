@@ -62,7 +62,7 @@ TEST_F(LotteryScreensTest, TheThirdCoinOffersTheExchange) {
     player.waitFor("RedeemCoins.mBtConvert01");
 }
 
-TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketSaysSoAndOffersNoShopThatTheGameLacks) {
+TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketSaysSoAndOffersTheShop) {
     driver.world().steering().answer("Lottery.getScreen", Value::record({{"freeUsages", 0}}));
     driver.wait(1500);
     core()->lotteryManager()->updateInfo();
@@ -74,8 +74,8 @@ TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketSaysSoAndOffersNoShopTha
     tap("mBtBuyThree");
     EXPECT_NE(popupText().find("enough gold"), std::string::npos);
     EXPECT_FALSE(shown("MTXDialog"));
-    EXPECT_FALSE(shown("Popup.mBtCancel"));
-    tap("Popup.mBtConfirm");
+    EXPECT_TRUE(shown("Popup.mBtCancel")) << "the shop is offered, and can be declined";
+    tap("Popup.mBtCancel");
     driver.wait(500);
     EXPECT_TRUE(shown("mBtBuyThree")) << "the lottery stays open";
 }

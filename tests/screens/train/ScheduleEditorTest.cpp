@@ -108,9 +108,9 @@ TEST_P(ScheduleEditorTest, OnlyAnAcceptedScheduleSolvesTheQuestStep) {
 }
 
 TEST_P(ScheduleEditorTest, TheCalculatorNeedsThePlusAccount) {
-    // The game has no shop yet, so the notice offers none.
-    play("back\n tap mBtCalculator\n until Popup\n expect Popup text Plus account\\.\n expect Popup.mBtCancel hidden");
-    play("tap Popup.mBtConfirm\n expect Popup hidden\n wait 500\n expect mGroupInactive shown");
+    // The notice offers the shop, which the player may decline.
+    play("back\n tap mBtCalculator\n until Popup\n expect Popup text Plus account\\.\n expect Popup.mBtCancel shown");
+    play("tap Popup.mBtCancel\n expect Popup hidden\n wait 500\n expect mGroupInactive shown");
     EXPECT_EQ(callCount("Location.getBestRoutesForResource"), 0);
 }
 
