@@ -165,8 +165,11 @@ void AssociationMembersDialog::onLeft(bool closed) {
     const Ref<FXElement> button = require("mBtApply");
     button->setEnable(true);
     button->setState(FXLayout::STATE_NORMAL);
-    if (const Ref<FXElement> own = MemberListing::rowOf(*mLb, mUserID))
+    // A row taken out of the list is no longer disposed with it, and its card requests hold it.
+    if (const Ref<FXElement> own = MemberListing::rowOf(*mLb, mUserID)) {
         mLb->removeRow(mLb->getRowIndex(own));
+        own->dispose();
+    }
 }
 
 void AssociationMembersDialog::onListBoxChange(FXListBox& list) {

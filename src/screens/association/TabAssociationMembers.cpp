@@ -247,8 +247,11 @@ void TabAssociationMembers::onLeft(bool closed) {
         return;
     }
     setActionLabel("IDS_APPLY");
-    if (const Ref<FXElement> own = MemberListing::rowOf(*mLb, mUserID))
+    // A row taken out of the list is no longer disposed with it, and its card requests hold it.
+    if (const Ref<FXElement> own = MemberListing::rowOf(*mLb, mUserID)) {
         mLb->removeRow(mLb->getRowIndex(own));
+        own->dispose();
+    }
 }
 
 void TabAssociationMembers::openOptions(const Value& member) {
@@ -305,8 +308,10 @@ void TabAssociationMembers::onTitleChanged(const std::string& userID) {
 }
 
 void TabAssociationMembers::onRemoved(const std::string& userID) {
-    if (const Ref<FXElement> row = MemberListing::rowOf(*mLb, userID))
+    if (const Ref<FXElement> row = MemberListing::rowOf(*mLb, userID)) {
         mLb->removeRow(mLb->getRowIndex(row));
+        row->dispose();
+    }
     reload();
 }
 

@@ -9,8 +9,11 @@
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "screens/association/AssociationMembersDialog.h"
 #include "screens/association/ContainerDirectory.h"
+#include "screens/association/ContainerMemberCorporation.h"
 #include "screens/association/FreeAgentSearchResult.h"
+#include "screens/association/MemberListing.h"
 #include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
@@ -111,4 +114,44 @@ TEST_F(AssociationScreenTest, LeavingFromTheSearchResultsKeepsTheRulesOfTheMembe
     pressOwnRow(*results);
     EXPECT_THAT(popupText(), testing::StartsWith(Locale::translate(endgame ? "IDS_MESSAGE_TEXT_CLOSE_CORP_ENDGAME"
                                                                            : "IDS_MESSAGE_TEXT_CLOSE_CORP")));
+}
+
+TEST_F(AssociationScreenTest, LeavingFromTheMembersDialogTakesTheOwnRowOutAndLeavesNothingBehind) {
+    const Ref<CorporationManager> association = core()->corporationManager();
+    const std::string userID = core()->profileManager()->getUserID();
+    association->setTitle(userID, CorporationTitles::MEMBER);
+    driver.world().steering().answer("Corporation.leave", true);
+    const auto dialog = make<AssociationMembersDialog>(association->getID());
+    core()->gameOverlay()->addScreen(dialog);
+    play("until mLbCorporations\n wait 1500");
+    const Ref<FXListBox> list = dialog->require<FXListBox>("mLbCorporations");
+    ASSERT_TRUE(MemberListing::rowOf(*list, userID));
+
+    dialog->onButtonClick(*dialog->require<FXButton>("mBtApply"));
+    ASSERT_THAT(popupText(), testing::StartsWith(Locale::translate("IDS_MESSAGE_TEXT_LEAVE_CORP")));
+    play("tap Popup.mBtConfirm\n wait 1000");
+    EXPECT_FALSE(MemberListing::rowOf(*list, userID));
+    EXPECT_EQ(dialog->require("mBtApply")->text(), "IDS_APPLY");
+    // The row that was taken out, its card requests and the card they hold are gone with the dialog.
+    play("tap AssociationMembersDialog.mBtClose\n wait 600");
+}
+
+TEST_F(AssociationScreenTest, AMemberRemovedFromTheMembersTabLeavesNothingBehind) {
+    const Ref<Association> screen = open(Association::STATE_MEMBERS);
+    const auto tab = screen->getCurrentTab().as<TabAssociationMembers>();
+    ASSERT_TRUE(tab);
+    const Ref<FXListBox> list = tab->require<FXListBox>("mLbCorporations");
+    Ref<ContainerMemberCorporation> member;
+    for (const Ref<FXElement>& row : list->getRows()) {
+        if (const auto each = row.as<ContainerMemberCorporation>();
+            each && each->getMemberTitle() == CorporationTitles::MEMBER)
+            member = each;
+    }
+    ASSERT_TRUE(member);
+    const std::string userID = member->getUserID();
+    tab->onButtonClick(*member->require<FXButton>("mBtOptions"));
+    tab->onButtonClick(*tab->require<FXButton>("mBtRemove"));
+    play("wait 1500");
+    EXPECT_EQ(callCount("Corporation.kick"), 1);
+    EXPECT_FALSE(MemberListing::rowOf(*list, userID));
 }
