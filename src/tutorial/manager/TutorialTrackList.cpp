@@ -8,6 +8,7 @@
 #include "region/tracks/TrackConstruction.h"
 #include "region/trains/FXRegion.h"
 #include "system/UI/fxUI/LibraryManager.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/region/RegionTutorial.h"
 
@@ -29,7 +30,7 @@ void TutorialTrackList::setState(int value, bool both) {
         mManager->setState(mPath, value);
     if (mState == STATE_BUILDING && entered) {
         mMarker = kill(mMarker);
-        startBuildAnimation(TutorialTrackManager::TRACK_BUILD_TIME * MS_PER_SECOND);
+        startBuildAnimation(TutorialProperties::TRACK_BUILD_TIME * MS_PER_SECOND);
     } else if (mState == STATE_BUYABLE && both && !mConstruction &&
                mManager->currentStep() >= TutorialTrackManager::FIRST_MARKER_STEP) {
         showBuyMarker();

@@ -19,8 +19,6 @@ class TutorialTrackManager final : public TrackTiles {
 public:
     /// Sent on the announcer once the network is set up.
     static constexpr const char* EVENT_UPDATE_DEPOT = "EVENT_UPDATE_DEPOT";
-    /// Seconds that a bought track takes to build.
-    static constexpr int TRACK_BUILD_TIME = 15;
     /// The buy marker shows from the lesson on buying a track on.
     static constexpr int FIRST_MARKER_STEP = 134;
 
