@@ -176,7 +176,13 @@ void onChatManagerHandle(const Event& event) {
     const GameModel model{event.type(), event.getParam()};
     routeTo::objectManager(model);
     routeTo::factoryDetails(model);
-    // TODO(association): on "update_personalities", updateActiveAuction, then updateScreen of a shown auction tab.
+    if (model.object["text"] == CoreEvents::EVENT_UPDATE_PERSONALITIES) {
+        // A bid elsewhere in the world: the open auction is read again, and a shown auction page redraws.
+        if (const Ref<PersonalityManager> workers = core()->personalityManager())
+            workers->updateActiveAuction({workers, [](const Ref<PersonalityDataAuction>&) {
+                                              routeTo::association({CoreEvents::EVENT_CHATMANAGER_UPDATE});
+                                          }});
+    }
     followMajority(model.object["values"]);
 }
 

@@ -11,6 +11,7 @@
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
 #include "screens/association/TabAssociationRelations.h"
+#include "screens/association/TabAssociationWorkers.h"
 #include "screens/base/TabGroup.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -49,7 +50,7 @@ const char* buttonOf(int state) {
 
 } // namespace
 
-Association::Association(int state) : mTabState(state) {
+Association::Association(int state, int workerState) : mTabState(state), mWorkerState(workerState) {
     loadXML(sharedLayout("Association"));
 }
 
@@ -62,21 +63,23 @@ void Association::onLoadComplete() {
     SitterRightsHelper::prepareForSitterMode(require("mBtWorkers"));
     SitterRightsHelper::prepareForSitterMode(require("mBtRelations"));
 
-    // TODO(association): the workers page, with its button shown.
     const Ref<Screen> self(this);
     require("mBtHeadquarter")->setVisible(true);
     require("mBtRelations")->setVisible(true);
+    require("mBtWorkers")->setVisible(true);
     mPages = {
         {STATE_JOB_MARKET, "mBtDirectory", make<TabAssociationJobMarket>(self, sharedLayout("AssociationJobMarket"))},
         {STATE_HEADQUARTER, "mBtHeadquarter",
          make<TabAssociationHeadquarter>(self, sharedLayout("AssociationHeadquarters"))},
         {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, sharedLayout("AssociationMembers"))},
         {STATE_RELATIONS, "mBtRelations", make<TabAssociationRelations>(self, sharedLayout("AssociationRelationsNew"))},
+        {STATE_WORKER, "mBtWorkers",
+         make<TabAssociationWorkers>(self, sharedLayout("AssociationWorkersNew"), TabAssociationWorkers::DEFAULT_MARKER,
+                                     mWorkerState)},
     };
     mTabGroup = make<TabGroup>();
     for (const Page& page : mPages)
         mTabGroup->addTab(page.tab, require<FXButton>(page.button));
-    // Until it exists, the page of the workers opens on the members.
     if (!pageOf(mTabState))
         mTabState = STATE_MEMBERS;
     setUp();
@@ -196,7 +199,7 @@ void Association::updateUI(const GameModel& model) {
         updateShown(STATE_MEMBERS);
     } else if (type == EVENT_AUCTION_START || type == EVENT_AUCTION_FINISHED || type == EVENT_PERSONALITY_TIMED_OUT ||
                type == EVENT_PERSONALITY_DELETED || type == EVENT_PERSONALITY_AUCTION_OFFER ||
-               type == EVENT_PERSONALITY_AUCTION_LEADERCHANGE) {
+               type == EVENT_PERSONALITY_AUCTION_LEADERCHANGE || type == EVENT_CHATMANAGER_UPDATE) {
         updateShown(STATE_WORKER, model);
     }
 }

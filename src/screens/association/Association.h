@@ -16,7 +16,8 @@ public:
     static constexpr int STATE_RELATIONS = 3;
     static constexpr int STATE_WORKER = 4;
 
-    explicit Association(int state = STATE_MEMBERS);
+    /// `workerState` is the part of the workers page that opens first.
+    explicit Association(int state = STATE_MEMBERS, int workerState = 0);
     ~Association() override;
 
     /// The association's, money and worker events for the page they concern.
@@ -46,6 +47,7 @@ private:
     void updateShown(int state, const GameModel& model = {});
 
     int mTabState;
+    int mWorkerState;
     Ref<TabGroup> mTabGroup;
     std::vector<Page> mPages;
 };

@@ -3,7 +3,21 @@
 #include "base/Text.h"
 #include "enums/vestrel/CorporationTitles.h"
 
+#include <algorithm>
+
 namespace AssociationRules {
+
+int workerSlots(int hired, int levelSlots, int boughtSlots) {
+    return std::max(hired, levelSlots + boughtSlots);
+}
+
+bool canHire(int hired, int slots, bool sameTypeHired, int auctionRemaining, int shortestContract) {
+    return slots > hired || sameTypeHired || auctionRemaining > shortestContract;
+}
+
+bool canBid(bool sitter, bool hireable, bool auctionOpen, int money, int amount) {
+    return !sitter && hireable && auctionOpen && money >= 0 && amount > 0 && amount <= money;
+}
 
 std::string trimName(std::string_view typed) {
     const auto first = typed.find_first_not_of(' ');

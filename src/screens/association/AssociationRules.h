@@ -37,6 +37,17 @@ std::string trimName(std::string_view typed);
 /// Whether a trimmed name may be sent: not empty, and free of the forbidden characters.
 bool isValidName(std::string_view name);
 
+/// The worker slots: those of the headquarters' level and those bought, and never fewer than the workers hired.
+int workerSlots(int hired, int levelSlots, int boughtSlots);
+
+/// Whether the association may take on the auction's worker: a slot is free, a worker of the same type is employed,
+/// whom the new one replaces, or a contract ends before the auction does. `shortestContract` is the smallest remaining
+/// contract, or the whole length without any.
+bool canHire(int hired, int slots, bool sameTypeHired, int auctionRemaining, int shortestContract);
+
+/// Whether a bid of `amount` can be made: into an open auction, outside sitter mode, with the money for it.
+bool canBid(bool sitter, bool hireable, bool auctionOpen, int money, int amount);
+
 /// "IDS_CORP_STATUS_" and the title.
 std::string titleText(int title);
 

@@ -11,6 +11,8 @@
 #include "region/objects/StaticObject.h"
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrackManager.h"
+#include "screens/association/Association.h"
+#include "screens/association/TabAssociationWorkers.h"
 #include "screens/events/EventList.h"
 #include "screens/mtx/MTX.h"
 #include "screens/mtx/MTXTabOffers.h"
@@ -59,8 +61,7 @@ void ContainerScreenEvent::fill() {
     }
     case EventList::TYPE_PERSONALITY: {
         const auto& worker = *std::get<Ref<PersonalityDataOwn>>(mSource);
-        // TODO(association): lead to the association's own workers.
-        return describe(worker.getName(), worker.getEffectName(), Lead::NOWHERE);
+        return describe(worker.getName(), worker.getEffectName(), Lead::TO_SCREEN);
     }
     case EventList::TYPE_TENDERING: {
         const EventDataCityData& bonus = std::get<DataEventListTenderingBonus>(mSource).first();
@@ -101,6 +102,8 @@ void ContainerScreenEvent::onButtonClick(FXButton& button) {
         return centerOn(std::get<DataEventListTenderingBonus>(mSource).first().cityID);
     case EventList::TYPE_ACCOUNT:
         return hud->addScreen(make<MTX>(MTX::STATE_MTX_OFFER, MTXTabOffers::STATE_PLUS_ACC));
+    case EventList::TYPE_PERSONALITY:
+        return hud->addScreen(make<Association>(Association::STATE_WORKER, TabAssociationWorkers::STATE_OWN));
     case EventList::TYPE_STATION:
         return hud->showStationScreen(core()->profileManager()->getUserID(), OWN_STATION,
                                       std::get<Ref<BuildingData>>(mSource)->getType());

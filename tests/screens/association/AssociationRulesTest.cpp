@@ -59,3 +59,29 @@ TEST(AssociationRulesTest, TheOptionsReachAsFarAsTheViewersTitle) {
     }
     EXPECT_FALSE(offersOptions(-1, MEMBER).has_value()) << "without an association the button stays as it is";
 }
+
+TEST(AssociationRulesTest, WorkerSlotsCountABoughtSlotOnceAndNeverFallBelowTheHired) {
+    struct Case {
+        int hired, levelSlots, bought, slots;
+    };
+    const Case cases[] = {{0, 1, 0, 1}, {1, 1, 1, 2}, {2, 1, 1, 2}, {3, 1, 0, 3}, {0, 2, 1, 3}, {2, 3, 0, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(workerSlots(c.hired, c.levelSlots, c.bought), c.slots)
+            << c.hired << " hired, " << c.levelSlots << " + " << c.bought;
+    }
+}
+
+TEST(AssociationRulesTest, AFullAssociationMayStillHireTheSameTypeOrIntoAnEndingContract) {
+    constexpr int DAY = 86'400;
+    EXPECT_TRUE(canHire(1, 2, false, 3600, DAY)) << "a free slot";
+    EXPECT_FALSE(canHire(2, 2, false, 3600, DAY));
+    EXPECT_TRUE(canHire(2, 2, true, 3600, DAY)) << "replaces the worker of its type";
+    EXPECT_TRUE(canHire(2, 2, false, 7200, 3600)) << "a contract ends before the auction";
+
+    EXPECT_TRUE(canBid(false, true, true, 25'000, 20'000));
+    EXPECT_FALSE(canBid(false, true, false, 25'000, 20'000)) << "the auction shows its result";
+    EXPECT_FALSE(canBid(true, true, true, 25'000, 20'000)) << "a sitter";
+    EXPECT_FALSE(canBid(false, true, true, 25'000, 0));
+    EXPECT_FALSE(canBid(false, true, true, 9'999, 10'000));
+    EXPECT_FALSE(canBid(false, false, true, 25'000, 10'000));
+}

@@ -17,6 +17,8 @@
 #include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
+#include "screens/association/TabAssociationRelations.h"
+#include "screens/association/TabAssociationWorkers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -68,9 +70,10 @@ TEST_F(FreeAgentAssociationTest, WithoutAnAssociationOnlyTheJobMarketIsOpenAndCo
     EXPECT_GT(screen->require("mBtMembers")->x(), 0);
 }
 
-TEST_F(AssociationScreenTest, PagesThatDoNotExistYetOpenOnTheMembers) {
+TEST_F(AssociationScreenTest, TheRelationsAndTheWorkersOpenOnTheirOwnPages) {
+    EXPECT_TRUE(open(Association::STATE_RELATIONS)->getCurrentTab().as<TabAssociationRelations>());
     const Ref<Association> screen = open(Association::STATE_WORKER);
-    EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationMembers>());
+    EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationWorkers>());
     EXPECT_TRUE(screen->require("mBtDirectory")->enabled());
 }
 
