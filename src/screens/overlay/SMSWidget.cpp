@@ -36,16 +36,68 @@ bool isSilentNotification(int type) {
            type == SMSData::NOTIFICATION_ASSOCIATION_INVITATION_RECEIVED;
 }
 
-void playNotificationSound(int type) {
-    if (type == SMSData::NOTIFICATION_ACHIEVEMENT_COMPLETED)
-        core()->zarventhalSoundSystem()->playFX("notify_achievement");
-    else if (!isSilentNotification(type))
-        core()->zarventhalSoundSystem()->playFX("sms");
+bool admitMessage(SMSWidget& widget, ValueList& stringData) {
+    const std::string sender = Value(stringData)[0].toString();
+    if (core()->friendManager()->isUserIgnored(sender))
+        return false;
+    if (const Ref<VCard> card = core()->vcardManager()->getVCard(sender); card && card->isDataLoaded()) {
+        stringData = {card->getUserName(), sender};
+        return true;
+    }
+    core()->vcardManager()->requestVCard(sender, {&widget, [&widget, sender](VCard& card) {
+                                                      if (card.isDataLoaded())
+                                                          widget.addSMS(SMSData::SMS_MESSAGE, {sender});
+                                                  }});
+    return false;
 }
+
+/// The running game: the player's options, the connected factories, the friends and the game's map.
+class GameSMSOwner final : public ISMSOwner {
+public:
+    const AbstractGameOverlay* hud() const override { return core()->gameOverlay().get(); }
+
+    bool admit(SMSWidget& widget, int type, ValueList& stringData, std::string& locationID) override {
+        if (const int gate = SMSData::smsGate(type);
+            gate != SMSData::NO_GATE && core()->optionsManager()->getOption(gate).toInt() == 0)
+            return false;
+        if (isFactoryNews(type)) {
+            locationID = Value(stringData)[1].toString();
+            const Ref<Factory> factory = core()->objectManager()->getFactory(locationID);
+            return !factory || factory->isConnected();
+        }
+        return type != SMSData::SMS_MESSAGE || admitMessage(widget, stringData);
+    }
+
+    bool dropsRepeats() const override { return true; }
+
+    void playSound(int type) override {
+        if (type == SMSData::NOTIFICATION_ACHIEVEMENT_COMPLETED)
+            core()->zarventhalSoundSystem()->playFX("notify_achievement");
+        else if (!isSilentNotification(type))
+            core()->zarventhalSoundSystem()->playFX("sms");
+    }
+
+    void centerOn(const std::string& locationID) override {
+        if (const Ref<Region2D> map = core()->region2D())
+            map->centerOnObject(core()->objectManager()->getObject(locationID), false, true);
+    }
+
+    void followLink(int type, const ValueList& stringData) override {
+        if (core()->gameOverlay()->isWoPMode())
+            return;
+        if (const SMSData::LinkAction action = SMSData::smsLinkAction(type))
+            action(type, ValueList(stringData));
+    }
+
+    static GameSMSOwner& instance() {
+        static GameSMSOwner owner;
+        return owner;
+    }
+};
 
 } // namespace
 
-SMSWidget::SMSWidget() {
+SMSWidget::SMSWidget(ISMSOwner* owner) : mOwner(owner ? owner : &GameSMSOwner::instance()) {
     loadXML(Screen::orientedLayout("GameOverlayNotification"));
 }
 
@@ -77,6 +129,8 @@ void SMSWidget::add(Entry entry) {
 }
 
 bool SMSWidget::isDuplicate(const Entry& entry) const {
+    if (!mOwner->dropsRepeats())
+        return false;
     if (std::ranges::count(SMSData::SMS_SAME_TIME_TYPES, entry.type) > 0)
         return entry.type == mSmsID || std::ranges::count(mPendingData, entry.type, &Entry::type) > 0;
     // A player who comes online is announced both by the log-in and by the chat, and the second tells nothing new.
@@ -91,32 +145,7 @@ bool SMSWidget::isDuplicate(const Entry& entry) const {
 }
 
 bool SMSWidget::admit(Entry& entry) {
-    if (entry.type == NO_TYPE)
-        return true;
-    if (const int gate = SMSData::smsGate(entry.type);
-        gate != SMSData::NO_GATE && core()->optionsManager()->getOption(gate).toInt() == 0)
-        return false;
-    if (isFactoryNews(entry.type)) {
-        entry.locationID = Value(entry.stringData)[1].toString();
-        const Ref<Factory> factory = core()->objectManager()->getFactory(entry.locationID);
-        return !factory || factory->isConnected();
-    }
-    return entry.type != SMSData::SMS_MESSAGE || admitMessage(entry);
-}
-
-bool SMSWidget::admitMessage(Entry& entry) {
-    const std::string sender = Value(entry.stringData)[0].toString();
-    if (core()->friendManager()->isUserIgnored(sender))
-        return false;
-    if (const Ref<VCard> card = core()->vcardManager()->getVCard(sender); card && card->isDataLoaded()) {
-        entry.stringData = {card->getUserName(), sender};
-        return true;
-    }
-    core()->vcardManager()->requestVCard(sender, {this, [this, sender](VCard& card) {
-                                                      if (card.isDataLoaded())
-                                                          addSMS(SMSData::SMS_MESSAGE, {sender});
-                                                  }});
-    return false;
+    return entry.type == NO_TYPE || mOwner->admit(*this, entry.type, entry.stringData, entry.locationID);
 }
 
 void SMSWidget::show(const Entry& entry) {
@@ -158,7 +187,7 @@ void SMSWidget::show(const Entry& entry) {
         const bool isDialogOnRoot = dialog && dialog->parent().get() == root.get();
         root->addChildAt(this, isDialogOnRoot ? root->getChildIndex(dialog) : root->getNumChildren());
     }
-    playNotificationSound(entry.type);
+    mOwner->playSound(entry.type);
     mTimeToShow = true;
     mHidden = false;
 }
@@ -172,10 +201,10 @@ void SMSWidget::paint(const std::string& color) {
 }
 
 void SMSWidget::update(double delta) {
-    if (!mHidden) {
+    if (const AbstractGameOverlay* hud = mOwner->hud(); !mHidden && hud) {
         const int offset = mShowBehavior->getOffset(*this);
         if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
-            setY(mShowBehavior->getNewY(*core()->gameOverlay(), mTimeToShow, offset, y()));
+            setY(mShowBehavior->getNewY(*hud, mTimeToShow, offset, y()));
         else
             finish();
     }
@@ -197,16 +226,14 @@ void SMSWidget::finish() {
 }
 
 void SMSWidget::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
-    if (const Ref<Region2D> map = core()->region2D(); map && !mLocationID.empty())
-        map->centerOnObject(core()->objectManager()->getObject(mLocationID), false, true);
+    if (!mLocationID.empty())
+        mOwner->centerOn(mLocationID);
     FXScreen::onDescendantMouseUp(element, pointer);
 }
 
 void SMSWidget::onElementClick(FXElement&) {
-    if (mSmsID == NO_TYPE || core()->gameOverlay()->isWoPMode())
-        return;
-    if (const SMSData::LinkAction action = SMSData::smsLinkAction(mSmsID))
-        action(mSmsID, ValueList(mStringData));
+    if (mSmsID != NO_TYPE)
+        mOwner->followLink(mSmsID, mStringData);
 }
 
 void SMSWidget::dispose() {

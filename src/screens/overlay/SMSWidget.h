@@ -4,8 +4,30 @@
 
 #include <deque>
 
+class AbstractGameOverlay;
 class ISMSShowBehavior;
+class SMSWidget;
 class TimerObject;
+
+/// The game that a notification widget serves: the HUD whose bars it slides by, the map that a tap leads to, its
+/// sound and its rules on what shows. The running game's rules are the default; the tutorial has its own.
+class ISMSOwner {
+public:
+    /// Null while there is none.
+    virtual const AbstractGameOverlay* hud() const = 0;
+    /// Completes a typed notification before it shows; false drops it. `widget` may be sent it again later.
+    virtual bool admit(SMSWidget& widget, int type, ValueList& stringData, std::string& locationID) = 0;
+    /// Whether a request of a type that shows once at a time is dropped while one of its type is showing or waiting.
+    virtual bool dropsRepeats() const = 0;
+    virtual void playSound(int type) = 0;
+    /// A tap on a notification that names a map object.
+    virtual void centerOn(const std::string& locationID) = 0;
+    /// A tap on a notification, which may open what it speaks of.
+    virtual void followLink(int type, const ValueList& stringData) = 0;
+
+protected:
+    ~ISMSOwner() = default;
+};
 
 /// Shows the game's notifications, one at a time, as a toast that slides in over the map. A sender is not told whether
 /// its notification is shown, queued or dropped. `Core::smsWidget` is null until the HUD has loaded.
@@ -15,7 +37,8 @@ class SMSWidget : public FXScreen {
 public:
     static constexpr int HIDE_SMS_DELAY = 7000;
 
-    SMSWidget();
+    /// `owner` outlives the widget; none serves the running game.
+    explicit SMSWidget(ISMSOwner* owner = nullptr);
     void init(const Value& data = {}, const Callback<>& onReady = {});
 
     /// `type` is one of `SMSData`; a tap scrolls the map to the object `locationID`.
@@ -51,11 +74,11 @@ private:
     bool isDuplicate(const Entry& entry) const;
     /// Applies the type's gates and completes the entry. False when it is not to be shown now.
     bool admit(Entry& entry);
-    bool admitMessage(Entry& entry);
     void show(const Entry& entry);
     void paint(const std::string& color);
     void finish();
 
+    ISMSOwner* mOwner;
     bool mHidden = true;
     bool mTimeToShow = false;
     Ref<TimerObject> mTimer;

@@ -87,6 +87,8 @@ void TutorialCore::closeInterface() {
         hud->killActiveScreen();
     if (const Ref<FXUI> root = FXUI::existing())
         root->closeAllScreens();
+    // A notice on its way goes with the HUD that it slides by.
+    disposeCtrl(CtrlTypes::SMS_WIDGET.name);
     disposeCtrl(CtrlTypes::GAME_OVERLAY.name);
     disposeCtrl(CtrlTypes::TUTORIAL_REGION.name);
     // With its view goes the layer that the map controller holds.

@@ -43,6 +43,10 @@ public:
     Ref<TutorialTrackManager> tutorialTrackManager() const { return getCtrl(CtrlTypes::TUTORIAL_TRACKMANAGER); }
     /// The tutorial's HUD; null before it is registered.
     Ref<GameOverlayTutorial> gameOverlay() const;
+    /// The game's notification widget on the tutorial's rules; null until the HUD has loaded.
+    Ref<SMSWidget> tutorialSMSWidget() const { return smsWidget(); }
+    /// The game's sound system, which the tutorial plays at full volume.
+    Ref<ZarventhalSoundSystem> tutorialZarventhalSoundSystem() { return zarventhalSoundSystem(); }
 
     const Ref<TutorialMapCtrl>& mapCtrl() const { return mMapCtrl; }
     void setMapCtrl(const Ref<TutorialMapCtrl>& mapCtrl) { mMapCtrl = mapCtrl; }

@@ -17,6 +17,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/screens/TutorialNotices.h"
 #include "tutorial/steps/TutorialStepsManager.h"
 
 #include <stdexcept>
@@ -87,7 +88,7 @@ void TutorialCoreInitialization::addHud() {
 
 void TutorialCoreInitialization::onHudLoaded() {
     releaseEventListeners(tutorial()->gameOverlay());
-    // TODO(tutorial-notifications): register a TutorialSMSWidget as SMS_WIDGET, initialised.
+    tutorial()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>(&TutorialSMSOwner::instance()));
     tutorial()->setTutorialAccount(make<TutorialAccount>(*tutorial()->propertyManager()));
     TrainModel::load();
     ZarventhalBitmapFontManager::setFolder(tutorial()->appURL());
