@@ -1,6 +1,8 @@
 #include "tutorial/TutorialCtrl.h"
 
 #include "base/Log.h"
+#include "manager/sound/SoundManager.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/io/LocalStore.h"
 #include "region/objects/MapObject.h"
 #include "screens/base/Popup.h"
@@ -80,7 +82,10 @@ void TutorialCtrl::init(const Value&, const Callback<>&) {
     mCurrentStep = mSteps.at(0);
     FXUI::getInstance()->addChild(make<TutorialCampaigns>(FIRST_CHAPTER_TEXT));
     nextStep();
-    // TODO(tutorial-sound): set every volume group of the tutorial's sound manager to full and start the ambient sound.
+    // The player's sound options belong to the game, which has not been entered yet.
+    tutorial()->tutorialSoundManager()->updateAllVolumes();
+    tutorial()->tutorialZarventhalSoundSystem()->startAmbient();
+    // TODO(tutorial-trains): a shown train plays its loop "zug01" and reports its place on every move.
     if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
         map->setScale(DEFAULT_SCALE);
     tutorial()->startFlowCtrl()->setPlayedTutorial(true);

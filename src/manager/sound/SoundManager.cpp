@@ -94,6 +94,12 @@ void SoundManager::updateAllVolumesFromOptionManager() {
     core()->zarventhalSoundSystem()->startMusic();
 }
 
+void SoundManager::updateAllVolumes(double volume) {
+    for (const char* tag :
+         {VOLUME_MUSIC, VOLUME_TRAIN, VOLUME_ENVIRONMENT, VOLUME_WARNING, VOLUME_CLICK, VOLUME_CITYFACTORY})
+        setVolume(tag, volume, tag != std::string_view(VOLUME_TRAIN));
+}
+
 void SoundManager::dispose() {
     stopAllSounds();
     RootObject::dispose();

@@ -41,6 +41,9 @@ public:
     void updateVolume();
     /// Takes the tags' volumes from the player's options, and starts the music.
     void updateAllVolumesFromOptionManager();
+    /// Puts every tag at one volume, whatever the player's options, and starts nothing. The engines' loops are left to
+    /// their owners.
+    void updateAllVolumes(double volume = 1);
 
     void dispose() override;
 

@@ -1,4 +1,5 @@
 #include "tutorial/manager/TutorialCore.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 
 #include "platform/display/Layer2D.h"
 #include "platform/io/LocalStore.h"
@@ -61,7 +62,8 @@ void TutorialCore::evaluateTrackingObject() {
 
 void TutorialCore::closeTutorial(const Callback<>& onClosed) {
     evaluateTrackingObject();
-    // TODO(tutorial-sound): stop the ambient sound of the tutorial's sound system.
+    if (const Ref<ZarventhalSoundSystem> sound = getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL))
+        sound->stopAmbient();
     closeInterface();
     const Ref<IStartFlowCtrl> startFlow = startFlowCtrl();
     if (const Ref<FXUI> root = FXUI::existing()) {

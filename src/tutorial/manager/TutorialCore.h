@@ -45,7 +45,8 @@ public:
     Ref<GameOverlayTutorial> gameOverlay() const;
     /// The game's notification widget on the tutorial's rules; null until the HUD has loaded.
     Ref<SMSWidget> tutorialSMSWidget() const { return smsWidget(); }
-    /// The game's sound system, which the tutorial plays at full volume.
+    /// The game's mixer and sound system, made on first use, which the tutorial plays at full volume without music.
+    Ref<SoundManager> tutorialSoundManager() { return soundManager(); }
     Ref<ZarventhalSoundSystem> tutorialZarventhalSoundSystem() { return zarventhalSoundSystem(); }
 
     const Ref<TutorialMapCtrl>& mapCtrl() const { return mMapCtrl; }

@@ -1,6 +1,8 @@
 #include "tutorial/screens/TutorialCityDetails.h"
 
+#include "manager/sound/ZarventhalSoundSystem.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
@@ -26,7 +28,8 @@ void TutorialCityDetails::onLoadComplete() {
         if (const Ref<RegionTutorial> map = mMap.lock())
             map->setScheduleMode(true);
     }
-    // TODO(tutorial-sound): play the location sound "city" on the tutorial's sound system.
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
+        tutorial->tutorialZarventhalSoundSystem()->playLocation("city");
     TutorialScreen::onLoadComplete();
 }
 

@@ -1,0 +1,54 @@
+#include "manager/sound/SoundManager.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
+#include "platform/sound/SoundMixer.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
+#include "support/game/RunningGameTest.h"
+#include "tutorial/manager/TutorialCore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A newcomer, who has set no sound options, at the tutorial's second step.
+class TutorialSound : public RunningGameTest {
+protected:
+    TutorialSound() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static int playing() { return SoundMixer::instance()->playingCount(); }
+};
+
+} // namespace
+
+TEST_F(TutorialSound, EveryTagIsAtFullAndTheAmbienceRunsUntilTheClose) {
+    const Ref<SoundManager> sounds = tutorial()->tutorialSoundManager();
+    for (const char* tag : {SoundManager::VOLUME_MUSIC, SoundManager::VOLUME_TRAIN, SoundManager::VOLUME_ENVIRONMENT,
+                            SoundManager::VOLUME_WARNING, SoundManager::VOLUME_CLICK, SoundManager::VOLUME_CITYFACTORY})
+        EXPECT_EQ(sounds->getVolume(tag), 1) << tag;
+    const int ambience = playing();
+    EXPECT_GE(ambience, 1);
+
+    // Only the notice of a service rings.
+    tutorial()->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_TRAIN_BOUGHT);
+    driver.runFrame();
+    EXPECT_EQ(playing(), ambience);
+    driver.skip(SMSWidget::HIDE_SMS_DELAY / 1000.0);
+    driver.wait(800);
+    tutorial()->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
+    driver.runFrame();
+    EXPECT_EQ(playing(), ambience + 1);
+
+    tutorial()->closeTutorial();
+    driver.runFrame();
+    EXPECT_LT(playing(), ambience);
+}
+
+TEST_F(TutorialSound, TheCityAnnouncesItselfAsItsScreenOpens) {
+    play("tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
+    const int before = playing();
+    play("tap-map city 1\nuntil TutorialCityDetails\n");
+    EXPECT_EQ(playing(), before + 1);
+}
