@@ -41,9 +41,11 @@ TEST_F(TutorialSound, EveryTagIsAtFullAndTheAmbienceRunsUntilTheClose) {
     driver.runFrame();
     EXPECT_EQ(playing(), ambience + 1);
 
+    // The notice's sound plays on; the ambience stops.
+    const int beforeClosing = playing();
     tutorial()->closeTutorial();
     driver.runFrame();
-    EXPECT_LT(playing(), ambience);
+    EXPECT_EQ(playing(), beforeClosing - 1);
 }
 
 TEST_F(TutorialSound, TheCityAnnouncesItselfAsItsScreenOpens) {
