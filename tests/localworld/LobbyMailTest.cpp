@@ -36,7 +36,7 @@ protected:
     std::string session;
 };
 
-TEST_F(LobbyMailTest, AForgottenPasswordIsReplacedByTheOneTimePasswordOfItsMail) {
+TEST_F(LobbyMailTest, AForgottenPasswordIsReplacedThroughTheOneTimePasswordOfItsMail) {
     EXPECT_EQ(fault("mobile.sendPasswordResetCode", {"nobody@example.org", "gb", "portal-gb"}),
               LobbyFault::UNKNOWN_EMAIL);
     EXPECT_TRUE(lobby.outbox().sent().empty());
@@ -49,11 +49,14 @@ TEST_F(LobbyMailTest, AForgottenPasswordIsReplacedByTheOneTimePasswordOfItsMail)
     ASSERT_TRUE(std::regex_search(lastMail().body, found, std::regex(": ([0-9a-f]{10})\n")));
     const std::string oneTime = found[1];
 
-    // Until it is used, the old password still signs in; once used, the one-time password is the password.
+    // The old password still signs in; the one-time password signs in once, and its session sets a new password
+    // with it.
     EXPECT_EQ(fault("mobile.login", {"ada@example.org", PASSWORD}), 0);
-    EXPECT_EQ(fault("mobile.login", {"ada@example.org", oneTime}), 0);
-    EXPECT_EQ(fault("mobile.login", {"ada@example.org", PASSWORD}), LobbyFault::WRONG_PASSWORD);
-    EXPECT_EQ(fault("mobile.login", {"ada@example.org", oneTime}), 0);
+    const Value fresh = lobby.call("mobile.login", {"ada@example.org", oneTime});
+    EXPECT_EQ(fault("mobile.login", {"ada@example.org", oneTime}), LobbyFault::WRONG_PASSWORD);
+    EXPECT_EQ(fault("mobile.changePassword", {fresh, oneTime, "new horse"}), 0);
+    EXPECT_EQ(fault("mobile.changePassword", {fresh, oneTime, "other horse"}), LobbyFault::WRONG_PASSWORD);
+    EXPECT_EQ(fault("mobile.login", {"ada@example.org", "new horse"}), 0);
 
     // An unused one lasts a day.
     lobby.call("mobile.sendPasswordResetCode", {"ada@example.org", "de", "portal-de"});

@@ -185,10 +185,11 @@ void Lobby::setPassword(LobbyAccount& account, const Parameter& password) const 
 
 Value Lobby::login(const Parameter& parameters) {
     LobbyAccount* account = findByEmail(parameters[0]);
-    // A one-time password signs in once, and then is the password, which the account options can change.
+    // A one-time password signs in once. The session it opens may then set a new password with it, and nothing else
+    // can: the mail that carried it stays readable in the outbox.
     if (account && !account->oneTimeHash.empty() && wallNowMs() < account->oneTimeUntil &&
         passwordMatches(account->oneTimeHash, parameters[1].text())) {
-        account->passwordHash = std::exchange(account->oneTimeHash, {});
+        account->oneTimeUntil = 0;
         return startSession(*account);
     }
     checkPassword(account, parameters[1]);
@@ -268,8 +269,10 @@ Value Lobby::setAccountData(const Parameter& parameters) {
 
 Value Lobby::changePassword(const Parameter& parameters) {
     LobbyAccount& account = signedIn(parameters[0]);
-    checkPassword(&account, parameters[1]);
+    if (account.oneTimeHash.empty() || !passwordMatches(account.oneTimeHash, parameters[1].text()))
+        checkPassword(&account, parameters[1]);
     setPassword(account, parameters[2]);
+    account.oneTimeHash.clear();
     return true;
 }
 

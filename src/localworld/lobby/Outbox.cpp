@@ -59,18 +59,20 @@ void Outbox::send(OutgoingMail mail) {
 
 OutgoingMail oneTimePasswordMail(const std::string& language, const std::string& to, const std::string& password) {
     if (isGerman(language)) {
-        return {to, "Dein Einmalpasswort für Zarventhal",
-                fmt::format(
-                    "Hallo,\n\njemand, wohl du selbst, hat ein neues Passwort für das Zarventhal-Konto {} "
-                    "angefordert.\n\nDein Einmalpasswort: {}\n\nMelde dich innerhalb eines Tages damit an. "
-                    "Es wird dann dein Passwort; ein neues wählst du unter Optionen, Konto.\n\nHast du "
-                    "keines angefordert, dann beachte diese E-OutgoingMail nicht: Dein Passwort bleibt, wie es ist.\n",
-                    to, password)};
+        return {
+            to, "Dein Einmalpasswort für Zarventhal",
+            fmt::format("Hallo,\n\njemand, wohl du selbst, hat ein neues Passwort für das Zarventhal-Konto {} "
+                        "angefordert.\n\nDein Einmalpasswort: {}\n\nEs meldet dich innerhalb eines Tages einmal an. "
+                        "Wähle dann unter Optionen, Konto ein neues Passwort und gib dieses als das bisherige an.\n\n"
+                        "Hast du "
+                        "keines angefordert, dann beachte diese E-Mail nicht: Dein Passwort bleibt, wie es ist.\n",
+                        to, password)};
     }
     return {to, "Your one-time password for Zarventhal",
             fmt::format("Hello,\n\nsomebody, probably you, asked for a new password for the Zarventhal account {}.\n\n"
-                        "Your one-time password: {}\n\nSign in with it within a day. It then becomes your password; "
-                        "choose a new one under Options, Account.\n\nIf you did not ask for it, ignore this mail: "
+                        "Your one-time password: {}\n\nIt signs you in once, within a day. Then choose a new "
+                        "password under Options, Account, giving this one as the current password.\n\nIf you did not "
+                        "ask for it, ignore this mail: "
                         "your password stays as it is.\n",
                         to, password)};
 }
@@ -80,12 +82,11 @@ OutgoingMail invitationMail(const std::string& language, const std::string& to, 
                             const std::string& link) {
     const std::string note = message.empty() ? "" : "\n\"" + message + "\"\n";
     if (isGerman(language)) {
-        return {
-            to, fmt::format("{} lädt dich zu Zarventhal ein", senderName),
-            fmt::format("Hallo {},\n\n{} baut in Zarventhal Eisenbahnen und lädt dich in die Welt {} ein.\n{}\n"
-                        "Deine Einladung: {}\n\nRegistriere dich mit dieser E-OutgoingMail-Adresse, {}, und {} sieht, "
-                        "dass du angekommen bist.\n",
-                        friendName, senderName, worldName, note, link, to, senderName)};
+        return {to, fmt::format("{} lädt dich zu Zarventhal ein", senderName),
+                fmt::format("Hallo {},\n\n{} baut in Zarventhal Eisenbahnen und lädt dich in die Welt {} ein.\n{}\n"
+                            "Deine Einladung: {}\n\nRegistriere dich mit dieser E-Mail-Adresse, {}, und {} sieht, "
+                            "dass du angekommen bist.\n",
+                            friendName, senderName, worldName, note, link, to, senderName)};
     }
     return {to, fmt::format("{} invites you to Zarventhal", senderName),
             fmt::format("Hello {},\n\n{} runs railways in Zarventhal and invites you to the world {}.\n{}\n"
