@@ -53,6 +53,8 @@ TEST_F(TutorialRun, StartsOnStepOneUnderTheFirstChapter) {
     EXPECT_EQ(dialogs, 1);
     // The start record closes the bars' buttons; the hint lies over every screen.
     EXPECT_FALSE(hud()->searchButtonByName("mBtTrainList")->enabled());
+    // The tutorial's player has no avatar to show.
+    EXPECT_FALSE(hud()->require("mStatusBar")->require("mBtAvatar")->visible());
     EXPECT_EQ(FXUI::getInstance()->getChildren().back(), hud()->tutorialHint());
 }
 

@@ -113,9 +113,9 @@ void GameOverlayTutorial::onLoadComplete() {
 void GameOverlayTutorial::trimStatusBar() {
     mStatusBar = require("mStatusBar");
     mStatusBar->setClickable(false);
-    if (const Ref<FXElement> avatar = mStatusBar->searchElementByName("mGroup03"))
-        if (const Ref<FXElement> button = avatar->searchElementByName("mBtAvatar"))
-            button->setVisible(false);
+    // The landscape bar holds the avatar beside the pages rather than in them.
+    if (const Ref<FXElement> avatar = mStatusBar->searchElementByName("mBtAvatar"))
+        avatar->setVisible(false);
     for (int dot = 1; dot <= (isPortrait() ? 4 : 2); ++dot)
         if (const Ref<FXElement> shape = mStatusBar->searchElementByName("mShpDot" + std::to_string(dot)))
             shape->setVisible(false);
