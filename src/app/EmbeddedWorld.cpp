@@ -1,5 +1,6 @@
 #include "app/EmbeddedWorld.h"
 
+#include "base/Text.h"
 #include "platform/io/Archive.h"
 #include "platform/io/SecureStore.h"
 #include "platform/io/Settings.h"
@@ -46,6 +47,9 @@ std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options o
     ensureReceiptCredentials(settings);
     options.receiptUser = settings.receiptUser;
     options.receiptPassword = settings.receiptPassword;
+    for (const std::string& address : split(settings.chatModerators, ","))
+        if (const std::string trimmed = toLowerAscii(trim(address)); !trimmed.empty())
+            options.chatModerators.insert(trimmed);
     auto world = std::make_unique<localworld::LocalWorld>(std::move(options));
 
     settings.lobbyUrl = world->lobbyUrl();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class Value;
@@ -37,6 +38,8 @@ struct Options {
     /// 0 picks a free port.
     int httpPort = 0;
     int pushPort = 0;
+    /// The e-mail addresses of the accounts that moderate the chat, in lower case.
+    std::set<std::string> chatModerators;
     /// Cheap password hashes, and a record of the calls in `Steering`.
     bool testing = false;
 };

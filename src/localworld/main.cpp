@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "localworld/LocalWorld.h"
 
 #include <CLI/CLI.hpp>
@@ -54,12 +55,16 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--receipt-password", options.receiptPassword, "Basic password of the receipt service")
         ->envname("ZARVENTHAL_RECEIPT_PASSWORD");
+    std::vector<std::string> moderators;
+    app.add_option("--chat-moderator", moderators, "The e-mail address of an account that moderates the chat");
     app.add_option("--language", options.language, "The language in which the rivals chat")
         ->check(CLI::IsMember({"en-GB", "de-DE"}))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     options.dataDirectory = dataFolder;
+    for (const std::string& address : moderators)
+        options.chatModerators.insert(toLowerAscii(address));
     options.loadMap = [&](const std::string& scenario) {
         return readMapFile(std::filesystem::path(contentFolder) / localworld::mapFilePath(scenario));
     };

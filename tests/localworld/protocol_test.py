@@ -30,7 +30,9 @@ class Refused(Exception):
 class Server:
     def __init__(self, folder):
         self.process = subprocess.Popen(
-            [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1]], stdout=subprocess.PIPE, text=True
+            [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1], "--chat-moderator", "Mia@example.org"],
+            stdout=subprocess.PIPE,
+            text=True,
         )
         self.url = self.process.stdout.readline().removeprefix("lobby ").strip()
         self.push_port = int(self.process.stdout.readline().removeprefix("push "))
@@ -298,6 +300,47 @@ class ProtocolTest(unittest.TestCase):
         info = second.receive()
         self.assertEqual(info["senderid"], anna.id)
         self.assertEqual(info["context"], {"text": "EVENT_USER_ONLINE", "userID": anna.id, "userName": "Anna"})
+
+    def test_only_a_moderator_bans_and_a_banned_player_is_silent_until_the_ban_ends(self):
+        anna, ben, mia = self.new_player("Anna"), self.new_player("Ben"), self.new_player("Mia")
+        mia = self.sign_in("Mia")
+        self.assertEqual(mia.call("GUI.get")["isChatMod"], "1")
+        self.assertEqual(anna.call("GUI.get")["isChatMod"], "0")
+        chats = {name: self.new_chat(player.id) for name, player in (("anna", anna), ("ben", ben), ("mia", mia))}
+        channel = "#here__world"
+        for chat in chats.values():
+            chat.ask("JOIN", channel=channel)
+
+        def answer(chat, command, **fields):
+            chat.send(command, **fields)
+            while True:
+                line = chat.receive()
+                if line["command"] == command and "senderid" not in line:
+                    return line
+
+        def heard(chat, sender):
+            while True:
+                line = chat.receive()
+                if line["command"] == "MESSAGE" and line.get("senderid") == sender.id:
+                    return line["text"]
+
+        spam = {"banid": ben.id, "seconds": 3600, "reason": "Spam in the chat"}
+        self.assert_refused(31, anna, "Account.banUser", ben.id, 3600, "Spam in the chat")
+        self.assertEqual(answer(chats["anna"], "BAN", **spam)["errcode"], 11)
+        self.assertEqual(answer(chats["mia"], "BAN", **{**spam, "seconds": 3601})["errcode"], 11)
+        self.assertEqual(answer(chats["mia"], "BAN", **{**spam, "reason": "Spam"})["errcode"], 11)
+        chats["ben"].send("MESSAGE", text="hello", receiver=channel)
+        self.assertEqual(heard(chats["anna"], ben), "hello")
+
+        self.assertTrue(mia.call("Account.banUser", ben.id, 3600, "Spam in the chat"))
+        banned = answer(chats["mia"], "BAN", **spam)
+        self.assertEqual((banned["errcode"], banned["receiver"], banned["seconds"]), (0, ben.id, 3600))
+        self.assertEqual(answer(chats["ben"], "MESSAGE", text="still here", receiver=channel)["errcode"], 7)
+
+        chats["anna"].send("MESSAGE", text="/%u002F/shouting", receiver=channel)
+        self.assertEqual(heard(chats["mia"], anna), "shouting")
+        chats["mia"].send("MESSAGE", text="/calm down", receiver=channel)
+        self.assertEqual(heard(chats["anna"], mia), "/calm down")
 
     def test_an_investment_is_announced_to_every_player_online(self):
         anna, ben = self.new_player("Anna"), self.new_player("Ben")

@@ -8,6 +8,7 @@
 #include "localworld/Steering.h"
 #include "platform/gpu/Bitmap.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/io/Settings.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Window.h"
 
@@ -57,6 +58,9 @@ Driver::~Driver() {
 void Driver::launch(bool toMenu) {
     mApplication = std::make_unique<Application>(
         mWindow, LaunchOptions{.dataFolder = mOptions.dataFolder, .portrait = mOptions.portrait});
+    if (mOptions.chatModerator)
+        Settings::current().chatModerators =
+            mOptions.start == Start::VETERAN ? "veteran@example.org" : "newcomer@example.org";
     mWorld = std::make_unique<DrivenWorld>(mOptions.dataFolder, mOptions.seed);
     // The servers do not forget what a journey has set for them when the game starts again.
     if (mTampering)

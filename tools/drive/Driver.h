@@ -30,6 +30,8 @@ struct DriverOptions {
     std::filesystem::path scriptFolder;
     /// A weaker device's limit on a texture's side; 0 keeps the graphics' own.
     int maxTextureSize = 0;
+    /// The account that the journey plays moderates the chat, as the settings can make it.
+    bool chatModerator = false;
 };
 
 /// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,

@@ -29,6 +29,27 @@ void holdCommand(Driver& driver, Arguments& arguments) {
     player.tapAt(point, toInt32(arguments.number() * EventLoop::FRAMES_PER_SECOND / MS_PER_SECOND));
 }
 
+/// Taps the first link of a text, line by line, whose address begins with "event:" and the kind given.
+void tapLinkCommand(Driver& driver, Arguments& arguments) {
+    const std::string query = arguments.word();
+    const std::string prefix = "event:" + arguments.word();
+    playerOf(driver).reach(query);
+    const Ref<FXText> text = findShown(query).as<FXText>();
+    if (!text)
+        throw std::runtime_error(query + " is no text");
+    constexpr double STEP = 4;
+    const Rect area = visibleArea(*text);
+    for (double y = area.y + STEP / 2; y < area.y + area.height; y += STEP) {
+        for (double x = area.x + STEP / 2; x < area.x + area.width; x += STEP) {
+            if (text->linkAt({x, y}).starts_with(prefix)) {
+                driver.tapAt({x + STEP, y});
+                return;
+            }
+        }
+    }
+    throw std::runtime_error(fmt::format("{} has no link \"{}\"", query, prefix));
+}
+
 void pointAtCommand(Driver& driver, Arguments& arguments) {
     Stage::getInstance()->movePointer(playerOf(driver).reach(arguments.word()));
 }
@@ -114,6 +135,7 @@ void monkeyCommand(Driver& driver, Arguments& arguments) {
 void addElementCommands(CommandTable& commands) {
     commands["tap"] = tapCommand;
     commands["hold"] = holdCommand;
+    commands["tap-link"] = tapLinkCommand;
     commands["point-at"] = pointAtCommand;
     commands["drag-on"] = dragOnCommand;
     commands["until"] = [](Driver& driver, Arguments& arguments) {

@@ -2,6 +2,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Moderation.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trains.h"
 #include "localworld/world/Worlds.h"
@@ -89,6 +90,12 @@ SERVER_FUNCTION(Account, getByName) {
     for (const auto& [key, player] : matches)
         list.push(Value::record({{"ID", player->id}, {"name", player->name}}));
     return list;
+}
+
+/// Only a moderator bans, and not while sitting, for one of the lengths offered and with a reason.
+SERVER_FUNCTION(Account, banUser) {
+    banFromChat(world, call.playerId(), call.playerAt(0).id, call[1].integer(), call[2].text());
+    return true;
 }
 
 } // namespace localworld

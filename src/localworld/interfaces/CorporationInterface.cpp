@@ -291,12 +291,16 @@ SERVER_FUNCTION(Corporation, setTitle) {
     return true;
 }
 
-SERVER_FUNCTION(Corporation, invite) {
-    const Id associationId = ownAssociation(world, call.playerId(), CorporationTitles::DEPUTY).id;
-    const Id invited = call.playerAt(0).id;
+Id inviteToAssociation(World& world, const Id& from, const Id& invited) {
+    const Id associationId = ownAssociation(world, from, CorporationTitles::DEPUTY).id;
     const Id id = world.newId();
     world.edit<Invitation>(id) = {invited, associationId};
-    world.raise(InvitationSent{call.playerId(), invited, associationId, id});
+    world.raise(InvitationSent{from, invited, associationId, id});
+    return id;
+}
+
+SERVER_FUNCTION(Corporation, invite) {
+    inviteToAssociation(world, call.playerId(), call.playerAt(0).id);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Moderation.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trains.h"
 
@@ -30,7 +31,7 @@ Value profileRecord(World& world, const Player& player) {
                                          {"swrve", player.id},
                                          {"prevLastLogin", -world.secondsTo(player.previousLogin)},
                                          {"lastJoinedCorporation", -world.secondsTo(joinedAssociation)},
-                                         {"isChatMod", "0"},
+                                         {"isChatMod", isChatModerator(world, player.id) ? "1" : "0"},
                                          {"paymentAccounts", premiumRecords(world, player)},
                                          {"loginBonuses", Value::list()},
                                          {"cityRewards", Value::list()},

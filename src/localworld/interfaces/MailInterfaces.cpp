@@ -13,8 +13,13 @@ namespace {
 constexpr int MAX_PERSONAL_MAIL_LENGTH = 512;
 constexpr int MAX_POST_LENGTH = 1024;
 constexpr int MAX_TOPIC_LENGTH = 25;
+constexpr int MAX_TICKET_TITLE_LENGTH = 200;
 constexpr int MAX_MAIL_RECEIVERS = 50;
 constexpr int NEW_TICKET = -1;
+/// How long the support desk takes to answer a ticket.
+constexpr Time SUPPORT_ANSWERS_AFTER = 20 * MINUTE;
+/// Who signs the support desk's answers.
+constexpr const char* SUPPORT_DESK = NIL_GUID;
 
 const MailThread& readableThread(World& world, const Call& call, MailGroup group, const Parameter& id) {
     const MailThread* thread = findThread(world, call.playerId(), group, id.id());
@@ -233,19 +238,37 @@ SERVER_FUNCTION(Vossa, getThread) {
     return readPage(world, call, MailGroup::SUPPORT);
 }
 
-/// Tickets are kept, though nobody in a local world answers them.
+/// The support desk answers a while after each post, in the players' language.
+ON_ALARM(supportDeskAnswers) {
+    MailThread* ticket = world.find<MailThread>(key) ? &world.edit<MailThread>(key) : nullptr;
+    if (!ticket || ticket->group != MailGroup::SUPPORT)
+        return;
+    const std::string title = ticket->title.empty() ? "-" : ticket->title;
+    const std::string answer = world.speaksGerman()
+                                   ? "Danke für deine Nachricht. Wir haben uns dein Ticket „" + title +
+                                         "“ angesehen und behalten es im Blick. Viel Freude mit deiner Eisenbahn!"
+                                   : "Thank you for writing to us. We have looked into your ticket \"" + title +
+                                         "\" and will keep it in mind. Enjoy your railway!";
+    post(world, *ticket, {.author = SUPPORT_DESK, .type = MessageType::VOSSA_SUPPORT, .text = answer});
+}
+
 SERVER_FUNCTION(Vossa, send) {
     const int number = call[0].integer(NEW_TICKET);
     const std::string text = call[5].text(1, MAX_POST_LENGTH);
     const std::vector<const MailThread*> tickets = threadsOf(world, call.playerId(), MailGroup::SUPPORT);
+    const auto answerLater = [&](const Id& ticketId) {
+        world.setAlarm("supportDeskAnswers", ticketId, world.now() + SUPPORT_ANSWERS_AFTER);
+    };
     if (number != NEW_TICKET) {
         const auto ticket = std::ranges::find(tickets, number, &MailThread::ticket);
         require(ticket != tickets.end(), "there is no such ticket");
+        answerLater((*ticket)->id);
         return postText(world, call, world.edit<MailThread>((*ticket)->id), text);
     }
-    MailThread& ticket = openThread(world, MailGroup::SUPPORT, call[4].text());
+    MailThread& ticket = openThread(world, MailGroup::SUPPORT, call[4].text(0, MAX_TICKET_TITLE_LENGTH));
     ticket.participants = {call.playerId()};
     ticket.ticket = static_cast<int>(tickets.size()) + 1;
+    answerLater(ticket.id);
     return postText(world, call, ticket, text);
 }
 

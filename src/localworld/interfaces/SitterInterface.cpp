@@ -37,6 +37,7 @@ const std::map<std::string_view, int> RIGHT_FOR_FUNCTION = {
     {"Location.invest", SitterRights::INVEST_IN_FACTORIES},
     {"Corporation.invest", SitterRights::INVEST_IN_CORPORATION},
     {"Licence.placeOffer", SitterRights::BUY_LICENCE},
+    {"Account.banUser", 0},
     {"Account.delete", 0},
     {"Account.setOptions", 0},
     {"Character.useItem", 0},

@@ -1,6 +1,8 @@
 #include "base/Clock.h"
+#include "localworld/LocalWorld.h"
 #include "localworld/lobby/Lobby.h"
 #include "localworld/net/XmlRpc.h"
+#include "localworld/world/Moderation.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Referrals.h"
 #include "localworld/world/Rivals.h"
@@ -77,6 +79,8 @@ Value Lobby::enterWorld(const Parameter& parameters) {
         throw LobbyFault(LobbyFault::NO_AVATAR, "You have no avatar in this game world.");
     avatar->second.lastLogin = wallNowMs();
     mWorlds.accounts().setOwner(world, avatar->second.id, account.id);
+    const bool moderates = mOptions.chatModerators.contains(account.email);
+    world.transaction([&] { setChatRole(world, avatar->second.id, moderates); });
     return openSession(world, avatar->second.id);
 }
 

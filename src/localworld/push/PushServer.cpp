@@ -7,11 +7,14 @@
 #include "localworld/game/Parameter.h"
 #include "localworld/push/Channels.h"
 #include "localworld/push/RivalChat.h"
+#include "localworld/world/Moderation.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/RivalInfos.h"
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Updates.h"
 #include "localworld/world/Worlds.h"
+
+#include <algorithm>
 
 namespace localworld {
 namespace {
@@ -57,6 +60,20 @@ Value chatMessage(World& world, const ChatLine& line, const std::string& receive
 
 Value stamped(const Value& sent, const Player& sender) {
     return sent.clone().set("userID", sender.id).set("userName", sender.name);
+}
+
+/// The moderators' mark begins a line, also escaped as the client escapes it; nobody else may begin with it.
+std::string withoutModeratorMark(std::string text) {
+    static constexpr std::string_view MARK = "/";
+    static constexpr std::string_view ESCAPED_MARK = "%u002f";
+    while (true) {
+        if (text.starts_with(MARK))
+            text.erase(0, MARK.size());
+        else if (toLowerAscii(text.substr(0, ESCAPED_MARK.size())) == ESCAPED_MARK)
+            text.erase(0, ESCAPED_MARK.size());
+        else
+            return text;
+    }
 }
 
 /// Whoever the sender claims to be, the receivers learn who it is.
@@ -151,6 +168,7 @@ void PushServer::dispatch(LineServer::ConnectionId connection, const std::string
         {"UPDATE", &PushServer::update}, {"SEND_INFO_OBJECT", &PushServer::sendInfoObject},
         {"JOIN", &PushServer::join},     {"PART", &PushServer::part},
         {"NAMES", &PushServer::names},   {"MESSAGE", &PushServer::say},
+        {"BAN", &PushServer::ban},
     };
     const auto client = mClients.find(connection);
     const auto handler = commands.find(command);
@@ -161,8 +179,7 @@ void PushServer::dispatch(LineServer::ConnectionId connection, const std::string
     } else if (client == mClients.end()) {
         send(connection, command, RPL_UNAUTHORIZED_LOGIN);
     } else if (handler == commands.end()) {
-        // A local world has no moderators.
-        send(connection, command, command == "BAN" ? RPL_BAN_ERROR : RPL_BAD_DATA);
+        send(connection, command, RPL_BAD_DATA);
     } else {
         World& world = *client->second.world;
         world.catchUp();
@@ -305,10 +322,21 @@ void PushServer::names(Client& client, const Parameter& message) {
          Value::record({{"channel", client.channelPrefix + channel}, {"names", names}}));
 }
 
-/// The sender gets no echo: the client shows its own lines itself.
+/// The sender gets no echo: the client shows its own lines itself. A banned player says nothing until the ban ends.
 void PushServer::say(Client& client, const Parameter& message) {
     World& world = *client.world;
-    const ChatLine line{client.playerId, message["text"].text(1), world.now()};
+    if (isBannedFromChat(world, client.playerId)) {
+        send(client.connection, "MESSAGE", RPL_MESSAGE_ERROR);
+        return;
+    }
+    std::string text = message["text"].text(1);
+    if (!isChatModerator(world, client.playerId))
+        text = withoutModeratorMark(text);
+    if (text.empty()) {
+        send(client.connection, "MESSAGE", RPL_MESSAGE_ERROR);
+        return;
+    }
+    const ChatLine line{client.playerId, text, world.now()};
     const std::string receiver = message["receiver"].text(1);
     if (world.find<Player>(receiver)) {
         deliver(client, receiver, line);
@@ -324,6 +352,25 @@ void PushServer::say(Client& client, const Parameter& message) {
     addChatLine(world, channel, line);
     deliver(client, channel, line);
     prepareRivalAnswer(world, channel, line);
+}
+
+/// The game server has stored the ban already, or stores it now: either way only a moderator who plays the account
+/// itself bans, for one of the lengths offered and with a reason.
+void PushServer::ban(Client& client, const Parameter& message) {
+    World& world = *client.world;
+    const Id banned = message["banid"].text();
+    const int seconds = message["seconds"].integer();
+    const std::string reason = message["reason"].text();
+    const bool isSat = std::ranges::any_of(
+        world.all<Session>(), [&](const auto& entry) { return entry.second.sittingFor == client.playerId; });
+    if (!isChatModerator(world, client.playerId) || isSat || std::ranges::count(BAN_DURATIONS, seconds) == 0 ||
+        utf16Length(reason) < MIN_BAN_REASON_LENGTH || banned == client.playerId || !world.find<Player>(banned)) {
+        send(client.connection, "BAN", RPL_BAN_ERROR);
+        return;
+    }
+    banFromChat(world, client.playerId, banned, seconds, reason);
+    send(client.connection, "BAN", RPL_OK,
+         Value::record({{"receiver", banned}, {"seconds", seconds}, {"text", reason}}));
 }
 
 } // namespace localworld

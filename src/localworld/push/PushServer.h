@@ -61,6 +61,7 @@ private:
     void part(Client& client, const Parameter& message);
     void names(Client& client, const Parameter& message);
     void say(Client& client, const Parameter& message);
+    void ban(Client& client, const Parameter& message);
     /// `receiver` is a player or a channel's own name.
     void deliver(const Client& sender, const std::string& receiver, const ChatLine& line);
     void announce(const Client& client, std::string_view command, const std::string& channel);

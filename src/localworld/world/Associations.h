@@ -52,6 +52,8 @@ struct InvitationSent {
     const Id& invitationId;
 };
 
+/// Invites a player into the association that `from` leads or deputises for, by mail. Gives the invitation's id.
+Id inviteToAssociation(World& world, const Id& from, const Id& invited);
 /// For writing. Refuses the call unless the player has at least that title.
 Association& ownAssociation(World& world, const Id& playerId, int title = CorporationTitles::MEMBER);
 /// The donation ladder's values of the balancing tables.

@@ -11,13 +11,14 @@
 std::string AbstractChatController::getDisplayText(const Message& message) {
     const std::string prefix = message.mPrefix.empty() ? "" : "[" + escapeMarkup(message.mPrefix) + "]";
     const std::string text = message.mIsIgnored ? translate("IDS_PLAYER_IGNORED") : message.mMsg;
-    return fmt::format(R"(<font color="#{}" face="Tahoma"><a href="event:{},{}"> [{}]{}</a> )"
-                       R"(<a href="event:{},{}">{}: </a>{}</font>)"
-                       "\n",
-                       message.mColour, message.mEvent, escapeMarkup(message.mEventParameter),
-                       Locale::time(Locale::getDate(message.mTimeStmp)), prefix, ChatProperties::LINK_USER,
-                       escapeMarkup(message.mSenderId), escapeMarkup(message.mSender),
-                       replaceAll(text, "\"", "&quot;"));
+    return fmt::format(
+        R"(<font color="#{}" face="Tahoma"><a href="event:{},{}"> [{}]{}</a> )"
+        R"(<a href="event:{},{}">{}: </a>{}</font>)"
+        "\n",
+        message.mColour, message.mEvent,
+        escapeMarkup(message.mEvent == ChatProperties::LINK_USER ? message.linkParameter() : message.mEventParameter),
+        Locale::time(Locale::getDate(message.mTimeStmp)), prefix, ChatProperties::LINK_USER,
+        escapeMarkup(message.linkParameter()), escapeMarkup(message.mSender), replaceAll(text, "\"", "&quot;"));
 }
 
 void AbstractChatController::sendChatInfoObject(const std::vector<std::string>& userIDs, const Value& obj,

@@ -32,6 +32,7 @@ public:
 
     /// Null until it has arrived.
     Ref<VCard> vcard() const { return mVCard; }
+    void setVCard(const Ref<VCard>& card) { mVCard = card; }
     int Prestige() const;
 
     void dispose() override;

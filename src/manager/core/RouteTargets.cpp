@@ -16,6 +16,7 @@
 #include "screens/events/EventScreen.h"
 #include "screens/factory/FactoryDetails.h"
 #include "screens/licences/Licences.h"
+#include "screens/messenger/Messenger.h"
 #include "screens/options/Options.h"
 #include "screens/options/invite/OptionsInviteFriends.h"
 #include "screens/options/sitter/OptionsSitter.h"
@@ -23,6 +24,7 @@
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/profile/Profile.h"
+#include "screens/support/Support.h"
 #include "screens/vehicles/Vehicles.h"
 
 namespace routeTo {
@@ -133,8 +135,8 @@ void licences(const GameModel& model) {
     updateActive<Licences>(model);
 }
 
-void messenger(const GameModel&) {
-    // TODO(messenger): updateActive<Messenger>(model).
+void messenger(const GameModel& model) {
+    updateActive<Messenger>(model);
 }
 
 void profile(const GameModel& model) {
@@ -145,8 +147,8 @@ void scenario(const GameModel&) {
     // TODO(scenario): updateActive<Scenario>(model).
 }
 
-void support(const GameModel&) {
-    // TODO(support): updateActive<Support>(model).
+void support(const GameModel& model) {
+    updateActive<Support>(model);
 }
 
 void vehicles(const GameModel& model) {

@@ -81,15 +81,15 @@ void tellPlayers(const std::vector<std::string>& userIDs, const char* text, cons
         chat->sendInfoObject(userIDs, Value::record({{"text", text}, {"data", data}, {"type", group}}));
 }
 
-/// Tells whether the page has brought any message.
+/// Tells whether the page has brought any message. A page is taken even when the thread holds as many messages as the
+/// server counts: after a deletion, the same number can be other messages.
 bool addPage(ThreadData& thread, const Value& page) {
-    const int total = page["count"].toInt();
-    if (total != 0 && !thread.setTotalMessageAmount(total))
-        return false;
-    const ValueList messages = (page.isRecord() ? page["messages"] : page).items();
-    for (const Value& message : messages)
+    if (const int total = page["count"].toInt(); total != 0)
+        thread.setTotalMessageAmount(total);
+    const int held = thread.messageAmount();
+    for (const Value& message : (page.isRecord() ? page["messages"] : page).items())
         thread.addMessage(message, false, true);
-    return !messages.empty();
+    return thread.messageAmount() > held;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
 #include "system/lang/Locale.h"
+#include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ MessageData::MessageData(const Value& data, const Ref<ThreadData>& thread, bool 
     mAuthor = core()->messageController()->getParticipant(mData[isTicket ? "userId" : "author"].toString());
     if (isTicket && getType() == MessageType::MAIL)
         setType(MessageType::VOSSA_SUPPORT);
-    if (mData["text"].isText()) {
+    // Only the advisor's mail is timed; a player who begins a text with "#1#1 " has written just that.
+    if (mData["text"].isText() && mAuthor->getID() == Utils::ORVIK_GUID) {
         TimingPrefix prefix = TimingPrefix::read(mData["text"].toString());
         mTimeUntilStart = prefix.secondsUntilStart;
         mTimeUntilExpire = prefix.secondsUntilExpire;

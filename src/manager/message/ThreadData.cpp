@@ -55,7 +55,8 @@ void ThreadData::buildFromSummary(const Value& summary) {
 void ThreadData::buildFromMessage(const Value& message) {
     // The values of a system mail, a player's names among them, never carry a timing prefix.
     const Value text = message["text"];
-    const int startDelay = text.isText() ? TimingPrefix::read(text.textView()).secondsUntilStart : 0;
+    const bool isTimed = text.isText() && message["author"] == Utils::ORVIK_GUID;
+    const int startDelay = isTimed ? TimingPrefix::read(text.textView()).secondsUntilStart : 0;
     mID = message["replyTo"].toString();
     mHeadline = message["title"].toString();
     mReleaseTime = RelativeTime(message["releaseDate"].toInt() + startDelay);

@@ -28,6 +28,7 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"privacyUrl", &Settings::privacyUrl},
     {"testServerUrlPrefix", &Settings::testServerUrlPrefix},
     {"testServerForumUrl", &Settings::testServerForumUrl},
+    {"chatModerators", &Settings::chatModerators},
 };
 
 Settings sCurrentSettings;

@@ -50,6 +50,8 @@ struct Settings {
     /// A world whose address begins with this is a public test server.
     std::string testServerUrlPrefix;
     std::string testServerForumUrl;
+    /// The local world's chat moderators: the e-mail addresses of their accounts, separated by commas.
+    std::string chatModerators;
 
     /// The ids and keys of the native services (store, sign-in, attribution) by name; an object in the file.
     std::map<std::string, std::string> serviceIds;

@@ -8,6 +8,8 @@
 #include "region/objects/City.h"
 #include "screens/base/Popup.h"
 #include "screens/controls/CountDown.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "screens/utils/ResourceUtil.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
@@ -140,7 +142,7 @@ void EndgameMegaCityResourceContainer::setRefreshWaiting(bool waiting) const {
 void EndgameMegaCityResourceContainer::opencityForum() const {
     if (!mCity->isConnected())
         return Popup::showPopup("IDS_TT_CITY_FORUM_NOT_AVAILABLE");
-    // TODO(messenger): addScreen(Messenger on its chats tab, with this city in group 1); show mBtForum in the template.
+    core()->gameOverlay()->addScreen(FeatureScreens::cityForum(mCity->getID()));
 }
 
 void EndgameMegaCityResourceContainer::dispose() {

@@ -17,6 +17,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
 #include "screens/chat/ChatViews.h"
+#include "screens/chat/PrivateChat.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/controls/SearchPopup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -49,10 +50,23 @@ Ref<User> partnerOfLink(const std::string& userID) {
     return nullptr;
 }
 
-void openSendersProfile(const std::string& userID) {
+/// The shown line that a sender's link names, so that the profile can report it or ban its sender.
+Ref<Message> lineOfLink(const ChatController& chat, const std::vector<std::string>& pieces) {
+    const std::vector<Ref<Message>>* messages = shownMessages(chat);
+    if (!messages || pieces.size() < 2)
+        return nullptr;
+    for (const Ref<Message>& message : *messages) {
+        if (std::to_string(message->mSerial) == pieces[1] && toLowerAscii(message->mSenderId) == pieces[0])
+            return message;
+    }
+    return nullptr;
+}
+
+void openSendersProfile(const std::string& userID, const Ref<Message>& line) {
     if (!Utils::isGUID(userID) || userID == NIL_GUID)
         return;
-    if (const Ref<FXScreen> profile = FeatureScreens::profile(userID))
+    const std::string senderID = line ? line->mSenderId : userID;
+    if (const Ref<FXScreen> profile = FeatureScreens::profile(senderID, 1, line))
         core()->gameOverlay()->addScreen(profile);
 }
 
@@ -184,8 +198,7 @@ void Chat::searchPartner() {
     search.serverInterface = "Account";
     search.successCB = {this, [this](const SearchEntry& found) { openConversation(found.label, found.id); }};
     search.isPrivateChatScreen = true;
-    // TODO(chat dialogs): PrivateChat, which offers only the players who are online.
-    core()->gameOverlay()->addScreen(make<SearchPopup>(search));
+    core()->gameOverlay()->addScreen(make<PrivateChat>(search));
 }
 
 void Chat::openConversation(const std::string& name, const std::string& userID) {
@@ -230,7 +243,7 @@ void Chat::onLink(Event& event) {
     if (namesChannel && controller->currentChannel() == controller->compositeChannel()) {
         followChannelLink(kind, pieces.back());
     } else if (namesChannel || kind == LINK_USER) {
-        openSendersProfile(pieces.front());
+        openSendersProfile(pieces.front(), kind == LINK_USER ? lineOfLink(*controller, pieces) : nullptr);
     } else if (const Ref<User> partner = partnerOfLink(pieces.front()); partner && kind == LINK_PRIVATE_CHANNEL) {
         openConversation(partner->displayname(), partner->id());
     }

@@ -23,6 +23,14 @@ Ref<FXElement> AbstractContacts::createListBtn(std::string_view label, std::stri
     return row;
 }
 
+Ref<FXElement> AbstractContacts::createAddBtn(std::string_view label, std::string_view name) {
+    const Ref<FXElement> button = screen().createElement("mBtAdd");
+    button->setName(name);
+    if (const Ref<FXElement> text = button->getChildByName("mLabel"); text && !label.empty())
+        text->setText(label);
+    return button;
+}
+
 void AbstractContacts::addHeading(const Ref<FXElement>& heading) {
     mExpandButtons.push_back(heading->require<FXButton>(heading->name()));
     mLb->addRow(heading);

@@ -24,6 +24,8 @@ protected:
     /// "mBtExpand" take the group's name; the button carries `data`, {expand, idx}: whether the group is open, and
     /// where its rows begin in the list.
     Ref<FXElement> createListBtn(std::string_view label, std::string_view name, const Value& data);
+    /// A button of the template "mBtAdd" that adds to the group above it, named `name`.
+    Ref<FXElement> createAddBtn(std::string_view label, std::string_view name);
     /// Adds a heading row, and remembers its button.
     void addHeading(const Ref<FXElement>& heading);
     /// Adds a row of a group.

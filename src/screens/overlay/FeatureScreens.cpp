@@ -4,6 +4,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
+#include "manager/message/MessageProperties.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
 #include "region/objects/City.h"
@@ -18,6 +19,7 @@
 #include "screens/factory/FactoryDetails.h"
 #include "screens/finances/Finances.h"
 #include "screens/licences/Licences.h"
+#include "screens/messenger/Messenger.h"
 #include "screens/mtx/MTX.h"
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
@@ -25,6 +27,7 @@
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/statistics/Prestige.h"
+#include "screens/support/Support.h"
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
@@ -48,9 +51,9 @@ std::vector<ScreenButton> buttons() {
         {"mBtLicences", screenClass<Licences>},
         {"mBtCompetitions", screenClass<Competitions>},
         {"mBtAchievements", screenClass<Achievements>},
-        {"mBtMessenger"}, // TODO(messenger): screenClass<Messenger>
+        {"mBtMessenger", screenClass<Messenger>},
         {"mBtOptions", screenClass<Options>},
-        {"mBtSupport"}, // TODO(support): screenClass<Support>
+        {"mBtSupport", screenClass<Support>},
         {"mBtMoney", screenClass<Finances>},
         {"mBtGold", screenClass<MTX>},
         {"mBtPrestige", screenClass<Prestige>},
@@ -128,8 +131,12 @@ Ref<FXScreen> freeAgent() {
     return make<FreeAgent>();
 }
 
-Ref<FXScreen> conversation(const std::string& /*userID*/) {
-    return {}; // TODO(messenger): Messenger on tab 0, with that player's conversation chosen
+Ref<FXScreen> conversation(const std::string& userID) {
+    return make<Messenger>(Messenger::STATE_CHATS, userID, MessageProperties::MESSAGE_GROUP_PERSONAL);
+}
+
+Ref<FXScreen> cityForum(const std::string& cityID) {
+    return make<Messenger>(Messenger::STATE_CHATS, cityID, MessageProperties::MESSAGE_GROUP_CITY);
 }
 
 Ref<FXScreen> eras(bool /*showNextEra*/) {

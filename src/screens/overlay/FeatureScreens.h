@@ -35,7 +35,10 @@ Ref<FXScreen> association(int tab);
 Ref<FXScreen> associationMembers(const std::string& associationID);
 /// The search for an association, for a player without one.
 Ref<FXScreen> freeAgent();
+/// The messenger, with the conversation with that player open.
 Ref<FXScreen> conversation(const std::string& userID);
+/// The messenger, with the forum of that city open.
+Ref<FXScreen> cityForum(const std::string& cityID);
 Ref<FXScreen> eras(bool showNextEra);
 /// The options, open on their map page.
 Ref<FXScreen> mapOptions();

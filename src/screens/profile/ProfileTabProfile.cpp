@@ -16,6 +16,8 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
+#include "screens/chat/ChatBan.h"
+#include "screens/chat/ChatReport.h"
 #include "screens/options/account/OptionsAvatar.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -43,14 +45,6 @@ constexpr int ASSOCIATION_HEADQUARTERS_TAB = 0;
 /// The action buttons of the own profile, which a layout may hold.
 constexpr std::array OWN_HIDDEN_ACTIONS = {"mBtSendMessage",    "mBtShowTrains", "mBtAddToFriendList",
                                            "mBtAddToWatchList", "mBtInvite",     "mBtIgnore"};
-
-/// Actions whose screens the game does not have yet: their buttons are left out.
-bool opensMissingScreen(std::string_view name) {
-    // TODO(chat report): ChatReport with a copy of the chat message, for "mBtReportPlayer".
-    // TODO(chat ban): ChatBan with a copy of the chat message, for "mBtBanPlayer".
-    // TODO(messenger): the HUD's Messenger on its chats tab with this player chosen, for "mBtSendMessage".
-    return name == "mBtReportPlayer" || name == "mBtBanPlayer" || name == "mBtSendMessage";
-}
 
 } // namespace
 
@@ -218,8 +212,6 @@ void ProfileTabProfile::buildActions() {
     };
     mLbOptions->clearData();
     for (const ProfileRules::Action& action : ProfileRules::actionsFor(facts)) {
-        if (opensMissingScreen(action.name))
-            continue;
         const Ref<FXElement> button = createElement("mBtAction");
         button->setName(action.name);
         button->require("mLabel")->setText(translate(action.label));
@@ -283,7 +275,18 @@ void ProfileTabProfile::act(const FXButton& button) {
         confirm("IDS_MESSAGE_DELETE_PLAYER_IGNORELIST", 1, &ProfileTabProfile::unignore);
     } else if (button.hasName("mBtInvite")) {
         confirm("IDS_MESSAGE_INVITE_PLAYER_CORP", 1, &ProfileTabProfile::invite);
+    } else if (button.hasName("mBtSendMessage")) {
+        core()->gameOverlay()->addScreen(FeatureScreens::conversation(mUserID));
+    } else if (button.hasName("mBtReportPlayer") && mMsg) {
+        openOverProfile(make<ChatReport>(Message::copyOf(*mMsg)));
+    } else if (button.hasName("mBtBanPlayer") && mMsg) {
+        openOverProfile(make<ChatBan>(Message::copyOf(*mMsg)));
     }
+}
+
+void ProfileTabProfile::openOverProfile(const Ref<Screen>& dialog) {
+    if (const Ref<Screen> profile = getScreenContainer())
+        profile->addChild(dialog);
 }
 
 void ProfileTabProfile::confirm(std::string_view question, int nameCount, void (ProfileTabProfile::*onYes)()) {

@@ -38,6 +38,8 @@ private:
     void onFriendsChanged();
     void openAssociation();
     void act(const FXButton& button);
+    /// A dialog of a chat line, which lies over the whole profile.
+    void openOverProfile(const Ref<Screen>& dialog);
     void confirm(std::string_view question, int nameCount, void (ProfileTabProfile::*onYes)());
 
     void removeFriend();

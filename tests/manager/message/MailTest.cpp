@@ -59,7 +59,15 @@ protected:
         return thread;
     }
 
+    /// The threads that the veteran's rivals have written before the test, which it leaves out.
+    std::vector<std::string> newIn(std::vector<std::string> ids) const {
+        std::erase_if(ids, [&](const std::string& id) { return std::ranges::count(seeded, id) > 0; });
+        return ids;
+    }
+    std::vector<std::string> newThreadIDs() const { return newIn(mail->getAllThreadIDs()); }
+
     const Ref<MessageController> mail = core()->messageController();
+    const std::vector<std::string> seeded = mail->getAllThreadIDs();
     const Ref<FriendManager> friends = core()->friendManager();
     const std::string me = core()->profileManager()->getUserID();
     const std::string association = core()->corporationManager()->getID();
@@ -80,7 +88,7 @@ TEST_F(MailTest, TextsFollowTypeAndAuthorAndEscapeWhatPlayersWrote) {
 
 TEST_F(MailTest, ATemporaryThreadIsSentListedReadAndDeleted) {
     const Ref<ThreadData> thread = startThread(MESSAGE_GROUP_PERSONAL);
-    EXPECT_THAT(mail->getAllThreadIDs(), ElementsAre());
+    EXPECT_THAT(newThreadIDs(), ElementsAre());
     mail->sendMessage("Hello", thread);
     driver.wait(100);
     const std::string id = thread->threadID();
@@ -109,33 +117,35 @@ TEST_F(MailTest, TheBadgeFollowsListingsMutingReadingAndDeleting) {
     const auto notifications = [&](bool on) {
         core()->optionsManager()->setNotificationsOptions(Value::record({{"MOB_town", on}}));
     };
+    // The veteran's conversations that rivals have started stay unread throughout.
+    const int conversations = static_cast<int>(mail->getThreadIdsByGroup(MESSAGE_GROUP_PERSONAL).size());
     notifications(false);
     answer("Com.getThreads", R"({"msg":[{"ID":"p","lastPost":-9,"lastRead":null}],
         "corp":[{"ID":"c1","lastPost":-5,"lastRead":-6},{"ID":"c2","lastPost":-7,"lastRead":-7}],
         "towns":{"town":[{"ID":"t1","lastPost":-1},{"ID":"t2","lastPost":-2}]}})");
     mail->updateAllThreads();
     driver.wait(100);
-    EXPECT_THAT(mail->getAllThreadIDs(), ElementsAre("c1", "c2", "p", "t1", "t2"));
-    EXPECT_EQ(polledBadge(), 1);
+    EXPECT_THAT(newThreadIDs(), ElementsAre("c1", "c2", "p", "t1", "t2"));
+    EXPECT_EQ(polledBadge(), conversations + 1);
 
     notifications(true);
     mail->updateNotificationsOffThreadsNumber("town");
     mail->getThreadById("p")->read();
-    EXPECT_EQ(mail->unreadThreads().personal, 0);
+    EXPECT_EQ(mail->unreadThreads().personal, std::max(conversations - 1, 0));
     mail->readThread(MESSAGE_GROUP_PERSONAL, "p", "");
-    EXPECT_EQ(mail->unreadThreads().personal, 0);
-    EXPECT_EQ(polledBadge(), 3);
+    EXPECT_EQ(mail->unreadThreads().personal, std::max(conversations - 2, 0));
+    EXPECT_EQ(polledBadge(), conversations + 3);
 
     const auto deletedBy = [&](const char* id, const std::string& sender) {
         mail->handleData({CoreEvents::EVENT_DELETE_THREAD, Value::record({{"data", id}, {"userID", sender}})});
     };
     deletedBy("c1", GUIDUtil::create());
     deletedBy("c2", me);
-    EXPECT_THAT(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association), ElementsAre("c1", "c2"));
+    EXPECT_THAT(newIn(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association)), ElementsAre("c1", "c2"));
     for (const char* id : {"c1", "t1"})
         deletedBy(id, rival);
-    EXPECT_THAT(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association), ElementsAre("c2"));
-    EXPECT_EQ(polledBadge(), 2);
+    EXPECT_THAT(newIn(mail->getThreadIdsByGroup(MESSAGE_GROUP_CORPORATION, association)), ElementsAre("c2"));
+    EXPECT_EQ(polledBadge(), conversations + 2);
 }
 
 TEST_F(MailTest, ADelayedAdvisorMessageIsReleasedByItsTimer) {
@@ -169,12 +179,23 @@ TEST_F(MailTest, TheValuesOfASystemMailAreNoTimingPrefix) {
     thread->dispose();
 }
 
+TEST_F(MailTest, APlayersTextThatLooksTimedIsShownAtOnceAsWritten) {
+    const Value data = Value::record(
+        {{"ID", "m"}, {"replyTo", "t"}, {"author", rival}, {"releaseDate", -10}, {"text", "#30#60 later"}});
+    const auto thread = make<ThreadData>(data, false, MESSAGE_GROUP_PERSONAL);
+    EXPECT_NEAR(thread->releaseDate(), -10, 1);
+    ASSERT_EQ(thread->messages().size(), 1U);
+    EXPECT_EQ(thread->messages().at(0)->getText(), "#30#60 later");
+    thread->dispose();
+}
+
 TEST_F(MailTest, AFriendRequestIsAnsweredByMail) {
+    const int before = polledBadge();
     friends->addFriend(rival);
     driver.wait(100);
     EXPECT_TRUE(friends->getFriendData(rival)->isFriendInvited());
     driver.skip(30);
-    EXPECT_EQ(polledBadge(), 1);
+    EXPECT_EQ(polledBadge(), before + 1);
     EXPECT_FALSE(friends->getFriendData(rival)->isFriendInvited());
 }
 

@@ -69,6 +69,11 @@ public:
     void setEmbedFonts(bool on) { setProperty(PROPERTY_EMBED_FONTS, on); }
     /// Reports a web link as `EVENT_WEB_LINK` instead of opening it.
     bool weblinkPopover() const { return truthyProperty(PROPERTY_WEBLINK_POPOVER); }
+    /// The address of the link at a point of the stage, as a press there would follow it; empty for none.
+    std::string linkAt(Point stagePoint) const {
+        return getLinkByPosition(
+            {static_cast<int>(stagePoint.x - getAbsoluteX()), static_cast<int>(stagePoint.y - getAbsoluteY())});
+    }
     void setWeblinkPopover(bool on) { setProperty(PROPERTY_WEBLINK_POPOVER, on); }
 
     /// The text as it is shown: translated or masked.
