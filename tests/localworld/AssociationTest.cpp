@@ -139,10 +139,17 @@ TEST_F(Bidding, ADonationEarnsThePrestigeOfItsPlaceAndTheLastRaisesTheLevel) {
     EXPECT_TRUE(world.get<Association>(associationId).donations.empty());
 }
 
-TEST_F(Bidding, TheHighestBidHiresAWorkerForADay) {
+TEST_F(Bidding, ARivalAnswersOnceAndTheHighestBidHiresAWorkerForADay) {
     const Value auction = openWorkerAuction();
+    const Id own = associationOf(world, playerId)->id;
     call("Personality.offer", {auction["ID"], auction["leadingCorp"]["amount"].toInt() + 1});
-    skip(auction["endTime"].toInt() * SECOND);
+    skip(30 * SECOND);
+    const Value answered = call("Personality.getAuction", {auction["ID"]});
+    ASSERT_NE(answered["leadingCorp"]["corporation_id"].toString(), own) << "a rival association bids higher";
+    EXPECT_FALSE(takeRivalInfos(world).empty());
+    const int behind = answered["leadingCorp"]["amount"].toInt() - answered["corp"]["amount"].toInt();
+    call("Personality.offer", {auction["ID"], behind + 1});
+    skip(answered["endTime"].toInt() * SECOND);
     const auto isHired = [&] {
         return std::ranges::count(workersOf(world, associationOf(world, playerId)->id),
                                   auction["personality_id"].toInt(), &Worker::id) > 0;

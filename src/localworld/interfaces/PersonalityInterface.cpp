@@ -1,10 +1,22 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Associations.h"
+#include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
+#include "localworld/world/RivalInfos.h"
 #include "localworld/world/Workers.h"
 
 namespace localworld {
 namespace {
+
+constexpr Time RIVAL_COUNTER_DELAY = 20 * SECOND;
+constexpr int COUNTER_STEP = 10'000;
+
+/// That a rival association has answered a bid in the auction of this id.
+struct RivalCounterBid {
+    Id association;
+    STORED(RivalCounterBid, association)
+};
 
 const WorkerAuction& namedWorkerAuction(World& world, const Parameter& id) {
     const WorkerAuction* auction = world.find<WorkerAuction>(id.id());
@@ -60,15 +72,66 @@ SERVER_FUNCTION(Personality, offer) {
     require(world.now() < auction.endsAt && world.now() >= auction.endsAt - WorkerAuction::BIDDING,
             "the auction is not open");
     const int slots = headquartersOf(world, association)["personalities"].toInt() + association.paidSlots;
-    require(std::ssize(workersOf(world, association.id)) < slots, "the association has no room for a worker");
+    const std::vector<Worker> hired = workersOf(world, association.id);
+    const int type = world.balancing().table("const_personalities")[auction.worker - 1]["type"].toInt();
+    // A worker of the same type is replaced, and a contract that ends before the auction frees its slot.
+    const bool sameType = std::ranges::any_of(hired, [&](const Worker& worker) { return worker.type == type; });
+    const bool endsFirst =
+        std::ranges::any_of(hired, [&](const Worker& worker) { return worker.leavesAt < auction.endsAt; });
+    require(std::ssize(hired) < slots || sameType || endsFirst, "the association has no room for a worker");
 
     const int amount = call[1].integer(1, HIGHEST_BID - auction.bids[association.id]);
     pay(world, call.playerId(), ResourceTypes::MONEY, amount);
     auction.stakes[call.playerId()] += amount;
     auction.bids[association.id] += amount;
-    if (auction.bids[association.id] > auction.bids[auction.leader])
+    if (auction.bids[association.id] > auction.bids[auction.leader]) {
+        const Id outbid = auction.leader;
         auction.leader = association.id;
+        // A rival association that led answers once, a little later, with a higher bid.
+        if (outbid != association.id && !leaderOf(world, outbid).empty() &&
+            world.get<Player>(leaderOf(world, outbid)).isRival() && !world.find<RivalCounterBid>(auction.id))
+            world.setAlarm("rivalOutbids", auction.id, world.now() + RIVAL_COUNTER_DELAY);
+    }
     return true;
+}
+
+ON_ALARM(rivalOutbids) {
+    const WorkerAuction* open = world.find<WorkerAuction>(key);
+    if (!open || open->endsAt <= world.now() || world.find<RivalCounterBid>(key))
+        return;
+    WorkerAuction& auction = world.edit<WorkerAuction>(key);
+    // The strongest rival association other than the leader.
+    Id rival;
+    for (const auto& [id, association] : world.all<Association>()) {
+        const Id leader = leaderOf(world, id);
+        if (id != auction.leader && !leader.empty() && world.get<Player>(leader).isRival() &&
+            (rival.empty() || auction.bids[id] > auction.bids[rival]))
+            rival = id;
+    }
+    if (rival.empty())
+        return;
+    world.edit<RivalCounterBid>(key).association = rival;
+    const Id outbid = auction.leader;
+    const int raise = auction.bids[outbid] - auction.bids[rival] + COUNTER_STEP;
+    auction.bids[rival] += raise;
+    auction.leader = rival;
+    std::vector<Id> receivers;
+    for (const Id& member : membersOf(world, outbid)) {
+        if (!world.get<Player>(member).isRival())
+            receivers.push_back(member);
+    }
+    const Id sender = leaderOf(world, rival);
+    sendAsRival(world, sender, receivers,
+                Value::record({{"text", "update_personalities"},
+                               {"action", "invested"},
+                               {"userID", sender},
+                               {"corporationID", rival},
+                               {"corporationName", world.get<Association>(rival).name},
+                               {"ID", auction.id},
+                               {"amount", raise},
+                               {"leader", true},
+                               {"leaderInvest", false},
+                               {"leaderSMS", true}}));
 }
 
 SERVER_FUNCTION(Personality, dismissPersonality) {

@@ -19,7 +19,8 @@ void announceWorkerAuction(World& world, Time endsAt) {
     const int era = std::min(world.era(), world.balancing().eraCount() - 1);
     std::vector<int> candidates;
     for (const Value& row : world.balancing().table("const_personalities").items()) {
-        if (row["era"].toInt() == era)
+        // Rows of level 0 are no worker that can be named or shown.
+        if (row["era"].toInt() == era && row["level"].toInt() > 0)
             candidates.push_back(row["ID"].toInt());
     }
     if (candidates.empty())
@@ -41,7 +42,8 @@ void hire(World& world, const Id& associationId, int workerId) {
     const Worker worker{workerId,    row["type"].toInt(),   row["use1"].toInt(), row["effect"].toInt(),
                         world.now(), world.now() + contract};
     std::vector<Worker> workers = workersOf(world, associationId);
-    std::erase_if(workers, [&](const Worker& other) { return other.id == workerId; });
+    // A worker takes the place of one of the same type.
+    std::erase_if(workers, [&](const Worker& other) { return other.id == workerId || other.type == worker.type; });
     workers.push_back(worker);
     world.edit<Workforce>(associationId).workers = workers;
 

@@ -252,7 +252,13 @@ void PersonalityManager::handleData(const GameModel& model) {
             if (isDismissal)
                 updatePersonalityManager();
             else if (isBid)
-                updateAuction(model.object["ID"].toString());
+                // Another association's bid may have taken the lead: the auction page follows it.
+                updateAuction(model.object["ID"].toString(),
+                              {this, [](const Ref<PersonalityDataAuction>& auction) {
+                                   if (auction)
+                                       core()->dispatchEvent(CoreEvents::EVENT_PERSONALITY_AUCTION_LEADERCHANGE,
+                                                             auction->getID());
+                               }});
         } else if (isDismissal) {
             removePersonality(model.object["personalityID"].toInt());
         } else if (isBid) {
