@@ -100,5 +100,17 @@ TEST_F(Endgame, DeliveriesFinishWaresAndRankTheirSuppliers) {
     EXPECT_EQ(call("Endgame.getAllCapitals")[0]["ResourcesDone"], Value::list({good}));
 }
 
+TEST_F(Endgame, TheEndscreenRanksPlayersAndAssociationsAsTheirRankings) {
+    const Value endscreen = call("Endgame.getEndscreen");
+    const Value players = endscreen["PlayerRanks"]["highscore"];
+    ASSERT_GT(players.size(), 1);
+    EXPECT_EQ(players[0][0], call("PlayerHighscore.get", {0, 0})["highscore"][0][0]);
+    for (int place = 1; place < players.size(); ++place)
+        EXPECT_GE(players[place - 1][1].toInt(), players[place][1].toInt());
+    const Value associations = endscreen["CorporationRanks"]["highscore"];
+    ASSERT_GT(associations.size(), 1);
+    EXPECT_EQ(associations[0][0], call("CorporationHighscore.get", {0, 0})["highscore"][0][0]);
+}
+
 } // namespace
 } // namespace localworld

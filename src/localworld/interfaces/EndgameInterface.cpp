@@ -5,6 +5,7 @@
 #include "localworld/world/Cities.h"
 #include "localworld/world/Events.h"
 #include "localworld/world/Geography.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Trade.h"
 
 // When the last era is over, the largest cities become capitals, and every good delivered to one counts towards its
@@ -222,6 +223,25 @@ SERVER_FUNCTION(Endgame, getTransportListCorporationPlayer) {
         return association && association->id == associationId ? std::optional(playerId) : std::nullopt;
     });
     return transportList(world, cityId, good, ranking, call[3].integer(1, 100), call[4].integer(0));
+}
+
+/// The final standings, best first, as the rankings order them: each entry the id and the prestige.
+SERVER_FUNCTION(Endgame, getEndscreen) {
+    const auto highscore = [](std::vector<std::pair<Id, std::int64_t>> standings) {
+        std::ranges::stable_sort(standings, std::greater(), &std::pair<Id, std::int64_t>::second);
+        Value entries = Value::list();
+        for (const auto& [id, prestige] : standings)
+            entries.push(Value::list({id, prestige}));
+        return Value::record({{"highscore", entries}});
+    };
+    std::vector<std::pair<Id, std::int64_t>> players;
+    for (const auto& [id, player] : world.all<Player>())
+        players.emplace_back(id, amountOf(world, id, ResourceTypes::PRESTIGE));
+    std::vector<std::pair<Id, std::int64_t>> associations;
+    for (const auto& [id, association] : world.all<Association>())
+        associations.emplace_back(id, associationPrestige(world, id));
+    return Value::record(
+        {{"PlayerRanks", highscore(std::move(players))}, {"CorporationRanks", highscore(std::move(associations))}});
 }
 
 } // namespace localworld

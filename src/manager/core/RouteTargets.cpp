@@ -24,6 +24,7 @@
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/profile/Profile.h"
+#include "screens/scenario/Scenario.h"
 #include "screens/support/Support.h"
 #include "screens/vehicles/Vehicles.h"
 
@@ -143,8 +144,11 @@ void profile(const GameModel& model) {
     updateActive<Profile>(model);
 }
 
-void scenario(const GameModel&) {
-    // TODO(scenario): updateActive<Scenario>(model).
+void scenario(const GameModel& model) {
+    // Opened from a capital's board it lies over the city's details rather than being the active screen.
+    const auto overlay = core()->gameOverlay();
+    if (const Ref<Scenario> screen = overlay ? overlay->search<Scenario>(Scenario::NAME) : nullptr)
+        screen->updateUI(model);
 }
 
 void support(const GameModel& model) {

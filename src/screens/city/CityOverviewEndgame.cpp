@@ -16,6 +16,7 @@
 #include "screens/city/EndgameRanking.h"
 #include "screens/lists/CorporationContainer.h"
 #include "screens/overlay/ScreenLoader.h"
+#include "screens/scenario/Scenario.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -195,7 +196,9 @@ void CityOverviewEndgame::onButtonClick(FXButton& button) {
         return chooseSlot(button);
     if (button.hasName("mBtCenter"))
         return centerOnFactory();
-    // TODO(scenario): "mBtCityRanking" opens the scenario screen on its endgame tab; the layout leaves it out.
+    // The race of the capitals, rather than the town ranking.
+    if (button.hasName("mBtCityRanking"))
+        return addScreen(make<Scenario>(Scenario::STATE_ENDGAME));
     AbstractCityOverview::onButtonClick(button);
 }
 

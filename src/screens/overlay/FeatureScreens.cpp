@@ -4,6 +4,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "manager/message/MessageProperties.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
@@ -24,6 +25,9 @@
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
 #include "screens/rankings/Rankings.h"
+#include "screens/scenario/EndGameResults.h"
+#include "screens/scenario/Scenario.h"
+#include "screens/scenario/WarningEndgame.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationListView.h"
 #include "screens/statistics/Prestige.h"
@@ -42,6 +46,13 @@ ScreenClass associationClass() {
     return hasOne ? screenClass<Association>() : screenClass<FreeAgent>();
 }
 
+/// After the last era, while no endgame runs, the end results.
+ScreenClass eraClass() {
+    const auto game = core()->gameManager();
+    const bool over = game && game->isGameOverEra() && !game->isEndgame();
+    return over ? screenClass<EndGameResults>() : screenClass<Scenario>();
+}
+
 } // namespace
 
 std::vector<ScreenButton> buttons() {
@@ -58,8 +69,7 @@ std::vector<ScreenButton> buttons() {
         {"mBtGold", screenClass<MTX>},
         {"mBtPrestige", screenClass<Prestige>},
         {"mBtRank", screenClass<Rankings>},
-        {"mBtEra"}, // TODO(scenario): a function giving EndGameResults when isGameOverEra and not isEndgame, else
-                    // Scenario
+        {"mBtEra", eraClass},
     };
 }
 
@@ -139,8 +149,8 @@ Ref<FXScreen> cityForum(const std::string& cityID) {
     return make<Messenger>(Messenger::STATE_CHATS, cityID, MessageProperties::MESSAGE_GROUP_CITY);
 }
 
-Ref<FXScreen> eras(bool /*showNextEra*/) {
-    return {}; // TODO(scenario): make<Scenario>(2, showNextEra)
+Ref<FXScreen> eras(bool showNextEra) {
+    return make<Scenario>(Scenario::STATE_ERA, showNextEra);
 }
 
 Ref<FXScreen> mapOptions() {
@@ -155,8 +165,8 @@ Ref<FXScreen> searchPrizes() {
     return {}; // TODO(search game): make<MinigameSearchRedeemPrize>()
 }
 
-Ref<FXScreen> endgameWarning(const std::string& /*event*/) {
-    return {}; // TODO(scenario): make<WarningEndgame>(event)
+Ref<FXScreen> endgameWarning(const std::string& event) {
+    return make<WarningEndgame>(event);
 }
 
 } // namespace FeatureScreens
