@@ -77,6 +77,11 @@ TEST_F(SeasonsTest, TheSummerGameHidesPresentsNearHomeThatAreFoundInTurnAndRedee
 
     skipTo(8, 2);
     EXPECT_TRUE(eventOfType(call("Event.getAllEvents"), EventType::MINIGAME_SEARCH).isAbsent());
+    // What was found stays to be redeemed once the game is over, and only once.
+    const int gold = amount(ResourceTypes::PAYMENT);
+    EXPECT_EQ(call("Event.redeemLocation", {5}), Value(true));
+    EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold + 10);
+    EXPECT_EQ(call("Event.redeemLocation", {5}), Value(false));
 }
 
 TEST_F(AdventTest, TheAdventCalendarOpensTodaysDoorOnce) {

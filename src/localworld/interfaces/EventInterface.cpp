@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "enums/vestrel/EventEffects.h"
 #include "enums/vestrel/EventType.h"
 #include "localworld/game/Call.h"
@@ -216,14 +217,31 @@ SERVER_FUNCTION(Event, findLocation) {
 /// False for a prize that is not unlocked or is redeemed already.
 SERVER_FUNCTION(Event, redeemLocation) {
     const int position = call[0].integer(1);
+    // A found present's prize stays to be redeemed after its game has ended: the running game's, or else the last
+    // one that the player took part in.
     const std::optional<SeasonalRun> run = runningSeason(world, EventType::MINIGAME_SEARCH);
-    require(run.has_value(), "no search game runs now");
-    const SeasonProgress& progress = world.get<SeasonProgress>(progressKey(call.playerId(), *run));
-    const std::vector<SeasonPrize>& prizes = searchPrizes(run->gameType);
+    const std::string progressPrefix = call.playerId() + "/" + std::to_string(EventType::MINIGAME_SEARCH) + "/";
+    std::string key = run ? progressKey(call.playerId(), *run) : std::string();
+    if (!run) {
+        int latestYear = -1;
+        for (const auto& [storedKey, progress] : world.all<SeasonProgress>()) {
+            if (!storedKey.starts_with(progressPrefix))
+                continue;
+            const std::vector<std::string> parts = split(storedKey.substr(progressPrefix.size()), "/");
+            if (parts.size() == 2 && std::stoi(parts[1]) > latestYear) {
+                latestYear = std::stoi(parts[1]);
+                key = storedKey;
+            }
+        }
+    }
+    require(!key.empty(), "no search game has been played");
+    const int gameType = std::stoi(split(key.substr(progressPrefix.size()), "/").front());
+    const SeasonProgress& progress = world.get<SeasonProgress>(key);
+    const std::vector<SeasonPrize>& prizes = searchPrizes(gameType);
     if (position > static_cast<int>(progress.found.size()) || position > static_cast<int>(prizes.size()) ||
         progress.redeemed.contains(position))
         return false;
-    world.edit<SeasonProgress>(progressKey(call.playerId(), *run)).redeemed.insert(position);
+    world.edit<SeasonProgress>(key).redeemed.insert(position);
     grantSeasonPrize(world, call.playerId(), prizes[static_cast<std::size_t>(position - 1)]);
     return true;
 }
