@@ -2,15 +2,14 @@
 
 #include "base/Clock.h"
 #include "base/Numbers.h"
-#include "region/layer/CounterScale.h"
 #include "region/objects/StaticObject.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/tracks/TrackConstruction.h"
 #include "region/trains/FXRegion.h"
-#include "system/UI/fxUI/LibraryManager.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 
 TutorialTrackList::TutorialTrackList(TutorialTrackManager& manager, std::string origin, std::string destination,
                                      TrackPath path)
@@ -47,17 +46,12 @@ void TutorialTrackList::showBuyMarker() {
         mMarker->setVisible(true);
         return;
     }
-    const Ref<FXElement> layer = mManager->view()->getFX()->getTutorialLayer();
+    const Ref<TutorialMapIconLayer> layer = mManager->view()->iconLayer();
     if (!layer)
         return;
-    // TODO(tutorial-icons): the icon layer takes the marker, and a tap on it opens the purchase of this track.
-    mMarker = LibraryManager::getInstance()->getTemplate("tUITracksBuildGroup")->createInstance();
     const Point middle = getPosOnTrack(0.5);
-    mMarker->setX(middle.x);
-    mMarker->setY(middle.y);
-    mMarker->setData(Value::record({{"origin", mOrigin}, {"destination", mDestination}, {"tl", Value(this)}}));
-    layer->addChild(mMarker);
-    counterScale(*mMarker, *layer);
+    mMarker = layer->addTrackIcon(
+        middle.x, middle.y, Value::record({{"origin", mOrigin}, {"destination", mDestination}, {"tl", Value(this)}}));
 }
 
 void TutorialTrackList::startBuildAnimation(int durationMs, double progress) {

@@ -21,6 +21,8 @@
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -278,6 +280,8 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
     } else if (step.resolveButtonName() == "tGroupStationUnselected") {
         if (const char* place = scheduleStop(step.number()))
             setHighlightArrowOnMap(place);
+    } else if (step.resolveButtonName() == TutorialMapIconLayer::TRACK_BUTTON) {
+        setHighlightArrowOnTrackIcon();
     } else if (step.resolveButtonName() != HINT_BUBBLE) {
         if (const Ref<FXElement> target = highlightTarget(step))
             setHighlightArrow(target);
@@ -309,7 +313,6 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
     // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
     // the schedule dialog, "tUITrainFlagSleeping" the icon layer's train indicator.
-    // TODO(tutorial-icons): "tUITracksBuild" the icon layer's track buy icon, with the map's scrolling locked.
     // TODO(tutorial-station): a building of the kind STATION_OBJECT_TYPE in the open station's container
     // TutorialRules::buildingContainerName, with the station's focus offset -236 for 10, 0 for 0 and -220 for 2 in
     // portrait.
@@ -409,6 +412,36 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     mArrowTarget = ArrowTarget{.onMap = true};
     mArrowAnimCtrl =
         make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB, ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
+/// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does.
+void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    if (!map || !map->trackManager())
+        return;
+    // The step may come before the map has been shown again, which puts the icons up.
+    map->trackManager()->updateBuyMarkers();
+    const Ref<TutorialMapIconLayer> icons = map->iconLayer();
+    const Ref<FXElement> icon = icons ? icons->trackBuyIcon() : nullptr;
+    if (!icon || !makeArrow())
+        return;
+    if (tutorial()->mapCtrl())
+        tutorial()->mapCtrl()->lockScroll();
+    icons->addChild(mHighlightArrow);
+    mHighlightArrow->calc();
+    mHighlightArrow->setScaleX(icon->scaleX());
+    mHighlightArrow->setScaleY(icon->scaleY());
+    const double iconRadius = icon->width() * 0.5;
+    const double x = std::trunc(icon->x() - mHighlightArrow->width() * 0.5 * icon->scaleX());
+    const double y = std::trunc(icon->y() - (iconRadius + mHighlightArrow->height()) * icon->scaleY());
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    mArrowTarget = ArrowTarget{.onMap = true};
+    kill(mArrowAnimCtrl);
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y - ARROW_BOB * icon->scaleY(),
+                                                        ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
 }

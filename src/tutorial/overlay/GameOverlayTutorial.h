@@ -23,6 +23,8 @@ public:
     void setHighlightArrow(const Ref<FXElement>& target, bool headsUp = false);
     /// Points the arrow at a place on the map.
     void setHighlightArrowOnMap(const std::string& placeID);
+    /// Over the buy icon of the track for sale.
+    void setHighlightArrowOnTrackIcon();
     /// A tap on a building of the station screen, whose data holds its type as "id": opens what the step allows and
     /// reports the tap.
     void stationBuildingClick(const FXElement& building);

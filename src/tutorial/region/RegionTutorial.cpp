@@ -20,6 +20,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 
 #include <algorithm>
 
@@ -39,10 +40,11 @@ Value placeRecord(const std::string& id) {
     return Value::record({{"ConnectedPlayer", 1}, {"Id", id}, {"LastLevelUp", -1}, {"Level", 1}});
 }
 
-/// A layer of its own over the map for the track's markers, until the icon layer takes them.
+/// The overlay holds the tutorial's icon layer alone.
 Ref<FXRegion> tutorialOverlay() {
     const auto overlay = make<FXRegion>(false, true);
-    overlay->setTutorialLayer(make<FXElement>(), {});
+    const auto icons = make<TutorialMapIconLayer>();
+    overlay->setTutorialLayer(icons, {icons, &TutorialMapIconLayer::setScale});
     return overlay;
 }
 
@@ -134,6 +136,10 @@ void RegionTutorial::onTracksReady() {
 
 Ref<AbstractChunk2D> RegionTutorial::createChunk(int column, int row) {
     return make<Chunk2D>(*this, column, row, mTracks);
+}
+
+Ref<TutorialMapIconLayer> RegionTutorial::iconLayer() const {
+    return getFX() ? getFX()->getTutorialLayer().as<TutorialMapIconLayer>() : nullptr;
 }
 
 Ref<MapObject> RegionTutorial::tutorialObject(std::string_view id) const {

@@ -11,6 +11,7 @@ class Pathfinder;
 class StaticObject;
 class TutorialAccount;
 class TutorialMapCtrl;
+class TutorialMapIconLayer;
 class TutorialTrackManager;
 
 /// The map of the tutorial: the game's map view on the tutorial's own small map file, with one city, four factories,
@@ -54,6 +55,8 @@ public:
     Ref<MapObject> tutorialObject(std::string_view id) const;
     /// Null before the map file is read.
     const Ref<TutorialTrackManager>& trackManager() const { return mTracks; }
+    /// Null once the map has been disposed.
+    Ref<TutorialMapIconLayer> iconLayer() const;
     int currentStep() const { return mSetup.currentStep ? mSetup.currentStep() : -1; }
     /// Whether the map, its places and its tracks are built.
     bool isComplete() const { return mComplete; }
