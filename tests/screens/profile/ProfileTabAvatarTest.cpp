@@ -266,6 +266,11 @@ TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {
     const int goal = core()->propertyManager()->getConstProperty("count_wares_endgame").toInt();
     answerWithInfos(Value::record({{"Resources", "{}"}, {"LeadingCapital", fmt::format("{},{}", city, goal)}}));
     ASSERT_TRUE(core()->gameManager()->isGameOver());
+    // The end of the endgame is told first.
+    player.waitFrames(10);
+    if (shown("mBtContinuePlaying"))
+        tap("mBtContinuePlaying");
+    player.waitFrames(10);
 
     tapItem(firstOf(Item::TYPE_HAIR, false));
     EXPECT_FALSE(shown("mBtBuy")->enabled());
