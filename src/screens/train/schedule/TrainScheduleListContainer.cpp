@@ -1,8 +1,9 @@
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 
+#include "enums/vestrel/ObjectTypes.h"
 #include "manager/train/TrainScheduleEntry.h"
 #include "platform/display/Image.h"
-#include "region/objects/City.h"
+#include "region/objects/MapObject.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXLibrary.h"
@@ -67,7 +68,9 @@ void TrainScheduleListContainer::updateDisplay() {
 
 void TrainScheduleListContainer::showIcon() {
     const Ref<FXElement> icon = mConti->require("mIcoStation");
-    if (mTrainScheduleEntry->getMapObject().as<City>()) {
+    // By its kind, not its class: the tutorial's towns are no game cities.
+    if (const Ref<MapObject>& place = mTrainScheduleEntry->getMapObject();
+        place && place->getObjectType() == ObjectTypes::CITY) {
         mStations = 1;
         icon->setImage("Icons/IcoCity-64");
     } else if (mStations > 0) {
