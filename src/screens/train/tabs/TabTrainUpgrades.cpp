@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/train/ItemIDUtil.h"
 #include "manager/train/TechManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
@@ -23,8 +24,14 @@ std::vector<UpgradeEntry> upgradeEntriesOf(const Train& train) {
     std::vector<UpgradeEntry> entries;
     for (const bool isResearched : {true, false}) {
         for (const bool isInstalled : {true, false}) {
-            for (const Value& row : core()->techManager()->getTrainUpgrades(train.getID(), isResearched, isInstalled))
-                entries.push_back({row["ID"].toInt(), isResearched, isInstalled});
+            for (const Value& row : core()->techManager()->getTrainUpgrades(train.getID(), isResearched, isInstalled)) {
+                const int id = row["ID"].toInt();
+                entries.push_back({.techID = id,
+                                   .isResearched = isResearched,
+                                   .buildIn = isInstalled,
+                                   .upgrade = ItemIDUtil::getConstData(id),
+                                   .discountPercent = TrainDiscounts::upgrades().value_or(0)});
+            }
         }
     }
     return entries;

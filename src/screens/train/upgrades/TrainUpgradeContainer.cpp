@@ -1,16 +1,13 @@
 #include "screens/train/upgrades/TrainUpgradeContainer.h"
 
 #include "base/Numbers.h"
-#include "manager/train/ItemIDUtil.h"
-#include "screens/train/TrainDiscounts.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/lang/Locale.h"
 
 TrainUpgradeContainer::TrainUpgradeContainer(const Ref<FXLibrary>& library, const UpgradeEntry& data,
                                              ICouponScreen* parentScreen, bool doHandleFreeCoupon)
-    : AbstractUpgradeContainer(library, parentScreen, doHandleFreeCoupon), mEntry(data),
-      mConstData(ItemIDUtil::getConstData(data.techID)) {}
+    : AbstractUpgradeContainer(library, parentScreen, doHandleFreeCoupon), mEntry(data) {}
 
 void TrainUpgradeContainer::onCreate() {
     AbstractUpgradeContainer::onCreate();
@@ -19,8 +16,8 @@ void TrainUpgradeContainer::onCreate() {
     setProperty(PROPERTY_WIDTH, mContainer->getProperty(PROPERTY_WIDTH));
     setHeight(mContainer->height());
 
-    const double cost = mConstData["cost"].toInt();
-    mBasePrice = toInt32(cost - cost * (TrainDiscounts::upgrades().value_or(0) / 100.0));
+    const double cost = mEntry.upgrade["cost"].toInt();
+    mBasePrice = toInt32(cost - cost * (mEntry.discountPercent / 100.0));
     setPrice(mBasePrice);
     showUpgrade();
 
@@ -37,9 +34,9 @@ void TrainUpgradeContainer::onCreate() {
 void TrainUpgradeContainer::showUpgrade() {
     mContainer->require("mTextUpgradeName")->setText("IDS_TECH_NAME_" + std::to_string(getID()));
     mContainer->require("mTextCosts")->setText(Locale::currency(mBasePrice));
-    if (const std::string figure = figureName(mConstData["type"].toInt()); !figure.empty())
+    if (const std::string figure = figureName(mEntry.upgrade["type"].toInt()); !figure.empty())
         mContainer->require("mTextLabelProperties")->setText(figure);
-    showEffect(mConstData);
+    showEffect(mEntry.upgrade);
 }
 
 void TrainUpgradeContainer::onUpgradeActivate() {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "base/Value.h"
 #include "screens/train/upgrades/AbstractUpgradeContainer.h"
 
-/// An upgrade, and where one train stands with it.
+/// An upgrade, and where one train stands with it. The owner of the list gives the upgrade's row of
+/// "const_train_upgrades" and the discount on its cost, so that the row needs no running game.
 struct UpgradeEntry {
     int techID = 0;
     bool isResearched = false;
     /// It is installed.
     bool buildIn = false;
+    Value upgrade;
+    /// Off the upgrade's cost.
+    int discountPercent = 0;
 };
 
-/// A row of the list of one train's upgrades.
+/// A row of the list of one train's upgrades. Without a host it handles no coupons, and its price is the cost.
 class TrainUpgradeContainer final : public AbstractUpgradeContainer {
 public:
     /// After each click.
@@ -22,7 +27,7 @@ public:
 
     int getID() const { return mEntry.techID; }
     int getPrice() const { return price(); }
-    int getEffect() const { return mConstData["effect"].toInt(); }
+    int getEffect() const { return mEntry.upgrade["effect"].toInt(); }
     bool isSelected() const { return mSelected; }
     int costConst() const override { return mBasePrice; }
 
@@ -32,6 +37,5 @@ private:
     void onUpgradeActivate();
 
     UpgradeEntry mEntry;
-    Value mConstData;
     int mBasePrice = 0;
 };
