@@ -14,6 +14,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/challenges/TutorialChallenges.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
@@ -43,6 +44,7 @@ constexpr int STEP_TRACK_OFFER = 134;
 constexpr int STEP_TRACK_MAP = 135;
 constexpr int STEP_CLEAR_BOARDS_ROUTE = 153;
 constexpr int STEP_CLEAR_AGAIN = 155;
+constexpr int STEP_COMPETITION_ANNOUNCED = 177;
 constexpr int STEP_COMPETITION_OVER = 183;
 
 Ref<TutorialCore> tutorial() {
@@ -79,6 +81,10 @@ void TutorialCtrl::init(const Value&, const Callback<>&) {
     if (hud->tutorialHint())
         registerEventListener(hud->tutorialHint(), BUTTON_CLICKED, {this, &TutorialCtrl::onUserInteraction});
 
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    kill(mChallenges);
+    mChallenges = make<TutorialChallenges>(Ref<TutorialCtrl>(this),
+                                           map ? map->tutorialObject(MAPOBJECT_CITY).as<TutorialCity>() : nullptr);
     mCurrentStep = mSteps.at(0);
     FXUI::getInstance()->addChild(make<TutorialCampaigns>(FIRST_CHAPTER_TEXT));
     nextStep();
@@ -86,7 +92,7 @@ void TutorialCtrl::init(const Value&, const Callback<>&) {
     tutorial()->tutorialSoundManager()->updateAllVolumes();
     tutorial()->tutorialZarventhalSoundSystem()->startAmbient();
     // TODO(tutorial-trains): a shown train plays its loop "zug01" and reports its place on every move.
-    if (const Ref<RegionTutorial> map = tutorial()->regionTutorial())
+    if (map)
         map->setScale(DEFAULT_SCALE);
     tutorial()->startFlowCtrl()->setPlayedTutorial(true);
     removeLoadingScreen();
@@ -199,10 +205,16 @@ void TutorialCtrl::applyLeavingEffects(const TutorialStep& step) {
 
 void TutorialCtrl::onStepEntered(bool skipMode) {
     const Ref<TutorialStep> step = mCurrentStep;
-    // TODO(tutorial-challenges): a step of the kind CHALLENGE_TYPE starts its challenge, and step 177 the
-    // competition's announcement.
+    if (step->resolveButtonType() == CHALLENGE_TYPE)
+        startChallenge(*step);
     const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
     switch (step->number()) {
+    case STEP_COMPETITION_ANNOUNCED:
+        // TODO(tutorial-icons): add the competition container at the town and hand its announcement's countdown to
+        // `TutorialChallenges::watchAnnouncement`.
+        if (hud)
+            hud->revealButton("HIDE_mBtTrainStation");
+        break;
     case STEP_BACK_TO_MAP:
     case STEP_BACK_TO_MAP_AFTER_RESEARCH:
         if (hud)
@@ -223,6 +235,13 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
     default:
         break;
     }
+}
+
+void TutorialCtrl::startChallenge(const TutorialStep& step) {
+    if (step.resolveButtonName() == CHALLENGE_LEVEL_CITY)
+        mChallenges->startLevelUp();
+    else if (step.resolveButtonName() == CHALLENGE_COAL)
+        mChallenges->startCoal();
 }
 
 void TutorialCtrl::writeTrackingRecord() {
@@ -270,5 +289,6 @@ void TutorialCtrl::dispose() {
         kill(step);
     mStepPool = kill(mStepPool);
     mCurrentStep = kill(mCurrentStep);
+    mChallenges = kill(mChallenges);
     RootObject::dispose();
 }

@@ -5,6 +5,7 @@
 
 class FXButton;
 class MapObject;
+class TutorialChallenges;
 class TutorialStep;
 
 /// The tutorial's step machine. Every tap that matters is reported to it: it decides whether the tap resolves the
@@ -36,6 +37,8 @@ public:
     /// The current step's id as a number; -1 before `init`.
     int currentStepNumber() const;
     const std::vector<Ref<TutorialStep>>& steps() const { return mSteps; }
+    /// Null before `init`.
+    const Ref<TutorialChallenges>& challenges() const { return mChallenges; }
 
     void dispose() override;
 
@@ -43,10 +46,12 @@ private:
     void onControl(FXButton& button);
     void applyLeavingEffects(const TutorialStep& step);
     void onStepEntered(bool skipMode);
+    void startChallenge(const TutorialStep& step);
     void writeTrackingRecord();
     void leaveTutorial();
 
     Ref<ObjectPool<TutorialStep>> mStepPool;
     std::vector<Ref<TutorialStep>> mSteps;
     Ref<TutorialStep> mCurrentStep;
+    Ref<TutorialChallenges> mChallenges;
 };

@@ -49,7 +49,7 @@ int TutorialCity::growthThreshold() const {
 void TutorialCity::deliverRes(int resource, int amount) {
     mDepots[resource] += amount;
     dispatchEvent(CHALLENGE_LEVEL_UP_CITY);
-    dispatchEvent(CITY_RES_DELIVERED);
+    dispatchEvent(CITY_RES_DELIVERED, Value::record({{"resource", resource}, {"amount", amount}}));
     if (const auto reward = mResReward.find(resource); reward != mResReward.end() && mAccount)
         mAccount->updateProfile(Value::record({{"money", reward->second * amount}}));
     if (isReadyToGrow())

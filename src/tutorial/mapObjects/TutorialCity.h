@@ -16,7 +16,7 @@ public:
     static constexpr const char* CITY_LEVEL_UP = "CITY_LEVEL_UP";
     /// After a level-up, with the new level and the smaller depots.
     static constexpr const char* CITY_LEVELLED_UP = "CITY_LEVELLED_UP";
-    /// Both after every delivery, before the level-up check, in this order.
+    /// Both after every delivery, before the level-up check, in this order. The second carries {resource, amount}.
     static constexpr const char* CHALLENGE_LEVEL_UP_CITY = "CHALLENGE__LEVEL_UP_CITY";
     static constexpr const char* CITY_RES_DELIVERED = "CITY_RES_DELIVERED";
     static constexpr const char* TEXTURE = "city01";

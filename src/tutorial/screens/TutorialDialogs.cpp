@@ -95,11 +95,11 @@ void TutorialChallengeFail::onLoadComplete() {
 }
 
 void TutorialChallengeFail::onButtonClick(FXButton& button) {
-    if (button.hasName("mBtOK"))
-        mOnSkip();
-    else if (button.hasName("mBtSteps"))
-        mOnRetry();
+    // The tap is told before the answer moves the lessons on, or the step that a skip shows, which waits for an
+    // "mBtOK" too, would take it as its own.
+    const Callback<> answer = button.hasName("mBtOK") ? mOnSkip : button.hasName("mBtSteps") ? mOnRetry : Callback<>();
     TutorialScreen::onButtonClick(button);
+    answer();
     if (!isClosing())
         dispose();
 }

@@ -1,0 +1,165 @@
+#include "tutorial/challenges/TutorialChallenges.h"
+
+#include "enums/vestrel/ResourceIDs.h"
+#include "screens/controls/CountDown.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/TutorialDialogs.h"
+
+using namespace TutorialProperties;
+
+namespace {
+
+constexpr const char* LEVEL_UP_FAILED_TEXT = "IDS_TUTORIAL_137b";
+/// The step that the announcement ends by itself as it runs out.
+constexpr int STEP_COMPETITION_OVER = 183;
+
+double challengeSeconds() {
+    return CHALLENGE_FAIL_TIMER / 1000.0;
+}
+
+} // namespace
+
+TutorialChallenges::TutorialChallenges(const Ref<TutorialCtrl>& machine, Ref<TutorialCity> city)
+    : mMachine(machine), mCity(std::move(city)) {}
+
+bool TutorialChallenges::isCurrent(int step) const {
+    const Ref<TutorialCtrl> machine = mMachine.lock();
+    return machine && !machine->isDisposed() && step >= 0 && machine->currentStepNumber() == step;
+}
+
+// The town's level-up
+
+void TutorialChallenges::startLevelUp() {
+    const Ref<TutorialCtrl> machine = mMachine.lock();
+    if (!machine || !mCity)
+        return;
+    mLevelUpStep = machine->currentStepNumber();
+    registerEventListener(mCity, TutorialCity::CITY_LEVEL_UP, {this, &TutorialChallenges::onLevelUp});
+    if (mLevelUpTimer)
+        releaseEventListeners(mLevelUpTimer);
+    kill(mLevelUpTimer);
+    mLevelUpTimer = make<CountDown>(challengeSeconds());
+    registerEventListener(mLevelUpTimer, CountDown::FINISHED_EVENT, {this, &TutorialChallenges::onLevelUpTimeUp});
+}
+
+void TutorialChallenges::stopLevelUp() {
+    if (mCity)
+        releaseEventListener(mCity, TutorialCity::CITY_LEVEL_UP, {this, &TutorialChallenges::onLevelUp});
+    if (mLevelUpTimer)
+        releaseEventListeners(mLevelUpTimer);
+    mLevelUpTimer = kill(mLevelUpTimer);
+}
+
+void TutorialChallenges::onLevelUp() {
+    const bool isRunning = isCurrent(mLevelUpStep);
+    stopLevelUp();
+    if (isRunning)
+        mMachine.lock()->nextStep();
+}
+
+void TutorialChallenges::onLevelUpTimeUp() {
+    if (mLevelUpTimer)
+        releaseEventListeners(mLevelUpTimer);
+    // The town may still level up while the player reads the dialog, and that wins the challenge.
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    if (!isCurrent(mLevelUpStep) || !hud)
+        return;
+    hud->addScreen(make<TutorialChallengeFail>(LEVEL_UP_FAILED_TEXT, "",
+                                               Callback<>(this, &TutorialChallenges::retryLevelUp),
+                                               Callback<>(this, &TutorialChallenges::skipLevelUp)));
+}
+
+void TutorialChallenges::retryLevelUp() {
+    if (isCurrent(mLevelUpStep))
+        startLevelUp();
+}
+
+void TutorialChallenges::skipLevelUp() {
+    if (!isCurrent(mLevelUpStep))
+        return;
+    stopLevelUp();
+    const Ref<TutorialCtrl> machine = mMachine.lock();
+    // The step that tells of the win is passed over, and the one after it shown.
+    machine->nextStep(true);
+    machine->nextStep();
+}
+
+// The coal competition
+
+void TutorialChallenges::startCoal() {
+    const Ref<TutorialCtrl> machine = mMachine.lock();
+    if (!machine || !mCity)
+        return;
+    mCoalStep = machine->currentStepNumber();
+    mCoalDelivered = 0;
+    // TODO(tutorial-icons): turn the competition container into the running competition, at zero of the target.
+    if (mCoalTimer)
+        releaseEventListeners(mCoalTimer);
+    kill(mCoalTimer);
+    mCoalTimer = make<CountDown>(challengeSeconds());
+    registerEventListener(mCoalTimer, CountDown::FINISHED_EVENT, {this, &TutorialChallenges::onCoalTimeUp});
+    registerEventListener(mCity, TutorialCity::CITY_RES_DELIVERED, {this, &TutorialChallenges::onDelivered});
+}
+
+void TutorialChallenges::stopCoal() {
+    if (mCity)
+        releaseEventListener(mCity, TutorialCity::CITY_RES_DELIVERED, {this, &TutorialChallenges::onDelivered});
+    if (mCoalTimer)
+        releaseEventListeners(mCoalTimer);
+    mCoalTimer = kill(mCoalTimer);
+}
+
+void TutorialChallenges::onDelivered(Event& event) {
+    const Value delivery = event.getParam();
+    // A level-up shrinks the town's stock, not what the trains have brought.
+    if (delivery["resource"].toInt() == ResourceIDs::COAL)
+        mCoalDelivered += std::max(0.0, delivery["amount"].toDouble());
+    if (!isCurrent(mCoalStep)) {
+        stopCoal();
+        return;
+    }
+    // TODO(tutorial-icons): show the progress in the competition container.
+    if (coalProgress() < CHALLENGE_COAL_TARGET)
+        return;
+    stopCoal();
+    // TODO(tutorial-icons): remove the competition container.
+    mMachine.lock()->nextStep();
+}
+
+/// The competition has no time limit of its own: it goes on counting until the target.
+void TutorialChallenges::onCoalTimeUp() {
+    if (mCoalTimer)
+        releaseEventListeners(mCoalTimer);
+}
+
+// The announcement
+
+void TutorialChallenges::watchAnnouncement(const Ref<CountDown>& countDown) {
+    if (mAnnouncement)
+        releaseEventListeners(mAnnouncement);
+    mAnnouncement = countDown;
+    if (mAnnouncement)
+        registerEventListener(mAnnouncement, CountDown::UPDATE_EVENT,
+                              {this, &TutorialChallenges::onAnnouncementUpdate});
+}
+
+void TutorialChallenges::onAnnouncementUpdate() {
+    if (!mAnnouncement || mAnnouncement->getRemainingSeconds() > ANNOUNCEMENT_END_SECONDS ||
+        !isCurrent(STEP_COMPETITION_OVER))
+        return;
+    releaseEventListeners(std::exchange(mAnnouncement, nullptr));
+    mMachine.lock()->nextStep();
+}
+
+void TutorialChallenges::dispose() {
+    stopLevelUp();
+    stopCoal();
+    if (mAnnouncement)
+        releaseEventListeners(std::exchange(mAnnouncement, nullptr));
+    mCity = nullptr;
+    RootObject::dispose();
+}

@@ -1,0 +1,136 @@
+#include "tutorial/challenges/TutorialChallenges.h"
+#include "enums/vestrel/ResourceIDs.h"
+#include "screens/controls/CountDown.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/screens/TutorialDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int LEVEL_UP_STEP = 83;
+constexpr int COMPETITION_OVER_STEP = 183;
+constexpr int COAL_STEP = 186;
+
+/// A guest in the tutorial, moved on to a challenge's step as the lessons would reach it.
+class TutorialChallengeRun : public RunningGameTest {
+protected:
+    TutorialChallengeRun() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+    }
+
+    static Ref<TutorialCtrl> machine() { return TutorialCore::getInstance()->tutorialCtrl(); }
+    static int step() { return machine()->currentStepNumber(); }
+    static Ref<TutorialCity> city() {
+        return TutorialCore::getInstance()
+            ->regionTutorial()
+            ->tutorialObject(TutorialProperties::MAPOBJECT_CITY)
+            .as<TutorialCity>();
+    }
+    /// The step before `id` is resolved the way the player resolves it, so that `id` starts as it does in play.
+    static void reach(int id) {
+        while (step() < id - 1)
+            machine()->nextStep(true);
+        machine()->nextStep();
+        ASSERT_EQ(step(), id);
+    }
+    static Ref<TutorialChallengeFail> failDialog() {
+        const Ref<FXElement> found = FXUI::getInstance()->searchElementByName("mBtSteps");
+        for (Ref<FXElement> element = found; element; element = element->parent())
+            if (const auto dialog = element.as<TutorialChallengeFail>())
+                return dialog;
+        return nullptr;
+    }
+    void answer(const char* button) {
+        const Ref<TutorialChallengeFail> dialog = failDialog();
+        ASSERT_TRUE(dialog);
+        dialog->onButtonClick(*dialog->require<FXButton>(button));
+        play("wait 50\n");
+    }
+};
+
+TEST_F(TutorialChallengeRun, ALevelUpWithinTheTimeResolvesTheChallengeAndTheTimeOutLaterDoesNothing) {
+    reach(LEVEL_UP_STEP);
+    play("skip 178\n");
+    city()->levelUp();
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    play("skip 5\n");
+    EXPECT_FALSE(failDialog());
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+}
+
+TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesItsAnswersWithoutEffect) {
+    reach(LEVEL_UP_STEP);
+    play("skip 181\n");
+    ASSERT_TRUE(failDialog());
+    answer("mBtSteps");
+    EXPECT_EQ(step(), LEVEL_UP_STEP);
+    play("skip 120\n");
+    EXPECT_FALSE(failDialog());
+    play("skip 61\n");
+    ASSERT_TRUE(failDialog());
+
+    // The town grows while the dialog is open: the step is won, and the late skip jumps nothing.
+    city()->levelUp();
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    answer("mBtOK");
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+}
+
+TEST_F(TutorialChallengeRun, ASkipShowsTheStepAfterTheWinAndALaterLevelUpMovesNothing) {
+    reach(LEVEL_UP_STEP);
+    play("skip 181\n");
+    answer("mBtOK");
+    // The skip's own tap is not taken by the result step that it shows, which waits for an "mBtOK" as well.
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 2);
+    city()->levelUp();
+    EXPECT_EQ(step(), LEVEL_UP_STEP + 2);
+}
+
+TEST_F(TutorialChallengeRun, ATimeOutAfterTheLessonsMovedOnOpensNoDialog) {
+    reach(LEVEL_UP_STEP);
+    machine()->nextStep(true);
+    play("skip 181\n");
+    EXPECT_FALSE(failDialog());
+}
+
+TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevelUpAndWithoutATimeLimit) {
+    city()->deliverRes(ResourceIDs::COAL, 40);
+    reach(COAL_STEP);
+    const Ref<TutorialChallenges> challenges = machine()->challenges();
+    city()->deliverRes(ResourceIDs::WOOD, 30);
+    city()->deliverRes(ResourceIDs::COAL, 4);
+    // A level-up quarters the town's stock; the coal brought still counts.
+    city()->levelUp();
+    EXPECT_EQ(challenges->coalProgress(), 4);
+    play("skip 200\n");
+    city()->deliverRes(ResourceIDs::COAL, 5);
+    EXPECT_EQ(challenges->coalProgress(), 9);
+    EXPECT_EQ(step(), COAL_STEP);
+    city()->deliverRes(ResourceIDs::COAL, 1);
+    EXPECT_EQ(step(), COAL_STEP + 1);
+}
+
+TEST_F(TutorialChallengeRun, TheAnnouncementEndsItsStepAtItsLastSecondsOnlyWhenThatStepIsCurrent) {
+    const auto announcement = make<CountDown>(10.0);
+    machine()->challenges()->watchAnnouncement(announcement);
+    reach(COMPETITION_OVER_STEP - 1);
+    play("skip 8\n");
+    EXPECT_EQ(step(), COMPETITION_OVER_STEP - 1);
+    // Reached with two seconds left: the next second moves on.
+    machine()->nextStep();
+    EXPECT_EQ(step(), COMPETITION_OVER_STEP);
+    play("wait 1100\n");
+    EXPECT_EQ(step(), COMPETITION_OVER_STEP + 1);
+    announcement->dispose();
+}
+
+} // namespace
