@@ -1,7 +1,6 @@
 #include "screens/train/research/TechScreenBase.h"
 
-#include "manager/core/Core.h"
-#include "manager/train/TechManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -30,15 +29,6 @@ Value greenBoxWithWhite(std::initializer_list<const char*> parts) {
 
 } // namespace
 
-TechState TechState::of(int id) {
-    const Ref<TechManager> research = core()->techManager();
-    return {.id = id,
-            .allowed = research->isAllowedForResearch(id),
-            .researched = research->isTechnologyResearched(id),
-            .invested = research->getInvestedPoints(id),
-            .max = research->getMaxPoints(id)};
-}
-
 const char* TechState::indicator() const {
     if (!allowed)
         return "Amount";
@@ -61,7 +51,7 @@ void TechScreenBase::loadBackground() {
     mBackground->setRelativeWidth(100);
     mBackground->setRelativeHeight(100);
     const char* file = isPortrait() ? "images/ImgBackgroundResearch.atf" : "images/ImgBackgroundResearchMOB.atf";
-    const std::string path = core()->appURL() + file;
+    const std::string path = mSource.appURL() + file;
     mBackground->setPng(path, {this, [this, path] {
                                    TextureCache::keep(path);
                                    addChildAt(mBackground, 0);
@@ -75,6 +65,15 @@ void TechScreenBase::dispose() {
 
 // The items
 
+Value TechScreenBase::upgradeRow(const IPropertyManager& properties, int techID) {
+    const Value table = properties.getProperty("const_train_upgrades");
+    for (const Value& row : table.items()) {
+        if (row["ID"].toInt() == techID)
+            return row;
+    }
+    return {};
+}
+
 void TechScreenBase::updateTechScreen() {
     if (!mGroupTechTree)
         return;
@@ -84,7 +83,7 @@ void TechScreenBase::updateTechScreen() {
         if (!name.starts_with(ITEM_PREFIX) || separator == std::string::npos)
             continue;
         showItem(*item, name.substr(ITEM_PREFIX.size(), separator - ITEM_PREFIX.size()),
-                 TechState::of(Value(name.substr(separator + 1)).toInt()));
+                 mSource.techState(Value(name.substr(separator + 1)).toInt(), isOverview()));
     }
 }
 
@@ -134,6 +133,9 @@ void TechScreenBase::showPart(FXElement& item, std::string_view name, bool shown
 }
 
 void TechScreenBase::onButtonClick(FXButton& button) {
+    mSource.onPageTap(button);
+    if (isClosing())
+        return;
     // A copy, as the action may end this page.
     if (const Value action = button.data(); action.has("type"))
         onAction(action);

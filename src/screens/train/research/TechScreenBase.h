@@ -2,6 +2,8 @@
 
 #include "screens/base/Screen.h"
 
+class IPropertyManager;
+
 /// How far the player is with one technology.
 struct TechState {
     int id = 0;
@@ -10,18 +12,36 @@ struct TechState {
     int invested = 0;
     int max = 0;
 
-    static TechState of(int id);
-
     bool isLocked() const { return !allowed && !researched; }
     bool isFull() const { return invested == max; }
     /// The ending of the indicator picture for the points: "Amount", "Green", "Red" or "Yellow".
     const char* indicator() const;
 };
 
+/// Where a research page takes what it shows: the state of each technology, the tables and the archive, and who hears
+/// of a tap first. The game's research tree answers from the research manager, the tutorial's from its account.
+class ITechPageSource {
+public:
+    /// `onOverview`: the overview may count more technologies as open than a technology's own page does.
+    virtual TechState techState(int id, bool onOverview) const = 0;
+    /// The picture of the overview's mark for how far an engine's upgrades are researched.
+    virtual const char* upgradesMark(int engineID) const = 0;
+    virtual const IPropertyManager& properties() const = 0;
+    virtual const std::string& appURL() const = 0;
+    /// Before the page acts on the tap, which may end the page.
+    virtual void onPageTap(FXButton& /*button*/) {}
+
+protected:
+    ~ITechPageSource() = default;
+};
+
 /// A page of the research tree. Its layout holds the items, as children of "mGroupTechTree" that are named
 /// "mTech<Kind>_<id>". The page gives them their looks, scrolls, and turns taps into the events of `Techtree`.
 class TechScreenBase : public Screen {
 public:
+    /// The row of "const_train_upgrades", or nothing.
+    static Value upgradeRow(const IPropertyManager& properties, int techID);
+
     /// Redraws every item from the research manager.
     void updateTechScreen();
 
@@ -31,12 +51,17 @@ public:
     void dispose() override;
 
 protected:
+    /// `source` outlives the page.
+    explicit TechScreenBase(ITechPageSource& source) : mSource(source) {}
+
     void onLoadComplete() override;
     void onResize() override;
     bool coversMap() const override { return false; }
 
     /// `kind` is "Train", "Coupling", "Upgrade" or "Container".
     virtual void showItem(FXElement& item, std::string_view kind, const TechState& tech) = 0;
+    /// Whether the overview's rules of what is open apply.
+    virtual bool isOverview() const { return false; }
     /// `action` is what `setAction` has put on the button.
     virtual void onAction(const Value& action) = 0;
 
@@ -50,6 +75,8 @@ protected:
     static void showPoints(FXElement& item, const TechState& tech, std::string_view indicatorFamily);
     /// For the parts that a layout may leave out.
     static void showPart(FXElement& item, std::string_view name, bool shown);
+
+    ITechPageSource& mSource;
 
 private:
     void loadBackground();

@@ -3,7 +3,7 @@
 #include "screens/train/research/Techtree.h"
 #include "screens/utils/FXElementHelper.h"
 
-TechScreenCoupling::TechScreenCoupling(int couplingID) {
+TechScreenCoupling::TechScreenCoupling(ITechPageSource& source, int couplingID) : TechScreenBase(source) {
     loadXML(orientedLayout("TechTree" + std::to_string(couplingID)));
 }
 
@@ -14,10 +14,10 @@ void TechScreenCoupling::showItem(FXElement& item, std::string_view kind, const 
         showCoupling(item, tech);
 }
 
-void TechScreenCoupling::showCoupling(FXElement& item, const TechState& coupling) {
+void TechScreenCoupling::showCoupling(FXElement& item, const TechState& coupling) const {
     const Ref<FXElement> button = item.require("mBtSpend");
     item.require("mImgTrain")->setImage("Trains/ImgCoupling-512");
-    if (Techtree::upgradeRow(coupling.id)) {
+    if (upgradeRow(mSource.properties(), coupling.id)) {
         showPoints(item, coupling, "SpriteUIIndicator");
         offerSpending(*button, "upgrade", coupling.id, coupling.allowed && !coupling.isFull());
     }

@@ -5,11 +5,11 @@
 /// The coupling of an era, between the engines that come before and after it.
 class TechScreenCoupling final : public TechScreenBase {
 public:
-    explicit TechScreenCoupling(int couplingID);
+    TechScreenCoupling(ITechPageSource& source, int couplingID);
 
 private:
     void showItem(FXElement& item, std::string_view kind, const TechState& tech) override;
     void onAction(const Value& action) override;
 
-    static void showCoupling(FXElement& item, const TechState& coupling);
+    void showCoupling(FXElement& item, const TechState& coupling) const;
 };

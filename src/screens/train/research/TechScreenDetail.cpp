@@ -1,7 +1,6 @@
 #include "screens/train/research/TechScreenDetail.h"
 
 #include "enums/vestrel/UpgradeTypes.h"
-#include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/ItemIDUtil.h"
 #include "screens/train/EngineView.h"
@@ -36,7 +35,7 @@ TechState filledIfResearched(TechState tech) {
 
 } // namespace
 
-TechScreenDetail::TechScreenDetail(int engineID) {
+TechScreenDetail::TechScreenDetail(ITechPageSource& source, int engineID) : TechScreenBase(source) {
     loadXML(orientedLayout("TechTree" + std::to_string(engineID)));
 }
 
@@ -49,11 +48,11 @@ void TechScreenDetail::showItem(FXElement& item, std::string_view kind, const Te
         showUpgrade(item, filledIfResearched(tech));
 }
 
-void TechScreenDetail::showCard(FXElement& card, const TechState& engine) {
+void TechScreenDetail::showCard(FXElement& card, const TechState& engine) const {
     const bool isFirst = engine.id == ItemIds::FIRST_TRAIN;
-    showFigures(card, ItemIDUtil::getConstData(engine.id));
+    showFigures(card, ItemIDUtil::getConstData(mSource.properties(), engine.id));
     card.require("mTextName")->setText("IDS_TECH_NAME_" + std::to_string(engine.id));
-    EngineView::showPicture(card.require<FXImage>("mImgTrain"), core()->appURL(), engine.id);
+    EngineView::showPicture(card.require<FXImage>("mImgTrain"), mSource.appURL(), engine.id);
 
     const Ref<FXElement> button = card.require("mBtSpend");
     if (engine.allowed || isFirst)
@@ -68,9 +67,9 @@ void TechScreenDetail::showCard(FXElement& card, const TechState& engine) {
     }
 }
 
-void TechScreenDetail::showFigures(FXElement& card, const Value& row) {
+void TechScreenDetail::showFigures(FXElement& card, const Value& row) const {
     const EngineFigures figures = EngineFigures::ofEngine(row);
-    const int topAcceleration = core()->propertyManager()->getConstProperty("speed_boost_kmh").toInt();
+    const int topAcceleration = mSource.properties().getConstProperty("speed_boost_kmh").toInt();
     card.require("mTextPower")->setText(std::to_string(figures.waggons));
     card.require("mTextReliability")->setText(Locale::percentage(figures.reliability));
     card.require("mTextAcceleration")->setText(fmt::format("{}/{}", figures.acceleration, topAcceleration));
@@ -88,8 +87,8 @@ void TechScreenDetail::showFigures(FXElement& card, const Value& row) {
     }
 }
 
-void TechScreenDetail::showUpgrade(FXElement& item, const TechState& upgrade) {
-    const Value row = Techtree::upgradeRow(upgrade.id);
+void TechScreenDetail::showUpgrade(FXElement& item, const TechState& upgrade) const {
+    const Value row = upgradeRow(mSource.properties(), upgrade.id);
     if (row["type"].toInt() == UpgradeTypes::HITCH) {
         item.require("mIcon")->setImage("Trains/ImgCoupling-96");
         showPart(item, "mImgLocked", upgrade.isLocked());

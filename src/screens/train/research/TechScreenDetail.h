@@ -5,13 +5,13 @@
 /// One engine: its data card, its upgrades, and what they lead to.
 class TechScreenDetail final : public TechScreenBase {
 public:
-    explicit TechScreenDetail(int engineID);
+    TechScreenDetail(ITechPageSource& source, int engineID);
 
 private:
     void showItem(FXElement& item, std::string_view kind, const TechState& tech) override;
     void onAction(const Value& action) override;
 
-    static void showCard(FXElement& card, const TechState& engine);
-    static void showFigures(FXElement& card, const Value& row);
-    static void showUpgrade(FXElement& item, const TechState& upgrade);
+    void showCard(FXElement& card, const TechState& engine) const;
+    void showFigures(FXElement& card, const Value& row) const;
+    void showUpgrade(FXElement& item, const TechState& upgrade) const;
 };

@@ -1,8 +1,6 @@
 #include "screens/train/research/TechScreenOverview.h"
 
-#include "manager/core/Core.h"
 #include "manager/train/ItemIDUtil.h"
-#include "manager/train/TechManager.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/research/Techtree.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -17,16 +15,6 @@ const char* progressMark(bool isDone, int invested) {
     return invested == 0 ? "SpriteUIIndicatorRed" : "SpriteUIIndicatorYellow";
 }
 
-const char* upgradesMark(int engineID) {
-    const Ref<TechManager> research = core()->techManager();
-    const int researched = int(research->getTrainUpgradesByType(engineID, true).size());
-    if (researched == research->getTrainUpgradesAmount(engineID))
-        return "SpriteUIIndicatorGreen";
-    if (researched == 0 && !research->isTechnologyInvestedByTrainType(engineID))
-        return "SpriteUIIndicatorRed";
-    return research->areNextTrainsResearchable(engineID) ? "SpriteUIIndicatorLightGreen" : "SpriteUIIndicatorYellow";
-}
-
 void setMark(FXElement& item, std::string_view name, const char* picture) {
     if (const Ref<FXElement> mark = item.searchElementByName(name))
         mark->setImage(picture);
@@ -34,7 +22,7 @@ void setMark(FXElement& item, std::string_view name, const char* picture) {
 
 } // namespace
 
-TechScreenOverview::TechScreenOverview(int era) {
+TechScreenOverview::TechScreenOverview(ITechPageSource& source, int era) : TechScreenBase(source) {
     loadXML(orientedLayout("TechTreeOverviewEra" + std::to_string(era)));
 }
 
@@ -45,9 +33,9 @@ void TechScreenOverview::showItem(FXElement& item, std::string_view kind, const 
         showCoupling(item, tech);
 }
 
-void TechScreenOverview::showEngine(FXElement& item, const TechState& engine) {
+void TechScreenOverview::showEngine(FXElement& item, const TechState& engine) const {
     const bool allowed = engine.allowed || engine.id == ItemIds::FIRST_TRAIN;
-    if (ItemIDUtil::getConstData(engine.id)["isPassengerTrain"].toInt() == 1) {
+    if (ItemIDUtil::getConstData(mSource.properties(), engine.id)["isPassengerTrain"].toInt() == 1) {
         item.require("mImgSlots")->setImage("Icons/IcoSlotsPassengers-64");
         item.require("mImgSlots")->setVisible(true);
     }
@@ -55,12 +43,12 @@ void TechScreenOverview::showEngine(FXElement& item, const TechState& engine) {
     if (isPortrait())
         picture->setImage("Trains/" + std::to_string(engine.id));
     else
-        EngineView::showPicture(picture, core()->appURL(), engine.id);
+        EngineView::showPicture(picture, mSource.appURL(), engine.id);
 
     if (allowed) {
         setMark(item, "mImgStatusTrain", progressMark(engine.researched, engine.invested));
         if (engine.researched)
-            setMark(item, "mImgStatusUpgrades", upgradesMark(engine.id));
+            setMark(item, "mImgStatusUpgrades", mSource.upgradesMark(engine.id));
     }
     showPart(item, "mImgLocked", !allowed);
     const double alpha = allowed ? 1 : LOCKED_ALPHA;

@@ -6,12 +6,13 @@
 class TechScreenOverview final : public TechScreenBase {
 public:
     /// `era` counts from 1.
-    explicit TechScreenOverview(int era = 1);
+    TechScreenOverview(ITechPageSource& source, int era = 1);
 
 private:
     void showItem(FXElement& item, std::string_view kind, const TechState& tech) override;
+    bool isOverview() const override { return true; }
     void onAction(const Value& action) override;
 
-    static void showEngine(FXElement& item, const TechState& engine);
+    void showEngine(FXElement& item, const TechState& engine) const;
     static void showCoupling(FXElement& item, const TechState& coupling);
 };

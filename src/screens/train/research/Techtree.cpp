@@ -49,7 +49,7 @@ GameModel accountsUpdate() {
 }
 
 std::string researchQuestion(int techID) {
-    const Value row = Techtree::upgradeRow(techID);
+    const Value row = TechScreenBase::upgradeRow(*core()->propertyManager(), techID);
     if (!row)
         return Locale::translate("IDS_MESSAGE_TEXT_TECH_CONDITION");
     const std::string name = Locale::translate("IDS_TECH_NAME_" + std::to_string(techID));
@@ -74,13 +74,31 @@ Techtree::Techtree(int era)
 
 Techtree::~Techtree() = default;
 
-Value Techtree::upgradeRow(int techID) {
-    const Value table = core()->propertyManager()->getProperty("const_train_upgrades");
-    for (const Value& row : table.items()) {
-        if (row["ID"].toInt() == techID)
-            return row;
-    }
-    return {};
+TechState Techtree::techState(int id, bool) const {
+    const Ref<TechManager> research = core()->techManager();
+    return {.id = id,
+            .allowed = research->isAllowedForResearch(id),
+            .researched = research->isTechnologyResearched(id),
+            .invested = research->getInvestedPoints(id),
+            .max = research->getMaxPoints(id)};
+}
+
+const char* Techtree::upgradesMark(int engineID) const {
+    const Ref<TechManager> research = core()->techManager();
+    const int researched = int(research->getTrainUpgradesByType(engineID, true).size());
+    if (researched == research->getTrainUpgradesAmount(engineID))
+        return "SpriteUIIndicatorGreen";
+    if (researched == 0 && !research->isTechnologyInvestedByTrainType(engineID))
+        return "SpriteUIIndicatorRed";
+    return research->areNextTrainsResearchable(engineID) ? "SpriteUIIndicatorLightGreen" : "SpriteUIIndicatorYellow";
+}
+
+const IPropertyManager& Techtree::properties() const {
+    return *core()->propertyManager();
+}
+
+const std::string& Techtree::appURL() const {
+    return core()->appURL();
 }
 
 void Techtree::onLoadComplete() {
@@ -129,12 +147,13 @@ void Techtree::showPage(int subjectID) {
     kill(mActiveTechScreen);
     mSelectedID = subjectID;
     const bool isOverview = subjectID == NO_SUBJECT;
+    ITechPageSource& source = *this;
     if (isOverview)
-        mActiveTechScreen = make<TechScreenOverview>(mSelectedEra + 1);
+        mActiveTechScreen = make<TechScreenOverview>(source, mSelectedEra + 1);
     else if (ItemIds::isCouplingUpgrade(subjectID))
-        mActiveTechScreen = make<TechScreenCoupling>(subjectID);
+        mActiveTechScreen = make<TechScreenCoupling>(source, subjectID);
     else
-        mActiveTechScreen = make<TechScreenDetail>(subjectID);
+        mActiveTechScreen = make<TechScreenDetail>(source, subjectID);
 
     registerEventListener(mActiveTechScreen, SCREEN_LOADED, {this, &Techtree::onPageLoaded});
     registerEventListener(mActiveTechScreen, SCREEN_DISPOSED, {this, &Techtree::onPageDisposed});

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "screens/base/Screen.h"
+#include "screens/train/research/TechScreenBase.h"
 
-class TechScreenBase;
 struct GameModel;
 
 /// The research tree, a full view under the HUD. It shows one page at a time, spends the research points that a page
 /// asks for, and offers the scientist account. It opens on the page where a research was last completed.
-class Techtree final : public Screen {
+class Techtree final : public Screen, private ITechPageSource {
 public:
     /// Dispatched by the pages, with the id of an engine or a coupling.
     static constexpr const char* GOTO_DETAIL_SCREEN = "gotoDetailScreen";
@@ -18,9 +17,6 @@ public:
     /// `era` is an index; -1 is the current era.
     explicit Techtree(int era = -1);
     ~Techtree() override;
-
-    /// The row of "const_train_upgrades", or nothing.
-    static Value upgradeRow(int techID);
 
     void updateUI(const GameModel& model);
 
@@ -36,6 +32,11 @@ private:
     void onBack() override;
     bool coversMap() const override { return false; }
     void onBackgroundLoaded();
+
+    TechState techState(int id, bool onOverview) const override;
+    const char* upgradesMark(int engineID) const override;
+    const IPropertyManager& properties() const override;
+    const std::string& appURL() const override;
 
     /// The page of that engine or coupling, or for `NO_SUBJECT` the overview of the selected era.
     void showPage(int subjectID);
