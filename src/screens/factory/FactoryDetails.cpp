@@ -38,17 +38,21 @@ void FactoryDetails::onLoadComplete() {
 void FactoryDetails::showTab(bool investors) {
     mShowsInvestors = investors;
     kill(mCurrentTab);
-    for (const auto& [name, isSelected] : {std::pair{"mBtOverview", !investors}, {"mBtInvest", investors}}) {
-        const auto button = require("mGroupTabs")->require(name);
-        button->setFixedState(false);
-        button->setState(isSelected ? "selected" : "default");
-        button->setFixedState(isSelected);
-    }
+    markTab(*this, investors);
     if (investors)
         mCurrentTab = make<FactoryInvestors>(mFactory);
     else
         mCurrentTab = make<FactoryOverview>(mFactory);
     require("mMarkerTab")->addChild(mCurrentTab);
+}
+
+void FactoryDetails::markTab(FXElement& screen, bool investors) {
+    for (const auto& [name, isSelected] : {std::pair{"mBtOverview", !investors}, {"mBtInvest", investors}}) {
+        const auto button = screen.require("mGroupTabs")->require(name);
+        button->setFixedState(false);
+        button->setState(isSelected ? "selected" : "default");
+        button->setFixedState(isSelected);
+    }
 }
 
 void FactoryDetails::onButtonClick(FXButton& button) {

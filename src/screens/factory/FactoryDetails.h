@@ -11,6 +11,9 @@ public:
     explicit FactoryDetails(const Ref<Factory>& factory);
     ~FactoryDetails() override;
 
+    /// Shows the tab button of the investors or of the goods as the chosen one, on a screen's layout.
+    static void markTab(FXElement& screen, bool investors);
+
     const std::string& factoryID() const;
     /// Follows other players' investments here, and workers that the player's association wins.
     void updateUI(const GameModel& model);

@@ -75,14 +75,7 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
     const Value& summary = answer.value;
     if (!summary)
         return;
-    const int now = summary["WaitTime"]["final"].toInt();
-    const int after = summary["WaitTimeAfterInvest"]["final"].toInt();
-    require("mImgClockBefore.mLabel")->setText(Locale::countdownWithoutHours(now));
-    require("mImgClockFuture.mLabel")->setText(Locale::countdownWithoutHours(after));
-    // The saving of the next investment; one that saves nothing still reads as a saving of zero.
-    require("mTextDifference")
-        ->setText(Locale::translate(now >= after ? "IDS_MINUS_VALUE" : "IDS_PLUS_VALUE",
-                                    {Locale::countdownWithoutHours(std::abs(now - after))}));
+    showWaitingTimes(*this, summary["WaitTime"]["final"].toInt(), summary["WaitTimeAfterInvest"]["final"].toInt());
 
     const double all = summary["AllInvests"].toDouble();
     const double ours = summary["CorpInvest"].toDouble();
@@ -95,6 +88,19 @@ void FactoryInvestors::showSummary(const DataObject& answer) {
     require("mTextTotalSum")->setText(Locale::currency(summary["UserInvest"]["TotalAmount"].toInt()));
     setInvestButton(costs);
     showLosingAssociation(summary["CorpLosesMajority"].toString());
+}
+
+void FactoryInvestors::showWaitingTimes(FXElement& page, int now, int after) {
+    page.require("mImgClockBefore.mLabel")->setText(Locale::countdownWithoutHours(now));
+    page.require("mImgClockFuture.mLabel")->setText(Locale::countdownWithoutHours(after));
+    // The saving of the next investment; one that saves nothing still reads as a saving of zero.
+    page.require("mTextDifference")
+        ->setText(Locale::translate(now >= after ? "IDS_MINUS_VALUE" : "IDS_PLUS_VALUE",
+                                    {Locale::countdownWithoutHours(std::abs(now - after))}));
+}
+
+std::string FactoryInvestors::investLabel(double costs) {
+    return Locale::translate("IDS_INVEST_2") + " " + Locale::currency(costs);
 }
 
 void FactoryInvestors::showLosingAssociation(const std::string& associationID) {
@@ -115,7 +121,7 @@ void FactoryInvestors::setInvestButton(double costs) {
     constexpr int MARK_GAP = 16;
     const auto button = require("mBtInvest");
     button->setEnable(!core()->gameOverlay()->isWoPMode());
-    button->setText(Locale::translate("IDS_INVEST_2") + " " + Locale::currency(costs));
+    button->setText(investLabel(costs));
 
     const int discount = core()->personalityManager()->getPersonalityEffectByType(PersonalityTypes::INVESTMENTS);
     const auto workers = button->require("mWorkers");

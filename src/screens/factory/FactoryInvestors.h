@@ -10,6 +10,10 @@ class RankingPositionCtrl;
 class FactoryInvestors final : public Screen {
 public:
     explicit FactoryInvestors(const Ref<Factory>& factory);
+
+    /// The waiting times in seconds, now and after the next investment, and what it saves, on a tab's layout.
+    static void showWaitingTimes(FXElement& page, int now, int after);
+    static std::string investLabel(double costs);
     ~FactoryInvestors() override;
 
     /// Reloads the shown list from its first page.

@@ -118,18 +118,23 @@ void FactoryOverview::startCountdown(int lastUpdate) {
 }
 
 void FactoryOverview::showFigures(const Value& details) {
-    require("mTextCapacity")->setText(Locale::number(mFactory->getCapacity()) + " t/h");
     const double total = details["InvestInfo"]["TotalInvest"].toDouble();
-    const double share = total > 0 ? 100 * details["InvestInfo"]["PlayerInvest"].toDouble() / total : 0;
-    for (const auto& [name, percent] : {std::pair{"mBarOccupancy", mFactory->getWorkloadPercent()},
-                                        {"mBarShares", share},
-                                        {"mBarIndustryGrowth", mFactory->getGrowthPercent()}}) {
-        require(name)->setProgress(percent);
-        require(name)->setText(Locale::percentage(percent));
+    showFigures(*this, {.capacity = double(mFactory->getCapacity()),
+                        .occupancy = mFactory->getWorkloadPercent(),
+                        .shares = total > 0 ? 100 * details["InvestInfo"]["PlayerInvest"].toDouble() / total : 0,
+                        .growth = mFactory->getGrowthPercent(),
+                        .waitingTime = WaitingTimeCalculator(details["StoragesInfo"]["WaitTime"]).getFinalTime()});
+}
+
+void FactoryOverview::showFigures(FXElement& page, const Figures& figures) {
+    page.require("mTextCapacity")->setText(Locale::number(figures.capacity) + " t/h");
+    for (const auto& [name, percent] : {std::pair{"mBarOccupancy", figures.occupancy},
+                                        {"mBarShares", figures.shares},
+                                        {"mBarIndustryGrowth", figures.growth}}) {
+        page.require(name)->setProgress(percent);
+        page.require(name)->setText(Locale::percentage(percent));
     }
-    require("mImgClockCurrent")
-        ->getChildByName("mLabel")
-        ->setText(WaitingTimeCalculator(details["StoragesInfo"]["WaitTime"]).getFinalTime());
+    page.require("mImgClockCurrent")->getChildByName("mLabel")->setText(figures.waitingTime);
 }
 
 void FactoryOverview::showGoods(const Value& storages) {
@@ -148,20 +153,20 @@ void FactoryOverview::showGoods(const Value& storages) {
             addChainingRow(*chaining, good, true);
     }
 
-    // A section that has nothing to show takes no room: its heading, hint and list collapse.
-    const auto showSection = [this](std::string_view heading, std::string_view hint, std::string_view list,
-                                    bool shown) {
-        constexpr int HEADING_HEIGHT = 64;
-        // Room for two lines, which the German hints need.
-        constexpr int HINT_HEIGHT = 64;
-        require(heading)->setVisible(shown);
-        require(heading)->setHeight(shown ? HEADING_HEIGHT : 0);
-        require(hint)->setVisible(shown);
-        require(hint)->setHeight(shown ? HINT_HEIGHT : 0);
-        require(list)->setVisible(shown);
-    };
-    showSection("mTextRequiredGoods", "mTextHint", "mLbRequiredGoods", goods->getNumRows() > 0);
-    showSection("mTextChaining", "mTextHintChaining", "mLbChaining", static_cast<bool>(chaining));
+    showSection(*this, "mTextRequiredGoods", "mTextHint", "mLbRequiredGoods", goods->getNumRows() > 0);
+    showSection(*this, "mTextChaining", "mTextHintChaining", "mLbChaining", static_cast<bool>(chaining));
+}
+
+void FactoryOverview::showSection(FXElement& page, std::string_view heading, std::string_view hint,
+                                  std::string_view list, bool shown) {
+    constexpr int HEADING_HEIGHT = 64;
+    // Room for two lines, which the German hints need.
+    constexpr int HINT_HEIGHT = 64;
+    page.require(heading)->setVisible(shown);
+    page.require(heading)->setHeight(shown ? HEADING_HEIGHT : 0);
+    page.require(hint)->setVisible(shown);
+    page.require(hint)->setHeight(shown ? HINT_HEIGHT : 0);
+    page.require(list)->setVisible(shown);
 }
 
 void FactoryOverview::addChainingRow(const ChainingData& chaining, int resourceID, bool incoming) {

@@ -9,7 +9,22 @@ class Factory;
 /// A factory's goods tab: what it makes and needs, how busy it is, and how long the player's trains wait there.
 class FactoryOverview final : public Screen {
 public:
+    /// What the tab shows of a factory's work, whoever reckons it. Shares and figures are per cent.
+    struct Figures {
+        double capacity = 0;
+        double occupancy = 0;
+        double shares = 0;
+        double growth = 0;
+        std::string waitingTime;
+    };
+
     explicit FactoryOverview(const Ref<Factory>& factory);
+
+    /// Fills the figures of a tab's layout.
+    static void showFigures(FXElement& page, const Figures& figures);
+    /// A section of a tab's layout that has nothing to show takes no room: its heading, hint and list collapse.
+    static void showSection(FXElement& page, std::string_view heading, std::string_view hint, std::string_view list,
+                            bool shown);
     ~FactoryOverview() override;
 
     void updateMajorityCorporation(const std::string& associationID);
