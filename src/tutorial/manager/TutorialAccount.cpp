@@ -6,9 +6,6 @@
 
 namespace {
 
-/// The first era's coupling and everything from the second power upgrade on stay locked in the tutorial.
-constexpr int FIRST_COUPLING = 210001;
-constexpr int FIRST_LOCKED_UPGRADE = 210102;
 constexpr const char* RESEARCH_COST_CHECK = "getResearchPointsForTech";
 
 } // namespace

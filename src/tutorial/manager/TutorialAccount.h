@@ -21,6 +21,9 @@ public:
     static constexpr int LAST_BUILDING = 10;
     /// The engine that the tutorial starts with, researched from the first step on.
     static constexpr int FIRST_ENGINE = 110100;
+    /// The first era's coupling, and the first upgrade of the first engine that the tutorial keeps locked.
+    static constexpr int FIRST_COUPLING = 210001;
+    static constexpr int FIRST_LOCKED_UPGRADE = 210102;
 
     using Trains = std::map<std::string, Ref<MapObject>, std::less<>>;
 

@@ -25,6 +25,7 @@
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
+#include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
@@ -44,6 +45,8 @@ constexpr double ARROW_SWEEP_SECONDS = 0.5;
 constexpr int ARROW_DELAY_MS = 5;
 /// From this step on the lottery building opens nothing.
 constexpr int STEP_LOTTERY_CLOSED = 66;
+/// The research tree's page has laid out its items by then; a page still loading is asked again as often.
+constexpr int RESEARCH_TARGET_DELAY_MS = 50;
 
 /// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
 struct ScreenId {
@@ -178,22 +181,82 @@ void GameOverlayTutorial::onButtonClick(FXButton& button) {
 void GameOverlayTutorial::onRadioButtonClick(FXRadioButton& radio) {
     if (radio.hasName("mBtMap")) {
         showMap();
-    } else if (radio.hasName("mBtTrainStation") || radio.hasName("mBtResearch")) {
+    } else if (radio.hasName("mBtTrainStation")) {
         // TODO(tutorial-station): "mBtTrainStation" opens TutorialStation below the HUD.
-        // TODO(tutorial-research): "mBtResearch" opens TutorialTechTree below the HUD.
+    } else if (radio.hasName("mBtResearch")) {
+        showTutorialTechscreen();
     }
     reportClick(radio);
 }
 
 void GameOverlayTutorial::showTechtreeScreen(int) {
-    // TODO(tutorial-research): open TutorialTechTree below the HUD.
+    showTutorialTechscreen();
+}
+
+void GameOverlayTutorial::showTutorialTechscreen() {
+    killActiveScreen();
+    if (mTechScreen)
+        return;
+    mTechScreen = make<TutorialTechTree>();
+    registerEventListener(mTechScreen, SCREEN_DISPOSED, {this, &GameOverlayTutorial::onTechScreenDisposed});
+    const Ref<FXUI> root = FXUI::getInstance();
+    root->addChildAt(mTechScreen, root->getChildIndex(this));
+    showMapControls(false);
+    if (!isPortrait())
+        selectToolbarRadio("mBtResearch");
+}
+
+/// The map's buttons and the way out of the lessons stand where a full view has its own buttons.
+void GameOverlayTutorial::showMapControls(bool show) {
+    if (const Ref<FXElement>& buttons = mapButtons())
+        buttons->setVisible(show);
+    if (const Ref<FXElement> cancel = searchElementByName("mBtCancelTutorial"))
+        cancel->setVisible(show);
+}
+
+/// However it went, a closed tree is forgotten, so that the research button opens a new one.
+void GameOverlayTutorial::onTechScreenDisposed() {
+    releaseEventListeners(std::exchange(mTechScreen, nullptr));
+    showMapControls(true);
+    releaseResearchButton();
+}
+
+/// A chosen radio button takes no tap, so the research button is let go with the tree.
+void GameOverlayTutorial::releaseResearchButton() {
+    if (!isPortrait()) {
+        selectToolbarRadio("mBtMap");
+        return;
+    }
+    const Ref<FXElement> bar = getTabBar();
+    if (const Ref<FXRadioButton> research = bar ? bar->searchElementByName("mBtResearch").as<FXRadioButton>() : nullptr)
+        research->setButtonState(false);
+}
+
+void GameOverlayTutorial::disposeTechScreen() {
+    if (const Ref<TutorialTechTree> tree = std::exchange(mTechScreen, nullptr)) {
+        releaseEventListeners(tree);
+        tree->removeFromParent();
+        tree->dispose();
+        showMapControls(true);
+    }
+}
+
+void GameOverlayTutorial::selectToolbarRadio(std::string_view name) {
+    const Ref<FXElement> toolbar = searchElementByName("mToolbar");
+    if (!toolbar)
+        return;
+    for (const char* radioName : {"mBtTrainStation", "mBtResearch", "mBtMap"})
+        if (const Ref<FXRadioButton> radio = toolbar->searchElementByName(radioName).as<FXRadioButton>())
+            radio->setButtonState(radioName == name);
 }
 
 void GameOverlayTutorial::showMap() {
+    disposeTechScreen();
     killActiveScreen();
     showTutorialMap();
     if (const Ref<FXElement> research = getTabBar()->searchElementByName("mBtResearch"))
         research->setState("default");
+    releaseResearchButton();
     showTabBar(true);
 }
 
@@ -282,6 +345,10 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
             setHighlightArrowOnMap(place);
     } else if (step.resolveButtonName() == TutorialMapIconLayer::TRACK_BUTTON) {
         setHighlightArrowOnTrackIcon();
+    } else if (step.resolveButtonName() == TutorialTechTree::OVERVIEW_TARGET ||
+               step.resolveButtonName() == TutorialTechTree::DETAIL_TARGET) {
+        if (mTechScreen)
+            pointAtResearchTarget(mArrowGeneration);
     } else if (step.resolveButtonName() != HINT_BUBBLE) {
         if (const Ref<FXElement> target = highlightTarget(step))
             setHighlightArrow(target);
@@ -316,10 +383,20 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     // TODO(tutorial-station): a building of the kind STATION_OBJECT_TYPE in the open station's container
     // TutorialRules::buildingContainerName, with the station's focus offset -236 for 10, 0 for 0 and -220 for 2 in
     // portrait.
-    // TODO(tutorial-research): "mTechUpgrade_210101" and "mTechTrain_110100" on the research page's target button.
     if (step.resolveButtonType() == STATION_OBJECT_TYPE || name == "tGroupStationUnselected")
         return nullptr;
     return searchElementByName(name);
+}
+
+void GameOverlayTutorial::pointAtResearchTarget(int generation) {
+    delayCall(RESEARCH_TARGET_DELAY_MS, {this, [this, generation] {
+                                             if (generation != mArrowGeneration || !mTechScreen)
+                                                 return;
+                                             if (const Ref<FXElement> target = mTechScreen->targetBtn())
+                                                 setHighlightArrow(target);
+                                             else if (mTechScreen->activeTechScreen())
+                                                 pointAtResearchTarget(generation);
+                                         }});
 }
 
 // Screen ids
@@ -492,6 +569,7 @@ void GameOverlayTutorial::update(double delta) {
 void GameOverlayTutorial::dispose() {
     if (isClosing())
         return;
+    disposeTechScreen();
     removeArrow();
     if (mHighlightLayer)
         mHighlightLayer->dispose();

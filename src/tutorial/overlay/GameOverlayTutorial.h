@@ -5,6 +5,7 @@
 class InterfaceAnimationController;
 class TutorialHint;
 class TutorialStep;
+class TutorialTechTree;
 
 /// The HUD of the tutorial: the game's HUD on the local account, with the bars' buttons switched on step by step,
 /// the conductor's hint on top of every screen, and the arrow that points at what the current step waits for. It
@@ -19,6 +20,10 @@ public:
     void updateTutorialScreen(const TutorialStep& step);
     /// Closes the station, the research tree and the feature screen, and shows the map.
     void showMap();
+    /// Closes the screens and dialogs over the map, and opens the research tree below the HUD unless it is open.
+    void showTutorialTechscreen();
+    /// Null while the research tree is not open.
+    const Ref<TutorialTechTree>& techScreen() const { return mTechScreen; }
     /// Points the arrow at an element; `headsUp` puts it below, pointing up.
     void setHighlightArrow(const Ref<FXElement>& target, bool headsUp = false);
     /// Points the arrow at a place on the map.
@@ -64,6 +69,13 @@ private:
     bool onGameButton(FXButton& button) override;
     void onBarSwyping(Event& event) override;
     void reportClick(FXElement& button);
+    void selectToolbarRadio(std::string_view name);
+    void disposeTechScreen();
+    void onTechScreenDisposed();
+    void releaseResearchButton();
+    void showMapControls(bool show);
+    /// The arrow goes on what the research tree's page waits for once that page has loaded.
+    void pointAtResearchTarget(int generation);
 
     void disableHighlight();
     Ref<FXElement> highlightTarget(const TutorialStep& step) const;
@@ -81,6 +93,7 @@ private:
     Ref<FXElement> mPrestige;
     Ref<FXElement> mRank;
     Ref<FXElement> mGold;
+    Ref<TutorialTechTree> mTechScreen;
     std::string mLastScreenType;
     Ref<FXElement> mHighlightArrow;
     Ref<InterfaceAnimationController> mArrowAnimCtrl;

@@ -1,0 +1,235 @@
+#include "tutorial/screens/research/TutorialTechTree.h"
+
+#include "manager/properties/IPropertyManager.h"
+#include "rules/ItemIds.h"
+#include "screens/base/Popup.h"
+#include "screens/train/research/TechScreenDetail.h"
+#include "screens/train/research/TechScreenOverview.h"
+#include "screens/train/research/Techtree.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXRadioButton.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BOTTOM_BAR_HEIGHT = 104;
+constexpr int LAST_ERA_TAB = 6;
+
+Ref<TutorialCore> tutorial() {
+    return TutorialCore::existing();
+}
+
+Ref<GameOverlayTutorial> hud() {
+    const Ref<TutorialCore> core = tutorial();
+    return core ? core->gameOverlay() : nullptr;
+}
+
+} // namespace
+
+TutorialTechTree::TutorialTechTree(int) {
+    loadXML(orientedLayout("TechTree"));
+}
+
+TutorialTechTree::~TutorialTechTree() = default;
+
+TechState TutorialTechTree::techStateOf(const TutorialAccount& account, int id, bool onOverview) {
+    const bool researched = account.isTechResearched(id);
+    const int cost = account.getResearchCost(id);
+    const bool open = onOverview ? id < TutorialAccount::FIRST_LOCKED_UPGRADE && id != TutorialAccount::FIRST_COUPLING
+                                 : account.isAllowedForResearch(id);
+    return {.id = id, .allowed = open, .researched = researched, .invested = researched ? cost : 0, .max = cost};
+}
+
+void TutorialTechTree::onLoadComplete() {
+    mMarker = require("mMarkerTab");
+    mBG = require<FXImage>("bg");
+    if (const Ref<GameOverlayTutorial> overlay = hud()) {
+        overlay->showCenterPositionButton(false);
+        overlay->showTabBar(false);
+    }
+    for (int era = 2; era <= LAST_ERA_TAB; ++era)
+        require("mBtEra0" + std::to_string(era))->setEnable(false);
+    const auto firstEra = require<FXRadioButton>("mBtEra01");
+    firstEra->setButtonState(true);
+    firstEra->setFixedState(true);
+    removeUnused(searchElementByName("mActionBar"));
+    updateCurrentStep();
+    lockClose(mCurrentStep < FIRST_CLOSEABLE_STEP);
+    mBG->setAlpha(0);
+    const char* file = isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf";
+    mBackgroundFile = appURL() + file;
+    mBG->setPng(mBackgroundFile, {this, &TutorialTechTree::onBackgroundLoaded});
+    TutorialScreen::onLoadComplete();
+}
+
+void TutorialTechTree::onBackgroundLoaded() {
+    TextureCache::keep(mBackgroundFile);
+    showPage(OVERVIEW);
+    mBG->setAlpha(1);
+}
+
+// The close lock
+
+void TutorialTechTree::lockClose(bool locked) {
+    if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
+        close->setEnable(!locked);
+}
+
+bool TutorialTechTree::isCloseLocked() const {
+    const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME);
+    return close && !close->enabled();
+}
+
+void TutorialTechTree::update(double delta) {
+    // The lesson that lets the tree go is the one that closes it; this is for a tree opened again later.
+    if (isCloseLocked()) {
+        updateCurrentStep();
+        if (mCurrentStep >= FIRST_CLOSEABLE_STEP)
+            lockClose(false);
+    }
+    TutorialScreen::update(delta);
+}
+
+void TutorialTechTree::onBack() {
+    // As the back button does, the back key goes from an engine's page to the overview.
+    if (mSelectedID != OVERVIEW) {
+        showPage(OVERVIEW);
+        FXUI::getInstance()->addCloseableScreen(this);
+        return;
+    }
+    // The back key is the close button's other way, and a lesson that locks the one locks the other.
+    if (isCloseLocked()) {
+        FXUI::getInstance()->addCloseableScreen(this);
+        return;
+    }
+    if (const Ref<GameOverlayTutorial> overlay = hud())
+        overlay->showMap();
+    else
+        TutorialScreen::onBack();
+}
+
+// Pages
+
+void TutorialTechTree::showPage(int engineID) {
+    kill(mActiveTechScreen);
+    mSelectedID = engineID;
+    const bool isOverview = engineID == OVERVIEW;
+    ITechPageSource& source = *this;
+    if (isOverview)
+        mActiveTechScreen = make<TechScreenOverview>(source, mSelectedEra);
+    else
+        mActiveTechScreen = make<TechScreenDetail>(source, engineID);
+    registerEventListener(mActiveTechScreen, SCREEN_LOADED, {this, &TutorialTechTree::onPageLoaded});
+    registerEventListener(mActiveTechScreen, SCREEN_DISPOSED, {this, &TutorialTechTree::onPageDisposed});
+    registerEventListener(mActiveTechScreen, Techtree::GOTO_DETAIL_SCREEN, {this, &TutorialTechTree::onPageRequested});
+    // A coupling leads nowhere in the tutorial.
+    if (!isOverview)
+        registerEventListener(mActiveTechScreen, Techtree::UPGRADE, {this, &TutorialTechTree::onUpgrade});
+    require(STD_BACK_BUTTON_NAME)->setVisible(!isOverview);
+    const Ref<FXElement> eras = require("mSubTabBar");
+    eras->setVisible(isOverview);
+    mMarker->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, eras->visible() ? BOTTOM_BAR_HEIGHT : 0);
+}
+
+void TutorialTechTree::onPageRequested(Event& event) {
+    showPage(event.getParam().toInt());
+}
+
+void TutorialTechTree::onPageLoaded() {
+    mBG->setAlpha(1);
+    if (isPortrait())
+        mMarker->addChild(mActiveTechScreen);
+    else
+        addChildAt(mActiveTechScreen, 1);
+}
+
+void TutorialTechTree::onPageDisposed() {
+    releaseEventListeners(std::exchange(mActiveTechScreen, nullptr));
+}
+
+Ref<FXElement> TutorialTechTree::targetBtn() const {
+    if (!mActiveTechScreen || !mActiveTechScreen->screenLoaded())
+        return nullptr;
+    return mActiveTechScreen->searchElementByName(mSelectedID == OVERVIEW ? OVERVIEW_TARGET : DETAIL_TARGET);
+}
+
+/// Nothing is spent here: the lesson's reward researches the technology, and the page only shows it again.
+void TutorialTechTree::onUpgrade(Event& event) {
+    const int techID = event.getParam()["value"].toInt();
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialAccount> account = core ? core->tutorialAccount() : nullptr;
+    if (!account)
+        return;
+    if (std::min(account->getResearchCost(techID), account->research()) == 0)
+        Popup::showPopup("IDS_NO_RESEARCH_POINTS");
+    if (mActiveTechScreen)
+        mActiveTechScreen->updateTechScreen();
+}
+
+// The frame's buttons, which the lessons do not wait for
+
+void TutorialTechTree::onButtonClick(FXButton& button) {
+    if (button.hasName(STD_BACK_BUTTON_NAME)) {
+        showPage(OVERVIEW);
+    } else if (button.hasName(STD_CLOSE_BUTTON_NAME)) {
+        if (const Ref<GameOverlayTutorial> overlay = hud())
+            overlay->showMap();
+    }
+}
+
+// What the pages show
+
+TechState TutorialTechTree::techState(int id, bool onOverview) const {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialAccount> account = core ? core->tutorialAccount() : nullptr;
+    return account ? techStateOf(*account, id, onOverview) : TechState{.id = id};
+}
+
+const char* TutorialTechTree::upgradesMark(int engineID) const {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialAccount> account = core ? core->tutorialAccount() : nullptr;
+    int upgrades = 0;
+    int researched = 0;
+    for (const Value& row : core->propertyManager()->getProperty("const_train_upgrades").items()) {
+        const int id = row["ID"].toInt();
+        if (!ItemIds::isTechForTrain(engineID, id))
+            continue;
+        ++upgrades;
+        researched += account && account->isTechResearched(id);
+    }
+    if (researched == upgrades)
+        return "SpriteUIIndicatorGreen";
+    return researched == 0 ? "SpriteUIIndicatorRed" : "SpriteUIIndicatorYellow";
+}
+
+const IPropertyManager& TutorialTechTree::properties() const {
+    return *tutorial()->propertyManager();
+}
+
+const std::string& TutorialTechTree::appURL() const {
+    return tutorial()->appURL();
+}
+
+void TutorialTechTree::onPageTap(FXButton& button) {
+    reportToTutorial(button);
+}
+
+void TutorialTechTree::dispose() {
+    if (isClosing())
+        return;
+    if (const Ref<GameOverlayTutorial> overlay = hud(); overlay && !overlay->isDisposed()) {
+        overlay->showCenterPositionButton(true);
+        overlay->showTabBar(true);
+    }
+    mActiveTechScreen = kill(mActiveTechScreen);
+    mMarker = nullptr;
+    mBG = nullptr;
+    TutorialScreen::dispose();
+}

@@ -1,0 +1,145 @@
+#include "tutorial/screens/research/TutorialTechTree.h"
+
+#include "manager/properties/PropertyManagerDefault.h"
+#include "screens/train/research/TechScreenBase.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int STEP_RESEARCH_REVEALED = 88;
+constexpr int FIRST_UPGRADE = 210101;
+
+/// A guest in the tutorial at the lesson that lets the research button go, in either orientation.
+class TutorialResearch : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    TutorialResearch() : RunningGameTest(drive::Start::FRESH, GetParam()) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        while (machine()->currentStepNumber() < STEP_RESEARCH_REVEALED - 1)
+            machine()->nextStep(true);
+        machine()->nextStep();
+        play("until-step 88\ntap mBtTutorialBubble\nuntil-step 89\n");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialCtrl> machine() { return tutorial()->tutorialCtrl(); }
+    static Ref<TutorialAccount> account() { return tutorial()->tutorialAccount(); }
+    static Ref<TutorialTechTree> tree() { return tutorial()->gameOverlay()->techScreen(); }
+
+    void openTree() { play("tap mBtResearch\nuntil TutorialTechTree\nuntil mTechTrain_110100\nwait 300\n"); }
+
+    /// The arrow stands over or under the target, level with its middle.
+    static void expectArrowOn(const std::string& name) {
+        const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+        ASSERT_TRUE(arrow && arrow->visible()) << name;
+        const Rect target = FXUI::getInstance()->require(name)->getAbsoluteBounds();
+        const Rect shown = arrow->getAbsoluteBounds();
+        EXPECT_NEAR(shown.x + shown.width / 2, target.x + target.width / 2, 2) << name;
+    }
+};
+
+} // namespace
+
+TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItOnlyByTheLesson) {
+    openTree();
+    EXPECT_EQ(machine()->currentStepNumber(), 90);
+    play("expect mBtClose disabled\nexpect mBtEra02 disabled\nexpect mBtScreenBack hidden\nback\nwait 300\n"
+         "expect TutorialTechTree shown\ntap mBtTutorialBubble\nuntil-step 91\ntap mBtTutorialBubble\nuntil-step 92\n"
+         "wait 300\n");
+    expectArrowOn(TutorialTechTree::OVERVIEW_TARGET);
+
+    // The coupling is reported, but leads nowhere.
+    play("portrait drag-on mTechTrain_110400 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n");
+    EXPECT_EQ(tree()->selectedID(), -1);
+    play("tap mTechTrain_110100\nuntil-step 93\nuntil mTechUpgrade_210101\nwait 300\n"
+         "expect mTechUpgrade_210101 text 0/7\nexpect mBtScreenBack shown\n");
+    EXPECT_EQ(tree()->selectedID(), TutorialAccount::FIRST_ENGINE);
+    expectArrowOn(TutorialTechTree::DETAIL_TARGET);
+    EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
+    EXPECT_EQ(account()->research(), 7);
+
+    play("tap mTechUpgrade_210101\nuntil-step 94\nwait 300\n");
+    EXPECT_TRUE(account()->isTechResearched(FIRST_UPGRADE));
+    EXPECT_EQ(account()->research(), 0);
+    EXPECT_EQ(popupText(), "");
+    EXPECT_FALSE(FXUI::getInstance()->searchElementByName("TutorialTechTree"));
+    EXPECT_FALSE(tree());
+}
+
+TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
+    openTree();
+    while (machine()->currentStepNumber() < TutorialTechTree::FIRST_CLOSEABLE_STEP)
+        machine()->nextStep(true);
+    // The lesson that lets the tree go takes the player back to the map.
+    play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step 95\n");
+    EXPECT_FALSE(tree());
+    openTree();
+    play("expect mBtClose enabled\ntap mBtClose\nwait 300\nexpect TutorialTechTree hidden\n");
+
+    // Closed by what closes every screen, it is forgotten all the same.
+    openTree();
+    tutorial()->gameOverlay()->killActiveScreen();
+    play("wait 300\nexpect TutorialTechTree hidden\n");
+    EXPECT_FALSE(tree());
+    openTree();
+    play("tap mTechTrain_110100\nuntil mTechUpgrade_210101\nexpect mTechUpgrade_210101 text 7/7\n");
+    EXPECT_FALSE(FXUI::getInstance()->require("mTechUpgrade_210101")->clickable());
+    // The back key goes from the engine's page to the overview, and from there to the map.
+    play("back\nuntil mTechTrain_110100\nexpect mBtScreenBack hidden\nback\nwait 300\n");
+    EXPECT_FALSE(tree());
+    EXPECT_FALSE(FXUI::getInstance()->searchElementByName("TutorialTechTree"));
+}
+
+TEST_P(TutorialResearch, AnUpgradeWithoutPointsSaysSoAndSpendsNothing) {
+    openTree();
+    // Before the lesson waits for it, the engine's page can be looked at, once the conductor has stepped aside.
+    tutorial()->gameOverlay()->highlightLayer()->setVisible(false);
+    play("tap mTechTrain_110100\nuntil mTechUpgrade_210101\n");
+    account()->updateProfile(Value::record({{"research", -7}}));
+    play("tap mTechUpgrade_210101\nwait 300\n");
+    EXPECT_NE(popupText().find("no research points"), std::string::npos) << popupText();
+    EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
+    EXPECT_EQ(machine()->currentStepNumber(), 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, TutorialResearch, testing::Bool());
+
+TEST(TutorialResearchRules, TheOverviewOpensEveryEngineAndAnEnginesPageOnlyWhatTheAccountAllows) {
+    const Ref<PropertyManagerDefault> properties = make<PropertyManagerDefault>();
+    properties->init(Value::record({{"tutorial", true}}));
+    const Ref<TutorialAccount> account = make<TutorialAccount>(*properties);
+    account->updateProfile(Value::record({{"tech", TutorialAccount::FIRST_ENGINE}}));
+    struct Case {
+        int id;
+        bool onOverview;
+        bool open;
+        int max;
+    };
+    const Case cases[] = {
+        {110200, true, true, 10},        {110200, false, false, 10}, {FIRST_UPGRADE, true, true, 7},
+        {FIRST_UPGRADE, false, true, 7}, {210102, true, false, 4},   {210102, false, false, 4},
+        {210001, true, false, 15},
+    };
+    for (const Case& c : cases) {
+        const TechState state = TutorialTechTree::techStateOf(*account, c.id, c.onOverview);
+        EXPECT_EQ(state.allowed, c.open) << c.id << " " << c.onOverview;
+        EXPECT_EQ(state.max, c.max) << c.id;
+        EXPECT_EQ(state.invested, 0) << c.id;
+    }
+    // What a lesson researched is full, and the starting engine full at no cost.
+    account->updateProfile(Value::record({{"tech", FIRST_UPGRADE}}));
+    const TechState upgrade = TutorialTechTree::techStateOf(*account, FIRST_UPGRADE, false);
+    EXPECT_TRUE(upgrade.researched);
+    EXPECT_EQ(upgrade.invested, 7);
+    EXPECT_STREQ(upgrade.indicator(), "Green");
+    const TechState engine = TutorialTechTree::techStateOf(*account, TutorialAccount::FIRST_ENGINE, false);
+    EXPECT_TRUE(engine.researched && engine.isFull() && engine.isLocked() == false);
+    account->dispose();
+    properties->dispose();
+}
