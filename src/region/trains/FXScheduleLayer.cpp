@@ -24,14 +24,18 @@ void fillMarker(FXElement& marker, int resource, int amount, bool showsLoad, boo
 
 } // namespace
 
+void FXScheduleLayer::fillSelector(FXElement& item, int resource, int amount) {
+    fillMarker(item, resource, amount, amount<0, amount> 0);
+    if (const std::size_t length = std::to_string(amount).size(); length > SHORT_AMOUNT_LENGTH)
+        item.require("ImgDisplayAmount")->setWidth(double(length) * CHAR_COEF);
+}
+
 Ref<FXElement> FXScheduleLayer::addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource,
                                             int amount) {
     if (!mo)
         return nullptr;
     item->setData(Value::box(ScheduleSelection{mo, resource, amount}));
-    fillMarker(*item, resource, amount, amount<0, amount> 0);
-    if (const std::size_t length = std::to_string(amount).size(); length > SHORT_AMOUNT_LENGTH)
-        item->require("ImgDisplayAmount")->setWidth(double(length) * CHAR_COEF);
+    fillSelector(*item, resource, amount);
     addMarker(item, mo->getPosition());
     mSelectors.push_back(item);
     return item;

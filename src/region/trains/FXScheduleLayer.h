@@ -22,6 +22,10 @@ public:
     /// A marker was tapped. The parameter is a boxed `ScheduleSelection`, and absent for a stop marker.
     static constexpr const char* OBJECT_SELECTED = "selectedScheduleMapObject";
 
+    /// Shows a good and its amount on a selector: the amount with its sign, and the arrow of loading or unloading. A
+    /// long amount widens its box.
+    static void fillSelector(FXElement& item, int resource, int amount);
+
     /// Null, and nothing is placed, without a map object.
     Ref<FXElement> addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
     Ref<FXElement> addStationItem(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
