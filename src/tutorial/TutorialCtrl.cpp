@@ -91,7 +91,6 @@ void TutorialCtrl::init(const Value&, const Callback<>&) {
     // The player's sound options belong to the game, which has not been entered yet.
     tutorial()->tutorialSoundManager()->updateAllVolumes();
     tutorial()->tutorialZarventhalSoundSystem()->startAmbient();
-    // TODO(tutorial-trains): a shown train plays its loop "zug01" and reports its place on every move.
     if (map)
         map->setScale(DEFAULT_SCALE);
     tutorial()->startFlowCtrl()->setPlayedTutorial(true);

@@ -2,7 +2,10 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/IPropertyManager.h"
-#include "region/objects/MapObject.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/mapObjects/TutorialTrainProperties.h"
+#include "tutorial/region/RegionTutorial.h"
 
 namespace {
 
@@ -39,7 +42,8 @@ void TutorialAccount::updateProfile(const Value& data, bool setValues) {
             mRank = rank.toInt();
         if (const Value name = data["name"])
             mName = name.toString();
-        // TODO(tutorial-trains): a "train" reward grants a TutorialTrain of the first engine under its id, once.
+        if (const Value train = data["train"])
+            grantTrain(train.toString());
         // Goods are keyed by their id as text; "4" is the same stock as 4.
         for (const Value::Member& entry : data["waggon"].members())
             mWaggons[Value(entry.key).toInt()] += entry.value.toInt();
@@ -58,9 +62,28 @@ void TutorialAccount::updateProfile(const Value& data, bool setValues) {
     mOnChanged();
 }
 
-std::map<int, int> TutorialAccount::freeWaggons(std::string_view /*trainID*/) const {
-    // TODO(tutorial-trains): subtract the first loading good of each stop of every other train's schedule.
-    return mWaggons;
+void TutorialAccount::grantTrain(const std::string& id) {
+    if (mTrains.contains(id))
+        return;
+    const auto train = make<TutorialTrain>(id, 0, 0, FIRST_ENGINE);
+    mTrains[id] = train;
+    if (const Ref<TutorialCore> core = TutorialCore::existing(); core && core->regionTutorial())
+        core->regionTutorial()->addMapObject(train);
+}
+
+std::map<int, int> TutorialAccount::freeWaggons(std::string_view trainID) const {
+    std::map<int, int> free = mWaggons;
+    for (const auto& [id, train] : mTrains) {
+        if (id == trainID || !train || !train->trainProperties())
+            continue;
+        for (const TutorialStop& stop : train->trainProperties()->schedule()) {
+            const auto loaded =
+                std::ranges::find_if(stop.resources, [](const auto& entry) { return entry.second.load > 0; });
+            if (loaded != stop.resources.end())
+                free[loaded->first] -= loaded->second.load;
+        }
+    }
+    return free;
 }
 
 void TutorialAccount::unlockTech(int id) {

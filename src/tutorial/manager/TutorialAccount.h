@@ -8,7 +8,7 @@
 #include <string>
 
 class IPropertyManager;
-class MapObject;
+class TutorialTrain;
 
 /// The player's whole economy while the tutorial runs: money, prestige, gold, rank, research, train slots, trains,
 /// waggons, station buildings and techs. It lives in memory only and talks to no server; every change is a reward
@@ -25,7 +25,7 @@ public:
     static constexpr int FIRST_COUPLING = 210001;
     static constexpr int FIRST_LOCKED_UPGRADE = 210102;
 
-    using Trains = std::map<std::string, Ref<MapObject>, std::less<>>;
+    using Trains = std::map<std::string, Ref<TutorialTrain>, std::less<>>;
 
     /// Keeps the tech tree and the engines of `properties`, then applies `data` in set mode.
     TutorialAccount(const IPropertyManager& properties, const Value& data = Value::record());
@@ -56,7 +56,8 @@ public:
     const std::string& hometownID() const { return mHomeTownID; }
     void setHometownID(std::string id) { mHomeTownID = std::move(id); }
 
-    /// The waggon stock less what the schedules of the other trains load. The stock itself is left alone.
+    /// The waggon stock less what the schedules of the other trains load: at each of their stops, the first good that
+    /// it loads. The stock itself is left alone.
     std::map<int, int> freeWaggons(std::string_view trainID = {}) const;
 
     /// Marks the tech researched, which spends all research points.
@@ -70,6 +71,8 @@ public:
     void dispose() override;
 
 private:
+    /// A new train of the first engine on the map, unless there is one of that id.
+    void grantTrain(const std::string& id);
     void applyNumber(const Value& data, std::string_view key, int& field, bool setValues) const;
 
     Value mTechTree;

@@ -14,6 +14,7 @@
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCoreInitialization.h"
+#include "tutorial/manager/TutorialTrainUtils.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
 Ref<TutorialCore> TutorialCore::getInstance() {
@@ -79,6 +80,7 @@ void TutorialCore::closeTutorial(const Callback<>& onClosed) {
         startFlow->createFXUI();
     setInitialization(false);
     mRunning = false;
+    TutorialTrainUtils::reset();
     onClosed();
 }
 

@@ -5,7 +5,9 @@
 #include "mobile/MotionManager.h"
 #include "region/effects/HardwareWater.h"
 #include "region/tracks/Pathfinder.h"
+#include "region/trains/Train3DCtrl.h"
 #include "region/trains/TrainModel.h"
+#include "region/trains/Waggon3DCtrl.h"
 #include "screens/overlay/GameLoadingScreen.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/manager/ZarventhalBitmapFontManager.h"
@@ -90,7 +92,10 @@ void TutorialCoreInitialization::onHudLoaded() {
     releaseEventListeners(tutorial()->gameOverlay());
     tutorial()->registerAndInit(CtrlTypes::SMS_WIDGET, make<SMSWidget>(&TutorialSMSOwner::instance()));
     tutorial()->setTutorialAccount(make<TutorialAccount>(*tutorial()->propertyManager()));
+    // The lessons' trains take their engines and waggons from these, as the game's do.
     TrainModel::load();
+    tutorial()->registerCtrl(CtrlTypes::TRAIN3D_CTRL, make<Train3DCtrl>());
+    tutorial()->registerCtrl(CtrlTypes::WAGGON3D_CTRL, make<Waggon3DCtrl>());
     ZarventhalBitmapFontManager::setFolder(tutorial()->appURL());
     ZarventhalBitmapFontManager::getInstance()->init({this, &TutorialCoreInitialization::buildWorld});
 }

@@ -19,6 +19,7 @@
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/mapObjects/TutorialFactory.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 
@@ -129,7 +130,6 @@ void RegionTutorial::onTracksReady() {
     createClouds();
     mClouds->showClouds(true);
     startFrames();
-    // TODO(tutorial-trains): register the pools of engine and waggon models for the trains of the lessons.
     mComplete = true;
     dispatchEvent(TUT_REGION_COMPLETE);
 }
@@ -150,6 +150,9 @@ Ref<MapObject> RegionTutorial::tutorialObject(std::string_view id) const {
 Ref<MapObject> RegionTutorial::getObjectAt(double stageX, double stageY) const {
     const Point point = stageToMap(stageX, stageY);
     for (const auto& [id, object] : mapObjects()) {
+        // A train is there only while it is drawn.
+        if (const auto train = object.as<TutorialTrain>(); train && !train->isShown())
+            continue;
         if (distance(object->getPosition(), point) < PICK_RADIUS)
             return object;
     }

@@ -2,6 +2,8 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/PropertyManagerDefault.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/mapObjects/TutorialTrainProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,37 @@ TEST_F(TutorialAccountTest, FreeWaggonsAreACopyOfTheStock) {
     free[ResourceIDs::WOOD] = 0;
     EXPECT_EQ(account->freeWaggons(), account->waggons());
     EXPECT_EQ(account->waggons()[ResourceIDs::WOOD], 5);
+}
+
+TEST_F(TutorialAccountTest, ATrainIsGrantedOnceUnderItsId) {
+    account->updateProfile(Value::record({{"train", "1"}}));
+    account->updateProfile(Value::record({{"train", "1"}}));
+    account->updateProfile(Value::record({{"train", 2}}));
+    ASSERT_EQ(account->numTrains(), 2);
+    const Ref<TutorialTrain> first = account->trains().at("1");
+    EXPECT_EQ(first->getType(), TutorialAccount::FIRST_ENGINE);
+    EXPECT_EQ(first->mCanPull, 2);
+    EXPECT_EQ(first->trainProperties()->reliability(), 100);
+    EXPECT_TRUE(first->isIdle());
+}
+
+TEST_F(TutorialAccountTest, AnotherTrainsScheduleTakesTheFirstGoodItLoadsAtEachStop) {
+    account->updateProfile(Value::record({{"waggon", Value::record({{"4", 5}, {"2", 3}})}}));
+    account->updateProfile(Value::record({{"train", "1"}}));
+    account->updateProfile(Value::record({{"train", "2"}}));
+    TutorialStop forest;
+    forest.resources = {{ResourceIDs::CEREAL, {.load = 2}}, {ResourceIDs::WOOD, {.load = 1}}};
+    TutorialStop town;
+    town.resources = {{ResourceIDs::WOOD, {.unload = 2}}, {ResourceIDs::BOARDS, {.load = 1}}};
+    account->trains().at("1")->trainProperties()->setSchedule({forest, town});
+
+    const std::map<int, int> seenByTheOther = account->freeWaggons("2");
+    EXPECT_EQ(seenByTheOther.at(ResourceIDs::CEREAL), 1);
+    EXPECT_EQ(seenByTheOther.at(ResourceIDs::WOOD), 5);
+    EXPECT_EQ(seenByTheOther.at(ResourceIDs::BOARDS), -1);
+    EXPECT_EQ(account->freeWaggons("2"), seenByTheOther);
+    EXPECT_EQ(account->freeWaggons("1"), account->waggons());
+    EXPECT_EQ(account->waggons()[ResourceIDs::CEREAL], 3);
 }
 
 TEST_F(TutorialAccountTest, OnlyTheFirstPowerUpgradeCanBeResearched) {

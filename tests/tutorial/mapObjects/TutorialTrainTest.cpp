@@ -1,0 +1,173 @@
+#include "tutorial/mapObjects/TutorialTrain.h"
+
+#include "enums/vestrel/ResourceIDs.h"
+#include "region/trains/TrainNavigation.h"
+#include "support/game/RunningGameTest.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackList.h"
+#include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrainIndicator.h"
+#include "tutorial/mapObjects/TutorialTrainProperties.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace places = TutorialProperties;
+using Goods = std::map<int, int>;
+
+constexpr double LEG_SECONDS = TutorialTrain::LEG_INTERVAL_MS / 1000.0;
+
+/// A guest in the tutorial's first lesson, whose world holds a train of the first engine.
+class TutorialTrainRun : public RunningGameTest {
+protected:
+    TutorialTrainRun() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+        account()->updateProfile(Value::record({{"train", "7"}}));
+        train = account()->trains().at("7");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialAccount> account() { return tutorial()->tutorialAccount(); }
+    static Ref<RegionTutorial> map() { return tutorial()->regionTutorial(); }
+
+    static TutorialStop stop(const char* place, std::map<int, ScheduleRow::Transfer> resources) {
+        TutorialStop stop;
+        stop.mapObject = map()->tutorialObject(place);
+        stop.targetPosition = place;
+        stop.resources = std::move(resources);
+        return stop;
+    }
+    void plan(TutorialSchedule schedule) {
+        train->trainProperties()->setSchedule(std::move(schedule));
+        train->applySchedule();
+    }
+    /// The leg timer ends the leg.
+    void arrive() { driver.skip(LEG_SECONDS); }
+
+    Ref<TutorialTrain> train;
+};
+
+} // namespace
+
+TEST_F(TutorialTrainRun, ANewTrainStandsAtTheCityWithItsFlagAtTheHomeTown) {
+    EXPECT_TRUE(train->isIdle());
+    EXPECT_FALSE(train->isShown());
+    EXPECT_EQ(train->trainNavigation()->lastStop(), places::MAPOBJECT_CITY);
+    EXPECT_EQ(train->trainProperties()->name(), train->getName());
+    EXPECT_EQ(train->trainProperties()->nameWithPosition(), "");
+    EXPECT_EQ(train->trainProperties()->resourceID(), TutorialTrainProperties::NO_RESOURCE);
+    train->trainProperties()->setReliability(99.8);
+    EXPECT_EQ(train->trainProperties()->reliability(), 99);
+    EXPECT_EQ(map()->getMapObject("7"), train);
+
+    const Ref<TutorialMapIconLayer> icons = map()->iconLayer();
+    ASSERT_TRUE(train->indicator());
+    EXPECT_EQ(icons->trainIndicator(), train->indicator());
+    EXPECT_EQ(train->indicator()->getMapObject()->getID(), account()->hometownID());
+    EXPECT_EQ(train->indicator()->indicatorType(), TutorialTrainIndicator::IDLE_INDICATOR);
+    EXPECT_TRUE(train->indicator()->searchElementByName("tUITrainFlagSleeping"));
+}
+
+TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
+    const TutorialSchedule woodToCity = {stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+                                         stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})};
+    train->trainProperties()->setSchedule(woodToCity);
+    EXPECT_EQ(train->calcProfit(), 8640);
+    plan(woodToCity);
+    // The first leg runs from the second stop to the first, empty, and the flag is gone.
+    EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_WOOD);
+    EXPECT_EQ(train->route(), (std::vector<std::string>{places::MAPOBJECT_WOOD, places::MAPOBJECT_CITY}));
+    EXPECT_FALSE(train->isIdle());
+    EXPECT_FALSE(train->indicator());
+    EXPECT_FALSE(map()->iconLayer()->trainIndicator());
+    ASSERT_TRUE(train->connection());
+    driver.wait(10000);
+    EXPECT_TRUE(train->isShown());
+    EXPECT_TRUE(train->trainProperties()->waggons().empty());
+
+    arrive();
+    EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 2);
+    EXPECT_EQ(train->trainProperties()->waggons(), (std::vector<int>{ResourceIDs::WOOD, ResourceIDs::WOOD}));
+    EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
+
+    const int money = account()->money();
+    arrive();
+    EXPECT_EQ(account()->money(), money + 24 * 2);
+    EXPECT_EQ(train->trainProperties()->reliability(), 99);
+    EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 0);
+    EXPECT_TRUE(train->trainProperties()->waggons().empty());
+    EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_WOOD);
+
+    // Worn out, it goes on and stays at 0.
+    train->trainProperties()->setReliability(0);
+    arrive();
+    arrive();
+    EXPECT_EQ(account()->money(), money + 24 * 4);
+    EXPECT_EQ(train->trainProperties()->reliability(), 0);
+
+    // An upgrade counts from the next schedule on, which drops what is on board.
+    train->mCanPull = 3;
+    arrive();
+    plan(woodToCity);
+    EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 0);
+    EXPECT_EQ(train->currentScheduleLoad(), 3);
+    arrive();
+    EXPECT_EQ(train->trainProperties()->waggons().size(), 3u);
+}
+
+TEST_F(TutorialTrainRun, TheBoardsRouteGoesOnToTheCity) {
+    map()
+        ->trackManager()
+        ->getConnection(places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS)
+        ->setState(TrackStates::STATE_OWNED, true);
+    plan({stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_PLANKS, {{ResourceIDs::WOOD, {.unload = 2}}, {ResourceIDs::BOARDS, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::BOARDS, {.unload = 2}}})});
+    // The two paths meet at the sawmill, which the route passes once.
+    EXPECT_EQ(train->route(), (std::vector<std::string>{places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS,
+                                                        places::MAPOBJECT_WOOD, places::MAPOBJECT_CITY}));
+    EXPECT_EQ(train->calcProfit(), 71 * 360);
+
+    const int money = account()->money();
+    std::vector<std::string> reached;
+    std::vector<Goods> cargo;
+    for (int leg = 0; leg < 5; ++leg) {
+        reached.push_back(train->lastTarget());
+        arrive();
+        cargo.push_back(train->cargo());
+    }
+    EXPECT_EQ(reached,
+              (std::vector<std::string>{places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS, places::MAPOBJECT_WOOD,
+                                        places::MAPOBJECT_CITY, places::MAPOBJECT_WOOD}));
+    // Wood is loaded, turned into boards, loaded again on the way through the forest, and both are sold in town.
+    const Goods none = {{1, 0}, {2, 0}, {4, 0}, {5, 0}};
+    EXPECT_EQ(cargo[0], (Goods{{1, 0}, {2, 0}, {4, 2}, {5, 0}}));
+    EXPECT_EQ(cargo[1], (Goods{{1, 0}, {2, 0}, {4, 0}, {5, 2}}));
+    EXPECT_EQ(cargo[2], (Goods{{1, 0}, {2, 0}, {4, 2}, {5, 2}}));
+    EXPECT_EQ(cargo[3], none);
+    EXPECT_EQ(account()->money(), money + 71 * 2 + 24 * 2);
+    EXPECT_EQ(train->trainProperties()->reliability(), 98);
+}
+
+TEST_F(TutorialTrainRun, ALegBetweenPlacesThatNoTrackJoinsRunsUnseen) {
+    plan({stop(places::MAPOBJECT_GRAIN, {{ResourceIDs::CEREAL, {.load = 2}}}),
+          stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}})});
+    EXPECT_EQ(train->route(),
+              (std::vector<std::string>{places::MAPOBJECT_GRAIN, places::MAPOBJECT_CITY, places::MAPOBJECT_WOOD}));
+    // From the forest to the fields the tracks pass the city.
+    EXPECT_FALSE(train->isIdle());
+    EXPECT_FALSE(train->connection());
+    driver.wait(5000);
+    EXPECT_FALSE(train->isShown());
+
+    arrive();
+    EXPECT_EQ(train->cargo().at(ResourceIDs::CEREAL), 2);
+    EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
+    EXPECT_TRUE(train->connection());
+}
