@@ -19,12 +19,14 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/screens/TutorialCityDetails.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
+#include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepFactory.h"
 #include "tutorial/steps/TutorialStepsManager.h"
@@ -122,7 +124,8 @@ void TutorialCtrl::onUserMapInteraction(std::string_view type, const Ref<MapObje
         return;
     if (const auto city = object.as<TutorialCity>())
         hud->addScreen(make<TutorialCityDetails>(city, tutorial()->regionTutorial()));
-    // TODO(tutorial-factories): a factory opens TutorialFactoryDetails with the factory's id.
+    else if (object.as<TutorialFactory>())
+        hud->addScreen(make<TutorialFactoryDetails>(object->getID()));
 }
 
 void TutorialCtrl::onUserStationInteraction(std::string_view type, int buildingType) {
