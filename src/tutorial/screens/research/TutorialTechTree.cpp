@@ -1,7 +1,6 @@
 #include "tutorial/screens/research/TutorialTechTree.h"
 
 #include "manager/properties/IPropertyManager.h"
-#include "rules/ItemIds.h"
 #include "screens/base/Popup.h"
 #include "screens/train/research/TechScreenDetail.h"
 #include "screens/train/research/TechScreenOverview.h"
@@ -13,6 +12,7 @@
 #include "system/UI/fxUI/TextureCache.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrainUtils.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
 #include <algorithm>
@@ -195,16 +195,10 @@ TechState TutorialTechTree::techState(int id, bool onOverview) const {
 const char* TutorialTechTree::upgradesMark(int engineID) const {
     const Ref<TutorialCore> core = tutorial();
     const Ref<TutorialAccount> account = core ? core->tutorialAccount() : nullptr;
-    int upgrades = 0;
-    int researched = 0;
-    for (const Value& row : core->propertyManager()->getProperty("const_train_upgrades").items()) {
-        const int id = row["ID"].toInt();
-        if (!ItemIds::isTechForTrain(engineID, id))
-            continue;
-        ++upgrades;
-        researched += account && account->isTechResearched(id);
-    }
-    if (researched == upgrades)
+    const ValueList upgrades = TutorialTrainUtils::getInstance()->getUpgradesByTrain(engineID).items();
+    const auto researched = std::ranges::count_if(
+        upgrades, [&account](const Value& row) { return account && account->isTechResearched(row["ID"].toInt()); });
+    if (researched == std::ssize(upgrades))
         return "SpriteUIIndicatorGreen";
     return researched == 0 ? "SpriteUIIndicatorRed" : "SpriteUIIndicatorYellow";
 }

@@ -53,6 +53,7 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
          "expect TutorialTechTree shown\ntap mBtTutorialBubble\nuntil-step 91\ntap mBtTutorialBubble\nuntil-step 92\n"
          "wait 300\n");
     expectArrowOn(TutorialTechTree::OVERVIEW_TARGET);
+    EXPECT_EQ(FXUI::getInstance()->require("mTechTrain_110100.mImgStatusUpgrades")->image(), "SpriteUIIndicatorRed");
 
     // The coupling is reported, but leads nowhere.
     play("portrait drag-on mTechTrain_110400 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n");
@@ -88,6 +89,8 @@ TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
     play("wait 300\nexpect TutorialTechTree hidden\n");
     EXPECT_FALSE(tree());
     openTree();
+    // One of the engine's four upgrades is researched now.
+    EXPECT_EQ(FXUI::getInstance()->require("mTechTrain_110100.mImgStatusUpgrades")->image(), "SpriteUIIndicatorYellow");
     play("tap mTechTrain_110100\nuntil mTechUpgrade_210101\nexpect mTechUpgrade_210101 text 7/7\n");
     EXPECT_FALSE(FXUI::getInstance()->require("mTechUpgrade_210101")->clickable());
     // The back key goes from the engine's page to the overview, and from there to the map.
