@@ -76,6 +76,18 @@ TEST_F(TutorialFactoryScreen, TheBoardsFactoryNeedsWoodAndOffersAnInvestmentThat
     EXPECT_TRUE(tabBarShown());
 }
 
+TEST_F(TutorialFactoryScreen, PullingATabDownDrawsANewOneOfItsKind) {
+    open(MAPOBJECT_PLANKS);
+    for (const char* tab : {"mBtOverview", "mGroupTabs.mBtInvest"}) {
+        play(std::string("tap ") + tab + "\nwait 300\n");
+        const Ref<TutorialScreen> before = screen()->currentTab();
+        play("drag 200 320 200 720 1500\nwait 500\n");
+        const Ref<TutorialScreen> after = screen()->currentTab();
+        EXPECT_NE(before, after) << tab;
+        EXPECT_EQ(bool(before.as<TutorialFactoryInvestors>()), bool(after.as<TutorialFactoryInvestors>())) << tab;
+    }
+}
+
 TEST_F(TutorialFactoryScreen, TheOtherFactoriesNeedNothingAndTakeNoInvestment) {
     for (const char* factory : {MAPOBJECT_WOOD, MAPOBJECT_COAL, MAPOBJECT_GRAIN}) {
         open(factory);

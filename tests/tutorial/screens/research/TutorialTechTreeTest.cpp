@@ -51,7 +51,7 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
     EXPECT_EQ(machine()->currentStepNumber(), 90);
     play("expect mBtClose disabled\nexpect mBtEra02 disabled\nexpect mBtScreenBack hidden\nback\nwait 300\n"
          "expect TutorialTechTree shown\ntap mBtTutorialBubble\nuntil-step 91\ntap mBtTutorialBubble\nuntil-step 92\n"
-         "wait 300\n");
+         "wait 300\nlint\n");
     expectArrowOn(TutorialTechTree::OVERVIEW_TARGET);
     EXPECT_EQ(FXUI::getInstance()->require("mTechTrain_110100.mImgStatusUpgrades")->image(), "SpriteUIIndicatorRed");
 
@@ -59,7 +59,7 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
     play("portrait drag-on mTechTrain_110400 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n");
     EXPECT_EQ(tree()->selectedID(), -1);
     play("tap mTechTrain_110100\nuntil-step 93\nuntil mTechUpgrade_210101\nwait 300\n"
-         "expect mTechUpgrade_210101 text 0/7\nexpect mBtScreenBack shown\n");
+         "expect mTechUpgrade_210101 text 0/7\nexpect mBtScreenBack shown\nlint\n");
     EXPECT_EQ(tree()->selectedID(), TutorialAccount::FIRST_ENGINE);
     expectArrowOn(TutorialTechTree::DETAIL_TARGET);
     EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
