@@ -110,6 +110,19 @@ TEST_F(TutorialFactoryScreen, ATapOnAFactoryOpensItsScreenAndClosingTheTutorialN
     tutorial()->dispose();
 }
 
+TEST_F(TutorialFactoryScreen, TheSawmillsLessonsOpenItByATapAndEndWithItsCloseButton) {
+    constexpr int STEP_TAP_SAWMILL = 140;
+    while (machine()->currentStepNumber() < STEP_TAP_SAWMILL - 1)
+        machine()->nextStep(true);
+    machine()->nextStep();
+    play("until-step 140\nwait 500\ntap-map factory 4\nuntil TutorialFactoryDetails\nuntil-step 141\n"
+         "tap mBtTutorialBubble\nuntil-step 142\ntap mBtTutorialBubble\nuntil-step 143\ntap mBtTutorialBubble\n"
+         "until-step 144\nwait 300\nexpect TutorialFactoryDetails shown\nlint\n");
+    play("tap mBtClose\nuntil-step 145\n"
+         "wait 500\nexpect TutorialFactoryDetails hidden\n");
+    EXPECT_TRUE(tabBarShown());
+}
+
 TEST(TutorialFactoryCountdown, RunsToTheNextReckoningOfTheGamesUptimeAndNeverBelowNothing) {
     const std::tuple<int, double, int> cases[] = {
         {3600, 600, 3000},           {3600, 0, 3600}, {3600, 3600, 3600}, {3600, 4000.7, 3200},
