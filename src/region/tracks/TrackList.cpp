@@ -25,7 +25,7 @@ Ref<FXRailBuyLayer> railBuyLayer() {
 } // namespace
 
 TrackList::TrackList(TrackManager& manager, std::string origin, std::string destination, TrackPath path)
-    : mManager(&manager), mOrigin(std::move(origin)), mDestination(std::move(destination)), mPath(std::move(path)) {}
+    : TrackConnection(std::move(origin), std::move(destination), std::move(path)), mManager(&manager) {}
 
 Ref<TrackList> TrackList::getInverse() const {
     return mManager->getConnection(mDestination, mOrigin);

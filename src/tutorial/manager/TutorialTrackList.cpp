@@ -13,7 +13,7 @@
 
 TutorialTrackList::TutorialTrackList(TutorialTrackManager& manager, std::string origin, std::string destination,
                                      TrackPath path)
-    : mManager(&manager), mOrigin(std::move(origin)), mDestination(std::move(destination)), mPath(std::move(path)) {}
+    : TrackConnection(std::move(origin), std::move(destination), std::move(path)), mManager(&manager) {}
 
 Ref<TutorialTrackList> TutorialTrackList::getInverse() const {
     return mManager->getConnection(mDestination, mOrigin);
