@@ -24,6 +24,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialCityDetails.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
@@ -212,8 +213,10 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
     const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
     switch (step->number()) {
     case STEP_COMPETITION_ANNOUNCED:
-        // TODO(tutorial-icons): add the competition container at the town and hand its announcement's countdown to
-        // `TutorialChallenges::watchAnnouncement`.
+        if (const Ref<RegionTutorial> map = tutorial()->regionTutorial(); map && map->iconLayer()) {
+            map->iconLayer()->addCompetitionContainer(map->tutorialObject(MAPOBJECT_CITY));
+            mChallenges->watchAnnouncement(map->iconLayer()->tenderingCountdown());
+        }
         if (hud)
             hud->revealButton("HIDE_mBtTrainStation");
         break;

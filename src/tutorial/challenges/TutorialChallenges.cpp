@@ -7,6 +7,8 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
 
 using namespace TutorialProperties;
@@ -19,6 +21,13 @@ constexpr int STEP_COMPETITION_OVER = 183;
 
 double challengeSeconds() {
     return CHALLENGE_FAIL_TIMER / 1000.0;
+}
+
+/// Where the competition shows over the town.
+Ref<TutorialMapIconLayer> iconLayer() {
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    const Ref<RegionTutorial> map = core ? core->regionTutorial() : nullptr;
+    return map ? map->iconLayer() : nullptr;
 }
 
 } // namespace
@@ -96,7 +105,10 @@ void TutorialChallenges::startCoal() {
         return;
     mCoalStep = machine->currentStepNumber();
     mCoalDelivered = 0;
-    // TODO(tutorial-icons): turn the competition container into the running competition, at zero of the target.
+    if (const Ref<TutorialMapIconLayer> icons = iconLayer()) {
+        const auto stock = mCity->depots().find(ResourceIDs::COAL);
+        icons->activateCompetition(stock == mCity->depots().end() ? 0 : static_cast<int>(stock->second));
+    }
     if (mCoalTimer)
         releaseEventListeners(mCoalTimer);
     kill(mCoalTimer);
@@ -122,11 +134,13 @@ void TutorialChallenges::onDelivered(Event& event) {
         stopCoal();
         return;
     }
-    // TODO(tutorial-icons): show the progress in the competition container.
+    if (const Ref<TutorialMapIconLayer> icons = iconLayer())
+        icons->updateTenderingContainer(coalProgress());
     if (coalProgress() < CHALLENGE_COAL_TARGET)
         return;
     stopCoal();
-    // TODO(tutorial-icons): remove the competition container.
+    if (const Ref<TutorialMapIconLayer> icons = iconLayer())
+        icons->removeTenderingContainer();
     mMachine.lock()->nextStep();
 }
 

@@ -19,6 +19,7 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
@@ -377,9 +378,14 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
         const Ref<FXElement> bar = isPortrait() ? getTabBar() : searchElementByName("mToolbar");
         return bar ? bar->searchElementByName(name) : nullptr;
     }
+    if (name == TutorialTrainIndicator::SKIN) {
+        const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+        const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr;
+        return icons ? Ref<FXElement>(icons->trainIndicator()) : nullptr;
+    }
     // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
     // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
-    // the schedule dialog, "tUITrainFlagSleeping" the icon layer's train indicator.
+    // the schedule dialog.
     // TODO(tutorial-station): a building of the kind STATION_OBJECT_TYPE in the open station's container
     // TutorialRules::buildingContainerName, with the station's focus offset -236 for 10, 0 for 0 and -220 for 2 in
     // portrait.

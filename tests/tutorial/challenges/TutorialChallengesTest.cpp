@@ -121,8 +121,9 @@ TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevel
 
 TEST_F(TutorialChallengeRun, TheAnnouncementEndsItsStepAtItsLastSecondsOnlyWhenThatStepIsCurrent) {
     const auto announcement = make<CountDown>(10.0);
-    machine()->challenges()->watchAnnouncement(announcement);
+    // In place of the one that the map shows from the step that announces it.
     reach(COMPETITION_OVER_STEP - 1);
+    machine()->challenges()->watchAnnouncement(announcement);
     play("skip 8\n");
     EXPECT_EQ(step(), COMPETITION_OVER_STEP - 1);
     // Reached with two seconds left: the next second moves on.

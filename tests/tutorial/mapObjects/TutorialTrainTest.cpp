@@ -27,7 +27,10 @@ constexpr double LEG_SECONDS = TutorialTrain::LEG_INTERVAL_MS / 1000.0;
 class TutorialTrainRun : public RunningGameTest {
 protected:
     TutorialTrainRun() : RunningGameTest(drive::Start::FRESH) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n");
+        // On the map, where the lesson waits for a tap on the town.
+        while (tutorial()->tutorialCtrl()->currentStepNumber() < 4)
+            tutorial()->tutorialCtrl()->nextStep(true);
         account()->updateProfile(Value::record({{"train", "7"}}));
         train = account()->trains().at("7");
     }
@@ -95,6 +98,12 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 2);
     EXPECT_EQ(train->trainProperties()->waggons(), (std::vector<int>{ResourceIDs::WOOD, ResourceIDs::WOOD}));
     EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
+
+    driver.wait(9000);
+    map()->centerOnObject(train, true);
+    driver.wait(100);
+    EXPECT_TRUE(train->isShown());
+    saveShot("tutorial-train-loaded");
 
     const int money = account()->money();
     arrive();

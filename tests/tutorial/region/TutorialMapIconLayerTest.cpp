@@ -1,13 +1,22 @@
 #include "tutorial/region/TutorialMapIconLayer.h"
 
+#include "enums/vestrel/ResourceIDs.h"
 #include "region/trains/FXRegion.h"
+#include "screens/base/Screen.h"
+#include "screens/controls/CountDown.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
+#include "tutorial/challenges/TutorialChallenges.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackList.h"
 #include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
@@ -67,4 +76,163 @@ TEST_F(TutorialTrackIcon, TheArrowPointsAtTheIconOnAStillMapAndItsTapMovesOn) {
     tap("tUITracksBuild");
     EXPECT_EQ(machine()->currentStepNumber(), step + 1);
     EXPECT_EQ(heard, 1);
+}
+
+namespace {
+
+namespace places = TutorialProperties;
+
+/// A guest in the tutorial, moved on through the lessons as the player would reach each step.
+class TutorialMapIcons : public RunningGameTest {
+protected:
+    TutorialMapIcons() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialCtrl> machine() { return tutorial()->tutorialCtrl(); }
+    static Ref<RegionTutorial> map() { return tutorial()->regionTutorial(); }
+    static Ref<TutorialMapIconLayer> icons() { return map()->iconLayer(); }
+    static int step() { return machine()->currentStepNumber(); }
+    /// The step before `id` is resolved the way the player resolves it.
+    static void reach(int id) {
+        while (step() < id - 1)
+            machine()->nextStep(true);
+        machine()->nextStep();
+        ASSERT_EQ(step(), id);
+    }
+    /// The flags keep their distance on the stage: in the layer it shrinks as the map grows.
+    static double flagSpacing() { return TutorialMapIconLayer::FLAG_SPACING / map()->getFX()->scaleX(); }
+    /// A selector from the schedule editor's layout, which a change of screen closes.
+    Ref<FXElement> selector(int good, int amount, const Ref<MapObject>& place) {
+        if (!scheduleLayout || scheduleLayout->isDisposed()) {
+            scheduleLayout = make<FXScreen>();
+            scheduleLayout->setVisible(false);
+            FXUI::getInstance()->addChild(scheduleLayout);
+            scheduleLayout->loadXML(Screen::sharedLayout("TrainDetailsTabScheduleDialog"));
+            driver.waitUntil([this] { return bool(scheduleLayout->getTemplate(TutorialMapIconLayer::SELECTOR)); },
+                             2000);
+        }
+        return icons()->addSelector(scheduleLayout->createElement(TutorialMapIconLayer::SELECTOR), place, good, amount);
+    }
+    Ref<FXElement> selector(int good, int amount) {
+        return selector(good, amount, map()->tutorialObject(places::MAPOBJECT_WOOD));
+    }
+
+    Ref<FXScreen> scheduleLayout;
+};
+
+} // namespace
+
+TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLesson) {
+    reach(28);
+    ASSERT_EQ(tutorial()->tutorialAccount()->numTrains(), 1);
+    const auto flagOf = [](const char* id) { return tutorial()->tutorialAccount()->trains().at(id)->indicator(); };
+    const Ref<TutorialTrainIndicator> first = flagOf("1");
+    driver.wait(100);
+    EXPECT_EQ(icons()->trainIndicator(), first);
+    EXPECT_EQ(first->x(), map()->tutorialObject(places::MAPOBJECT_CITY)->getPosition().x + 40);
+    // The lesson points at the flag of the first train.
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, first->getAbsoluteBounds().center().x, 2);
+    EXPECT_LE(arrow->getAbsoluteBounds().bottom(), first->getAbsoluteBounds().y + 1);
+    saveShot("tutorial-train-flag");
+
+    for (const char* id : {"8", "9"})
+        tutorial()->tutorialAccount()->updateProfile(Value::record({{"train", id}}));
+    EXPECT_NEAR(first->y() - flagOf("8")->y(), flagSpacing(), 1e-6);
+    EXPECT_NEAR(first->y() - flagOf("9")->y(), 2 * flagSpacing(), 1e-6);
+
+    // After a zoom the stack is laid out for the new scale at once.
+    const Ref<FXRegion> overlay = map()->getFX();
+    overlay->setPos(overlay->x(), overlay->y(), overlay->scaleX() * 1.5);
+    EXPECT_NEAR(first->y() - flagOf("8")->y(), flagSpacing(), 1e-6);
+    EXPECT_NEAR(first->scaleX() * overlay->scaleX(), 1, 1e-6);
+    driver.wait(100);
+
+    // A flag that goes lets those above it close up.
+    const double firstY = first->y();
+    icons()->removeItem(first);
+    EXPECT_TRUE(first->isDisposed());
+    EXPECT_NEAR(flagOf("8")->y(), firstY, 1e-6);
+    EXPECT_EQ(icons()->trainIndicator(), flagOf("8"));
+
+    tap("tUITrainFlagSleeping");
+    EXPECT_EQ(step(), 29);
+}
+
+TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
+    reach(36);
+    tutorial()->tutorialAccount()->updateProfile(Value::record({{"train", "8"}}));
+    const Ref<FXElement> wood = selector(ResourceIDs::WOOD, -10);
+    const Ref<FXElement> grain = selector(ResourceIDs::CEREAL, 10);
+    EXPECT_EQ(wood->alpha(), 1);
+    EXPECT_TRUE(wood->clickable());
+    EXPECT_EQ(grain->alpha(), 0.75);
+    EXPECT_FALSE(grain->clickable());
+    EXPECT_EQ(wood->data()["resource"].toInt(), ResourceIDs::WOOD);
+    EXPECT_TRUE(wood->data()["isSelector"].toBool());
+    // Where the train loads the amount is negative and widens its box.
+    EXPECT_EQ(wood->require("mAmount")->text(), "-10");
+    EXPECT_EQ(wood->require("ImgDisplayAmount")->width(), 75);
+    EXPECT_TRUE(wood->require("IcoLoad")->visible());
+    EXPECT_FALSE(wood->require("IcoUnload")->visible());
+    EXPECT_EQ(grain->require("mAmount")->text(), "10");
+    EXPECT_TRUE(grain->require("IcoUnload")->visible());
+    EXPECT_FALSE(icons()->trainIndicator()->visible());
+    EXPECT_FALSE(selector(ResourceIDs::WOOD, 2) == nullptr);
+    EXPECT_FALSE(selector(ResourceIDs::WOOD, 2, nullptr));
+    icons()->clearSelectors();
+    EXPECT_TRUE(wood->isDisposed());
+    EXPECT_TRUE(icons()->selectors().empty());
+    EXPECT_TRUE(icons()->trainIndicator()->visible());
+
+    for (const auto& [id, locked] : {std::pair{37, true}, {44, true}, {45, false}}) {
+        reach(id);
+        EXPECT_EQ(selector(ResourceIDs::WOOD, 2)->clickable(), !locked) << id;
+        EXPECT_EQ(selector(ResourceIDs::CEREAL, 2)->clickable(), !locked) << id;
+        icons()->clearSelectors();
+    }
+}
+
+TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementMovesTheLessonsOn) {
+    reach(177);
+    const Ref<FXElement> panel = icons()->competitionContainer();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->x(), map()->tutorialObject(places::MAPOBJECT_CITY)->getPosition().x);
+    EXPECT_FALSE(panel->require("mMeterProgress")->visible());
+    EXPECT_EQ(panel->require("mClock.mLabel")->color(), 0xDC050Cu);
+    // The race lasts three minutes.
+    EXPECT_EQ(panel->require("mTextQuest")->text(), "10 t in 3 min");
+    ASSERT_TRUE(icons()->tenderingCountdown());
+    saveShot("tutorial-competition-announced");
+
+    reach(183);
+    driver.skip(icons()->tenderingCountdown()->getRemainingSeconds() - 4);
+    EXPECT_EQ(step(), 183);
+    driver.wait(1100);
+    EXPECT_EQ(step(), 184);
+
+    // The clock turns green from the step that starts the race, and stays as it was until the race runs.
+    icons()->addCompetitionContainer(map()->tutorialObject(places::MAPOBJECT_CITY));
+    EXPECT_EQ(icons()->competitionContainer()->require("mClock.mLabel")->color(), 0xDC050Cu);
+    reach(185);
+    EXPECT_EQ(icons()->competitionContainer()->require("mClock.mLabel")->color(), 0xDC050Cu);
+    icons()->activateCompetition(0);
+    const Ref<FXElement> running = icons()->competitionContainer();
+    EXPECT_EQ(running->require("mClock.mLabel")->color(), 0x4EB265u);
+    const auto bar = running->require<FXProgressBar>("mMeterProgress");
+    EXPECT_TRUE(bar->visible());
+    EXPECT_EQ(running->require("mTextQuest")->text(), "0/10");
+    const double markerX = bar->require("mClock")->x();
+    driver.wait(2100);
+    EXPECT_GT(bar->require("mClock")->x(), markerX);
+    icons()->updateTenderingContainer(7);
+    EXPECT_EQ(bar->progress(), 70);
+    EXPECT_EQ(running->require("mTextQuest")->text(), "7/10");
+    saveShot("tutorial-competition-running");
+    icons()->removeTenderingContainer();
+    EXPECT_FALSE(icons()->competitionContainer());
+    EXPECT_FALSE(icons()->tenderingCountdown());
 }
