@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Teardown.h"
-#include "manager/station/BuildingManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/gpu/Bitmap.h"
@@ -49,8 +48,8 @@ private:
 
 } // namespace
 
-StationManager::StationManager(std::string appURL, Ref<BuildingManager> buildings, std::string userID)
-    : mAppURL(std::move(appURL)), mBuildings(std::move(buildings)), mUserID(std::move(userID)) {}
+StationManager::StationManager(std::string appURL, LevelSource levels)
+    : mAppURL(std::move(appURL)), mLevels(std::move(levels)) {}
 
 StationManager::~StationManager() = default;
 
@@ -62,16 +61,12 @@ int StationManager::getResIDbyBEID(int buildingType) {
     return StationPictures::slotOf(buildingType);
 }
 
-void StationManager::setUser(const std::string& userID) {
-    mUserID = userID;
-}
-
 int StationManager::levelOf(int slot) const {
-    return mBuildings ? mBuildings->getBuildingLevel(getBEID(slot), mUserID) : -1;
+    return mLevels ? mLevels(getBEID(slot)) : -1;
 }
 
-std::string StationManager::fileFor(int slot) const {
-    return mAppURL + StationPictures::pictureFile(slot, StationPictures::artNumber(slot, levelOf(slot)));
+std::string StationManager::fileFor(int slot, int level) const {
+    return mAppURL + StationPictures::pictureFile(slot, StationPictures::artNumber(slot, level));
 }
 
 Ref<Image> StationManager::getBuilding(int slot) const {
@@ -133,7 +128,7 @@ void StationManager::initBuildings() {
 void StationManager::loadNext() {
     if (!mActive || mLoaded >= std::ssize(mPictures))
         return;
-    mCurrentFilename = fileFor(mLoaded);
+    mCurrentFilename = fileFor(mLoaded, levelOf(mLoaded));
     loadPicture(mCurrentFilename, [this](Picture picture) { onSequencePicture(std::move(picture)); });
 }
 
@@ -181,13 +176,27 @@ void StationManager::handOver() {
 void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, int previousLevel) {
     if (slot < 0 || slot >= std::ssize(mPictures))
         return;
-    loadPicture(fileFor(slot), [this, slot, container, previousLevel](Picture picture) {
+    // The offsets are those of the level at arrival, which may be newer than at the request.
+    replacePicture(slot, levelOf(slot), container, [this, slot, previousLevel] {
+        const int level = levelOf(slot);
+        return std::pair(level, previousLevel == -1 ? level - 1 : previousLevel == 0 ? level : previousLevel);
+    });
+}
+
+void StationManager::updateBuildingPic(int slot, const Ref<FXImage>& container, int level, int fromLevel) {
+    if (slot < 0 || slot >= std::ssize(mPictures))
+        return;
+    replacePicture(slot, level, container, [level, fromLevel] { return std::pair(level, fromLevel); });
+}
+
+void StationManager::replacePicture(int slot, int level, const Ref<FXImage>& container,
+                                    std::function<std::pair<int, int>()> levels) {
+    loadPicture(fileFor(slot, level), [this, slot, container, levels](Picture picture) {
         if (!container->isValid())
             return picture.texture->dispose();
-        // The offsets are those of the level at arrival, which may be newer than at the request.
-        const int level = levelOf(slot);
-        const int before = previousLevel == -1 ? level - 1 : previousLevel == 0 ? level : previousLevel;
-        const Point shift = getPositionOffset(slot, level) - getPositionOffset(slot, before);
+        const auto [shown, before] = levels();
+        const Point shift = getPositionOffset(slot, shown) - getPositionOffset(slot, before);
+        // Stored at its own slot, whatever else arrives in between.
         const Ref<Image> old = mPictures[size_t(slot)];
         mPictures[size_t(slot)] = nullptr;
         keep(slot, std::move(picture));
@@ -212,8 +221,7 @@ void StationManager::forgetKeptPictures() {
 void StationManager::dispose() {
     mActive = false;
     handOver();
-    mUserID.clear();
     mCurrentFilename.clear();
-    mBuildings = nullptr;
+    mLevels = nullptr;
     RootObject::dispose();
 }

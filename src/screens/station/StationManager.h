@@ -4,10 +4,10 @@
 #include "system/basic/RootObject.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Bitmap;
-class BuildingManager;
 class FXImage;
 class Image;
 class Texture;
@@ -16,22 +16,24 @@ class Texture;
 /// and keeps a copy of each in main memory for hit tests. The drawn station makes one for its life and disposes it.
 /// The pictures of the station last shown are kept until the next opening, which takes back those it shows again.
 ///
-/// It knows no server: the levels come from the buildings manager that it is given, for the player it is pointed at.
+/// It knows no server: the levels come from the source that its owner gives it, so the game's station and the
+/// tutorial's show the same pictures.
 class StationManager final : public RootObject {
 public:
+    /// A building's level by its type; below 1 for a building without a record.
+    using LevelSource = std::function<int(int buildingType)>;
+
     static constexpr int STATION_OWNER = 0;
     static constexpr int STATION_VIEWER = 1;
     /// Dispatched each time the initial sequence has added one picture.
     static constexpr const char* BUILDING_IS_READY = "buildingIsReady";
 
-    /// Files are read from `appURL` followed by "station/".
-    StationManager(std::string appURL, Ref<BuildingManager> buildings, std::string userID);
+    /// Files are read from `appURL` followed by "station/". No source: every building shows its last picture.
+    StationManager(std::string appURL, LevelSource levels);
     ~StationManager() override;
 
     /// Forgets the pictures and loads them all again.
     void initBuildings();
-    void setUser(const std::string& userID);
-    const std::string& userID() const { return mUserID; }
 
     /// Null while it has not loaded. It is to be shown at twice its texture's size.
     Ref<Image> getBuilding(int slot) const;
@@ -45,6 +47,9 @@ public:
     /// Loads the slot's picture for the building's level now and moves `container` from the offset of
     /// `previousLevel` (-1: the level before; 0: no move) to that of the new level.
     void updateBuildingPic(int slot, const Ref<FXImage>& container, int previousLevel = -1);
+    /// Loads the slot's picture for `level`, which the source may not know yet, and moves `container` from the
+    /// offset of `fromLevel` to that of `level`. A missing file leaves the container as it is.
+    void updateBuildingPic(int slot, const Ref<FXImage>& container, int level, int fromLevel);
 
     void dispose() override;
     /// Frees the pictures that the station last shown left for the next opening.
@@ -59,7 +64,10 @@ private:
     using PictureHandler = std::function<void(Picture)>;
 
     int levelOf(int slot) const;
-    std::string fileFor(int slot) const;
+    std::string fileFor(int slot, int level) const;
+    /// `levels` gives the level shown and the one shown before, once the picture has arrived.
+    void replacePicture(int slot, int level, const Ref<FXImage>& container,
+                        std::function<std::pair<int, int>()> levels);
     /// Steps down to lower art numbers while a file is missing or damaged; nothing is called when none will do.
     void loadPicture(std::string file, PictureHandler onLoaded);
     void loadNext();
@@ -70,8 +78,7 @@ private:
     void handOver();
 
     std::string mAppURL;
-    Ref<BuildingManager> mBuildings;
-    std::string mUserID;
+    LevelSource mLevels;
     std::string mCurrentFilename;
     bool mActive = false;
     /// How many slots the initial sequence has filled.

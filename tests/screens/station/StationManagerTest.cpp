@@ -15,7 +15,7 @@ TEST(StationManagerTest, AMissingPictureStepsDownAndAMissingBuildingEndsTheSeque
     std::filesystem::create_directories(archive.folder() / "station");
     ASSERT_TRUE(pixels.savePng((archive.folder() / "station/01_building_yard_03.atf").string()));
 
-    const auto manager = make<StationManager>("", nullptr, "someone");
+    const auto manager = make<StationManager>("", nullptr);
     int ready = 0;
     const auto listener = make<RootObject>();
     listener->registerEventListener(manager, StationManager::BUILDING_IS_READY, {listener, [&] { ++ready; }});
@@ -42,7 +42,7 @@ TEST(StationManagerTest, TheNextStationTakesBackThePicturesOfTheLastUntilARestar
     const std::string yard = (archive.folder() / "station/01_building_yard_12.atf").string();
     ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF336699)).savePng(yard));
     const auto open = [] {
-        const auto manager = make<StationManager>("", nullptr, "someone");
+        const auto manager = make<StationManager>("", nullptr);
         manager->initBuildings();
         EventLoop::instance()->settle();
         return manager;

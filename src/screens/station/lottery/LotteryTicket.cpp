@@ -22,7 +22,7 @@ void LotteryTicket::show(const TicketLook& look) {
     showTicketsBehind(look.ticketsBehind);
     showContinue(false);
     mScratch->refresh();
-    mScratch->setNumTouchesNeeded(TOUCHES_NEEDED);
+    mScratch->setNumTouchesNeeded(look.touchesNeeded);
     mScratch->setVisible(true);
     mHint->setVisible(look.showHints);
     mHint2->setVisible(look.showHints);

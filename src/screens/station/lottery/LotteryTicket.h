@@ -16,13 +16,14 @@ struct TicketLook {
     int ticketsBehind = 0;
     /// Whether the player still needs to be told to scratch.
     bool showHints = true;
+    /// Strokes over the ticket's middle that uncover it; the owner's rule.
+    int touchesNeeded = 5;
 };
 
 /// The ticket of a scratch-ticket layout. It draws what it is given and knows neither server nor game, so the
 /// tutorial can show the same ticket.
 class LotteryTicket final : public Object {
 public:
-    static constexpr int TOUCHES_NEEDED = 5;
     static constexpr int MAX_TICKETS_BEHIND = 2;
 
     /// `layout` holds the ticket "mImgLot02" and the tickets behind it.
