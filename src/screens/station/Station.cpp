@@ -22,6 +22,7 @@
 #include "screens/station/StationHud.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationPictures.h"
+#include "screens/station/StationScene.h"
 #include "screens/station/StationViewerControl.h"
 #include "screens/station/lottery/StationLotteryScreen.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -56,8 +57,6 @@ constexpr int LOTTERY_SLOT = 10;
 
 constexpr int TICK_MS = 1000;
 constexpr int RELOAD_AGAIN_MS = 2000;
-constexpr uint32_t FOCUS_HIGHLIGHT = 0x888888;
-constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 constexpr double PULSE_STEP = 0.02;
 constexpr double PULSE_LOW = 0.6;
 /// Keeps the status bar free above an upgrade screen.
@@ -65,10 +64,6 @@ constexpr int UPGRADE_SCREEN_TOP = 104;
 
 std::string layoutNumber(int slot) {
     return fmt::format("{:02}", StationPictures::layoutNumber(slot));
-}
-
-uint32_t argbOf(const Pixel& pixel) {
-    return uint32_t(pixel.a) << 24 | pixel.rgb();
 }
 
 bool isMarker(const FXElement& element) {
@@ -88,7 +83,8 @@ double progressOf(int remaining, int duration) {
 Station::Station(AbstractCore& registry, std::string userID, int userStatus, int openScreen)
     : mRegistry(&registry), mUserID(std::move(userID)), mUserStatus(userStatus), mOpenScreen(openScreen) {
     loadXML(orientedLayout("Station"));
-    mArt = make<StationManager>(registry.appURL(), registry.effectManager(), mUserID);
+    // The art is the station's own and goes with it, so it may ask the station.
+    mArt = make<StationManager>(registry.appURL(), [this](int buildingType) { return shownLevel(buildingType); });
     registry.gameOverlay()->showChat(false);
 }
 
@@ -96,20 +92,16 @@ Station::~Station() = default;
 
 void Station::onLoadComplete() {
     const Ref<AbstractCore> registry = mRegistry.lock();
-    mBox = require("mStationBox");
+    mScene = make<StationScene>(Ref<FXElement>(this), mArt);
     mTicketButton = require(TICKET_BUTTON);
     mTicketSkin = mTicketButton->require("mSkin");
-    for (const Ref<FXElement>& child : mBox->getChildren())
-        child->setVisible(false);
 
     const Ref<AbstractGameOverlay> hud = registry->gameOverlay();
     hud->showCenterPositionButton(false);
     if (isPortrait() && !hud->isWoPMode())
         hud->showTabBar(false);
 
-    mBackground = require<FXImage>("mMarkerBackground");
-    mTracks = search<FXImage>("mMarkerTracks");
-    fitScene();
+    mScene->fit();
     if (isOwn())
         setScene();
     else
@@ -138,35 +130,8 @@ void Station::showViewerBar() {
 
 void Station::onResize() {
     Screen::onResize();
-    fitScene();
-}
-
-void Station::fitScene() {
-    if (!mBox || !mBackground)
-        return;
-    const Ref<FXUI> root = FXUI::getInstance();
-    const double stageWidth = root->getAbsoluteWidth() / root->scaleX();
-    const double stageHeight = root->getAbsoluteHeight() / root->scaleY();
-    const double width = mBackground->rawWidth();
-    const double height = mBackground->rawHeight();
-    double scale = stageWidth / width;
-    if (height * scale < stageHeight)
-        scale = stageHeight / height;
-    mBox->setScaleX(scale);
-    mBox->setScaleY(scale);
-    mBox->setX(stageWidth - width * scale);
-    mBox->setY(stageHeight - height * scale);
-}
-
-void Station::scrollBy(Point step) {
-    const Ref<FXUI> root = FXUI::getInstance();
-    const double scale = mBox->scaleX();
-    const double x = mBox->x() + step.x / root->scaleX();
-    const double y = mBox->y() + step.y / root->scaleY();
-    if (x <= 0 && -x <= mBackground->rawWidth() * scale - root->getAbsoluteWidth() / root->scaleX())
-        mBox->setX(x);
-    if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
-        mBox->setY(y);
+    if (mScene)
+        mScene->fit();
 }
 
 // Whose station it is
@@ -180,7 +145,9 @@ Ref<BuildingData> Station::shownBuilding(int buildingType) const {
 }
 
 int Station::shownLevel(int buildingType) const {
-    return mRegistry.lock()->effectManager()->getBuildingLevel(buildingType, mUserID);
+    const Ref<AbstractCore> registry = mRegistry.lock();
+    const Ref<BuildingManager> buildings = registry ? registry->effectManager() : nullptr;
+    return buildings ? buildings->getBuildingLevel(buildingType, mUserID) : -1;
 }
 
 void Station::readWatchedStation(const std::string& userID, bool thenSetScene) {
@@ -201,8 +168,7 @@ void Station::switchUser(const std::string& userID, int userStatus) {
     mPreviousUserID = mUserID;
     mUserID = userID;
     mUserStatus = userStatus;
-    mArt->setUser(userID);
-    if (mBox)
+    if (mScene)
         showViewerBar();
     if (userStatus == StationManager::STATION_VIEWER)
         readWatchedStation(userID, false);
@@ -212,9 +178,6 @@ void Station::switchUser(const std::string& userID, int userStatus) {
 
 void Station::setScene() {
     MainZarventhal::getInstance()->showMap(false);
-    mBackground->setVisible(true);
-    if (mTracks)
-        mTracks->setVisible(true);
     choosePictures();
     registerEventListener(mArt, StationManager::BUILDING_IS_READY, {this, &Station::setUpBuildings});
     mArt->initBuildings();
@@ -223,45 +186,21 @@ void Station::setScene() {
 void Station::choosePictures() {
     const Ref<AbstractCore> registry = mRegistry.lock();
     const std::string appURL = registry->appURL();
-    const std::string tracks = appURL + StationPictures::tracksFile(shownLevel(BuildingTypes::STATION));
-    // The scene's two pictures fill the whole screen: the cache keeps them for the next visit.
-    if (mTracks && tracks != mTracksFile) {
-        mTracksFile = tracks;
-        mTracks->setPng(tracks, {this, [tracks] { TextureCache::keep(tracks); }});
-    }
-    const std::string background = appURL + StationPictures::backgroundFile(registry->gameManager()->getEra());
-    if (background != mBackgroundFile) {
-        mBackgroundFile = background;
-        mBackground->setPng(background, {this, [background] { TextureCache::keep(background); }});
-    }
+    mScene->showGround(appURL + StationPictures::backgroundFile(registry->gameManager()->getEra()),
+                       appURL + StationPictures::tracksFile(shownLevel(BuildingTypes::STATION)));
     if (const int requested = std::exchange(mOpenScreen, NO_BUILDING); requested != NO_BUILDING)
         openUpgradeScreen(StationManager::getResIDbyBEID(requested));
 }
 
 void Station::setUpBuildings() {
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot)
-        if (!mBuildings[size_t(slot)] && mArt->getBuilding(slot))
-            setUpBuilding(slot, require<FXImage>("mMarker" + layoutNumber(slot)));
+        if (!mScene->isPlaced(slot) && mArt->getBuilding(slot))
+            setUpBuilding(slot);
 }
 
-void Station::setUpBuilding(int slot, const Ref<FXImage>& picture) {
+void Station::setUpBuilding(int slot) {
     const int type = StationManager::getBEID(slot);
-    const int level = shownLevel(type);
-    const Ref<Image> image = mArt->getBuilding(slot);
-    mBuildings[size_t(slot)] = picture;
-    const Point offset = mArt->getPositionOffset(slot);
-    picture->setWidth(image->width());
-    picture->setHeight(image->height());
-    picture->setX(picture->x() + offset.x);
-    picture->setY(picture->y() + offset.y);
-    picture->setImage(image);
-    picture->setVisible(true);
-
-    const Ref<FXElement> label = require("mBuilding" + layoutNumber(slot));
-    label->setVisible(true);
-    label->setClickable(false);
-    label->require("mLabel")->setText(Locale::number(level));
-    label->require("mTextName")->setText(BuildingManager::getNameByType(type));
+    mScene->placeBuilding(slot, shownLevel(type), BuildingManager::getNameByType(type));
 
     if (isOwn()) {
         if (const Ref<BuildingData> building = shownBuilding(type);
@@ -288,12 +227,12 @@ void Station::setUpBuilding(int slot, const Ref<FXImage>& picture) {
 }
 
 void Station::updateStation() {
-    if (!mBox)
+    if (!mScene)
         return;
     mayCollect() ? showMarkers() : hideMarkers();
     const Ref<BuildingManager> buildings = mRegistry.lock()->effectManager();
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
-        const Ref<FXImage> picture = mBuildings[size_t(slot)];
+        const Ref<FXImage> picture = mScene->building(slot);
         if (!picture)
             continue;
         const int type = StationManager::getBEID(slot);
@@ -393,7 +332,7 @@ void Station::refreshMoneyMarker(int buildingType) {
     const Marker& info = buildingType == BuildingTypes::MALL ? MALL_MARKER : RESTAURANT_MARKER;
     const Ref<FXElement> marker = require(info.name);
     const Ref<BuildingData> building = shownBuilding(buildingType);
-    if (!building || !mBuildings[size_t(StationManager::getResIDbyBEID(buildingType))]) {
+    if (!building || !mScene->isPlaced(StationManager::getResIDbyBEID(buildingType))) {
         marker->setVisible(false);
         return;
     }
@@ -418,7 +357,7 @@ void Station::refreshMoneyMarker(int buildingType) {
 void Station::refreshPrestigeMarker() {
     const Ref<FXElement> marker = require(HOTEL_MARKER.name);
     const Ref<BuildingData> building = shownBuilding(BuildingTypes::HOTEL);
-    if (!building || !mBuildings[HOTEL_SLOT]) {
+    if (!building || !mScene->isPlaced(HOTEL_SLOT)) {
         marker->setVisible(false);
         return;
     }
@@ -532,13 +471,13 @@ void Station::onDescendantMouseDown(FXElement& element, const FXPointer& pointer
 
 void Station::onDescendantMouseOver(FXElement& element, const FXPointer& pointer) {
     Screen::onDescendantMouseOver(element, pointer);
-    if (!mBox)
+    if (!mScene)
         return;
     const Point position = {double(pointer.globalX), double(pointer.globalY)};
     if (pointer.mouseDown) {
         const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
         mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
-        scrollBy(step);
+        mScene->scrollBy(step);
         mLastPointer = position;
     } else if (isOwn() || mUserID == mRegistry.lock()->profileManager()->getUserID()) {
         findFocus(pointer, element);
@@ -546,38 +485,18 @@ void Station::onDescendantMouseOver(FXElement& element, const FXPointer& pointer
 }
 
 void Station::findFocus(const FXPointer& pointer, const FXElement& pointed) {
-    const bool onMarker = isMarker(pointed);
-    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
-        const Ref<FXImage> picture = mBuildings[size_t(slot)];
-        const Bitmap* pixels = mArt->getBitmapData(slot);
-        if (!picture || !pixels)
-            continue;
-        const double width = picture->rawWidth();
-        const double height = picture->rawHeight();
-        const int px = toInt32((pointer.globalX - picture->getAbsoluteX()) / (2 * picture->getAbsoluteWidth() / width));
-        const int py =
-            toInt32((pointer.globalY - picture->getAbsoluteY()) / (2 * picture->getAbsoluteHeight() / height));
-        const uint32_t argb = argbOf(pixels->pixel(px, py));
-        if ((argb >> 24) > 0 && argb != OPAQUE_WHITE && px >= 0 && py >= 0 && px < width / 2 && py < height / 2 &&
-            !onMarker) {
-            mFocus = picture;
-            picture->setColorOffset(FOCUS_HIGHLIGHT);
-            return;
-        }
-        mFocus = nullptr;
-        picture->setColorOffset(0);
-    }
+    mScene->findFocus(pointer, isMarker(pointed));
 }
 
 void Station::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement, const FXPointer& pointer) {
     Screen::onDescendantMouseOut(element, newElement, pointer);
-    if (std::ranges::count(mBuildings, &element, [](const Ref<FXImage>& each) { return each.get(); }))
-        element.setColorOffset(0);
+    if (mScene)
+        mScene->leave(element);
 }
 
 void Station::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
     Screen::onDescendantMouseUp(element, pointer);
-    if (mFocus && std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE) {
+    if (focusedSlot() >= 0 && std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE) {
         const int slot = focusedSlot();
         if (mUpgradeScreen && mUpgradeScreen->isAddedToStage() && !mUpgradeScreen->isClosing() &&
             mUpgradeScreen->buildingId() == StationManager::getBEID(slot))
@@ -589,8 +508,7 @@ void Station::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) 
 }
 
 int Station::focusedSlot() const {
-    const auto found = std::ranges::find(mBuildings, mFocus);
-    return mFocus && found != mBuildings.end() ? int(found - mBuildings.begin()) : -1;
+    return mScene ? mScene->focusedSlot() : -1;
 }
 
 void Station::openUpgradeScreen(int slot) {
@@ -632,8 +550,7 @@ void Station::restoreHud() {
 
 void Station::dispose() {
     FXUI::getInstance()->lockMouse(false, true);
-    mBackground = kill(mBackground);
-    mTracks = kill(mTracks);
+    mScene = kill(mScene);
     mArt = kill(mArt);
     TimerManager::getInstance()->removeTimer(std::exchange(mTick, nullptr));
     for (auto& [name, collect] : mCollects)
@@ -646,9 +563,6 @@ void Station::dispose() {
     restoreHud();
     if (const Ref<SoundChannel> ambient = std::exchange(mAmbient, nullptr))
         ambient->stop();
-    mBuildings = {};
-    mFocus = nullptr;
-    mBox = nullptr;
     mTicketButton = nullptr;
     mTicketSkin = nullptr;
     Screen::dispose();

@@ -16,6 +16,7 @@ class FXImage;
 class FXProgressBar;
 class SoundChannel;
 class StationManager;
+class StationScene;
 class StationViewerControl;
 class TimerObject;
 
@@ -63,13 +64,12 @@ private:
 
     void onLoadComplete() override;
     void onResize() override;
-    void fitScene();
     void showViewerBar();
     void readWatchedStation(const std::string& userID, bool thenSetScene);
     void setScene();
     void choosePictures();
     void setUpBuildings();
-    void setUpBuilding(int slot, const Ref<FXImage>& picture);
+    void setUpBuilding(int slot);
 
     bool isOwn() const;
     bool mayCollect() const;
@@ -90,7 +90,6 @@ private:
     void onCountDownEnded();
     void onTick();
 
-    void scrollBy(Point step);
     void findFocus(const FXPointer& pointer, const FXElement& pointed);
     void openUpgradeScreen(int slot);
     void restoreHud();
@@ -103,14 +102,7 @@ private:
     bool mIsLimitReached = false;
 
     Ref<StationManager> mArt;
-    Ref<FXElement> mBox;
-    Ref<FXImage> mBackground;
-    Ref<FXImage> mTracks;
-    std::string mBackgroundFile;
-    std::string mTracksFile;
-    /// By art slot; null until the slot's picture has arrived.
-    std::array<Ref<FXImage>, 11> mBuildings;
-    Ref<FXImage> mFocus;
+    Ref<StationScene> mScene;
     Point mDragDistance;
     Point mLastPointer;
     std::array<Construction, 11> mConstructions;

@@ -1,0 +1,170 @@
+#include "screens/station/StationScene.h"
+
+#include "base/Numbers.h"
+#include "platform/display/Image.h"
+#include "platform/gpu/Bitmap.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationPictures.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
+#include "system/lang/Locale.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr uint32_t FOCUS_HIGHLIGHT = 0x888888;
+constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+
+std::string layoutNumber(int slot) {
+    return fmt::format("{:02}", StationPictures::layoutNumber(slot));
+}
+
+uint32_t argbOf(const Pixel& pixel) {
+    return uint32_t(pixel.a) << 24 | pixel.rgb();
+}
+
+bool isSlot(int slot) {
+    return slot >= 0 && slot < StationPictures::NUM_SLOTS;
+}
+
+} // namespace
+
+StationScene::StationScene(const Ref<FXElement>& layout, Ref<StationManager> art)
+    : mLayout(layout), mBox(layout->require("mStationBox")),
+      mBackground(layout->require<FXImage>("mMarkerBackground")), mTracks(layout->search<FXImage>("mMarkerTracks")),
+      mArt(std::move(art)) {
+    for (const Ref<FXElement>& child : mBox->getChildren())
+        child->setVisible(false);
+}
+
+// Scaling and scrolling
+
+void StationScene::fit() {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double stageWidth = root->getAbsoluteWidth() / root->scaleX();
+    const double stageHeight = root->getAbsoluteHeight() / root->scaleY();
+    const double width = mBackground->rawWidth();
+    const double height = mBackground->rawHeight();
+    double scale = stageWidth / width;
+    if (height * scale < stageHeight)
+        scale = stageHeight / height;
+    mBox->setScaleX(scale);
+    mBox->setScaleY(scale);
+    mBox->setX(stageWidth - width * scale);
+    mBox->setY(stageHeight - height * scale);
+}
+
+void StationScene::scrollBy(Point step) {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double scale = mBox->scaleX();
+    const double x = mBox->x() + step.x / root->scaleX();
+    const double y = mBox->y() + step.y / root->scaleY();
+    if (x <= 0 && -x <= mBackground->rawWidth() * scale - root->getAbsoluteWidth() / root->scaleX())
+        mBox->setX(x);
+    if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
+        mBox->setY(y);
+}
+
+void StationScene::showGround(const std::string& backgroundFile, const std::string& tracksFile) {
+    mBackground->setVisible(true);
+    if (mTracks) {
+        mTracks->setVisible(true);
+        if (tracksFile != mTracksFile) {
+            mTracksFile = tracksFile;
+            mTracks->setPng(tracksFile, {this, [tracksFile] { TextureCache::keep(tracksFile); }});
+        }
+    }
+    if (backgroundFile != mBackgroundFile) {
+        mBackgroundFile = backgroundFile;
+        mBackground->setPng(backgroundFile, {this, [backgroundFile] { TextureCache::keep(backgroundFile); }});
+    }
+}
+
+// Buildings
+
+Ref<FXImage> StationScene::building(int slot) const {
+    return isSlot(slot) ? mBuildings[size_t(slot)] : nullptr;
+}
+
+Ref<FXElement> StationScene::label(int slot) const {
+    return isSlot(slot) ? mLayout->searchElementByName("mBuilding" + layoutNumber(slot)) : nullptr;
+}
+
+void StationScene::placeBuilding(int slot, int level, const std::string& name) {
+    const Ref<Image> image = mArt->getBuilding(slot);
+    if (!image || isPlaced(slot))
+        return;
+    const Ref<FXImage> picture = mLayout->require<FXImage>("mMarker" + layoutNumber(slot));
+    mBuildings[size_t(slot)] = picture;
+    // The sequence loads the picture of the level that the source gives.
+    const Point offset = mArt->getPositionOffset(slot);
+    picture->setWidth(image->width());
+    picture->setHeight(image->height());
+    picture->setX(picture->x() + offset.x);
+    picture->setY(picture->y() + offset.y);
+    picture->setImage(image);
+    picture->setVisible(true);
+
+    const Ref<FXElement> tag = label(slot);
+    tag->setVisible(true);
+    tag->setClickable(false);
+    tag->require("mLabel")->setText(Locale::number(level));
+    tag->require("mTextName")->setText(name);
+}
+
+void StationScene::showLevel(int slot, int level, int fromLevel) {
+    const Ref<FXImage> picture = building(slot);
+    if (!picture)
+        return;
+    mArt->updateBuildingPic(slot, picture, level, fromLevel);
+    label(slot)->require("mLabel")->setText(Locale::number(level));
+}
+
+// Touches
+
+void StationScene::findFocus(const FXPointer& pointer, bool onMarker) {
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXImage> picture = mBuildings[size_t(slot)];
+        const Bitmap* pixels = mArt->getBitmapData(slot);
+        if (!picture || !pixels)
+            continue;
+        const double width = picture->rawWidth();
+        const double height = picture->rawHeight();
+        const int px = toInt32((pointer.globalX - picture->getAbsoluteX()) / (2 * picture->getAbsoluteWidth() / width));
+        const int py =
+            toInt32((pointer.globalY - picture->getAbsoluteY()) / (2 * picture->getAbsoluteHeight() / height));
+        const uint32_t argb = argbOf(pixels->pixel(px, py));
+        if ((argb >> 24) > 0 && argb != OPAQUE_WHITE && px >= 0 && py >= 0 && px < width / 2 && py < height / 2 &&
+            !onMarker) {
+            mFocus = picture;
+            picture->setColorOffset(FOCUS_HIGHLIGHT);
+            return;
+        }
+        mFocus = nullptr;
+        picture->setColorOffset(0);
+    }
+}
+
+void StationScene::leave(FXElement& element) {
+    if (std::ranges::count(mBuildings, &element, [](const Ref<FXImage>& each) { return each.get(); }))
+        element.setColorOffset(0);
+}
+
+int StationScene::focusedSlot() const {
+    const auto found = std::ranges::find(mBuildings, mFocus);
+    return mFocus && found != mBuildings.end() ? int(found - mBuildings.begin()) : -1;
+}
+
+void StationScene::dispose() {
+    mBackground = kill(mBackground);
+    mTracks = kill(mTracks);
+    mArt = kill(mArt);
+    mBuildings = {};
+    mFocus = nullptr;
+    mBox = nullptr;
+    mLayout = nullptr;
+    RootObject::dispose();
+}

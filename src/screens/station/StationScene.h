@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "system/basic/RootObject.h"
+#include "base/Ref.h"
+
+#include <array>
+#include <string>
+
+class FXElement;
+class FXImage;
+struct FXPointer;
+class StationManager;
+
+/// The drawn station's scene, which the game's station and the tutorial's share: the box with the ground, the
+/// tracks and the eleven buildings, fitted to the display and moved by drags; the buildings placed as their
+/// pictures arrive, with their names and levels; and the building under the finger, found by its pixels.
+///
+/// It knows neither server nor rules: the pictures come from the `StationManager` it is given, the levels and names
+/// from its owner, which also decides what a touched building opens.
+class StationScene final : public RootObject {
+public:
+    /// `layout` holds "mStationBox" with its "mMarkerBackground", "mMarkerTracks", and the buildings' "mMarkerNN"
+    /// and "mBuildingNN".
+    StationScene(const Ref<FXElement>& layout, Ref<StationManager> art);
+
+    const Ref<FXElement>& box() const { return mBox; }
+    const Ref<FXImage>& background() const { return mBackground; }
+    const Ref<StationManager>& art() const { return mArt; }
+
+    /// Covers the display with the ground, its bottom right corner at the display's.
+    void fit();
+    /// Moves the scene by a drag on each axis only as far as the ground reaches.
+    void scrollBy(Point step);
+    /// Shows ground and tracks, loading each file only when it changes; the cache keeps them for the next visit.
+    void showGround(const std::string& backgroundFile, const std::string& tracksFile);
+
+    /// The building's picture, by art slot; null until it is placed.
+    Ref<FXImage> building(int slot) const;
+    bool isPlaced(int slot) const { return building(slot) != nullptr; }
+    /// The label under a building, which holds its name and level.
+    Ref<FXElement> label(int slot) const;
+    /// Puts the slot's arrived picture at its level's place and shows its label.
+    void placeBuilding(int slot, int level, const std::string& name);
+    /// Shows another level at once: its picture once it has arrived, moved from `fromLevel`'s place.
+    void showLevel(int slot, int level, int fromLevel);
+
+    /// Highlights the building whose picture holds an opaque, not white pixel under the pointer; none while the
+    /// pointer is over a marker of the scene.
+    void findFocus(const FXPointer& pointer, bool onMarker);
+    /// Takes the highlight off a building's picture that the pointer leaves.
+    void leave(FXElement& element);
+    /// The art slot of the highlighted building; -1 for none.
+    int focusedSlot() const;
+
+    void dispose() override;
+
+private:
+    Ref<FXElement> mLayout;
+    Ref<FXElement> mBox;
+    Ref<FXImage> mBackground;
+    Ref<FXImage> mTracks;
+    Ref<StationManager> mArt;
+    std::string mBackgroundFile;
+    std::string mTracksFile;
+    std::array<Ref<FXImage>, 11> mBuildings;
+    Ref<FXImage> mFocus;
+};
