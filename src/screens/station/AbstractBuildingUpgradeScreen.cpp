@@ -5,8 +5,7 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/station/BuildingData.h"
 #include "manager/station/BuildingManager.h"
-#include "system/lang/Locale.h"
-#include "utils/Utils.h"
+#include "screens/station/BuildingUpgradeView.h"
 
 bool AbstractBuildingUpgradeScreen::hasPlusAccount() {
     return core()->accountManager()->hasMtxAccount(PaymentAccountTypes::PLUS);
@@ -17,13 +16,8 @@ Ref<BuildingData> AbstractBuildingUpgradeScreen::building() const {
 }
 
 void AbstractBuildingUpgradeScreen::showCurrentLevel(std::string_view effect) {
-    require("mImgPanel.mLabel")->setText(BuildingManager::getNameByType(mID));
-    require("mImgBuilding")->setImage("Station/IcoStationGrounds" + Utils::ndigits(mID, 2));
-    require("mTextCurrentLevel")->setText(Locale::number(building()->getLevel()));
-    require("mTextCurrentEffect")->setText(effect);
-
-    const Ref<FXElement> plusNote = require("mTextPlusAccount");
-    plusNote->setVisible(mID == BuildingTypes::BANK && hasPlusAccount());
-    if (!plusNote->visible())
-        plusNote->setHeight(0);
+    BuildingUpgradeView::showCurrentLevel(*this, {.buildingType = mID,
+                                                  .level = building()->getLevel(),
+                                                  .currentEffect = std::string(effect),
+                                                  .showsPlusNote = mID == BuildingTypes::BANK && hasPlusAccount()});
 }

@@ -18,6 +18,7 @@
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingTexts.h"
+#include "screens/station/BuildingUpgradeView.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 #include "utils/timer/TimerManager.h"
@@ -26,7 +27,6 @@ namespace {
 
 /// Lets the first gold dialog close, since there is only ever one.
 constexpr int NEXT_DIALOG_DELAY = 100;
-constexpr uint32_t UNAFFORDABLE_COLOR = 0xDC050C;
 
 int runningUpgrades() {
     return core()->effectManager()->getUpdaitingBuildingNum();
@@ -64,16 +64,15 @@ void BuildingUpgradeScreen::onLoadComplete() {
 void BuildingUpgradeScreen::showNextLevel() {
     const Ref<BuildingData> data = building();
     const bool canGrow = data->getLevel() < data->getMaxLevel() || data->hasEraCondition();
-    require("mTextNextLevel")->setText(canGrow ? Locale::number(data->getLevel() + 1) : "");
-    require("mTextNextEffect")->setText(canGrow ? BuildingTexts::nextEffect(*data) : "");
-
-    const std::string price = Locale::currency(data->getCostsMoney());
-    require("mTextCosts")->setText(price);
-    require("mBtUpgrade")->setText(translate("IDS_EXPAND_VALUE", {price}));
-    if (core()->profileManager()->getMoney() < data->getCostsMoney())
-        require("mTextCosts")->setColor(UNAFFORDABLE_COLOR);
-    require("mTextReward")->setText(Locale::number(data->getResourceNextLevel(ResourceTypes::PRESTIGE)));
-    require("mTextLevelMaxLevel")->setText(Locale::number(data->getMaxLevel()));
+    BuildingUpgradeView::showNextLevel(
+        *this, {.buildingType = mID,
+                .level = data->getLevel(),
+                .nextLevel = canGrow ? Locale::number(data->getLevel() + 1) : "",
+                .nextEffect = canGrow ? BuildingTexts::nextEffect(*data) : "",
+                .costs = double(data->getCostsMoney()),
+                .affordable = core()->profileManager()->getMoney() >= data->getCostsMoney(),
+                .reward = Locale::number(data->getResourceNextLevel(ResourceTypes::PRESTIGE)),
+                .maxLevel = Locale::number(data->getMaxLevel())});
 }
 
 void BuildingUpgradeScreen::showRunningUpgrade() {
