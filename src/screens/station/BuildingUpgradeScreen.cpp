@@ -64,15 +64,15 @@ void BuildingUpgradeScreen::onLoadComplete() {
 void BuildingUpgradeScreen::showNextLevel() {
     const Ref<BuildingData> data = building();
     const bool canGrow = data->getLevel() < data->getMaxLevel() || data->hasEraCondition();
-    BuildingUpgradeView::showNextLevel(
-        *this, {.buildingType = mID,
-                .level = data->getLevel(),
-                .nextLevel = canGrow ? Locale::number(data->getLevel() + 1) : "",
-                .nextEffect = canGrow ? BuildingTexts::nextEffect(*data) : "",
-                .costs = double(data->getCostsMoney()),
-                .affordable = core()->profileManager()->getMoney() >= data->getCostsMoney(),
-                .reward = Locale::number(data->getResourceNextLevel(ResourceTypes::PRESTIGE)),
-                .maxLevel = Locale::number(data->getMaxLevel())});
+    BuildingUpgradeView::showNextLevel(*this,
+                                       {.buildingType = mID,
+                                        .level = data->getLevel(),
+                                        .nextLevel = canGrow ? Locale::number(data->getLevel() + 1) : "",
+                                        .nextEffect = canGrow ? BuildingTexts::nextEffect(*data) : "",
+                                        .costs = double(data->getCostsMoney()),
+                                        .affordable = core()->profileManager()->getMoney() >= data->getCostsMoney(),
+                                        .reward = Locale::number(data->getResourceNextLevel(ResourceTypes::PRESTIGE)),
+                                        .maxLevel = Locale::number(data->getMaxLevel())});
 }
 
 void BuildingUpgradeScreen::showRunningUpgrade() {

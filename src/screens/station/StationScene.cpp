@@ -33,9 +33,8 @@ bool isSlot(int slot) {
 } // namespace
 
 StationScene::StationScene(const Ref<FXElement>& layout, Ref<StationManager> art)
-    : mLayout(layout), mBox(layout->require("mStationBox")),
-      mBackground(layout->require<FXImage>("mMarkerBackground")), mTracks(layout->search<FXImage>("mMarkerTracks")),
-      mArt(std::move(art)) {
+    : mLayout(layout), mBox(layout->require("mStationBox")), mBackground(layout->require<FXImage>("mMarkerBackground")),
+      mTracks(layout->search<FXImage>("mMarkerTracks")), mArt(std::move(art)) {
     for (const Ref<FXElement>& child : mBox->getChildren())
         child->setVisible(false);
 }

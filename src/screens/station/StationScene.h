@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "system/basic/RootObject.h"
 #include "base/Ref.h"
+#include "system/basic/RootObject.h"
 
 #include <array>
 #include <string>
