@@ -27,6 +27,10 @@
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
+#include "tutorial/screens/station/TutorialBuildingDetails.h"
+#include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/screens/station/TutorialStationLottery.h"
+#include "tutorial/station/TutorialStationRules.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
@@ -183,7 +187,7 @@ void GameOverlayTutorial::onRadioButtonClick(FXRadioButton& radio) {
     if (radio.hasName("mBtMap")) {
         showMap();
     } else if (radio.hasName("mBtTrainStation")) {
-        // TODO(tutorial-station): "mBtTrainStation" opens TutorialStation below the HUD.
+        showTutorialStationScreen();
     } else if (radio.hasName("mBtResearch")) {
         showTutorialTechscreen();
     }
@@ -198,6 +202,7 @@ void GameOverlayTutorial::showTutorialTechscreen() {
     killActiveScreen();
     if (mTechScreen)
         return;
+    closeStation();
     mTechScreen = make<TutorialTechTree>();
     registerEventListener(mTechScreen, SCREEN_DISPOSED, {this, &GameOverlayTutorial::onTechScreenDisposed});
     const Ref<FXUI> root = FXUI::getInstance();
@@ -252,6 +257,7 @@ void GameOverlayTutorial::selectToolbarRadio(std::string_view name) {
 }
 
 void GameOverlayTutorial::showMap() {
+    closeStation();
     disposeTechScreen();
     killActiveScreen();
     showTutorialMap();
@@ -310,15 +316,56 @@ void GameOverlayTutorial::updateAccountInfo() {
 
 // The station
 
+void GameOverlayTutorial::showTutorialStationScreen() {
+    killActiveScreen();
+    if (mStation)
+        return;
+    disposeTechScreen();
+    mStation = make<TutorialStation>();
+    // A station that goes another way is not asked for again.
+    registerEventListener(mStation, SCREEN_DISPOSED, {this, [this] {
+                                                          releaseEventListeners(std::exchange(mStation, nullptr));
+                                                          showMapControls(true);
+                                                      }});
+    const Ref<FXUI> root = FXUI::getInstance();
+    root->addChildAt(mStation, root->getChildIndex(this));
+    showMapControls(false);
+    if (!isPortrait())
+        selectToolbarRadio("mBtTrainStation");
+}
+
+void GameOverlayTutorial::closeStation() {
+    if (const Ref<TutorialStation> station = std::exchange(mStation, nullptr)) {
+        releaseEventListeners(station);
+        station->removeFromParent();
+        station->dispose();
+        showMapControls(true);
+    }
+}
+
+/// The label under the building that the step waits for; in portrait the station turns to the lessons' buildings.
+Ref<FXElement> GameOverlayTutorial::stationTarget(const TutorialStep& step) const {
+    if (!mStation)
+        return nullptr;
+    const std::string& name = step.resolveButtonName();
+    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+        return nullptr;
+    const int type = std::stoi(name);
+    if (isPortrait())
+        if (const std::optional<int> offset = TutorialStationRules::portraitFocusOffset(type))
+            mStation->setStationFocusOffset(*offset);
+    return mStation->searchElementByName(TutorialRules::buildingContainerName(type));
+}
+
 void GameOverlayTutorial::stationBuildingClick(const FXElement& building) {
     const int type = building.data()["id"].toInt(-1);
     const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl();
     if (!machine || !machine->currentStep())
         return;
     if (TutorialRules::opensBuildingDetails(type, machine->currentStep()->resolveButtonName())) {
-        // TODO(tutorial-station): addScreen(TutorialBuildingDetails(type, the station screen)).
+        addScreen(make<TutorialBuildingDetails>(type, mStation));
     } else if (type == vestrel::BuildingTypes::LOTTERY && machine->currentStepNumber() < STEP_LOTTERY_CLOSED) {
-        // TODO(tutorial-station): add a TutorialStationLottery as a child of the HUD.
+        addChild(make<TutorialStationLottery>());
     }
     machine->onUserStationInteraction(STATION_OBJECT_CLICKED, type);
 }
@@ -386,10 +433,9 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
     // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
     // the schedule dialog.
-    // TODO(tutorial-station): a building of the kind STATION_OBJECT_TYPE in the open station's container
-    // TutorialRules::buildingContainerName, with the station's focus offset -236 for 10, 0 for 0 and -220 for 2 in
-    // portrait.
-    if (step.resolveButtonType() == STATION_OBJECT_TYPE || name == "tGroupStationUnselected")
+    if (step.resolveButtonType() == STATION_OBJECT_TYPE)
+        return stationTarget(step);
+    if (name == "tGroupStationUnselected")
         return nullptr;
     return searchElementByName(name);
 }
@@ -577,6 +623,7 @@ void GameOverlayTutorial::dispose() {
         return;
     disposeTechScreen();
     removeArrow();
+    closeStation();
     if (mHighlightLayer)
         mHighlightLayer->dispose();
     mTutorialHint = kill(mTutorialHint);

@@ -4,6 +4,7 @@
 
 class InterfaceAnimationController;
 class TutorialHint;
+class TutorialStation;
 class TutorialStep;
 class TutorialTechTree;
 
@@ -35,6 +36,10 @@ public:
     void stationBuildingClick(const FXElement& building);
     /// Copies the account into the status bar.
     void updateAccountInfo();
+    /// Opens the station below the HUD, unless it is open.
+    void showTutorialStationScreen();
+    /// The open station, or null.
+    const Ref<TutorialStation>& tutorialStation() const { return mStation; }
 
     const Ref<TutorialHint>& tutorialHint() const { return mTutorialHint; }
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
@@ -85,8 +90,11 @@ private:
     void removeArrow();
     void placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale);
     void onHighlightedDisposed(Event& event);
+    void closeStation();
+    Ref<FXElement> stationTarget(const TutorialStep& step) const;
 
     Ref<TutorialHint> mTutorialHint;
+    Ref<TutorialStation> mStation;
     Ref<FXElement> mHighlightLayer;
     Ref<FXElement> mStatusBar;
     Ref<FXElement> mMoney;

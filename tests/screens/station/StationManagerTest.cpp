@@ -5,6 +5,7 @@
 #include "platform/gpu/Bitmap.h"
 #include "platform/loop/EventLoop.h"
 #include "support/platform/TestArchive.h"
+#include "system/UI/fxUI/FXImage.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,38 @@ TEST(StationManagerTest, TheNextStationTakesBackThePicturesOfTheLastUntilARestar
     // A restart or a logout frees them, not only quitting the game.
     StationManager::forgetKeptPictures();
     EXPECT_TRUE(shown->isDisposed());
+}
+
+TEST(StationManagerTest, APictureOfAnotherLevelGoesToItsOwnSlotAndMovesItsContainerByTheOffsets) {
+    const TestArchive archive;
+    std::filesystem::create_directories(archive.folder() / "station");
+    const auto save = [&](const char* file, uint32_t argb, int width) {
+        ASSERT_TRUE(Bitmap(width, 2, Pixel::fromArgb(argb)).savePng((archive.folder() / "station" / file).string()));
+    };
+    save("01_building_yard_01.atf", 0xFFAA0000, 3);
+    save("02_maintenance_01.atf", 0xFF00AA00, 4);
+    save("02_maintenance_02.atf", 0xFF0000AA, 5);
+
+    const auto manager = make<StationManager>("", [](int) { return 1; });
+    const auto container = make<FXImage>();
+    manager->initBuildings();
+    // Asked for while the sequence still loads: whatever arrives first, each picture keeps to its building.
+    manager->updateBuildingPic(1, container, 2, 1);
+    EventLoop::instance()->settle();
+
+    ASSERT_TRUE(manager->getBitmapData(0));
+    EXPECT_EQ(manager->getBitmapData(0)->pixel(0, 0), Pixel::fromArgb(0xFFAA0000));
+    EXPECT_EQ(container->width(), 10);
+    // From the hall's first offset (122, 227) to its second (118, 199).
+    EXPECT_EQ(container->x(), -4);
+    EXPECT_EQ(container->y(), -28);
+    // The engine house has no picture, which ends the sequence.
+    EXPECT_EQ(Log::takeErrors().size(), 1u);
+
+    manager->updateBuildingPic(1, container, 2, 1);
+    EventLoop::instance()->settle();
+    EXPECT_EQ(manager->getBitmapData(1)->pixel(0, 0), Pixel::fromArgb(0xFF0000AA));
+    EXPECT_EQ(manager->getBitmapData(0)->pixel(0, 0), Pixel::fromArgb(0xFFAA0000));
+    manager->dispose();
+    StationManager::forgetKeptPictures();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+class TutorialStation;
+
+/// The game's upgrade screen for a building of the tutorial's station, with the figures of the lessons. Its
+/// upgrade shows the next level on the station at once; the account rises with the lesson's reward. Any of its
+/// buttons closes it.
+class TutorialBuildingDetails final : public TutorialScreen {
+public:
+    TutorialBuildingDetails(int buildingType, const Ref<TutorialStation>& station);
+
+    void onButtonClick(FXButton& button) override;
+    void onBack() override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    bool isCloseLocked();
+
+    int mID;
+    Weak<TutorialStation> mStationScreen;
+};

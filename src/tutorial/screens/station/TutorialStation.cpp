@@ -1,0 +1,175 @@
+#include "tutorial/screens/station/TutorialStation.h"
+
+#include "screens/station/StationManager.h"
+#include "screens/station/StationPictures.h"
+#include "screens/station/StationScene.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/station/TutorialStationRules.h"
+#include "utils/Utils.h"
+
+#include <cmath>
+
+namespace {
+
+/// The lessons happen in the first era, at the first tracks.
+constexpr int ERA = 0;
+constexpr int TRACKS_LEVEL = 1;
+/// A drag longer than this between press and release opens nothing.
+constexpr double MAX_TAP_DISTANCE = 20;
+
+Ref<TutorialCore> tutorial() {
+    return TutorialCore::existing();
+}
+
+Ref<GameOverlayTutorial> hud() {
+    const Ref<TutorialCore> core = tutorial();
+    return core ? core->gameOverlay() : nullptr;
+}
+
+void showTutorialMap(bool show) {
+    if (const Ref<TutorialCore> core = tutorial(); core && core->mapCtrl())
+        core->mapCtrl()->showMap(show);
+}
+
+} // namespace
+
+TutorialStation::TutorialStation() {
+    const Ref<TutorialCore> core = tutorial();
+    mAccount = core->tutorialAccount();
+    // A new manager for each visit, which starts with no listener of an earlier one.
+    mStationManager = make<StationManager>(core->appURL(), [this](int buildingType) { return levelOf(buildingType); });
+    loadXML(orientedLayout("Station"));
+}
+
+TutorialStation::~TutorialStation() = default;
+
+int TutorialStation::levelOf(int buildingType) const {
+    const Ref<TutorialAccount> account = mAccount.lock();
+    if (!account)
+        return 1;
+    const auto found = account->buildings().find(buildingType);
+    return found == account->buildings().end() ? 1 : found->second;
+}
+
+void TutorialStation::onLoadComplete() {
+    mScene = make<StationScene>(Ref<FXElement>(this), mStationManager);
+    if (const Ref<GameOverlayTutorial> overlay = hud()) {
+        overlay->showCenterPositionButton(false);
+        if (isPortrait())
+            overlay->showTabBar(false);
+    }
+    // The toolbar's map button is the way back. Without a close button the station is no screen that the HUD's
+    // next screen or the back key closes.
+    removeUnused(searchElementByName(STD_CLOSE_BUTTON_NAME));
+    removeUnused(searchElementByName("mMarkerViewerBar"));
+    mScene->fit();
+    showTutorialMap(false);
+    const std::string appURL = tutorial()->appURL();
+    mScene->showGround(appURL + StationPictures::backgroundFile(ERA),
+                       appURL + StationPictures::tracksFile(TRACKS_LEVEL));
+    if (const Ref<FXElement> tracks = searchElementByName("mMarkerTracks"))
+        tracks->setClickable(false);
+    registerEventListener(mStationManager, StationManager::BUILDING_IS_READY, {this, &TutorialStation::placeBuildings});
+    mStationManager->initBuildings();
+    mStationFocusXTarget = mScene->box()->x();
+    TutorialScreen::onLoadComplete();
+}
+
+void TutorialStation::onResize() {
+    TutorialScreen::onResize();
+    if (mScene)
+        mScene->fit();
+}
+
+void TutorialStation::placeBuildings() {
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        if (mScene->isPlaced(slot) || !mStationManager->getBuilding(slot))
+            continue;
+        const int type = StationManager::getBEID(slot);
+        mScene->placeBuilding(slot, levelOf(type), translate("IDS_BUILDING_" + Utils::ndigits(type, 2)));
+        mScene->label(slot)->setData(Value::record({{"id", type}}));
+    }
+}
+
+Ref<FXElement> TutorialStation::getBuildingContainer(int layoutNumber) const {
+    return searchElementByName("mBuilding" + Utils::ndigits(layoutNumber, 2));
+}
+
+void TutorialStation::increaseLevel(int buildingType) {
+    const int slot = StationManager::getResIDbyBEID(buildingType);
+    if (slot < 0 || !mScene)
+        return;
+    const int level = levelOf(buildingType);
+    mScene->showLevel(slot, level + 1, level);
+}
+
+// Touches
+
+void TutorialStation::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
+    TutorialScreen::onDescendantMouseDown(element, pointer);
+    mLastPointer = {double(pointer.globalX), double(pointer.globalY)};
+}
+
+void TutorialStation::onDescendantMouseOver(FXElement& element, const FXPointer& pointer) {
+    TutorialScreen::onDescendantMouseOver(element, pointer);
+    if (!mScene)
+        return;
+    const Point position = {double(pointer.globalX), double(pointer.globalY)};
+    if (pointer.mouseDown) {
+        const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
+        mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
+        mScene->scrollBy(step);
+        mLastPointer = position;
+    } else {
+        // The tutorial shows no bonus markers, so nothing covers a building.
+        mScene->findFocus(pointer, false);
+    }
+}
+
+void TutorialStation::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement,
+                                           const FXPointer& pointer) {
+    TutorialScreen::onDescendantMouseOut(element, newElement, pointer);
+    if (mScene)
+        mScene->leave(element);
+}
+
+void TutorialStation::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
+    const int slot = mScene ? mScene->focusedSlot() : -1;
+    const bool isTap = std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE;
+    mDragDistance = {};
+    if (slot >= 0 && isTap)
+        if (const Ref<GameOverlayTutorial> overlay = hud())
+            overlay->stationBuildingClick(*mScene->label(slot));
+    TutorialScreen::onDescendantMouseUp(element, pointer);
+}
+
+void TutorialStation::onButtonClick(FXButton&) {
+    // The station has no button of its own in the lessons, and none of its taps is a lesson's.
+}
+
+void TutorialStation::update(double delta) {
+    if (mScene && mScene->box())
+        mScene->box()->setX(TutorialStationRules::glide(mScene->box()->x(), mStationFocusXTarget));
+    TutorialScreen::update(delta);
+}
+
+void TutorialStation::dispose() {
+    if (isDisposed())
+        return;
+    FXUI::getInstance()->lockMouse(false, true);
+    mScene = kill(mScene);
+    mStationManager = kill(mStationManager);
+    if (const Ref<GameOverlayTutorial> overlay = hud(); overlay && !overlay->isClosing()) {
+        overlay->setVisible(true);
+        overlay->showCenterPositionButton(true);
+        if (isPortrait())
+            overlay->showTabBar(true);
+    }
+    showTutorialMap(true);
+    TutorialScreen::dispose();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "tutorial/screens/TutorialScreen.h"
+
+class StationManager;
+class StationScene;
+class TutorialAccount;
+
+/// The tutorial's station: the game's scene with the player's eleven buildings at the account's levels. The player
+/// drags it about; a building under the finger lights up, and a tap on it goes to the HUD, which opens what the
+/// lesson allows. It has no construction times, bonuses, visitors or sound, and its buttons do nothing.
+class TutorialStation final : public TutorialScreen {
+public:
+    TutorialStation();
+    ~TutorialStation() override;
+
+    /// The label under a building by its number in the layout ("mBuilding03" for 3); the arrow points at it.
+    Ref<FXElement> getBuildingContainer(int layoutNumber) const;
+    /// The box glides to this x.
+    void setStationFocusOffset(double x) { mStationFocusXTarget = x; }
+    /// Shows the building's next level at once; the account rises only with the lesson's reward.
+    void increaseLevel(int buildingType);
+    /// The drawn scene; null until the layout has loaded.
+    const Ref<StationScene>& scene() const { return mScene; }
+
+    void onButtonClick(FXButton& button) override;
+    void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
+    void onDescendantMouseOver(FXElement& element, const FXPointer& pointer) override;
+    void onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement, const FXPointer& pointer) override;
+    void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
+    void update(double delta = 0) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void onResize() override;
+    void placeBuildings();
+    int levelOf(int buildingType) const;
+
+    Weak<TutorialAccount> mAccount;
+    Ref<StationManager> mStationManager;
+    Ref<StationScene> mScene;
+    double mStationFocusXTarget = 0;
+    Point mLastPointer;
+    Point mDragDistance;
+};

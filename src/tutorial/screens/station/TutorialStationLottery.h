@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+class LotteryTicket;
+
+/// The game's scratch ticket in the lessons: the player rubs the cover off and sees the prize, may buy another
+/// ticket for nothing while the lesson on buying lasts, and may close it only once the lesson lets go. The prizes
+/// are only shown: what the player gets comes with the lessons' rewards.
+class TutorialStationLottery final : public TutorialScreen {
+public:
+    TutorialStationLottery();
+    ~TutorialStationLottery() override;
+
+    void onButtonClick(FXButton& button) override;
+    void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
+    void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
+    void onBack() override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void playTicket();
+    void reveal();
+    bool isCloseLocked();
+    void report(std::string_view buttonName);
+
+    bool mRedeem = false;
+    int mPlayedCounter = 0;
+    Ref<LotteryTicket> mTicket;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "screens/station/BuildingUpgradeView.h"
+#include "screens/station/lottery/LotteryTicket.h"
+
+#include <optional>
+
+/// The tutorial's rules for its station, its two building screens and its lottery, on plain values.
+namespace TutorialStationRules {
+
+/// The engine house and the maintenance hall can be raised once the lesson about them has begun.
+inline constexpr int FIRST_UPGRADE_STEP = 68;
+/// The step after the maintenance hall's upgrade, whose details must stay until the lesson is told.
+inline constexpr int DETAILS_LOCKED_STEP = 131;
+/// A ticket can be bought before this step, and the lottery closed from this one on.
+inline constexpr int LAST_BUY_STEP = 59;
+inline constexpr int FIRST_LOTTERY_CLOSE_STEP = 65;
+/// Strokes over the ticket's middle that uncover it.
+inline constexpr int LOTTERY_STROKES = 55;
+inline constexpr int TICKET_PRICE = 25;
+/// The jackpot shown is drawn anew at each opening.
+inline constexpr int JACKPOT_LOWEST = 2500;
+inline constexpr int JACKPOT_HIGHEST = 17500;
+/// How far the station glides towards its target in one update.
+inline constexpr double GLIDE_STEP = 10;
+
+/// The details of a building at a level: the two buildings of the lessons grow, the others show their level.
+BuildingUpgradeFacts upgradeFacts(int buildingType, int level);
+/// Seconds that the upgrade would take; none for a building without a lesson.
+int upgradeSeconds(int buildingType, int level);
+bool mayUpgrade(int buildingType, int step);
+/// Whether the building details keep their close button and the back key to themselves: while a lesson waits for
+/// the upgrade, which the details alone offer, and while the last word on the maintenance hall is said.
+bool detailsCloseLocked(int step);
+
+/// The first ticket holds gold, every later one money.
+TicketLook ticketLook(int ticketsPlayed);
+bool mayBuyTicket(int step);
+bool mayCloseLottery(int step);
+
+/// The box's x after one update of the glide towards `target`.
+double glide(double x, double target);
+/// In portrait the station turns to the building that a lesson points at; nothing for the others.
+std::optional<int> portraitFocusOffset(int buildingType);
+
+} // namespace TutorialStationRules

@@ -1,0 +1,142 @@
+#include "tutorial/screens/station/TutorialStation.h"
+
+#include "platform/display/Image.h"
+#include "platform/gpu/Bitmap.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationScene.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/station/TutorialBuildingDetails.h"
+#include "tutorial/screens/station/TutorialStationLottery.h"
+#include "tutorial/steps/TutorialStep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A guest in the tutorial who has come to the lesson that opens the station, in either orientation.
+class TutorialStationVisit : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    TutorialStationVisit() : RunningGameTest(drive::Start::FRESH, GetParam()) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
+             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
+        skipTo(44);
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialCtrl> machine() { return tutorial()->tutorialCtrl(); }
+    static Ref<TutorialStation> station() { return tutorial()->gameOverlay()->tutorialStation(); }
+    static int level(int buildingType) { return tutorial()->tutorialAccount()->buildings()[buildingType]; }
+    std::string shotName(const std::string& name) const { return name + (GetParam() ? "-portrait" : "-landscape"); }
+
+    /// Passes over the lessons before a step, as if they had been played, and shows the step.
+    void skipTo(int step) {
+        while (machine()->currentStepNumber() < step)
+            machine()->nextStep(true);
+        tutorial()->gameOverlay()->updateTutorialScreen(*machine()->currentStep());
+        play("wait 100\n");
+    }
+
+    /// A tap on a pixel of the building's picture that the station takes for the building.
+    void tapBuilding(int buildingType) {
+        const int slot = StationManager::getResIDbyBEID(buildingType);
+        const Ref<StationScene> scene = station()->scene();
+        const Ref<FXImage> picture = scene->building(slot);
+        const Bitmap* pixels = scene->art()->getBitmapData(slot);
+        ASSERT_TRUE(picture && pixels);
+        const double pixelWidth = 2 * picture->getAbsoluteWidth() / picture->rawWidth();
+        const double pixelHeight = 2 * picture->getAbsoluteHeight() / picture->rawHeight();
+        // From the middle outwards, so that the point lies well inside the building.
+        const int middleX = pixels->width() / 2;
+        const int middleY = pixels->height() / 2;
+        for (int radius = 0; radius < std::max(middleX, middleY); radius += 2)
+            for (const auto& [dx, dy] :
+                 {std::pair(0, radius), std::pair(0, -radius), std::pair(radius, 0), std::pair(-radius, 0)}) {
+                const Pixel pixel = pixels->pixel(middleX + dx, middleY + dy);
+                if (pixel.a == 255 && pixel != Pixel::fromArgb(0xFFFFFFFF)) {
+                    player.tapAt({picture->getAbsoluteX() + (middleX + dx + 0.5) * pixelWidth,
+                                  picture->getAbsoluteY() + (middleY + dy + 0.5) * pixelHeight});
+                    return;
+                }
+            }
+        FAIL() << "no pixel of the building " << buildingType << " to tap";
+    }
+
+    /// Frames pass until the station shows every building.
+    void untilPlaced() { play("until TutorialStation\nuntil mBuilding12\nwait 300\n"); }
+};
+
+} // namespace
+
+TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
+    play("tap mBtTrainStation\nuntil-step 45\n");
+    untilPlaced();
+    // Each building stands in its layout's place at its account level; there is no 07.
+    for (const char* label : {"mBuilding01", "mBuilding03", "mBuilding08", "mBuilding12"}) {
+        const Ref<FXElement> building = station()->require(label);
+        EXPECT_TRUE(building->visible()) << label;
+        EXPECT_EQ(building->require("mLabel")->text(), "1") << label;
+    }
+    EXPECT_EQ(station()->require("mBuilding03")->data()["id"].toInt(), 0);
+    EXPECT_EQ(station()->require("mBuilding02")->data()["id"].toInt(), 2);
+    EXPECT_FALSE(station()->searchElementByName("mBuilding07"));
+    saveShot(shotName("tutorial-station"));
+    play("lint\ntap mBtTutorialBubble\nuntil-step 46\ntap mBtTutorialBubble\nuntil-step 47\n"
+         "tap mBtTutorialBubble\nuntil-step 48\nwait 1500\n");
+    saveShot(shotName("tutorial-station-lottery-arrow"));
+
+    tapBuilding(10);
+    play("until TutorialStationLottery\nuntil-step 49\nwait 300\n");
+    play("expect mTextWin text ^30 gold$\nexpect mBtBuyOne hidden\n");
+    saveShot(shotName("tutorial-lottery"));
+    play("tap mBtTutorialBubble\nuntil-step 50\n");
+    // The back key keeps the ticket while its close button cannot close it.
+    play("back\nwait 300\nexpect TutorialStationLottery shown\n");
+    // Letting go of the ticket shows the prize at once.
+    play("tap ImgLotteryTicketScratch\nuntil-step 51\nexpect ImgLotteryTicketScratch hidden\n");
+    play("tap mBtTutorialBubble\nuntil-step 52\ntap mBtTutorialBubble\nuntil-step 53\nexpect mBtBuyOne enabled\n");
+    saveShot(shotName("tutorial-lottery-revealed"));
+    play("tap mBtBuyOne\nuntil-step 54\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\nuntil-step 55\n");
+    play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step 56\n");
+    for (int step = 56; step < 65; ++step)
+        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
+    saveShot(shotName("tutorial-lottery-close"));
+    play("tap mBtClose\nuntil-step 66\nuntil TutorialStationLottery hidden\n");
+
+    play("tap mBtTutorialBubble\nuntil-step 67\nwait 1500\n");
+    saveShot(shotName("tutorial-station-engine-house"));
+    tapBuilding(0);
+    play("until TutorialBuildingDetails\nuntil-step 68\nwait 300\n");
+    play("expect mTextCurrentEffect text 1\nexpect mTextNextEffect text 2\nexpect mTextCosts text 5,000\n"
+         "expect mTextLevelMaxLevel text ^7$\nexpect mBtClose disabled\n");
+    saveShot(shotName("tutorial-building-details"));
+    // The lesson waits for the upgrade, which only these details offer.
+    play("back\nwait 300\nexpect TutorialBuildingDetails shown\ntap mBtTutorialBubble\nuntil-step 69\n");
+    play("expect mBtUpgrade enabled\ntap mBtUpgrade\nuntil-step 70\nuntil TutorialBuildingDetails hidden\n");
+    EXPECT_EQ(level(0), 2);
+    ASSERT_TRUE(station());
+    play("expect mBuilding03 text ^2\nwait 500\n");
+    saveShot(shotName("tutorial-station-raised"));
+}
+
+TEST_P(TutorialStationVisit, ASecondVisitLoadsThePicturesAgain) {
+    play("tap mBtTrainStation\nuntil-step 45\n");
+    untilPlaced();
+    tutorial()->gameOverlay()->showMap();
+    play("wait 300\nexpect TutorialStation hidden\n");
+    EXPECT_FALSE(station());
+    tutorial()->gameOverlay()->showTutorialStationScreen();
+    untilPlaced();
+    ASSERT_TRUE(station());
+    EXPECT_TRUE(station()->require("mMarker03").as<FXImage>()->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TutorialStationVisit, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Portrait" : "Landscape";
+                         });

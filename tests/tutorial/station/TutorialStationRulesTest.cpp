@@ -1,0 +1,86 @@
+#include "tutorial/station/TutorialStationRules.h"
+
+#include "support/system/TestTexts.h"
+#include "support/system/UiTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace TutorialStationRules;
+
+namespace {
+
+class TutorialStationTexts : public UiTest {
+protected:
+    void SetUp() override { useGameTexts(); }
+};
+
+} // namespace
+
+TEST_F(TutorialStationTexts, TheLessonsBuildingsGrowAtTheirPricesAndTheOthersOnlyShowTheirLevel) {
+    struct Case {
+        int type;
+        int level;
+        const char* now;
+        const char* next;
+        double costs;
+        int seconds;
+        const char* reward;
+        const char* highest;
+    };
+    const Case cases[] = {
+        {0, 1, "Engine slots: 1", "Engine slots: 2", 5000, 10, "2", "7"},
+        {0, 2, "Engine slots: 2", "Engine slots: 3", 60000, 1200, "5", "7"},
+        {2, 1, "Tracks: 4", "Tracks: 6", 5000, 10, "2", "30"},
+        {2, 2, "Tracks: 6", "Tracks: 8", 60000, 1200, "5", "30"},
+        {4, 3, "Holds up to 3", "Holds up to 4", 0, 0, "", ""},
+    };
+    for (const Case& each : cases) {
+        const BuildingUpgradeFacts facts = upgradeFacts(each.type, each.level);
+        EXPECT_EQ(facts.currentEffect, each.now) << each.type << " at " << each.level;
+        EXPECT_EQ(facts.nextEffect, each.next) << each.type << " at " << each.level;
+        EXPECT_EQ(facts.nextLevel, std::to_string(each.level + 1));
+        EXPECT_EQ(facts.costs, each.costs) << each.type << " at " << each.level;
+        EXPECT_EQ(upgradeSeconds(each.type, each.level), each.seconds) << each.type << " at " << each.level;
+        EXPECT_EQ(facts.reward, each.reward);
+        EXPECT_EQ(facts.maxLevel, each.highest);
+    }
+}
+
+TEST(TutorialStationRules, TheStepsGateTheUpgradeTheTicketsAndTheWaysOut) {
+    EXPECT_FALSE(mayUpgrade(0, 67));
+    EXPECT_TRUE(mayUpgrade(0, 68));
+    EXPECT_TRUE(mayUpgrade(2, 128));
+    EXPECT_FALSE(mayUpgrade(4, 128));
+    // The details stay while a lesson waits for their upgrade, and at the last word on the hall.
+    for (const int step : {68, 69, 128, 129, 131})
+        EXPECT_TRUE(detailsCloseLocked(step)) << step;
+    for (const int step : {67, 70, 127, 130, 132})
+        EXPECT_FALSE(detailsCloseLocked(step)) << step;
+
+    EXPECT_TRUE(mayBuyTicket(59));
+    EXPECT_FALSE(mayBuyTicket(60));
+    EXPECT_FALSE(mayCloseLottery(64));
+    EXPECT_TRUE(mayCloseLottery(65));
+}
+
+TEST_F(TutorialStationTexts, TheFirstTicketHoldsGoldAndEveryLaterOneMoney) {
+    const TicketLook first = ticketLook(0);
+    EXPECT_EQ(first.prizeText, "30 gold");
+    EXPECT_EQ(first.prizeIcon, "Icons/IcoGold-64");
+    EXPECT_EQ(first.touchesNeeded, 55);
+    for (const int played : {1, 4}) {
+        EXPECT_EQ(ticketLook(played).prizeText, "$46,000");
+        EXPECT_EQ(ticketLook(played).prizeIcon, "Icons/IcoMoney-64");
+    }
+}
+
+TEST(TutorialStationRules, TheStationGlidesInStepsAndSettlesShortOfItsTarget) {
+    double x = -25;
+    for (const double expected : {-15.0, -5.0, -5.0})
+        EXPECT_EQ(x = glide(x, 0), expected);
+    EXPECT_EQ(glide(30, 0), 20);
+    EXPECT_EQ(portraitFocusOffset(10), -236);
+    EXPECT_EQ(portraitFocusOffset(0), 0);
+    EXPECT_EQ(portraitFocusOffset(2), -220);
+    EXPECT_FALSE(portraitFocusOffset(4));
+}
