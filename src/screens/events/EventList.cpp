@@ -14,9 +14,11 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingManager.h"
+#include "screens/adventCalendar/AdventCalendar.h"
 #include "screens/events/ActivationCode.h"
 #include "screens/events/ContainerEvent.h"
 #include "screens/events/EventScreen.h"
+#include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/warnings/UpgradeInstantAccount.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -150,11 +152,11 @@ void EventList::addItems() {
     // new ticket of the beta feedback category.
     if (mNotActivated)
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
-    // TODO(advent calendar, search game): `runningEntries(true)` adds the counters of the two season games, whose taps
-    // open AdventCalendar and MinigameSearchRedeemPrize. Until those screens exist the counters stay out of the strip,
-    // as a counter that opens nothing only puzzles the player.
-    for (Entry& entry : runningEntries())
-        addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
+    for (Entry& entry : runningEntries(true)) {
+        // TODO(search game): the search game's counter, which opens MinigameSearchRedeemPrize.
+        if (entry.kind != TYPE_MINIGAME_ACTIVE)
+            addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
+    }
 }
 
 void EventList::addItem(const Ref<ContainerEvent>& item) {
@@ -252,10 +254,10 @@ void EventList::onTap(ContainerEvent& item) {
     case TYPE_UPGRADE_INSTANT_ACC:
         return openInHud(make<UpgradeInstantAccount>());
     case TYPE_MINIGAME_ACTIVE:
-        // TODO(search game): open MinigameSearchRedeemPrize through the event-screen controller.
         return;
     case TYPE_ADVENT:
-        // TODO(advent calendar): open AdventCalendar through the event-screen controller.
+        if (const auto screens = core()->eventScreenController())
+            screens->openScreen<AdventCalendar>(EventScreenCtrl::SEASON_LIBRARY);
         return;
     default:
         return openInHud(make<EventScreen>());

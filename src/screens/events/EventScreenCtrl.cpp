@@ -5,8 +5,6 @@
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
-#include <algorithm>
-
 void EventScreenCtrl::openScreen(const std::string& screenClass, const std::string& library, Create create) {
     mScreenClass = screenClass;
     mCreate = std::move(create);
@@ -24,19 +22,22 @@ void EventScreenCtrl::build() {
     const auto hud = core()->gameOverlay();
     if (!mCreate || !hud)
         return;
-    mActiveScreen = mCreate();
+    mActiveScreen = std::exchange(mCreate, nullptr)();
+    // Counted before the screen that it replaces closes, so that a library that both need stays in.
+    holdLibrary(mActiveScreen, mLibraries[mScreenClass]);
     hud->addScreen(mActiveScreen);
-    registerEventListener(mActiveScreen, FXScreen::SCREEN_DISPOSED, {this, &EventScreenCtrl::onScreenDisposed});
 }
 
-void EventScreenCtrl::onScreenDisposed() {
-    const std::string library = mLibraries[mScreenClass];
-    const bool shared = std::ranges::any_of(
-        mLibraries, [&](const auto& entry) { return entry.first != mScreenClass && entry.second == library; });
-    if (shared || library.empty())
+void EventScreenCtrl::holdLibrary(const Ref<FXScreen>& screen, const std::string& library) {
+    ++mOpenScreens[library];
+    registerEventListener(screen, FXScreen::SCREEN_DISPOSED, {this, [this, library] { onScreenDisposed(library); }});
+}
+
+void EventScreenCtrl::onScreenDisposed(const std::string& library) {
+    if (--mOpenScreens[library] > 0 || library.empty())
         return;
+    mOpenScreens.erase(library);
     LibraryManager::getInstance()->unloadLibrary(library);
-    mLibraries[mScreenClass].clear();
 }
 
 void EventScreenCtrl::dispose() {

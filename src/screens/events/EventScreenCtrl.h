@@ -9,9 +9,12 @@
 class FXScreen;
 
 /// Opens the screens of seasonal events, whose templates and pictures live in a library of their own: it loads the
-/// library on demand and unloads it when the screen closes, unless another kind of screen has been opened with it.
+/// library on demand and unloads it once no screen that needs it is open any more.
 class EventScreenCtrl final : public RootObject {
 public:
+    /// The library of every seasonal screen.
+    static constexpr const char* SEASON_LIBRARY = "shared/LibraryChristmasEvent.xml";
+
     using Create = std::function<Ref<FXScreen>()>;
 
     /// Builds a `T` in the HUD, with `parameter` as its only argument when one is given.
@@ -29,17 +32,21 @@ public:
     }
     /// `screenClass` names what `create` builds. A later call before the library is in replaces this one.
     void openScreen(const std::string& screenClass, const std::string& library, Create create);
+    /// Keeps the library loaded for as long as `screen`, which is shown some other way, is open.
+    void holdLibrary(const Ref<FXScreen>& screen, const std::string& library);
 
     void init() {}
     void dispose() override;
 
 private:
     void build();
-    void onScreenDisposed();
+    void onScreenDisposed(const std::string& library);
 
     Ref<FXScreen> mActiveScreen;
     std::string mScreenClass;
     Create mCreate;
-    /// By screen class; emptied, not removed, when the library is unloaded.
+    /// By screen class.
     std::map<std::string, std::string> mLibraries;
+    /// By library: its screens that are open.
+    std::map<std::string, int> mOpenScreens;
 };

@@ -131,9 +131,11 @@ TEST_F(EventStripTest, LoadsASeasonalLibraryForAsLongAsItsScreensNeedIt) {
     driver.wait(500);
     screens->openScreen<SeasonScreen<Prizes>>(SEASON_LIBRARY);
     EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<SeasonScreen<Prizes>>()) << "at once, as it is loaded";
+    driver.wait(500);
+    EXPECT_TRUE(libraries->getLibrary(SEASON_LIBRARY)) << "the screen that replaced the first still needs it";
     core()->gameOverlay()->killActiveScreen();
     driver.wait(500);
-    EXPECT_TRUE(libraries->getLibrary(SEASON_LIBRARY)) << "two kinds of screen share it now";
+    EXPECT_FALSE(libraries->getLibrary(SEASON_LIBRARY)) << "no screen of it is open";
 }
 
 /// A new player's strip, on a phone, holds the one counter of the newcomer protection.

@@ -1,0 +1,5 @@
+#include "screens/minigames/search/MinigameSearchIntroduction.h"
+
+MinigameSearchIntroduction::MinigameSearchIntroduction(bool useBackButton) : Screen(useBackButton) {
+    loadXML(orientedLayout("MinigameSearchIntroduction"));
+}
