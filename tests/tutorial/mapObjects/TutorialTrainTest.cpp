@@ -26,7 +26,7 @@ constexpr double LEG_SECONDS = TutorialTrain::LEG_INTERVAL_MS / 1000.0;
 /// A guest in the tutorial's first lesson, whose world holds a train of the first engine.
 class TutorialTrainRun : public RunningGameTest {
 protected:
-    TutorialTrainRun() : RunningGameTest(drive::Start::FRESH) {
+    explicit TutorialTrainRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n");
         // On the map, where the lesson waits for a tap on the town.
         while (tutorial()->tutorialCtrl()->currentStepNumber() < 4)
@@ -54,6 +54,11 @@ protected:
     void arrive() { driver.skip(LEG_SECONDS); }
 
     Ref<TutorialTrain> train;
+};
+
+class TutorialTrainRunInPortrait : public TutorialTrainRun {
+protected:
+    TutorialTrainRunInPortrait() : TutorialTrainRun(true) {}
 };
 
 } // namespace
@@ -179,4 +184,16 @@ TEST_F(TutorialTrainRun, ALegBetweenPlacesThatNoTrackJoinsRunsUnseen) {
     EXPECT_EQ(train->cargo().at(ResourceIDs::CEREAL), 2);
     EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
     EXPECT_TRUE(train->connection());
+}
+
+TEST_F(TutorialTrainRunInPortrait, ALoadedTrainRunsToTown) {
+    plan({stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})});
+    arrive();
+    driver.wait(9000);
+    // Above the conductor's bubble.
+    map()->setPos(train->getPosition() + Point{0, 220}, true);
+    driver.wait(100);
+    EXPECT_TRUE(train->isShown());
+    saveShot("tutorial-train-loaded-portrait");
 }

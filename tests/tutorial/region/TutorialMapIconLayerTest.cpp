@@ -85,7 +85,7 @@ namespace places = TutorialProperties;
 /// A guest in the tutorial, moved on through the lessons as the player would reach each step.
 class TutorialMapIcons : public RunningGameTest {
 protected:
-    TutorialMapIcons() : RunningGameTest(drive::Start::FRESH) {
+    explicit TutorialMapIcons(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
     }
 
@@ -112,6 +112,7 @@ protected:
             scheduleLayout->loadXML(Screen::sharedLayout("TrainDetailsTabScheduleDialog"));
             driver.waitUntil([this] { return bool(scheduleLayout->getTemplate(TutorialMapIconLayer::SELECTOR)); },
                              2000);
+            scheduleLayout->setVisible(false);
         }
         return icons()->addSelector(scheduleLayout->createElement(TutorialMapIconLayer::SELECTOR), place, good, amount);
     }
@@ -120,6 +121,11 @@ protected:
     }
 
     Ref<FXScreen> scheduleLayout;
+};
+
+class TutorialMapIconsInPortrait : public TutorialMapIcons {
+protected:
+    TutorialMapIconsInPortrait() : TutorialMapIcons(true) {}
 };
 
 } // namespace
@@ -181,6 +187,9 @@ TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
     EXPECT_EQ(grain->require("mAmount")->text(), "10");
     EXPECT_TRUE(grain->require("IcoUnload")->visible());
     EXPECT_FALSE(icons()->trainIndicator()->visible());
+    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_WOOD), true);
+    driver.wait(100);
+    saveShot("tutorial-selectors");
     EXPECT_FALSE(selector(ResourceIDs::WOOD, 2) == nullptr);
     EXPECT_FALSE(selector(ResourceIDs::WOOD, 2, nullptr));
     icons()->clearSelectors();
@@ -235,4 +244,23 @@ TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementM
     icons()->removeTenderingContainer();
     EXPECT_FALSE(icons()->competitionContainer());
     EXPECT_FALSE(icons()->tenderingCountdown());
+}
+
+TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
+    reach(28);
+    driver.wait(100);
+    const Ref<TutorialTrainIndicator> flag = icons()->trainIndicator();
+    ASSERT_TRUE(flag);
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, flag->getAbsoluteBounds().center().x, 2);
+    saveShot("tutorial-train-flag-portrait");
+    tap("tUITrainFlagSleeping");
+    EXPECT_EQ(step(), 29);
+
+    reach(177);
+    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
+    driver.wait(100);
+    ASSERT_TRUE(icons()->competitionContainer());
+    saveShot("tutorial-competition-portrait");
 }
