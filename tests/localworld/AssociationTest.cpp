@@ -76,16 +76,42 @@ TEST_F(Applying, AFullAssociationRefusesWithItsOwnError) {
     }
 }
 
-TEST_F(Applying, ClosingAnAssociationTakesItsRelationsAlong) {
+TEST_F(Applying, ClosingAnAssociationTakesItsRelationsAndWorkersAlong) {
     const Id town = world.get<Player>(playerId).homeTown;
     const Id own = call("Corporation.found", {"Iron Hills", "", 1, 0, 0, 0, 0, 0, town, "0"}).toString();
     const Id other = world.all<Association>().begin()->first == own ? std::next(world.all<Association>().begin())->first
                                                                     : world.all<Association>().begin()->first;
     call("Corporation.setRelationship", {other, CorporationRelationships::Friend});
+    arrange([&] { world.edit<Workforce>(own).workers.push_back({.id = 1, .type = 1, .leavesAt = world.now() + DAY}); });
     EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 1u);
     call("Corporation.leave");
     EXPECT_FALSE(world.find<Association>(own));
+    EXPECT_FALSE(world.find<Workforce>(own));
     EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 0u);
+}
+
+TEST_F(Applying, ARivalWithoutAnAssociationAppliesToANewOneAndSaysSo) {
+    const Id town = world.get<Player>(playerId).homeTown;
+    const Id own = call("Corporation.found", {"Iron Hills", "", 1, 0, 0, 0, 0, 0, town, "0"}).toString();
+    takeRivalInfos(world);
+    skip(60 * SECOND);
+    call("GUI.get");
+    Id applicant;
+    for (const Value& entry : call("Corporation.get", {own})["member"].items()) {
+        if (entry["title"] == CorporationTitles::APPLICANT)
+            applicant = entry["user_id"].toString();
+    }
+    ASSERT_FALSE(applicant.empty());
+    EXPECT_TRUE(world.get<Player>(applicant).isRival());
+    const std::vector<RivalInfo> infos = takeRivalInfos(world);
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].sender, applicant);
+    EXPECT_EQ(infos[0].receivers, std::vector<Id>{playerId});
+    EXPECT_EQ(infos[0].context["action"], "join");
+    EXPECT_EQ(infos[0].context["user_title"], CorporationTitles::APPLICANT);
+    // The chair lets him in as any applicant.
+    call("Corporation.setTitle", {applicant, CorporationTitles::MEMBER});
+    EXPECT_EQ(world.get<Membership>(applicant).title, CorporationTitles::MEMBER);
 }
 
 TEST_F(Applying, AllTownsRankEveryPlayer) {
@@ -159,6 +185,53 @@ TEST_F(Bidding, ARivalAnswersOnceAndTheHighestBidHiresAWorkerForADay) {
     skip(DAY);
     call("GUI.get");
     EXPECT_FALSE(isHired());
+}
+
+TEST_F(Bidding, FullSlotsStillTakeABidThatReplacesTheSameTypeOrAContractEndingFirst) {
+    const Value auction = openWorkerAuction();
+    const Id own = associationOf(world, playerId)->id;
+    const int type =
+        world.balancing().table("const_personalities")[auction["personality_id"].toInt() - 1]["type"].toInt();
+    const Time ends = world.now() + auction["endTime"].toInt() * SECOND;
+    const auto employ = [&](int workerType, Time leavesAt) {
+        arrange([&] {
+            Association& association = world.edit<Association>(own);
+            association.paidSlots = 0;
+            const int slots = headquartersOf(world, association)["personalities"].toInt();
+            std::vector<Worker>& workers = world.edit<Workforce>(own).workers;
+            workers.clear();
+            for (int slot = 0; slot < slots; ++slot)
+                workers.push_back({.id = 200 + slot, .type = workerType, .leavesAt = leavesAt});
+        });
+    };
+    const int otherType = type == 1 ? 2 : 1;
+    employ(otherType, ends + HOUR);
+    EXPECT_EQ(refusal("Personality.offer", {auction["ID"], 10'000}), Refusal::NOT_POSSIBLE) << "no room";
+    employ(otherType, ends - HOUR);
+    EXPECT_EQ(refusal("Personality.offer", {auction["ID"], 10'000}), -1) << "a contract ends first";
+    employ(type, ends + HOUR);
+    EXPECT_EQ(refusal("Personality.offer", {auction["ID"], auction["leadingCorp"]["amount"].toInt()}), -1)
+        << "the same type";
+    // Past the rival's answer, the association bids once more and wins.
+    skip(30 * SECOND);
+    const Value answered = call("Personality.getAuction", {auction["ID"]});
+    call("Personality.offer",
+         {auction["ID"], answered["leadingCorp"]["amount"].toInt() - answered["corp"]["amount"].toInt() + 1});
+    skip(answered["endTime"].toInt() * SECOND);
+    call("GUI.get");
+    const std::vector<Worker> hired = workersOf(world, own);
+    EXPECT_EQ(std::ranges::count(hired, auction["personality_id"].toInt(), &Worker::id), 1);
+    EXPECT_EQ(std::ranges::count(hired, type, &Worker::type), 1) << "the new worker replaces the old";
+}
+
+TEST_F(Bidding, OnlyTheChairAndTheDeputiesDismissAWorker) {
+    const Id own = associationOf(world, playerId)->id;
+    arrange([&] { world.edit<Workforce>(own).workers = {{.id = 7, .type = 1, .leavesAt = world.now() + DAY}}; });
+    arrange([&] { world.edit<Membership>(playerId).title = CorporationTitles::MEMBER; });
+    EXPECT_EQ(refusal("Personality.dismissPersonality", {7}), Refusal::FORBIDDEN);
+    arrange([&] { world.edit<Membership>(playerId).title = CorporationTitles::DEPUTY; });
+    call("Personality.dismissPersonality", {7});
+    EXPECT_TRUE(workersOf(world, own).empty());
 }
 
 TEST_F(Bidding, ALicenceGoesToAHighBidAndALowOneIsRefunded) {

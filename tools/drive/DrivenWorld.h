@@ -25,6 +25,8 @@ public:
     /// Calls a method of the lobby, such as "mobile.createAccount", as another player's game would; throws on a fault.
     Value callLobbyAsAnother(const char* method, const ValueList& parameters);
 
+    /// Of the prepared account.
+    const std::string& userId() const { return mAccount.userId; }
     localworld::Steering& steering() { return mWorld->steering(); }
     void push(const Value& message);
     /// The store refunds its newest purchase, as a player who asks for the money back.

@@ -44,7 +44,9 @@ std::string readBeside(Driver& driver, const std::filesystem::path& given) {
 
 void answerCommand(Driver& driver, Arguments& arguments) {
     const std::string name = arguments.word();
-    driver.world().steering().answer(name, jsonArgument(arguments));
+    // An answer about the player himself names him so, as a script cannot know his id.
+    driver.world().steering().answer(name,
+                                     jsonArgument(replaceAll(arguments.rest(), "$player", driver.world().userId())));
 }
 
 void answerFileCommand(Driver& driver, Arguments& arguments) {

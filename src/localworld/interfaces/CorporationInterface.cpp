@@ -19,6 +19,8 @@ constexpr int ASSOCIATION_FULL = 4;
 /// How long a rival who leads an association takes to accept an application.
 constexpr Time RIVAL_DONATION_DELAY = 30 * SECOND;
 constexpr Time RIVAL_ANSWER_DELAY = 20 * SECOND;
+/// How long after a player founds an association a rival without one applies to it.
+constexpr Time RIVAL_APPLICATION_DELAY = 45 * SECOND;
 
 /// Stored under its id.
 struct Invitation {
@@ -169,7 +171,40 @@ SERVER_FUNCTION(Corporation, found) {
     Association& association = world.edit<Association>(id) = {.id = id, .foundedAt = world.now()};
     readCharter(world, call, association);
     admit(world, call.playerId(), association, CorporationTitles::LEADER);
+    world.setAlarm("rivalApplies", id, world.now() + RIVAL_APPLICATION_DELAY);
     return id;
+}
+
+// A rival without an association, of the new association's town where there is one, applies to it and tells its
+// members as a player's client would.
+ON_ALARM(rivalApplies) {
+    const Association* association = world.find<Association>(key);
+    if (!association)
+        return;
+    Id applicant;
+    for (const auto& [id, player] : world.all<Player>()) {
+        const Membership* membership = world.find<Membership>(id);
+        if (!player.isRival() || (membership && !membership->associationId.empty()))
+            continue;
+        if (applicant.empty() || player.homeTown == association->homeTown)
+            applicant = id;
+        if (player.homeTown == association->homeTown)
+            break;
+    }
+    if (applicant.empty() ||
+        std::ssize(membersOf(world, key)) >= headquartersOf(world, *association)["members"].toInt())
+        return;
+    world.edit<Membership>(applicant) = {key, CorporationTitles::APPLICANT, world.now()};
+    std::vector<Id> receivers;
+    for (const Id& member : membersOf(world, key)) {
+        if (!world.get<Player>(member).isRival())
+            receivers.push_back(member);
+    }
+    sendAsRival(world, applicant, receivers,
+                Value::record({{"text", "UPDATE_CORPORATION"},
+                               {"action", "join"},
+                               {"user_id", applicant},
+                               {"user_title", CorporationTitles::APPLICANT}}));
 }
 
 SERVER_FUNCTION(Corporation, change) {

@@ -86,9 +86,13 @@ void CorporationManager::withMember(const std::string& userID, const Callback<>&
         then();
         return;
     }
+    // On the next frame: the screens that the step moves to load the record again, and a call made while its own
+    // answer is still being handled would be dropped as a repeat.
     updateCorporationData({this, [=, this] {
-                               if (hasCorporation() && mCorporationData->getMember(userID))
-                                   then();
+                               delayCall(1, {this, [=, this] {
+                                                 if (hasCorporation() && mCorporationData->getMember(userID))
+                                                     then();
+                                             }});
                            }});
 }
 

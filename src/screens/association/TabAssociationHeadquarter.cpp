@@ -103,6 +103,8 @@ void TabAssociationHeadquarter::draw(int money) {
     const Ref<FXButton> button = require<FXButton>("mBtDonate");
     const Ref<FXElement> hint = require("mHint");
     button->setVisible(amount > 0);
+    // The last level leaves nothing to donate for, and no bar to stand empty.
+    require("mDonateBar")->setVisible(amount > 0);
     if (core()->gameManager()->isGameOver()) {
         button->setEnable(false);
     } else {

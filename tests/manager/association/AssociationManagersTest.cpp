@@ -141,10 +141,34 @@ TEST_F(AssociationManagers, ATitleForSomebodyWhoCameLaterReloadsTheMembersFirst)
     listenTo({EVENT_CORPORATION_PROMOTED_MEMBER});
 
     receive("promote", newcomer, CorporationTitles::MEMBER, reporter);
-    pass();
+    pass(100);
     EXPECT_EQ(association->getTitle(newcomer), CorporationTitles::MEMBER);
     EXPECT_EQ(takeEvents().size(), 1u);
     pass(1000);
+}
+
+TEST_F(AssociationManagers, AScreenThatReloadsOnTheTitleOfSomebodyWhoCameLaterGetsItsAnswer) {
+    Value members = record["member"];
+    const int last = members[0]["user_id"] == userId ? 1 : 0;
+    const std::string newcomer = members[last]["user_id"].toString();
+    members.remove(last);
+    const auto association = startAssociation();
+    const std::string reporter = association->getMembers(false).at(0);
+    // As the members' page does when a member's title changes.
+    bool reloaded = false;
+    const auto page = make<RootObject>();
+    page->registerEventListener(core(), EVENT_CORPORATION_PROMOTED_MEMBER,
+                                {page, [&] {
+                                     page->serverCall("Corporation", "get", {association->getID()},
+                                                      {page, [&](const DataObject&) { reloaded = true; }});
+                                 }});
+
+    receive("promote", newcomer, CorporationTitles::MEMBER, reporter);
+    pass(1000);
+    pass(1000);
+    EXPECT_EQ(association->getTitle(newcomer), CorporationTitles::MEMBER);
+    EXPECT_TRUE(reloaded);
+    page->dispose();
 }
 
 TEST_F(AssociationManagers, TheMemberConcernedHearsOfANewTitleOrAKick) {
@@ -165,7 +189,7 @@ TEST_F(AssociationManagers, TheMemberConcernedHearsOfANewTitleOrAKick) {
     const size_t loads = callsOf("Corporation.get").size();
 
     association->changeUserTitle(plain[0], CorporationTitles::DEPUTY);
-    pass();
+    pass(100);
     EXPECT_EQ(callsOf("Corporation.get").size(), loads + 1);
     EXPECT_EQ(association->getTitle(plain[0]), CorporationTitles::DEPUTY);
     association->removePlayer(plain[1]);
