@@ -413,7 +413,6 @@ void AssociationWorkersTabOwn::draw() {
     clearRows();
     const Ref<CorporationManager> association = employer();
     const int slots = slotCount();
-    const int bought = association->getFreePersonalitySlots();
     // Only the leader and the deputies may let a worker go, as the server allows.
     const int title = association->getTitle();
     const bool mayDismiss = title == CorporationTitles::LEADER || title == CorporationTitles::DEPUTY;
@@ -443,7 +442,8 @@ void AssociationWorkersTabOwn::draw() {
                 unlock->setVisible(false);
             hint->setText("IDS_PERSONALITY_AVAILABLE");
         } else {
-            const int level = association->getLevelForPersonalityAmount(number - bought, true);
+            // The bought slots are counted off by the look-up itself.
+            const int level = association->getLevelForPersonalityAmount(number, true);
             if (unlock) {
                 unlock->setVisible(slots + 1 == number);
                 unlock->require("mValue")->setText(

@@ -2,8 +2,10 @@
 
 #include "base/GUIDUtil.h"
 #include "enums/vestrel/CorporationTitles.h"
+#include "enums/vestrel/ResourceTypes.h"
 #include "manager/association/CorporationData.h"
 #include "manager/association/CorporationManager.h"
+#include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
@@ -157,4 +159,56 @@ TEST_F(AssociationScreenTest, AMemberRemovedFromTheMembersTabLeavesNothingBehind
     play("wait 1500");
     EXPECT_EQ(callCount("Corporation.kick"), 1);
     EXPECT_FALSE(MemberListing::rowOf(*list, userID));
+}
+
+TEST_F(AssociationScreenTest, TheHeadquartersJudgeTheDonationByTheMoneyThatHasJustCome) {
+    const Ref<Association> screen = open(Association::STATE_HEADQUARTER);
+    const Ref<AbstractTab> tab = screen->getCurrentTab();
+    const Ref<FXElement> button = tab->require("mBtDonate");
+    ASSERT_TRUE(button->enabled());
+    const int loads = callCount("Corporation.get");
+    const auto money = [&](int amount) {
+        // The profile may not hold the new amount yet when the update comes.
+        screen->updateUI({GameModel::UPDATE_PROFILE_DATA,
+                          Value::record({{"resources", Value::record({{ResourceTypes::MONEY, amount}})}})});
+    };
+    money(10);
+    EXPECT_FALSE(button->enabled());
+    EXPECT_TRUE(tab->require("mHint")->visible());
+    play("wait 500");
+    EXPECT_EQ(callCount("Corporation.get"), loads) << "redrawn from the data in hand";
+    money(1'000'000'000);
+    EXPECT_TRUE(button->enabled());
+    EXPECT_FALSE(tab->require("mHint")->visible());
+}
+
+TEST_F(AssociationScreenTest, ALockedWorkerSlotNamesTheLevelThatOpensItBesideTheBoughtSlots) {
+    const Ref<Association> screen = open(Association::STATE_WORKER);
+    const auto workersTab = screen->getCurrentTab().as<TabAssociationWorkers>();
+    ASSERT_TRUE(workersTab);
+    workersTab->setTabState(TabAssociationWorkers::STATE_OWN);
+    play("wait 1500");
+    const Ref<AbstractTab> own = workersTab->getCurrentTab();
+    const Ref<CorporationData> association = core()->corporationManager()->getCorporationData();
+    ASSERT_EQ(core()->personalityManager()->getPersonalityCount(), 0);
+    struct Case {
+        int bought;
+        const char* hints[3];
+        bool unlockable[3];
+    };
+    // On the first level, with one worker slot of its own; the second opens at level 7, the third at level 13.
+    const Case cases[] = {{0, {"Free slot", "From level 7", "From level 13"}, {false, true, false}},
+                          {1, {"Free slot", "Free slot", "From level 7"}, {false, false, true}}};
+    for (const Case& c : cases) {
+        association->setLevel(0);
+        association->setFreePersonalitySlots(c.bought);
+        own->updateScreen({CoreEvents::EVENT_PERSONALITY_DELETED});
+        for (int slot = 0; slot < 3; ++slot) {
+            const Ref<FXElement> box = own->require("mBoxEmployed0" + std::to_string(slot));
+            EXPECT_EQ(Locale::translate(box->require("mBoxHint")->text()), c.hints[slot])
+                << c.bought << " bought, slot " << slot + 1;
+            const Ref<FXElement> unlock = box->searchElementByName("mBtUnlock");
+            EXPECT_EQ(unlock && unlock->visible(), c.unlockable[slot]) << c.bought << " bought, slot " << slot + 1;
+        }
+    }
 }
