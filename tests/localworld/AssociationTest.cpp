@@ -8,6 +8,8 @@
 #include "localworld/world/Workers.h"
 #include "support/localworld/WorldTest.h"
 
+#include <set>
+
 namespace localworld {
 namespace {
 
@@ -222,6 +224,19 @@ TEST_F(Bidding, FullSlotsStillTakeABidThatReplacesTheSameTypeOrAContractEndingFi
     const std::vector<Worker> hired = workersOf(world, own);
     EXPECT_EQ(std::ranges::count(hired, auction["personality_id"].toInt(), &Worker::id), 1);
     EXPECT_EQ(std::ranges::count(hired, type, &Worker::type), 1) << "the new worker replaces the old";
+}
+
+TEST_F(Applying, AuctionsOfferOnlyWorkersWhoCanBeNamedAndShown) {
+    // The first era has a row of level 0 among its workers.
+    const Value table = world.balancing().table("const_personalities");
+    std::set<int> offered;
+    for (int round = 0; round < 40; ++round, skip(4 * HOUR)) {
+        for (const Value& auction : call("Personality.getPersonalitiesInformation")["auctions"].items())
+            offered.insert(auction["personality_id"].toInt());
+    }
+    ASSERT_GT(offered.size(), 3u);
+    for (const int worker : offered)
+        EXPECT_GT(table[worker - 1]["level"].toInt(), 0) << "worker " << worker;
 }
 
 TEST_F(Bidding, OnlyTheChairAndTheDeputiesDismissAWorker) {

@@ -145,6 +145,16 @@ int AssociationCrest::layerOf(const FXListBox& list) const {
     return -1;
 }
 
+int AssociationCrest::layerOfRow(FXButton& button) const {
+    // A row is a button of its own, and takes the tap before its list could see it.
+    const Ref<FXElement> row(&button);
+    for (int layer = 0; layer < 3; ++layer) {
+        if (mLists[layer] && mLists[layer]->getRowIndex(row) >= 0)
+            return layer;
+    }
+    return -1;
+}
+
 void AssociationCrest::onListBoxChange(FXListBox& list) {
     const int layer = layerOf(list);
     if (layer >= 0 && list.getSelectedRow())
@@ -202,7 +212,9 @@ void AssociationCrest::onButtonClick(FXButton& button) {
             return;
         }
     }
-    if (button.hasName("mBtRandom")) {
+    if (const int layer = layerOfRow(button); layer >= 0) {
+        pick(layer, Ref<FXElement>(&button));
+    } else if (button.hasName("mBtRandom")) {
         randomCrest();
     } else if (button.hasName("mBtSave")) {
         if (mOnSave && mPreview)

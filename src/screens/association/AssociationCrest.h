@@ -38,6 +38,8 @@ private:
     void onColourChosen(Event& event);
     void closePicker();
     int layerOf(const FXListBox& list) const;
+    /// The layer whose list holds that button as a row, or -1.
+    int layerOfRow(FXButton& button) const;
     int valueOf(int layer) const;
     void setValue(int layer, int id);
 
