@@ -12,6 +12,7 @@
 #include "manager/event/MinigameSearchController.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingManager.h"
 #include "screens/adventCalendar/AdventCalendar.h"
@@ -21,6 +22,8 @@
 #include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/warnings/UpgradeInstantAccount.h"
+#include "screens/support/SupportNewTicket.h"
+#include "screens/support/TicketRules.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/lumerd/Lumerd.h"
@@ -49,6 +52,12 @@ constexpr std::array REBUILDING_MODELS = {CoreEvents::UPDATE_EFFECTMANAGER,
 bool isGuest() {
     const auto accounts = core()->accountManager();
     return accounts && !accounts->instantAuthToken().empty();
+}
+
+/// Every world asks for feedback but the public test worlds, which have a forum of their own for it.
+bool asksForFeedback() {
+    const std::string world = core()->propertyManager()->getProperty("worldName").toString();
+    return !world.empty() && !world.starts_with("PTR");
 }
 
 bool showsPlusAccount() {
@@ -146,10 +155,14 @@ std::vector<EventList::Entry> EventList::runningEntries(bool withSeasonGames) {
 }
 
 void EventList::addItems() {
-    if (isGuest())
+    if (isGuest()) {
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_UPGRADE_INSTANT_ACC));
-    // TODO(support): the feedback counter on worlds whose name does not begin with "PTR", which opens a
-    // new ticket of the beta feedback category.
+    } else if (asksForFeedback()) {
+        const auto feedback = make<ContainerEvent>(ContainerEvent::Source(), TYPE_BETA_FEEDBACK);
+        // Named apart, as it opens a form and not the events.
+        feedback->setName("mFeedbackItem");
+        addItem(feedback);
+    }
     if (mNotActivated)
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
     for (Entry& entry : runningEntries(true)) {
@@ -253,6 +266,8 @@ void EventList::onTap(ContainerEvent& item) {
         return;
     case TYPE_UPGRADE_INSTANT_ACC:
         return openInHud(make<UpgradeInstantAccount>());
+    case TYPE_BETA_FEEDBACK:
+        return openInHud(make<SupportNewTicket>(TicketRules::STATE_CATEGORY_BETA_FEEDBACK));
     case TYPE_MINIGAME_ACTIVE:
         return;
     case TYPE_ADVENT:

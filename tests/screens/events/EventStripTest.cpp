@@ -4,10 +4,12 @@
 #include "manager/core/Core.h"
 #include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
+#include "manager/properties/IPropertyManager.h"
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/support/SupportNewTicket.h"
 #include "screens/utils/IconUtils.h"
 #include "screens/utils/ResourceUtil.h"
 #include "support/game/RunningGameTest.h"
@@ -15,6 +17,12 @@
 #include "system/UI/fxUI/LibraryManager.h"
 
 namespace {
+
+/// A public test world, which asks for no feedback in the strip.
+void playOnATestWorld() {
+    core()->propertyManager()->Add("worldName", "PTR Zarventhal");
+    core()->gameOverlay()->getEventList()->updateList(true);
+}
 
 /// Needed by no screen that the map opens by itself.
 constexpr const char* SEASON_LIBRARY = "shared/LibraryStation.xml";
@@ -72,6 +80,22 @@ TEST_F(EventStripTest, DragsOpenWithinItsEndsAndOpensTheEventsScreenOnATap) {
     tap("mEventItem");
     player.waitFor("mLbEvents");
     EXPECT_TRUE(core()->gameOverlay()->activeScreen().as<EventScreen>());
+}
+
+TEST_F(EventStripTest, AsksForFeedbackFirstOutsideTheTestWorldsAndOpensAFeedbackTicket) {
+    ASSERT_FALSE(strip()->items().empty());
+    EXPECT_EQ(strip()->items().front()->group(), EventList::TYPE_BETA_FEEDBACK);
+    EXPECT_EQ(std::ranges::count(strip()->items(), EventList::TYPE_BETA_FEEDBACK, &ContainerEvent::group), 1);
+
+    tap("mFeedbackItem");
+    player.waitFor("mInpMessage");
+    ASSERT_TRUE(core()->gameOverlay()->activeScreen().as<SupportNewTicket>());
+    play("expect mBtCategory.mValue text ^Feedback$\nexpect mBtProblem.mValue text ^Something does not work$");
+    core()->gameOverlay()->killActiveScreen();
+    driver.wait(500);
+
+    playOnATestWorld();
+    EXPECT_EQ(std::ranges::count(strip()->items(), EventList::TYPE_BETA_FEEDBACK, &ContainerEvent::group), 0);
 }
 
 TEST_F(EventStripTest, ShowsWhatAWorkerDoesAndHowLongItStays) {
@@ -138,10 +162,13 @@ TEST_F(EventStripTest, LoadsASeasonalLibraryForAsLongAsItsScreensNeedIt) {
     EXPECT_FALSE(libraries->getLibrary(SEASON_LIBRARY)) << "no screen of it is open";
 }
 
-/// A new player's strip, on a phone, holds the one counter of the newcomer protection.
+/// A new player's strip on a test world, on a phone, holds the one counter of the newcomer protection.
 class LoneCounterTest : public RunningGameTest {
 protected:
-    LoneCounterTest() : RunningGameTest(drive::Start::NEWCOMER, true) { driver.wait(500); }
+    LoneCounterTest() : RunningGameTest(drive::Start::NEWCOMER, true) {
+        playOnATestWorld();
+        driver.wait(500);
+    }
 };
 
 TEST_F(LoneCounterTest, KeepsItsMarginToTheEdgeAndMovesInWhenASecondComes) {

@@ -1,0 +1,79 @@
+#include "screens/messenger/MessengerChat.h"
+
+#include "drive/ElementQuery.h"
+#include "enums/vestrel/MessageType.h"
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "manager/message/MessageController.h"
+#include "manager/message/ThreadData.h"
+#include "screens/messenger/Messenger.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "support/game/RunningGameTest.h"
+#include "utils/Utils.h"
+
+namespace {
+
+using namespace MessageProperties;
+
+constexpr const char* OLDER_REQUEST = "7a000000-0000-4000-8000-000000000001";
+constexpr const char* NEWER_REQUEST = "7a000000-0000-4000-8000-000000000002";
+
+/// The veteran's conversation with a rival who has asked twice to be friends, the first time long ago.
+class MessengerChatTest : public RunningGameTest {
+protected:
+    MessengerChatTest() {
+        const auto controller = core()->messageController();
+        for (const std::string& id : controller->getAllThreadIDs()) {
+            const Ref<ThreadData> thread = controller->getThreadById(id);
+            if (thread->messageGroup() == MESSAGE_GROUP_PERSONAL && !thread->isOrvikThread() &&
+                !thread->isSystemThread()) {
+                mThreadID = id;
+                mRival = thread->getUserStringIds(false).front();
+                break;
+            }
+        }
+    }
+
+    Value request(const char* id, int secondsAgo) const {
+        return Value::record({{"ID", id},
+                              {"replyTo", mThreadID},
+                              {"type", MessageType::FRIEND},
+                              {"text", Value::list({mRival, "Rival"})},
+                              {"author", mRival},
+                              {"senderID", mRival},
+                              {"title", ""},
+                              {"releaseDate", -secondsAgo}});
+    }
+
+    /// Opens the conversation as the rival's profile does, and taps a button of one of its two requests.
+    void answerRequest(const std::string& button) {
+        auto& steering = driver.world().steering();
+        steering.answer("Message.getThread",
+                        Value::record({{"count", 2},
+                                       {"messages", Value::list({request(OLDER_REQUEST, 86'400),
+                                                                 request(NEWER_REQUEST, 3'600)})}}));
+        steering.answer("Friend.accept", true);
+        steering.answer("Friend.decline", true);
+        steering.answer("Message.delete", true);
+        core()->gameOverlay()->addScreen(make<Messenger>(Messenger::STATE_CHATS, mRival, MESSAGE_GROUP_PERSONAL));
+        play("until MessengerChat\nwait 1500\nexpect tContainerFriendRequest#2 shown\ntap " + button + "\nwait 1500");
+    }
+
+    std::string mThreadID;
+    std::string mRival;
+};
+
+TEST_F(MessengerChatTest, EachRequestInAThreadIsAnsweredByItsOwnButtons) {
+    ASSERT_FALSE(mRival.empty());
+    answerRequest("tContainerFriendRequest#2.mBtAccept");
+    ASSERT_EQ(callsOf("Friend.accept").size(), 1u);
+    EXPECT_EQ(callsOf("Friend.accept").front(), Value::list({mRival, NEWER_REQUEST}));
+    core()->gameOverlay()->killActiveScreen();
+    driver.wait(600);
+
+    answerRequest("tContainerFriendRequest#1.mBtDecline");
+    ASSERT_EQ(callsOf("Friend.decline").size(), 1u);
+    EXPECT_EQ(callsOf("Friend.decline").front(), Value::list({mRival, OLDER_REQUEST}));
+}
+
+} // namespace
