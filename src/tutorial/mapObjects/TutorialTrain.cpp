@@ -49,9 +49,10 @@ Ref<TutorialCore> tutorial() {
     return TutorialCore::existing();
 }
 
+/// The one that the lessons started; none is made for a train.
 Ref<ZarventhalSoundSystem> soundSystem() {
     const Ref<TutorialCore> core = tutorial();
-    return core ? core->tutorialZarventhalSoundSystem() : nullptr;
+    return core ? core->getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL) : nullptr;
 }
 
 } // namespace

@@ -27,10 +27,9 @@ constexpr double LEG_SECONDS = TutorialTrain::LEG_INTERVAL_MS / 1000.0;
 class TutorialTrainRun : public RunningGameTest {
 protected:
     explicit TutorialTrainRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n");
         // On the map, where the lesson waits for a tap on the town.
-        while (tutorial()->tutorialCtrl()->currentStepNumber() < 4)
-            tutorial()->tutorialCtrl()->nextStep(true);
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
+             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
         account()->updateProfile(Value::record({{"train", "7"}}));
         train = account()->trains().at("7");
     }
@@ -97,9 +96,14 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     ASSERT_TRUE(train->connection());
     driver.wait(10000);
     EXPECT_TRUE(train->isShown());
+    EXPECT_TRUE(train->getSoundChannel());
     EXPECT_TRUE(train->trainProperties()->waggons().empty());
+    // Arrived, it is out of sight and silent until the next leg begins.
+    driver.wait(10500);
+    EXPECT_FALSE(train->isShown());
+    EXPECT_FALSE(train->getSoundChannel());
 
-    arrive();
+    driver.wait(600);
     EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 2);
     EXPECT_EQ(train->trainProperties()->waggons(), (std::vector<int>{ResourceIDs::WOOD, ResourceIDs::WOOD}));
     EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
@@ -184,6 +188,19 @@ TEST_F(TutorialTrainRun, ALegBetweenPlacesThatNoTrackJoinsRunsUnseen) {
     EXPECT_EQ(train->cargo().at(ResourceIDs::CEREAL), 2);
     EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_CITY);
     EXPECT_TRUE(train->connection());
+}
+
+TEST_F(TutorialTrainRun, ATrainOnItsWayGoesWithTheTutorial) {
+    plan({stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})});
+    arrive();
+    driver.wait(5000);
+    ASSERT_TRUE(train->isShown());
+    play("tap mBtCancelTutorial\nuntil Popup\ntap mBtConfirm\nuntil StartFlowInstantAccountPopUp\n"
+         "tap StartFlowInstantAccountPopUp.mBtSkip\nuntil mLbNewGameworlds\n");
+    EXPECT_TRUE(train->isDisposed());
+    EXPECT_FALSE(train->getSoundChannel());
+    driver.wait(22000);
 }
 
 TEST_F(TutorialTrainRunInPortrait, ALoadedTrainRunsToTown) {
