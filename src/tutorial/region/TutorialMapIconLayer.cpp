@@ -150,8 +150,6 @@ Ref<FXElement> TutorialMapIconLayer::addSelector(const Ref<FXElement>& item, con
     item->setX(mo->getPosition().x);
     item->setY(mo->getPosition().y);
     addChild(item);
-    if (mSelectors.empty())
-        mSelectors.reserve(4);
     mSelectors.push_back(item);
     const Ref<FXUI> root = FXUI::getInstance();
     item->setScaleX(root->scaleX());
