@@ -23,11 +23,11 @@ Ref<TutorialFactory> TutorialFactoryDetails::findFactory(std::string_view id) {
 }
 
 TutorialFactoryDetails::TutorialFactoryDetails(std::string id) : mID(std::move(id)), mFactory(findFactory(mID)) {
-    if (mFactory)
-        mFactory->startHighlight(true);
     mAllowPullToRefresh = true;
-    if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->regionTutorial())
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); mFactory && tutorial->regionTutorial()) {
+        mFactory->startHighlight(true);
         tutorial->regionTutorial()->centerOnObject(mFactory);
+    }
     loadXML(sharedLayout("FactoryDetails"));
 }
 
