@@ -134,7 +134,7 @@ TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLe
     reach(28);
     ASSERT_EQ(tutorial()->tutorialAccount()->numTrains(), 1);
     const auto flagOf = [](const char* id) { return tutorial()->tutorialAccount()->trains().at(id)->indicator(); };
-    const Ref<TutorialTrainIndicator> first = flagOf("1");
+    const Ref<TutorialTrainIndicator> first = flagOf("train1");
     driver.wait(100);
     EXPECT_EQ(icons()->trainIndicator(), first);
     EXPECT_EQ(first->x(), map()->tutorialObject(places::MAPOBJECT_CITY)->getPosition().x + 40);
