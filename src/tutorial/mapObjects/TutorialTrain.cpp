@@ -347,8 +347,12 @@ void TutorialTrain::updateWaggons() {
 // Figures
 
 int TutorialTrain::calcProfit() const {
+    return profitOf(mProperties->schedule());
+}
+
+int TutorialTrain::profitOf(const std::vector<TutorialStop>& schedule) {
     int profit = 0;
-    for (const TutorialStop& stop : mProperties->schedule()) {
+    for (const TutorialStop& stop : schedule) {
         const auto city = stop.mapObject.as<TutorialCity>();
         if (!city)
             continue;

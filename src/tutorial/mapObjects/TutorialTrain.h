@@ -12,6 +12,7 @@ class TrainVisual;
 class TutorialTrackList;
 class TutorialTrainIndicator;
 class TutorialTrainProperties;
+struct TutorialStop;
 struct TrainVoice;
 
 /// A train of the tutorial: the first engine, drawn by the game's train visual with a loaded waggon for each unit on
@@ -53,6 +54,8 @@ public:
     void setTrackProgress(double progress);
     /// What the schedule earns, as the schedule's page shows it.
     int calcProfit() const;
+    /// The same for any list of stops, such as one being planned.
+    static int profitOf(const std::vector<TutorialStop>& schedule);
     /// A loaded waggon for each unit on board, once a schedule runs.
     void updateWaggons();
 
