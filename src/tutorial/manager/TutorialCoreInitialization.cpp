@@ -20,6 +20,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/screens/TutorialNotices.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/steps/TutorialStepsManager.h"
 
 #include <stdexcept>
@@ -51,8 +52,7 @@ RegionTutorial::Setup mapSetup(const Ref<TutorialCore>& core) {
                               [machine](const Ref<MapObject>& place) {
                                   machine->onUserMapInteraction(TutorialProperties::MAPOBJECT_CLICKED, place);
                               }},
-            // TODO(tutorial-train): a tapped train opens TutorialTrainDetails on its details tab.
-            .onTrainTapped = {},
+            .onTrainTapped = {core, [](const Ref<MapObject>& train) { TutorialTrainDetails::open(train->getID()); }},
             .announcer = core};
 }
 

@@ -30,6 +30,9 @@
 #include "tutorial/screens/station/TutorialBuildingDetails.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+#include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/station/TutorialStationRules.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
@@ -52,6 +55,10 @@ constexpr int ARROW_DELAY_MS = 5;
 constexpr int STEP_LOTTERY_CLOSED = 66;
 /// The research tree's page has laid out its items by then; a page still loading is asked again as often.
 constexpr int RESEARCH_TARGET_DELAY_MS = 50;
+/// The steps whose control lies in the train details or the schedule editor, not in the HUD.
+constexpr int STEP_NEXT_TRAIN = 106;
+constexpr int STEP_FIRST_SCHEDULE_START = 38;
+constexpr int STEP_BOARDS_SCHEDULE_START = 167;
 
 /// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
 struct ScreenId {
@@ -430,9 +437,8 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
         const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr;
         return icons ? Ref<FXElement>(icons->trainIndicator()) : nullptr;
     }
-    // TODO(tutorial-train): "mBtNext" at step 106 in the registered train details, "mBtUpgradeContainer" the upgrade
-    // tab's highlightContainer, "mBtDeleteStation" in the schedule dialog's last stop, "mBtOK" at steps 38 and 167 in
-    // the schedule dialog.
+    if (const std::optional<Ref<FXElement>> inTrainScreens = trainScreenTarget(name, step.number()))
+        return *inTrainScreens;
     if (step.resolveButtonType() == STATION_OBJECT_TYPE)
         return stationTarget(step);
     if (name == "tGroupStationUnselected")
@@ -449,6 +455,51 @@ void GameOverlayTutorial::pointAtResearchTarget(int generation) {
                                              else if (mTechScreen->activeTechScreen())
                                                  pointAtResearchTarget(generation);
                                          }});
+}
+
+/// The controls that only the open train details and schedule editor hold. Nothing while the screen that holds one is
+/// not open, and no answer for a control that is looked for in the HUD.
+std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::string& name, int step) const {
+    const Ref<TutorialTrainDetails> details = trainDetails();
+    const Ref<TutorialTabTrainScheduleDialog> dialog = trainScheduleDialog();
+    if (name == "mBtNext" && step == STEP_NEXT_TRAIN)
+        return details ? details->searchElementByName(name) : nullptr;
+    if (name == "mBtUpgradeContainer")
+        return details && details->tabUpgrade() ? details->tabUpgrade()->highlightContainer() : nullptr;
+    if (name == "mBtDeleteStation") {
+        const Ref<FXElement> last = dialog ? dialog->lastStation() : nullptr;
+        return last ? last->searchElementByName(name) : nullptr;
+    }
+    if (name == "mBtOK" && (step == STEP_FIRST_SCHEDULE_START || step == STEP_BOARDS_SCHEDULE_START))
+        return dialog ? dialog->searchElementByName(name) : nullptr;
+    return std::nullopt;
+}
+
+Ref<FXElement> GameOverlayTutorial::sidePanel() const {
+    const auto shown = [](const Ref<FXElement>& screen) {
+        return screen && !screen->isDisposed() && screen->visible() && screen->x() <= 0;
+    };
+    if (const Ref<FXElement> editor = trainScheduleDialog(); shown(editor))
+        return editor;
+    if (const Ref<FXElement> screen = activeScreen(); shown(screen))
+        return screen;
+    return nullptr;
+}
+
+Ref<TutorialTrainDetails> GameOverlayTutorial::trainDetails() const {
+    return mTrainDetails.lock();
+}
+
+void GameOverlayTutorial::setTrainDetails(const Ref<TutorialTrainDetails>& details) {
+    mTrainDetails = details;
+}
+
+Ref<TutorialTabTrainScheduleDialog> GameOverlayTutorial::trainScheduleDialog() const {
+    return mTrainScheduleDialog.lock();
+}
+
+void GameOverlayTutorial::setTrainScheduleDialog(const Ref<TutorialTabTrainScheduleDialog>& dialog) {
+    mTrainScheduleDialog = dialog;
 }
 
 // Screen ids

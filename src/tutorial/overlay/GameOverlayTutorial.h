@@ -7,6 +7,8 @@ class TutorialHint;
 class TutorialStation;
 class TutorialStep;
 class TutorialTechTree;
+class TutorialTabTrainScheduleDialog;
+class TutorialTrainDetails;
 
 /// The HUD of the tutorial: the game's HUD on the local account, with the bars' buttons switched on step by step,
 /// the conductor's hint on top of every screen, and the arrow that points at what the current step waits for. It
@@ -44,6 +46,13 @@ public:
     const Ref<TutorialHint>& tutorialHint() const { return mTutorialHint; }
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
     const Ref<FXElement>& highlightArrow() const { return mHighlightArrow; }
+    /// The open train details and schedule editor register here while they are open; null while none is.
+    Ref<TutorialTrainDetails> trainDetails() const;
+    void setTrainDetails(const Ref<TutorialTrainDetails>& details);
+    Ref<TutorialTabTrainScheduleDialog> trainScheduleDialog() const;
+    void setTrainScheduleDialog(const Ref<TutorialTabTrainScheduleDialog>& dialog);
+    /// The visible screen that stands as a panel at the left in landscape: the schedule editor, or the feature screen.
+    Ref<FXElement> sidePanel() const;
     /// The screen type of the last screen id handled.
     const std::string& lastScreenType() const { return mLastScreenType; }
 
@@ -93,8 +102,12 @@ private:
     void closeStation();
     Ref<FXElement> stationTarget(const TutorialStep& step) const;
 
+    std::optional<Ref<FXElement>> trainScreenTarget(const std::string& name, int step) const;
+
     Ref<TutorialHint> mTutorialHint;
     Ref<TutorialStation> mStation;
+    Weak<TutorialTrainDetails> mTrainDetails;
+    Weak<TutorialTabTrainScheduleDialog> mTrainScheduleDialog;
     Ref<FXElement> mHighlightLayer;
     Ref<FXElement> mStatusBar;
     Ref<FXElement> mMoney;

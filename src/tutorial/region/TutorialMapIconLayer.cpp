@@ -19,6 +19,7 @@
 #include "tutorial/manager/TutorialTrackList.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
 
 #include <algorithm>
 
@@ -296,7 +297,7 @@ void TutorialMapIconLayer::onButtonClick(FXButton& button) {
 void TutorialMapIconLayer::openTrainDetails(const Ref<TutorialTrain>& train) {
     if (!train)
         return;
-    // TODO(tutorial-train): the HUD opens TutorialTrainDetails for train->getID() on its details tab (state 0).
+    TutorialTrainDetails::open(train->getID());
 }
 
 void TutorialMapIconLayer::openBuyTrack(const Ref<TutorialTrackList>& track) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tutorial/screens/TutorialScreen.h"
+
+class TutorialTrain;
+
+/// The first page of the tutorial's train details: the engine's picture and figures, the train's condition, and its
+/// service, which is free on the tutorial's account.
+class TutorialTabTrainDetails final : public TutorialTab {
+public:
+    /// What a service costs for each point of condition missing.
+    static constexpr int SERVICE_COST_PER_POINT = 150;
+
+    TutorialTabTrainDetails(const Ref<Screen>& screenContainer, std::string trainID);
+
+    /// What servicing a train in that condition costs, as it is shown.
+    static int serviceCost(int reliability);
+
+    /// The model of a change of train carries the new train's id.
+    void updateScreen(const GameModel& model = {}) override;
+    void showTab(bool show) override;
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void showView();
+    void showFigures();
+    void showCondition();
+    void openService();
+    void onServiced();
+
+    std::string mTrainID;
+    Ref<TutorialTrain> mTrain;
+    int mRepairCost = 0;
+};

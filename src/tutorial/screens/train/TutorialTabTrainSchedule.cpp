@@ -1,0 +1,75 @@
+#include "tutorial/screens/train/TutorialTabTrainSchedule.h"
+
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
+
+TutorialTabTrainSchedule::TutorialTabTrainSchedule(const Ref<Screen>& screenContainer, std::string trainID)
+    : AbstractTutorialTabTrainSchedule(screenContainer, sharedLayout("TrainDetailsTabSchedule"), std::move(trainID)) {}
+
+void TutorialTabTrainSchedule::onLoadComplete() {
+    // Parking, copying and the map's overview are the running game's.
+    for (const char* name : {"mBtPark", "mBtAdopt", "mBtShowMap"})
+        require(name)->setEnable(false);
+    mActive = require("mGroupActive");
+    mInactive = require("mGroupInactive");
+    AbstractTutorialTabTrainSchedule::onLoadComplete();
+    updateScreen();
+}
+
+void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
+    if (model.type == TutorialTrainDetails::TRAIN_CHANGE)
+        mTrainID = model.object["id"].toString();
+    if (!screenLoaded())
+        return;
+    if (!mTrain || mTrain->getID() != mTrainID)
+        mTrain = TutorialTrainDetails::trainOf(mTrainID);
+    const TutorialSchedule schedule = mTrain ? mTrain->trainProperties()->schedule() : TutorialSchedule();
+    const bool hasStops = !schedule.empty();
+    mActive->setVisible(hasStops);
+    mInactive->setVisible(!hasStops);
+    const Ref<FXElement> change = require("mBtChange");
+    change->setText(hasStops ? "IDS_CHANGE_SCHEDULE" : "IDS_NEW_SCHEDULE");
+    change->setVisible(!hasStops);
+    require("mBtEdit")->setVisible(hasStops);
+    if (const Ref<FXElement> plus = searchElementByName("mGroupPlusAccount"))
+        plus->setVisible(hasStops);
+    if (hasStops) {
+        require("mTextOverallTime")->setText(Locale::countdown(double(SECONDS_PER_STOP * schedule.size())));
+        require("mTextWaitingTime")->setText(Locale::countdown(0));
+        require("mTextProfit")->setText(Locale::currency(mTrain->calcProfit()));
+    }
+    mLb->clearData();
+    for (std::size_t index = 0; index < schedule.size(); ++index)
+        mLb->add(makeRow(schedule[index], int(index) + 1, false));
+    if (const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud())
+        hud->showTabBar(false);
+}
+
+void TutorialTabTrainSchedule::onButtonClick(FXButton& button) {
+    if ((button.hasName("mBtEdit") || button.hasName("mBtChange")) && mTrain)
+        openEditor();
+    AbstractTutorialTabTrainSchedule::onButtonClick(button);
+}
+
+void TutorialTabTrainSchedule::openEditor() {
+    const Ref<Screen> details = getScreenContainer();
+    const auto dialog = make<TutorialTabTrainScheduleDialog>(Ref(this), details, mTrainID);
+    mScheduleDialog = dialog;
+    FXUI::getInstance()->addChild(dialog);
+    if (const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud())
+        hud->showToolbar(false);
+    if (details)
+        details->setVisible(false);
+}
+
+void TutorialTabTrainSchedule::dispose() {
+    mActive = nullptr;
+    mInactive = nullptr;
+    AbstractTutorialTabTrainSchedule::dispose();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tutorial/screens/train/AbstractTutorialTabTrainSchedule.h"
+
+class TutorialTabTrainScheduleDialog;
+
+/// The schedule page of the tutorial's train details: the train's stops with the time and the earnings of a round
+/// trip, and the way into the editor.
+class TutorialTabTrainSchedule final : public AbstractTutorialTabTrainSchedule {
+public:
+    /// A round trip allows this long for each stop.
+    static constexpr int SECONDS_PER_STOP = 20;
+
+    TutorialTabTrainSchedule(const Ref<Screen>& screenContainer, std::string trainID);
+
+    /// A change of train carries the new train's id.
+    void updateScreen(const GameModel& model = {}) override;
+    void onButtonClick(FXButton& button) override;
+    void dispose() override;
+
+private:
+    void onLoadComplete() override;
+    void openEditor();
+
+    Weak<TutorialTabTrainScheduleDialog> mScheduleDialog;
+    Ref<FXElement> mActive;
+    Ref<FXElement> mInactive;
+};

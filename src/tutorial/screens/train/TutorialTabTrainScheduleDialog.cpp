@@ -1,0 +1,297 @@
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+
+#include "enums/vestrel/ObjectTypes.h"
+#include "enums/vestrel/ResourceIDs.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
+#include "region/objects/StaticObject.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
+#include "screens/train/schedule/TrainScheduleListContainer.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
+#include "tutorial/screens/train/TutorialTabTrainSchedule.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* SELECTOR = "tGroupStationUnselected";
+constexpr const char* SCHEDULE_SOUND = "fahrplan_dampf";
+
+Ref<RegionTutorial> tutorialMap() {
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    return core ? core->regionTutorial() : nullptr;
+}
+
+bool isConnected(const Ref<MapObject>& place) {
+    const Ref<StaticObject> building = place.as<StaticObject>();
+    return building && building->isConnected();
+}
+
+} // namespace
+
+TutorialStop TutorialTabTrainScheduleDialog::stopAt(const Ref<MapObject>& place, int good, int amount) {
+    TutorialStop stop;
+    stop.targetPosition = place ? place->getID() : std::string();
+    stop.resources[good] = {.load = std::max(amount, 0), .unload = std::max(-amount, 0)};
+    stop.mapObject = place;
+    stop.amount = amount;
+    stop.lastID = good;
+    return stop;
+}
+
+bool TutorialTabTrainScheduleDialog::containsGrain(const TutorialSchedule& schedule) {
+    return std::ranges::any_of(schedule,
+                               [](const TutorialStop& stop) { return stop.resources.contains(ResourceIDs::CEREAL); });
+}
+
+TutorialTabTrainScheduleDialog::TutorialTabTrainScheduleDialog(const Ref<TutorialTabTrainSchedule>& scheduleTab,
+                                                               const Ref<Screen>& screenContainer, std::string trainID)
+    : AbstractTutorialTabTrainSchedule(nullptr, orientedLayout("TrainDetailsTabScheduleDialog"), std::move(trainID)),
+      mScheduleTab(scheduleTab), mScreenContainer(screenContainer) {
+    // A copy: the train keeps running its stops until the new ones are confirmed.
+    if (mTrain)
+        mSchedule = mTrain->trainProperties()->schedule();
+    loadXML(getScreenFile());
+}
+
+void TutorialTabTrainScheduleDialog::onLoadComplete() {
+    AbstractTutorialTabTrainSchedule::onLoadComplete();
+    require("mNavigationBar.mLabel")->setText(mSchedule.empty() ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE");
+    placeSelectors();
+    if (const Ref<RegionTutorial> view = tutorialMap())
+        view->setScheduleMode(true);
+    if (const Ref<GameOverlayTutorial> overlay = TutorialTrainDetails::tutorialHud())
+        overlay->setTrainScheduleDialog(this);
+    // The lessons lead out of the editor by its confirmation alone.
+    require("mBtClose")->setEnable(false);
+    if (const Ref<FXElement> cancel = searchElementByName("mBtCancel"))
+        cancel->setEnable(false);
+    updateScreen();
+}
+
+Ref<FXElement> TutorialTabTrainScheduleDialog::lastStation() const {
+    if (!mLb || mLb->getNumRows() == 0)
+        return nullptr;
+    return mLb->getRow(mLb->getNumRows() - 1).as<TrainScheduleListContainer>();
+}
+
+void TutorialTabTrainScheduleDialog::updateScreen(const GameModel&) {
+    if (!screenLoaded())
+        return;
+    updateCurrentStep();
+    updateHint(false);
+    mLb->clearData();
+    if (mSchedule.empty() && !isPortrait()) {
+        for (const auto& [number, text] :
+             {std::pair("1", "IDS_SCHEDULE_SLOT_LOAD"), std::pair("2", "IDS_SCHEDULE_SLOT_UNLOAD")}) {
+            const Ref<FXElement> slot = createElement("tUIContainerFreeSlotModified");
+            slot->require("mTextRanking")->setText(number);
+            slot->require("mTextSlot")->setText(text);
+            mLb->add(slot);
+        }
+        updateHint(true, "IDS_SELECT_FACTORY");
+    } else if (isPortrait()) {
+        // The route starts at the train, as in the game's editor.
+        mLb->add(createElement("tUIContainerStation00"));
+    }
+    for (std::size_t index = 0; index < mSchedule.size(); ++index) {
+        const Ref<TrainScheduleListContainer> row = makeRow(mSchedule[index], int(index) + 1, true);
+        mLb->add(row);
+        if (index + 1 == mSchedule.size() && mCurrentStep >= FIRST_DELETE_STEP)
+            row->setLastStation(true);
+    }
+    if (isPortrait() && !mSchedule.empty())
+        mLb->setScrollX(std::min(0.0, mLb->rawWidth() - mLb->getOffsetX() - mLb->getRows().back()->width() / 2));
+    mLastLoaded = mSchedule.empty() ? 0 : mSchedule.back().amount;
+    mLastResId = mSchedule.empty() ? 0 : mSchedule.back().lastID;
+    if (mLastLoaded > 0)
+        updateHint(true, "IDS_MESSAGE_TEXT_NO_UNLOAD");
+    removeSelectors();
+    placeSelectors();
+    showEstimate();
+    require("mBtOK")->setEnable(mLastLoaded < 0);
+    if (const Ref<FXElement> clear = searchElementByName("mBtClear"))
+        clear->setEnable(mCurrentStep > LAST_LOCKED_CLEAR_STEP);
+}
+
+/// What a round trip of the list takes and earns, once the list can go.
+void TutorialTabTrainScheduleDialog::showEstimate() {
+    const bool canGo = mLastLoaded < 0;
+    const double roundTrip = canGo ? double(TutorialTabTrainSchedule::SECONDS_PER_STOP * mSchedule.size()) : 0;
+    require("mTextOverallTime")->setText(Locale::countdown(roundTrip));
+    require("mTextWaitingTime")->setText(Locale::countdown(0));
+    require("mTextProfit")->setText(Locale::currency(canGo ? TutorialTrain::profitOf(mSchedule) : 0));
+}
+
+// The markers on the map
+
+void TutorialTabTrainScheduleDialog::placeSelectors() {
+    const Ref<RegionTutorial> view = tutorialMap();
+    if (!view || !mTrain)
+        return;
+    updateCurrentStep();
+    const int capacity = mTrain->mCanPull;
+    const std::size_t before = mSelectors.size();
+    for (const auto& [id, place] : view->mapObjects()) {
+        if (!isConnected(place))
+            continue;
+        if (mLastLoaded <= 0) {
+            if (place->getObjectType() == ObjectTypes::FACTORY)
+                addSelector(place, place->getType(), capacity, true);
+        } else if (place->isNeededResource(mLastResId)) {
+            // While the boards are planned, the city takes nothing else.
+            const bool locked = mCurrentStep == BOARDS_ONLY_STEP && place->getObjectType() == ObjectTypes::CITY &&
+                                mLastResId == ResourceIDs::WOOD;
+            addSelector(place, mLastResId, -capacity, !locked);
+        }
+    }
+    // Where the lessons offer a single place, it may lie outside the map's view.
+    std::vector<Ref<FXElement>> offered;
+    std::copy_if(mSelectors.begin() + std::ptrdiff_t(before), mSelectors.end(), std::back_inserter(offered),
+                 [](const Ref<FXElement>& selector) { return selector->clickable(); });
+    if (offered.size() == 1)
+        view->centerOnObject(offered.front()->data()["mo"].as<MapObject>());
+}
+
+void TutorialTabTrainScheduleDialog::addSelector(const Ref<MapObject>& place, int good, int amount, bool enabled) {
+    const Ref<RegionTutorial> view = tutorialMap();
+    const Ref<TutorialMapIconLayer> layer = view ? view->iconLayer() : nullptr;
+    if (!layer)
+        return;
+    const Ref<FXElement> selector = layer->addSelector(createElement(SELECTOR), place, good, amount);
+    if (!selector)
+        return;
+    if (!enabled)
+        selector->setEnable(false);
+    mSelectors.push_back(selector);
+    registerEventListener(selector, TutorialProperties::BUTTON_CLICKED,
+                          {this, [this, tapped = Weak<FXElement>(selector)] {
+                               if (const Ref<FXElement> shown = tapped.lock())
+                                   onSelectorTapped(shown);
+                           }});
+}
+
+void TutorialTabTrainScheduleDialog::removeSelectors() {
+    for (const Ref<FXElement>& selector : std::exchange(mSelectors, {}))
+        releaseEventListeners(selector);
+    const Ref<RegionTutorial> view = tutorialMap();
+    if (const Ref<TutorialMapIconLayer> layer = view && !view->isDisposed() ? view->iconLayer() : nullptr)
+        layer->clearSelectors();
+}
+
+void TutorialTabTrainScheduleDialog::onSelectorTapped(const Ref<FXElement>& selector) {
+    if (!mTrain || !selector->enabled())
+        return;
+    updateCurrentStep();
+    const Value data = selector->data();
+    const Ref<MapObject> place = data["mo"].as<MapObject>();
+    const int good = data["resource"].toInt();
+    const int amount = data["amount"].toInt();
+    mLastLoaded = amount;
+    mLastResId = good;
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    const std::map<int, int> freeWaggons = core->tutorialAccount()->freeWaggons(mTrainID);
+    const auto found = freeWaggons.find(good);
+    const int free = found == freeWaggons.end() ? 0 : found->second;
+    // TODO(tutorial-vehicles): open TutorialBuyWaggon on the HUD for the missing waggons; its confirmation adds the
+    // stop, charges the good's "waggonPrice" for each waggon bought and adds them to the stock. Until then a load
+    // that lacks waggons adds no stop.
+    if (amount > 0 && free < mTrain->mCanPull)
+        return updateScreen();
+    mSchedule.push_back(stopAt(place, good, amount));
+    if (mCurrentStep == WAGGON_CONFIRM_STEP)
+        TutorialTrainDetails::reportTap("mBtConfirm");
+    updateScreen();
+}
+
+// Buttons
+
+void TutorialTabTrainScheduleDialog::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtOK")) {
+        if (mSchedule.empty())
+            return;
+        return confirm();
+    }
+    if (button.hasName("mBtDeleteStation")) {
+        if (!mSchedule.empty())
+            mSchedule.pop_back();
+        updateScreen();
+    } else if (button.hasName("mBtDelete") || button.hasName("mBtClear")) {
+        // The lessons know the portrait's button by the landscape's name.
+        button.setName("mBtClear");
+        mSchedule.clear();
+        updateScreen();
+    } else if (button.hasName("mBtClose")) {
+        AbstractTutorialTabTrainSchedule::onButtonClick(button);
+        return dispose();
+    }
+    AbstractTutorialTabTrainSchedule::onButtonClick(button);
+}
+
+void TutorialTabTrainScheduleDialog::confirm() {
+    showDetails();
+    if (mTrain) {
+        mTrain->trainProperties()->setSchedule(mSchedule);
+        mTrain->applySchedule();
+    }
+    removeSelectors();
+    if (const Ref<TutorialTabTrainSchedule> tab = mScheduleTab.lock())
+        tab->updateScreen();
+    const Ref<FXButton> ok = require<FXButton>("mBtOK");
+    AbstractTutorialTabTrainSchedule::onButtonClick(*ok);
+    updateCurrentStep();
+    const Ref<GameOverlayTutorial> overlay = TutorialTrainDetails::tutorialHud();
+    if (mCurrentStep == GRAIN_HINT_STEP && overlay && overlay->tutorialHint())
+        overlay->tutorialHint()->setBubbleHint(containsGrain(mSchedule) ? "IDS_TUTORIAL_136b" : "IDS_TUTORIAL_136c");
+    if (const Ref<TutorialCore> core = TutorialCore::existing()) {
+        if (core->tutorialSMSWidget())
+            core->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_SCHEDULE);
+        core->tutorialZarventhalSoundSystem()->playFX(SCHEDULE_SOUND);
+    }
+    dispose();
+}
+
+void TutorialTabTrainScheduleDialog::showDetails() {
+    if (const Ref<Screen> details = mScreenContainer.lock(); details && !details->isDisposed())
+        details->setVisible(true);
+}
+
+bool TutorialTabTrainScheduleDialog::isCloseLocked() const {
+    const Ref<FXElement> close = searchElementByName("mBtClose");
+    return close && !close->enabled();
+}
+
+void TutorialTabTrainScheduleDialog::onBack() {
+    // The back key is the close button's other way, and the lessons lock both.
+    if (isCloseLocked()) {
+        FXUI::getInstance()->addCloseableScreen(this);
+        return;
+    }
+    AbstractTutorialTabTrainSchedule::onBack();
+}
+
+void TutorialTabTrainScheduleDialog::dispose() {
+    if (isDisposed())
+        return;
+    // However the editor ends, the details that it hid come back.
+    showDetails();
+    if (const Ref<RegionTutorial> view = tutorialMap(); view && !view->isDisposed())
+        view->setScheduleMode(false);
+    if (const Ref<GameOverlayTutorial> overlay = TutorialTrainDetails::tutorialHud();
+        overlay && overlay->trainScheduleDialog() == this)
+        overlay->setTrainScheduleDialog(nullptr);
+    removeSelectors();
+    AbstractTutorialTabTrainSchedule::dispose();
+}

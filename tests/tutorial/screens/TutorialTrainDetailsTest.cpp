@@ -1,0 +1,228 @@
+#include "tutorial/screens/train/TutorialTrainDetails.h"
+
+#include "enums/vestrel/ResourceIDs.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/mapObjects/TutorialTrainProperties.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/screens/train/TutorialTabTrainDetails.h"
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+#include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
+#include "tutorial/steps/TutorialStep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A guest in the tutorial with the first train bought, who opens its details at a step of the lessons.
+class TutorialTrainScreens : public RunningGameTest {
+protected:
+    TutorialTrainScreens() : RunningGameTest(drive::Start::FRESH) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+    }
+
+    static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
+    static Ref<TutorialAccount> account() { return tutorial()->tutorialAccount(); }
+    static Ref<TutorialTrain> train(const std::string& id = TutorialTrainDetails::FIRST_TRAIN) {
+        return account()->trains().at(id).as<TutorialTrain>();
+    }
+    static Ref<FXElement> find(std::string_view name) { return FXUI::getInstance()->searchElementByName(name); }
+    static Ref<TutorialTrainDetails> details() { return find("TutorialTrainDetails").as<TutorialTrainDetails>(); }
+    static Ref<TutorialTabTrainScheduleDialog> editor() {
+        return find("TutorialTabTrainScheduleDialog").as<TutorialTabTrainScheduleDialog>();
+    }
+    static int step() { return tutorial()->tutorialCtrl()->currentStepNumber(); }
+
+    /// Passes the steps before it unseen, with their rewards, and shows that one.
+    void skipTo(int target) {
+        while (step() < target)
+            tutorial()->tutorialCtrl()->nextStep(true);
+        tutorial()->gameOverlay()->updateTutorialScreen(*tutorial()->tutorialCtrl()->currentStep());
+        play("wait 300\n");
+    }
+    void open(const std::string& trainID = TutorialTrainDetails::FIRST_TRAIN) {
+        tutorial()->gameOverlay()->addScreen(make<TutorialTrainDetails>(0, trainID));
+        play("until TutorialTabTrainDetails\nwait 300\n");
+    }
+    void openEditor() {
+        // Bought in the depot by then.
+        account()->updateProfile(Value::record({{"waggon", Value::record({{"4", 2}})}}));
+        play("tap mBtSchedule\nuntil mBtChange\ntap mBtChange\nuntil TutorialTabTrainScheduleDialog\nwait 300\n");
+    }
+    /// As the map's icon layer hands a tap on a marker to the editor.
+    void tapSelector(std::string_view placeID, int good) {
+        const Ref<MapObject> place = tutorial()->regionTutorial()->tutorialObject(placeID);
+        for (const Ref<FXElement>& selector : editor()->selectors()) {
+            if (selector->data()["mo"].as<MapObject>() == place && selector->data()["resource"].toInt() == good) {
+                selector->dispatchEvent(TutorialProperties::BUTTON_CLICKED, Value::record({{"button", selector}}));
+                play("wait 300\n");
+                return;
+            }
+        }
+        FAIL() << "no marker for good " << good << " at " << placeID;
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialTrainScreens, TheDetailsShowTheEngineAndUnlockThePagesByTheLessons) {
+    skipTo(21);
+    open();
+    play("expect mNavigationBar text Kettle\n");
+    play(
+        "expect mBtPrevious disabled\nexpect mBtNext disabled\nexpect mBtCalculator disabled\n"
+        "expect mBtSchedule disabled\nexpect mBtUpgrades disabled\nexpect mBtSell disabled\nexpect mBtService enabled\n"
+        "expect mTextPower text ^2 waggons\nexpect mTextMaxSpeed text 50 km/h\nexpect mTextPrice text 6,600\n");
+    EXPECT_EQ(tutorial()->gameOverlay()->trainDetails(), details());
+    details()->dispose();
+    play("wait 300\n");
+    EXPECT_FALSE(tutorial()->gameOverlay()->trainDetails());
+}
+
+TEST_F(TutorialTrainScreens, OpeningTheDetailsAnswersTheSleepingTrainsStep) {
+    skipTo(TutorialTrainDetails::FIRST_SCHEDULE_STEP);
+    open();
+    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_SCHEDULE_STEP + 1);
+    play("expect mBtSchedule enabled\nexpect mBtUpgrades disabled\n");
+}
+
+TEST_F(TutorialTrainScreens, AServiceIsFreeAndCostsWhatTheConditionLacks) {
+    EXPECT_EQ(TutorialTabTrainDetails::serviceCost(100), 0);
+    EXPECT_EQ(TutorialTabTrainDetails::serviceCost(90), 1500);
+    skipTo(21);
+    train()->trainProperties()->setReliability(90);
+    open();
+    const int money = account()->money();
+    play("expect mBtService text Service: .1,500\ntap mBtService\nuntil mBtConfirm\ntap mBtConfirm\nwait 300\n");
+    EXPECT_EQ(train()->trainProperties()->reliability(), 100);
+    EXPECT_EQ(account()->money(), money);
+    EXPECT_DOUBLE_EQ(find("mBarCondition")->progress(), 100);
+}
+
+TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
+    EXPECT_EQ(TutorialTrainDetails::otherTrain("train1"), "train2");
+    EXPECT_EQ(TutorialTrainDetails::otherTrain("train2"), "train1");
+    EXPECT_EQ(TutorialTrainDetails::otherTrain("train7"), "train7");
+    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    train("train2")->mCanPull = 3;
+    open();
+    play("expect mBtNext enabled\ntap mBtNext\nwait 300\nexpect mTextPower text ^3 waggons\n"
+         "tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\n");
+    EXPECT_EQ(details()->trainID(), "train2");
+    play("tap mBtPrevious\nwait 300\ntap mBtDetails\nwait 300\nexpect mTextPower text ^2 waggons\n");
+}
+
+TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMore) {
+    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    account()->unlockTech(210101);
+    account()->unlockTech(210104);
+    const std::vector<UpgradeEntry> rows = TutorialTabTrainUpgrades::upgradesOf(110100, {{210104, true}});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].isResearched && rows[1].isResearched);
+    EXPECT_FALSE(rows[2].isResearched || rows[3].isResearched);
+    EXPECT_TRUE(std::ranges::count(rows, true, &UpgradeEntry::buildIn) == 1);
+
+    account()->updateProfile(Value::record({{"money", 12000 - account()->money()}}));
+    open();
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\nexpect mBtClose disabled\nexpect mBtDonate disabled\n");
+    const Ref<TutorialTabTrainUpgrades> tab = details()->tabUpgrade();
+    ASSERT_TRUE(tab->highlightContainer());
+    EXPECT_EQ(tab->highlightContainer().as<TrainUpgradeContainer>()->getID(), rows[1].techID) << "the last researched";
+    play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\ntap mBtDonate\nwait "
+         "300\n");
+    EXPECT_EQ(account()->money(), 2000);
+    EXPECT_EQ(train()->mCanPull, 3);
+    EXPECT_TRUE(train()->upgrades().contains(210101));
+    EXPECT_EQ(tab->price(), 0);
+
+    // The back key keeps the details while their close button is locked.
+    play("back\nwait 300\n");
+    EXPECT_TRUE(details());
+}
+
+TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {
+    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    account()->unlockTech(210101);
+    account()->updateProfile(Value::record({{"money", 10000 - account()->money()}}));
+    open();
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\ntap mCheckUpgrade\nwait 200\nexpect mBtDonate disabled\n");
+}
+
+TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmation) {
+    skipTo(75);
+    open();
+    openEditor();
+    EXPECT_TRUE(tutorial()->regionTutorial()->scheduleMode());
+    EXPECT_FALSE(details()->visible());
+    EXPECT_EQ(editor()->require<FXListBox>("mLbSchedule")->getNumRows(), 2);
+    play("expect mBtOK disabled\nexpect mBtClose disabled\n");
+
+    tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
+    play("expect mBtOK disabled\n");
+    for (const Ref<FXElement>& selector : editor()->selectors())
+        EXPECT_EQ(selector->data()["amount"].toInt(), -2) << "only places that take wood";
+    // Neither the back key nor a half-made list reaches the train.
+    play("back\nwait 300\n");
+    ASSERT_TRUE(editor());
+    EXPECT_TRUE(train()->trainProperties()->schedule().empty());
+
+    tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
+    play("expect mBtOK enabled\ntap mBtDeleteStation\nwait 300\nexpect mBtOK disabled\n");
+    EXPECT_EQ(editor()->schedule().size(), 1u);
+    tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
+    play("tap mBtOK\nwait 300\n");
+    EXPECT_FALSE(editor());
+    EXPECT_TRUE(details()->visible());
+    EXPECT_FALSE(tutorial()->regionTutorial()->scheduleMode());
+    ASSERT_EQ(train()->trainProperties()->schedule().size(), 2u);
+    EXPECT_EQ(train()->trainProperties()->schedule()[0].amount, 2);
+    EXPECT_EQ(train()->trainProperties()->schedule()[1].amount, -2);
+    EXPECT_FALSE(train()->isIdle() && train()->route().empty());
+    play("expect mTextOverallTime text 00:00:40\nexpect mTextProfit text 8,640\n");
+}
+
+TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {
+    skipTo(75);
+    open();
+    openEditor();
+    tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
+    // As a change of the lessons' screen closes it.
+    editor()->onClose();
+    play("wait 300\n");
+    EXPECT_FALSE(editor());
+    EXPECT_TRUE(details()->visible());
+    EXPECT_TRUE(train()->trainProperties()->schedule().empty());
+    EXPECT_FALSE(tutorial()->gameOverlay()->trainScheduleDialog());
+}
+
+TEST_F(TutorialTrainScreens, TheEditorFollowsTheLessonsSteps) {
+    skipTo(36);
+    open();
+    openEditor();
+    play("expect mBtClear disabled\n");
+    tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
+    EXPECT_FALSE(editor()->require("mBtDeleteStation")->visible()) << "no deleting before the lessons teach it";
+}
+
+TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {
+    const auto stop = [](int good, int amount) {
+        return TutorialTabTrainScheduleDialog::stopAt(nullptr, good, amount);
+    };
+    EXPECT_TRUE(
+        TutorialTabTrainScheduleDialog::containsGrain({stop(ResourceIDs::CEREAL, 2), stop(ResourceIDs::CEREAL, -2),
+                                                       stop(ResourceIDs::WOOD, 2), stop(ResourceIDs::WOOD, -2)}));
+    EXPECT_FALSE(
+        TutorialTabTrainScheduleDialog::containsGrain({stop(ResourceIDs::WOOD, 2), stop(ResourceIDs::WOOD, -2)}));
+    const TutorialStop unloading = stop(ResourceIDs::WOOD, -3);
+    EXPECT_EQ(unloading.resources.at(ResourceIDs::WOOD).load, 0);
+    EXPECT_EQ(unloading.resources.at(ResourceIDs::WOOD).unload, 3);
+    EXPECT_EQ(unloading.lastID, ResourceIDs::WOOD);
+}
