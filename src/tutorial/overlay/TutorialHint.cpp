@@ -37,6 +37,8 @@ void TutorialHint::onLoadComplete() {
     if (mHighlightLayer)
         mHighlightLayer->setVisible(false);
     mConductor = searchElementByName("mBtTutorial");
+    if (mConductor)
+        mConductorX = mConductor->x();
 
     if (phone)
         phone->setVisible(isPortrait());
@@ -148,9 +150,27 @@ void TutorialHint::onButtonClick(FXButton& button) {
     TutorialScreen::onButtonClick(button);
 }
 
+void TutorialHint::keepClearOfSidePanel() {
+    double shift = 0;
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    // A full-screen hint takes every tap, and its bubble stands where he does.
+    const bool fullscreen = mFullscreen && mFullscreen->visible();
+    if (!isPortrait() && hud && !fullscreen) {
+        if (const Ref<FXElement> panel = hud->sidePanel())
+            shift = panel->width();
+    }
+    if (shift == mSidePanelShift || !mConductor || !mTooltip)
+        return;
+    mSidePanelShift = shift;
+    mConductor->setX(mConductorX + shift);
+    mTooltip->setX(shift);
+}
+
 void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
+    keepClearOfSidePanel();
     TutorialScreen::update(delta);
 }
 

@@ -33,6 +33,9 @@ private:
     void onLoadComplete() override;
     bool coversMap() const override { return false; }
     static void fitToText(FXElement& bubble, FXElement& text);
+    /// In landscape the conductor and his small bubble stand beside the panel that a screen opens on the left, whose
+    /// buttons he would cover.
+    void keepClearOfSidePanel();
 
     Ref<FXElement> mFullscreen;
     Ref<FXElement> mTooltip;
@@ -42,5 +45,8 @@ private:
     Ref<FXElement> mBubbleSmallText;
     Ref<FXElement> mHighlightLayer;
     Ref<FXElement> mConductor;
+    /// Where the layout puts the conductor, and how far he stands aside now.
+    double mConductorX = 0;
+    double mSidePanelShift = 0;
     Ref<InterfaceAnimationController> mAnimationCtrl;
 };
