@@ -239,6 +239,9 @@ bool MessengerChat::addMessage(const ThreadData& shown, const MessageData& messa
             needCard(authorID);
     } else if (shown.isOrvikThread()) {
         sender->setText("IDS_TUTORIAL");
+    } else if (shown.messageGroup() == MESSAGE_GROUP_SUPPORT) {
+        // The desk answers a ticket.
+        sender->setText("IDS_SUPPORT");
     } else {
         sender->setText("IDS_MAIL_SYSTEM");
     }

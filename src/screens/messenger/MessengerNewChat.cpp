@@ -27,13 +27,17 @@ void MessengerNewChat::onLoadComplete() {
 }
 
 void MessengerNewChat::onListBoxChange(FXListBox& list) {
-    const Ref<AbstractContactContainer> row = list.getSelectedRow().as<AbstractContactContainer>();
-    if (!row || row->id() == NIL_GUID)
+    if (const Ref<AbstractContactContainer> row = list.getSelectedRow().as<AbstractContactContainer>())
+        choose(row->contType(), row->id());
+}
+
+void MessengerNewChat::choose(int contactType, const std::string& id) {
+    if (id == NIL_GUID)
         return;
-    if (row->contType() == AbstractContactContainer::CONTACT_PLAYER)
-        writeToPlayer(row->id(), true);
+    if (contactType == AbstractContactContainer::CONTACT_PLAYER)
+        writeToPlayer(id, true);
     else
-        openForum(row->contType(), row->id());
+        openForum(contactType, id);
 }
 
 /// Only a conversation is taken up again: a forum topic has the player among its participants too.
@@ -74,6 +78,9 @@ void MessengerNewChat::onButtonClick(FXButton& button) {
     if (mList && (button.hasName("mBtForums") || button.hasName("mBtFriends") || button.hasName("mBtWatchlist") ||
                   button.hasName("mBtIgnorelist") || button.hasName("mBtAssociation"))) {
         mList->handleExpand(button);
+    } else if (button.hasName("mBtMessage")) {
+        // A row's pencil writes as a tap on its row does.
+        choose(button.data()["messageGroup"].toInt(), button.data()["id"].toString());
     } else if (button.hasName("mBtSearch")) {
         SearchOptions search;
         search.serverInterface = "Account";

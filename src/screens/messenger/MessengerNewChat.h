@@ -15,6 +15,8 @@ public:
 
 private:
     void onLoadComplete() override;
+    /// What a contact's row leads to, by the row's kind of contact.
+    void choose(int contactType, const std::string& id);
     void writeToPlayer(const std::string& userID, bool reuseThread);
     void openForum(int messageGroup, const std::string& id);
     void open(const Ref<FXScreen>& screen);
