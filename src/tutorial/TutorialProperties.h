@@ -28,6 +28,7 @@ inline constexpr const char* SCREEN_TYPE_TUT_DIALOG = "SCREEN_TYPE_TUT_DIALOG";
 inline constexpr const char* SCREEN_TYPE_TUT_HINT = "SCREEN_TYPE_TUT_HINT";
 inline constexpr const char* SCREEN_TYPE_TUT_FULLSCREEN_HINT = "SCREEN_TYPE_TUT_FULLSCREEN_HINT";
 inline constexpr const char* SCREEN_TYPE_TRAINLIST = "SCREEN_TYPE_TRAINLIST";
+inline constexpr const char* SCREEN_TYPE_STATION = "SCREEN_TYPE_STATION";
 inline constexpr const char* SCREEN_TYPE_TUT_DIALOG_AGAIN = "SCREEN_TYPE_TUT_DIALOG_AGAIN";
 inline constexpr const char* SCREEN_TYPE_TRAIN_DETAILS = "SCREEN_TYPE_TRAIN_DETAILS";
 inline constexpr const char* SCREEN_TYPE_TUT_CHALLENGE_INTRO = "SCREEN_TYPE_TUT_CHALLENGE_INTRO";

@@ -33,11 +33,11 @@
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
-#include "tutorial/station/TutorialStationRules.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace TutorialProperties;
@@ -350,17 +350,18 @@ void GameOverlayTutorial::closeStation() {
     }
 }
 
-/// The label under the building that the step waits for; in portrait the station turns to the lessons' buildings.
+/// The label under the building that the step waits for; in portrait the station turns to it.
 Ref<FXElement> GameOverlayTutorial::stationTarget(const TutorialStep& step) const {
     if (!mStation)
         return nullptr;
     const std::string& name = step.resolveButtonName();
-    if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+    int type = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), type);
+    if (error != std::errc() || end != name.data() + name.size() || type < 0)
         return nullptr;
-    const int type = std::stoi(name);
+    // A portrait display shows a part of the station only.
     if (isPortrait())
-        if (const std::optional<int> offset = TutorialStationRules::portraitFocusOffset(type))
-            mStation->setStationFocusOffset(*offset);
+        mStation->focusOn(type);
     return mStation->searchElementByName(TutorialRules::buildingContainerName(type));
 }
 
@@ -509,8 +510,12 @@ void GameOverlayTutorial::handleScreenId(const TutorialStep& step) {
     if (screenId == mLastScreenType)
         return;
     const ScreenId parts = parseScreenId(screenId);
-    if (parts.type != mLastScreenType)
+    if (parts.type != mLastScreenType) {
         killActiveScreen();
+        // The station takes no close from other screens, so the lessons that leave it close it.
+        if (parts.type != SCREEN_TYPE_STATION)
+            closeStation();
+    }
     if (!parts.control.empty()) {
         const Ref<FXButton> control = make<FXButton>(nullptr, parts.control);
         onButtonClick(*control);

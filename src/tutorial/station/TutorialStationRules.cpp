@@ -12,7 +12,6 @@ namespace {
 
 constexpr int ENGINE_HOUSE = vestrel::BuildingTypes::ENGINE_HOUSE;
 constexpr int MAINTENANCE_HALL = vestrel::BuildingTypes::MAINTENANCE_HALL;
-constexpr int LOTTERY = vestrel::BuildingTypes::LOTTERY;
 
 constexpr int FIRST_PRICE = 5000;
 constexpr int LATER_PRICE = 60000;
@@ -95,17 +94,8 @@ double glide(double x, double target) {
     return x;
 }
 
-std::optional<int> portraitFocusOffset(int buildingType) {
-    switch (buildingType) {
-    case LOTTERY:
-        return -236;
-    case ENGINE_HOUSE:
-        return 0;
-    case MAINTENANCE_HALL:
-        return -220;
-    default:
-        return std::nullopt;
-    }
+double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth) {
+    return std::clamp(stageWidth / 2 - sceneX * scale, std::min(0.0, stageWidth - sceneWidth * scale), 0.0);
 }
 
 } // namespace TutorialStationRules

@@ -3,8 +3,6 @@
 #include "screens/station/BuildingUpgradeView.h"
 #include "screens/station/lottery/LotteryTicket.h"
 
-#include <optional>
-
 /// The tutorial's rules for its station, its two building screens and its lottery, on plain values.
 namespace TutorialStationRules {
 
@@ -40,7 +38,8 @@ bool mayCloseLottery(int step);
 
 /// The box's x after one update of the glide towards `target`.
 double glide(double x, double target);
-/// In portrait the station turns to the building that a lesson points at; nothing for the others.
-std::optional<int> portraitFocusOffset(int buildingType);
+/// The box's x that brings a point of the scene (at `sceneX` in its own units) to the middle of the display, as far
+/// as the scene reaches.
+double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth);
 
 } // namespace TutorialStationRules

@@ -98,11 +98,16 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     // The back key keeps the ticket while its close button cannot close it.
     play("back\nwait 300\nexpect TutorialStationLottery shown\n");
     // Letting go of the ticket shows the prize at once.
+    const int gold = tutorial()->tutorialAccount()->gold();
     play("tap ImgLotteryTicketScratch\nuntil-step 51\nexpect ImgLotteryTicketScratch hidden\n");
+    // The lesson's reward is the prize that the ticket shows.
+    EXPECT_EQ(tutorial()->tutorialAccount()->gold(), gold + 30);
     play("tap mBtTutorialBubble\nuntil-step 52\ntap mBtTutorialBubble\nuntil-step 53\nexpect mBtBuyOne enabled\n");
     saveShot(shotName("tutorial-lottery-revealed"));
     play("tap mBtBuyOne\nuntil-step 54\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\nuntil-step 55\n");
+    const int money = tutorial()->tutorialAccount()->money();
     play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step 56\n");
+    EXPECT_EQ(tutorial()->tutorialAccount()->money(), money + 46000);
     for (int step = 56; step < 65; ++step)
         play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
     saveShot(shotName("tutorial-lottery-close"));
@@ -122,6 +127,29 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     ASSERT_TRUE(station());
     play("expect mBuilding03 text ^2\nwait 500\n");
     saveShot(shotName("tutorial-station-raised"));
+}
+
+TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTrack) {
+    skipTo(125);
+    play("tap mBtTrainStation\nuntil-step 126\n");
+    untilPlaced();
+    play("tap mBtTutorialBubble\nuntil-step 127\nwait 1500\n");
+    saveShot(shotName("tutorial-station-hall"));
+    tapBuilding(2);
+    play("until TutorialBuildingDetails\nuntil-step 128\nwait 300\n");
+    play("expect mTextCurrentEffect text ^Tracks: 4$\nexpect mTextNextEffect text ^Tracks: 6$\n"
+         "expect mTextLevelMaxLevel text ^30$\ntap mBtTutorialBubble\nuntil-step 129\n");
+    saveShot(shotName("tutorial-building-details-hall"));
+    play("tap mBtUpgrade\nuntil-step 130\nuntil TutorialBuildingDetails hidden\nexpect mBuilding02 text ^2\n");
+    EXPECT_EQ(level(2), 2);
+    for (int step = 130; step < 133; ++step)
+        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
+    play("tap mBtTutorialBubble\n");
+    // In portrait the map opens at once; in landscape the lesson has the player tap the map button.
+    if (!GetParam())
+        play("until-step 134\ntap mBtTutorialBubble\nuntil-step 135\ntap mBtMap\n");
+    play("until-step 136\nwait 300\nexpect TutorialStation hidden\n");
+    EXPECT_FALSE(station());
 }
 
 TEST_P(TutorialStationVisit, ASecondVisitLoadsThePicturesAgain) {

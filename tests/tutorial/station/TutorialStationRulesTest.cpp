@@ -79,8 +79,10 @@ TEST(TutorialStationRules, TheStationGlidesInStepsAndSettlesShortOfItsTarget) {
     for (const double expected : {-15.0, -5.0, -5.0})
         EXPECT_EQ(x = glide(x, 0), expected);
     EXPECT_EQ(glide(30, 0), 20);
-    EXPECT_EQ(portraitFocusOffset(10), -236);
-    EXPECT_EQ(portraitFocusOffset(0), 0);
-    EXPECT_EQ(portraitFocusOffset(2), -220);
-    EXPECT_FALSE(portraitFocusOffset(4));
+    // A scene twice the display's width turns to what is pointed at, as far as it reaches.
+    EXPECT_EQ(centredFocus(800, 0.5, 2048, 640), -80);
+    EXPECT_EQ(centredFocus(100, 0.5, 2048, 640), 0);
+    EXPECT_EQ(centredFocus(2000, 0.5, 2048, 640), -384);
+    // A scene no wider than the display stays.
+    EXPECT_EQ(centredFocus(1000, 0.25, 2048, 640), 0);
 }

@@ -45,7 +45,11 @@ void TutorialBuildingDetails::onLoadComplete() {
     BuildingUpgradeView::showNextLevel(*this, facts);
     const int seconds = TutorialStationRules::upgradeSeconds(mID, level);
     require("mTextDuration")->setText(seconds > 0 ? Locale::countdown(seconds) : "");
-    require("mBtUpgrade")->setEnable(TutorialStationRules::mayUpgrade(mID, mCurrentStep));
+    const Ref<FXElement> upgrade = require("mBtUpgrade");
+    upgrade->setEnable(TutorialStationRules::mayUpgrade(mID, mCurrentStep));
+    // Alone in its row now.
+    upgrade->calc();
+    upgrade->setX((upgrade->parent()->width() - upgrade->width()) / 2);
 
     setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, TOP_MARGIN);
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->gameOverlay())
@@ -85,9 +89,9 @@ void TutorialBuildingDetails::dispose() {
     if (isDisposed())
         return;
     mStationScreen = nullptr;
-    // Over the station in portrait, which keeps the bar hidden itself.
+    // Over the station, which keeps the bar hidden itself.
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     if (const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr; hud && !hud->isClosing())
-        hud->showTabBar(!(isPortrait() && hud->tutorialStation()));
+        hud->showTabBar(!hud->tutorialStation());
     TutorialScreen::dispose();
 }

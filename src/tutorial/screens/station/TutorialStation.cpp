@@ -60,8 +60,8 @@ void TutorialStation::onLoadComplete() {
     mScene = make<StationScene>(Ref<FXElement>(this), mStationManager);
     if (const Ref<GameOverlayTutorial> overlay = hud()) {
         overlay->showCenterPositionButton(false);
-        if (isPortrait())
-            overlay->showTabBar(false);
+        // In landscape too: the bar would cover the labels along the scene's lower edge, and no lesson here needs it.
+        overlay->showTabBar(false);
     }
     // The toolbar's map button is the way back. Without a close button the station is no screen that the HUD's
     // next screen or the back key closes.
@@ -106,6 +106,17 @@ void TutorialStation::increaseLevel(int buildingType) {
         return;
     const int level = levelOf(buildingType);
     mScene->showLevel(slot, level + 1, level);
+}
+
+void TutorialStation::focusOn(int buildingType) {
+    const Ref<FXElement> label = mScene ? mScene->label(StationManager::getResIDbyBEID(buildingType)) : nullptr;
+    if (!label)
+        return;
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<FXElement> box = mScene->box();
+    setStationFocusOffset(TutorialStationRules::centredFocus(label->x() + label->width() / 2, box->scaleX(),
+                                                             mScene->background()->rawWidth(),
+                                                             root->getAbsoluteWidth() / root->scaleX()));
 }
 
 // Touches
@@ -167,8 +178,7 @@ void TutorialStation::dispose() {
     if (const Ref<GameOverlayTutorial> overlay = hud(); overlay && !overlay->isClosing()) {
         overlay->setVisible(true);
         overlay->showCenterPositionButton(true);
-        if (isPortrait())
-            overlay->showTabBar(true);
+        overlay->showTabBar(true);
     }
     showTutorialMap(true);
     TutorialScreen::dispose();

@@ -19,6 +19,8 @@ public:
     Ref<FXElement> getBuildingContainer(int layoutNumber) const;
     /// The box glides to this x.
     void setStationFocusOffset(double x) { mStationFocusXTarget = x; }
+    /// The box glides to where the building's label stands whole in the middle of the display.
+    void focusOn(int buildingType);
     /// Shows the building's next level at once; the account rises only with the lesson's reward.
     void increaseLevel(int buildingType);
     /// The drawn scene; null until the layout has loaded.
