@@ -104,6 +104,7 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     EXPECT_EQ(tutorial()->tutorialAccount()->gold(), gold + 30);
     play("tap mBtTutorialBubble\nuntil-step 52\ntap mBtTutorialBubble\nuntil-step 53\nexpect mBtBuyOne enabled\n");
     saveShot(shotName("tutorial-lottery-revealed"));
+    play("lint\n");
     play("tap mBtBuyOne\nuntil-step 54\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\nuntil-step 55\n");
     const int money = tutorial()->tutorialAccount()->money();
     play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step 56\n");
@@ -120,6 +121,7 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     play("expect mTextCurrentEffect text 1\nexpect mTextNextEffect text 2\nexpect mTextCosts text 5,000\n"
          "expect mTextLevelMaxLevel text ^7$\nexpect mBtClose disabled\n");
     saveShot(shotName("tutorial-building-details"));
+    play("lint\n");
     // The lesson waits for the upgrade, which only these details offer.
     play("back\nwait 300\nexpect TutorialBuildingDetails shown\ntap mBtTutorialBubble\nuntil-step 69\n");
     play("expect mBtUpgrade enabled\ntap mBtUpgrade\nuntil-step 70\nuntil TutorialBuildingDetails hidden\n");
