@@ -136,8 +136,14 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     const Ref<TutorialTabTrainUpgrades> tab = details()->tabUpgrade();
     ASSERT_TRUE(tab->highlightContainer());
     EXPECT_EQ(tab->highlightContainer().as<TrainUpgradeContainer>()->getID(), rows[1].techID) << "the last researched";
-    play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\ntap mBtDonate\nwait "
-         "300\n");
+    // The lesson that asks for a tick waits for one, and points at the row once the page has it.
+    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, tab->highlightContainer()->getAbsoluteBounds().center().x, 2);
+    play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\n");
+    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 3);
+    play("tap mBtDonate\nwait 300\n");
     EXPECT_EQ(account()->money(), 2000);
     EXPECT_EQ(train()->mCanPull, 3);
     EXPECT_TRUE(train()->upgrades().contains(210101));

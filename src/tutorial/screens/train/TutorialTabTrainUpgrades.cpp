@@ -6,15 +6,21 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
+#include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialItemIDUtil.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/steps/TutorialStep.h"
 
 #include <algorithm>
 
 namespace {
+
+/// How the lessons know a tick of an upgrade.
+constexpr const char* UPGRADE_ROW = "mBtUpgradeContainer";
 
 Ref<TutorialAccount> tutorialAccount() {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
@@ -90,7 +96,7 @@ void TutorialTabTrainUpgrades::rebuild() {
             const auto row = make<TrainUpgradeContainer>(getLocalLibrary(), entry, nullptr, false);
             mUpgradeContainer[entry.techID] = row;
             registerEventListener(row, TrainUpgradeContainer::UPDATE_EVENT,
-                                  {this, &TutorialTabTrainUpgrades::showSelection});
+                                  {this, &TutorialTabTrainUpgrades::onTicked});
             mLb->addRow(row);
             if (entry.isResearched)
                 mHighlightContainer = row;
@@ -98,6 +104,23 @@ void TutorialTabTrainUpgrades::rebuild() {
     }
     require("mTextEmpty")->setVisible(mUpgradeContainer.empty());
     showSelection();
+    pointAtUpgrade();
+}
+
+/// The page loads after the tap that opened it has moved the lessons on, so the step that asks for a tick finds the
+/// rows only now.
+void TutorialTabTrainUpgrades::pointAtUpgrade() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud();
+    if (hud && mHighlightContainer && machine && machine->currentStep() &&
+        machine->currentStep()->resolveButtonName() == UPGRADE_ROW)
+        hud->setHighlightArrow(mHighlightContainer);
+}
+
+void TutorialTabTrainUpgrades::onTicked() {
+    showSelection();
+    TutorialTrainDetails::reportTap(UPGRADE_ROW);
 }
 
 int TutorialTabTrainUpgrades::money() const {
@@ -121,7 +144,6 @@ void TutorialTabTrainUpgrades::showSelection() {
     button->setEnable(ticked > 0 && mPrice < money());
     EngineView::showDiscount(*button, std::nullopt);
     EngineView::showCoupons(*button, 0);
-    TutorialTrainDetails::reportTap("mBtUpgradeContainer");
 }
 
 void TutorialTabTrainUpgrades::onButtonClick(FXButton& button) {

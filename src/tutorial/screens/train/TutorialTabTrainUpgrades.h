@@ -32,6 +32,9 @@ public:
 private:
     void onLoadComplete() override;
     void rebuild();
+    void pointAtUpgrade();
+    /// A tick or untick: the sum again, and the lessons hear of it.
+    void onTicked();
     void showSelection();
     void buy();
     int money() const;
