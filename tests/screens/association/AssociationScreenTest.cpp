@@ -212,3 +212,25 @@ TEST_F(AssociationScreenTest, ALockedWorkerSlotNamesTheLevelThatOpensItBesideThe
         }
     }
 }
+
+TEST_F(AssociationScreenTest, OnlyTheChairAndTheDeputiesSeeTheButtonToDismissAWorker) {
+    driver.world().steering().answer(
+        "Personality.getPersonalitiesInformation",
+        Value::record({{"paidSlots", 0},
+                       {"auctions", Value::list()},
+                       {"personalities", Value::list({Value::record({{"personality_id", 1}, {"dateOfHire", -60}})})}}));
+    const Ref<Association> screen = open(Association::STATE_WORKER);
+    const auto workersTab = screen->getCurrentTab().as<TabAssociationWorkers>();
+    ASSERT_TRUE(workersTab);
+    workersTab->setTabState(TabAssociationWorkers::STATE_OWN);
+    play("wait 1500");
+    const Ref<AbstractTab> own = workersTab->getCurrentTab();
+    const Ref<FXElement> dismiss = own->require("mBoxEmployedWorker00.mBtDismiss");
+    const std::string userID = core()->profileManager()->getUserID();
+    for (const int title : {CorporationTitles::DEPUTY, CorporationTitles::MEMBER}) {
+        core()->corporationManager()->setTitle(userID, title);
+        own->updateScreen({CoreEvents::EVENT_PERSONALITY_DELETED});
+        ASSERT_EQ(core()->personalityManager()->getPersonalityCount(), 1);
+        EXPECT_EQ(dismiss->visible(), title == CorporationTitles::DEPUTY) << "title " << title;
+    }
+}
