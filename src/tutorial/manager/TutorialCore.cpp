@@ -102,7 +102,8 @@ void TutorialCore::closeInterface() {
 void TutorialCore::dispose() {
     if (isDisposed())
         return;
-    kill(std::exchange(mInitialization, nullptr));
+    // Also when the app ends without closing the tutorial, the screens that show the world go before it.
+    closeInterface();
     mScenarioType.clear();
     mSharedType.clear();
     mMapCtrl = kill(mMapCtrl);

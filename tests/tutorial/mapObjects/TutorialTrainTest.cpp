@@ -3,6 +3,8 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/trains/TrainNavigation.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXScreen.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
@@ -201,6 +203,19 @@ TEST_F(TutorialTrainRun, ATrainOnItsWayGoesWithTheTutorial) {
     EXPECT_TRUE(train->isDisposed());
     EXPECT_FALSE(train->getSoundChannel());
     driver.wait(22000);
+}
+
+TEST_F(TutorialTrainRun, TheScreensGoBeforeTheTrainsWhenTheAppEnds) {
+    play("tap-map city 1\nuntil TutorialCityDetailsTabGoods\n");
+    bool trainWasThere = false;
+    FXUI::getInstance()->addEventListener(FXScreen::SCREEN_DISPOSED, Listener::unowned([&](Event& event) {
+                                              const Ref<FXElement> screen = event.getParam().as<FXElement>();
+                                              if (screen && screen->name() == "TutorialCityDetailsTabGoods")
+                                                  trainWasThere = !train->isDisposed() && train->trainProperties();
+                                          }));
+    tutorial()->dispose();
+    EXPECT_TRUE(trainWasThere);
+    EXPECT_TRUE(train->isDisposed());
 }
 
 TEST_F(TutorialTrainRunInPortrait, ALoadedTrainRunsToTown) {
