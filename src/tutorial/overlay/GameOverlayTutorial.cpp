@@ -236,13 +236,17 @@ void GameOverlayTutorial::onTechScreenDisposed() {
 
 /// A chosen radio button takes no tap, so the research button is let go with the tree.
 void GameOverlayTutorial::releaseResearchButton() {
+    releaseViewButton("mBtResearch");
+}
+
+void GameOverlayTutorial::releaseViewButton(std::string_view name) {
     if (!isPortrait()) {
         selectToolbarRadio("mBtMap");
         return;
     }
     const Ref<FXElement> bar = getTabBar();
-    if (const Ref<FXRadioButton> research = bar ? bar->searchElementByName("mBtResearch").as<FXRadioButton>() : nullptr)
-        research->setButtonState(false);
+    if (const Ref<FXRadioButton> radio = bar ? bar->searchElementByName(name).as<FXRadioButton>() : nullptr)
+        radio->setButtonState(false);
 }
 
 void GameOverlayTutorial::disposeTechScreen() {
@@ -330,10 +334,7 @@ void GameOverlayTutorial::showTutorialStationScreen() {
     disposeTechScreen();
     mStation = make<TutorialStation>();
     // A station that goes another way is not asked for again.
-    registerEventListener(mStation, SCREEN_DISPOSED, {this, [this] {
-                                                          releaseEventListeners(std::exchange(mStation, nullptr));
-                                                          showMapControls(true);
-                                                      }});
+    registerEventListener(mStation, SCREEN_DISPOSED, {this, &GameOverlayTutorial::onStationDisposed});
     const Ref<FXUI> root = FXUI::getInstance();
     root->addChildAt(mStation, root->getChildIndex(this));
     showMapControls(false);
@@ -342,12 +343,17 @@ void GameOverlayTutorial::showTutorialStationScreen() {
 }
 
 void GameOverlayTutorial::closeStation() {
-    if (const Ref<TutorialStation> station = std::exchange(mStation, nullptr)) {
-        releaseEventListeners(station);
+    if (const Ref<TutorialStation> station = mStation) {
         station->removeFromParent();
         station->dispose();
-        showMapControls(true);
     }
+}
+
+void GameOverlayTutorial::onStationDisposed() {
+    releaseEventListeners(std::exchange(mStation, nullptr));
+    showMapControls(true);
+    // A chosen radio button takes no tap, so the station's is let go with it.
+    releaseViewButton("mBtTrainStation");
 }
 
 /// The label under the building that the step waits for; in portrait the station turns to it.

@@ -100,6 +100,8 @@ private:
     void placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale);
     void onHighlightedDisposed(Event& event);
     void closeStation();
+    void onStationDisposed();
+    void releaseViewButton(std::string_view name);
     Ref<FXElement> stationTarget(const TutorialStep& step) const;
 
     std::optional<Ref<FXElement>> trainScreenTarget(const std::string& name, int step) const;

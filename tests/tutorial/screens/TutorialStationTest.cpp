@@ -154,6 +154,20 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     EXPECT_FALSE(station());
 }
 
+TEST_P(TutorialStationVisit, OutsideItsLessonsTheStationLeadsBackToTheMap) {
+    play("tap mBtTrainStation\nuntil-step 45\n");
+    untilPlaced();
+    play("expect mBtBackToMap hidden\n");
+    tutorial()->gameOverlay()->showMap();
+    skipTo(75);
+    play("tap mBtTrainStation\n");
+    untilPlaced();
+    // A portrait station hides the bars, so it has its own way back.
+    play(GetParam() ? "tap mBtBackToMap\n" : "expect mBtBackToMap hidden\ntap mBtMap\n");
+    play("until TutorialStation hidden\n");
+    EXPECT_FALSE(station());
+}
+
 TEST_P(TutorialStationVisit, ASecondVisitLoadsThePicturesAgain) {
     play("tap mBtTrainStation\nuntil-step 45\n");
     untilPlaced();

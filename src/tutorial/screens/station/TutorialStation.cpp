@@ -5,11 +5,14 @@
 #include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/station/TutorialStationRules.h"
+#include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
 #include <cmath>
@@ -21,6 +24,7 @@ constexpr int ERA = 0;
 constexpr int TRACKS_LEVEL = 1;
 /// A drag longer than this between press and release opens nothing.
 constexpr double MAX_TAP_DISTANCE = 20;
+constexpr const char* BACK_TO_MAP = "mBtBackToMap";
 
 Ref<TutorialCore> tutorial() {
     return TutorialCore::existing();
@@ -63,9 +67,11 @@ void TutorialStation::onLoadComplete() {
         // In landscape too: the bar would cover the labels along the scene's lower edge, and no lesson here needs it.
         overlay->showTabBar(false);
     }
-    // The toolbar's map button is the way back. Without a close button the station is no screen that the HUD's
-    // next screen or the back key closes.
-    removeUnused(searchElementByName(STD_CLOSE_BUTTON_NAME));
+    // The landscape toolbar's map button is the way back; in portrait, which hides the bars, the close button leads
+    // to the map. Under another name it makes the station no screen that the HUD's next screen or the back key
+    // closes.
+    if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
+        isPortrait() ? close->setName(BACK_TO_MAP) : removeUnused(close);
     removeUnused(searchElementByName("mMarkerViewerBar"));
     mScene->fit();
     showTutorialMap(false);
@@ -159,11 +165,24 @@ void TutorialStation::onDescendantMouseUp(FXElement& element, const FXPointer& p
     TutorialScreen::onDescendantMouseUp(element, pointer);
 }
 
-void TutorialStation::onButtonClick(FXButton&) {
-    // The station has no button of its own in the lessons, and none of its taps is a lesson's.
+void TutorialStation::onButtonClick(FXButton& button) {
+    // None of the station's taps is a lesson's; the way back is there only outside the station's lessons.
+    if (button.hasName(BACK_TO_MAP) && !inStationLesson())
+        if (const Ref<GameOverlayTutorial> overlay = hud())
+            overlay->showMap();
+}
+
+/// Whether the step that stands now is one of the lessons on the station.
+bool TutorialStation::inStationLesson() const {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
+    return machine && machine->currentStep() &&
+           machine->currentStep()->screenID().starts_with(TutorialProperties::SCREEN_TYPE_STATION);
 }
 
 void TutorialStation::update(double delta) {
+    if (const Ref<FXElement> back = searchElementByName(BACK_TO_MAP))
+        back->setVisible(!inStationLesson());
     if (mScene && mScene->box())
         mScene->box()->setX(TutorialStationRules::glide(mScene->box()->x(), mStationFocusXTarget));
     TutorialScreen::update(delta);

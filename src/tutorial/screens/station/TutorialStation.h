@@ -9,7 +9,8 @@ class TutorialAccount;
 
 /// The tutorial's station: the game's scene with the player's eleven buildings at the account's levels. The player
 /// drags it about; a building under the finger lights up, and a tap on it goes to the HUD, which opens what the
-/// lesson allows. It has no construction times, bonuses, visitors or sound, and its buttons do nothing.
+/// lesson allows. It has no construction times, bonuses, visitors or sound; its one button, in portrait, leads back to
+/// the map outside the station's lessons.
 class TutorialStation final : public TutorialScreen {
 public:
     TutorialStation();
@@ -39,6 +40,7 @@ private:
     void onResize() override;
     void placeBuildings();
     int levelOf(int buildingType) const;
+    bool inStationLesson() const;
 
     Weak<TutorialAccount> mAccount;
     Ref<StationManager> mStationManager;
