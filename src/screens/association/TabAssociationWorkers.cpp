@@ -264,9 +264,14 @@ void AssociationWorkersTabAuction::bid() {
     require("mBtFound")->setEnable(false);
     if (!auction)
         return;
+    // A bid that takes the lead goes out to the world and is not applied here, so the stepper is reset here too, lest
+    // the same sum be bid again by a second tap.
     workers()->bidOnPersonality(auction->getID(), static_cast<int>(mStepper->getValue()),
                                 {this, [this] {
-                                     loadAuctions({this, &AssociationWorkersTabAuction::onLoaded});
+                                     loadAuctions({this, [this] {
+                                                       onLoaded();
+                                                       resetAfterBid(money());
+                                                   }});
                                  }});
 }
 
