@@ -26,7 +26,7 @@ AdventCalendar::AdventCalendar(bool useBackButton) : Screen(useBackButton) {
         mToday = calendar->activeDay();
         mTodayIndex = calendarToday(*calendar);
     }
-    loadXML(sharedLayout("AdventCalendar"));
+    loadXML(orientedLayout("AdventCalendar"));
 }
 
 void AdventCalendar::onLoadComplete() {

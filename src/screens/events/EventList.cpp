@@ -20,6 +20,7 @@
 #include "screens/events/ContainerEvent.h"
 #include "screens/events/EventScreen.h"
 #include "screens/events/EventScreenCtrl.h"
+#include "screens/minigames/search/MinigameSearchRedeemPrize.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/warnings/UpgradeInstantAccount.h"
 #include "screens/support/SupportNewTicket.h"
@@ -165,11 +166,8 @@ void EventList::addItems() {
     }
     if (mNotActivated)
         addItem(make<ContainerEvent>(ContainerEvent::Source(), TYPE_REGISTRATION));
-    for (Entry& entry : runningEntries(true)) {
-        // TODO(search game): the search game's counter, which opens MinigameSearchRedeemPrize.
-        if (entry.kind != TYPE_MINIGAME_ACTIVE)
-            addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
-    }
+    for (Entry& entry : runningEntries(true))
+        addItem(make<ContainerEvent>(std::move(entry.source), entry.kind));
 }
 
 void EventList::addItem(const Ref<ContainerEvent>& item) {
@@ -269,6 +267,8 @@ void EventList::onTap(ContainerEvent& item) {
     case TYPE_BETA_FEEDBACK:
         return openInHud(make<SupportNewTicket>(TicketRules::STATE_CATEGORY_BETA_FEEDBACK));
     case TYPE_MINIGAME_ACTIVE:
+        if (const auto screens = core()->eventScreenController())
+            screens->openScreen<MinigameSearchRedeemPrize>(EventScreenCtrl::SEASON_LIBRARY);
         return;
     case TYPE_ADVENT:
         if (const auto screens = core()->eventScreenController())

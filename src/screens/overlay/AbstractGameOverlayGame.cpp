@@ -12,6 +12,9 @@
 #include "screens/chat/Chat.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/events/EventList.h"
+#include "screens/events/EventScreenCtrl.h"
+#include "screens/minigames/search/MinigameSearchCongratulation.h"
+#include "screens/minigames/search/MinigameSearchItemFound.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudIndicators.h"
@@ -131,7 +134,12 @@ void AbstractGameOverlay::updateUI(const GameModel& model) {
     } else if (is(EVENT_ACHIEVEMENTS_UPDATE)) {
         updateAchievementInidicator();
     }
-    // TODO(search game): MINIGAME_SEARCH_FIND* opens MinigameSearchItemFound, MINIGAME_SEARCH_ENDED the congratulation.
+    if (const auto screens = core()->eventScreenController()) {
+        if (is(MINIGAME_SEARCH_FIND, MINIGAME_SEARCH_FIND_LAST_NORMAL, MINIGAME_SEARCH_FIND_SPECIAL))
+            screens->openScreen<MinigameSearchItemFound>(EventScreenCtrl::SEASON_LIBRARY, model.object["minigame"]);
+        else if (is(MINIGAME_SEARCH_ENDED))
+            screens->openScreen<MinigameSearchCongratulation>(EventScreenCtrl::SEASON_LIBRARY);
+    }
 }
 
 void AbstractGameOverlay::updateProfile(const Value& figures) {

@@ -21,6 +21,7 @@
 #include "screens/finances/Finances.h"
 #include "screens/licences/Licences.h"
 #include "screens/messenger/Messenger.h"
+#include "screens/minigames/search/MinigameSearchRedeemPrize.h"
 #include "screens/mtx/MTX.h"
 #include "screens/options/Options.h"
 #include "screens/profile/Profile.h"
@@ -162,7 +163,7 @@ Ref<FXScreen> inviteFriends() {
 }
 
 Ref<FXScreen> searchPrizes() {
-    return {}; // TODO(search game): make<MinigameSearchRedeemPrize>()
+    return make<MinigameSearchRedeemPrize>();
 }
 
 Ref<FXScreen> endgameWarning(const std::string& event) {

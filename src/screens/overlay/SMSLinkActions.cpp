@@ -8,6 +8,7 @@
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrackManager.h"
+#include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/SMSData.h"
@@ -111,7 +112,10 @@ void openAchievementScreen(int, const ValueList&) {
 }
 
 void openMinigameSearchOverview(int, const ValueList&) {
-    open(FeatureScreens::searchPrizes());
+    // Through the controller, which loads the prize list's library when no seasonal screen has it in.
+    if (const auto screens = core()->eventScreenController())
+        screens->openScreen("MinigameSearchRedeemPrize", EventScreenCtrl::SEASON_LIBRARY,
+                            &FeatureScreens::searchPrizes);
 }
 
 } // namespace SMSLinkActions
