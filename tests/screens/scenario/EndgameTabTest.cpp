@@ -1,0 +1,34 @@
+#include "localworld/Steering.h"
+#include "manager/core/Core.h"
+#include "region/objects/City.h"
+#include "region/objects/ObjectManager.h"
+#include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/scenario/Scenario.h"
+#include "screens/scenario/ScenarioCityRankingContainer.h"
+#include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXListBox.h"
+
+namespace {
+
+class EndgameTabTest : public RunningGameTest {};
+
+TEST_F(EndgameTabTest, ListsAWorldOfFewerThanFiveTowns) {
+    Value towns = Value::list();
+    for (const Ref<City>& city : core()->objectManager()->getConnectedCities()) {
+        if (towns.size() < 3)
+            towns.push(
+                Value::record({{"Id", city->getID()}, {"Level", 10}, {"LastLevelUp", -60}, {"ConnectedPlayer", 1}}));
+    }
+    ASSERT_EQ(towns.size(), 3);
+    driver.world().steering().answer("Location.getAllTowns", towns);
+    core()->gameOverlay()->addScreen(make<Scenario>(Scenario::STATE_ENDGAME));
+    player.waitFor("tUIContainerAnnouncement");
+    driver.wait(800);
+    const auto list = core()->gameOverlay()->activeScreen()->require<FXListBox>("mLbEndgame");
+    int shown = 0;
+    for (int row = 0; row < list->getNumRows(); ++row)
+        shown += list->getRow(row).as<ScenarioCityRankingContainer>() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+}
+
+} // namespace
