@@ -96,4 +96,15 @@ TEST_F(AdventCalendarScreenTest, OnlyAnOpenedLastDoorLeadsIntoTheSearchGame) {
     EXPECT_FALSE(libraryLoaded());
 }
 
+TEST_F(AdventCalendarScreenTest, OpensNoDoorOnADayWithoutOne) {
+    // The day before the first: the calendar has no door for today.
+    openCalendarOn(0);
+    EXPECT_FALSE(core()->adventCalendarCtrl()->model()->activeDay());
+    EXPECT_EQ(calendar()->doors().size(), 24u);
+    tap("mDoor2.mBtCalendarDoorDefault");
+    driver.wait(1000);
+    EXPECT_EQ(callCount("Event.openDoor"), 0);
+    EXPECT_FALSE(showsPrize());
+}
+
 } // namespace
