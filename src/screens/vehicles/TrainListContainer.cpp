@@ -20,63 +20,30 @@
 
 namespace {
 
-/// The width of an amount badge for each character of its text.
-constexpr int CHAR_COEF = 16;
-
-constexpr const char* FIRST_BADGE = "mImgLoad01";
-constexpr const char* SECOND_BADGE = "mImgLoad02";
-constexpr const char* PLAIN_CIRCLE = "SpriteUICircle-72";
-constexpr const char* ALERT_CIRCLE = "SpriteUICircleAlert-72";
 constexpr const char* CHANGING_ICON = "Icons/IcoChanging-48";
-constexpr const char* SLEEPING_ICON = "Shapes/ShpSleeping";
 
 } // namespace
 
 TrainListContainer::TrainListContainer(const FXScreen& host, const Ref<Train>& train, VehicleListProperties::Mode mode)
-    : FXElement(host.getLocalLibrary()), mTrain(train), mMode(mode) {
-    const Ref<FXElement> container = host.createElement("tUIContainerTrainModified");
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    container->setData(train);
-    addChild(container);
+    : TrainRowView(host, Value(train)), mTrain(train), mMode(mode) {
     mIndicatorProgress = require<FXProgressBar>("mBarLoading");
-    mConditionBar = require("mBarTrainCondition");
-    mName = require("mTextTrainName");
-    mPicture = require("mImgTrain");
     mBoostIcon = require("mIcoBoost");
     mMechanicIcon = require("mIcoMechanic");
-    mProfit = require("mTextProfit");
-    mProfitLabel = require("mTextProfitLabel");
-    mFirstBadge = findBadge(*this, FIRST_BADGE);
-    mSecondBadge = findBadge(*this, SECOND_BADGE);
     setPieRunning(false);
     registerEventListener(train, Train::UPDATE_EVENT, {this, &TrainListContainer::updateData});
-    // Where trains are chosen, the row has a check box instead.
-    if (const Ref<FXElement> center = searchElementByName("mBtCenter"))
-        registerEventListener(center, FXButton::BUTTON_UP, {this, &TrainListContainer::onTrainCenter});
+    onCenter({this, &TrainListContainer::onTrainCenter});
     updateData();
 }
 
 TrainListContainer::~TrainListContainer() = default;
 
-TrainListContainer::Badge TrainListContainer::findBadge(const FXElement& row, std::string_view name) {
-    const Ref<FXElement> root = row.require(name);
-    const Ref<FXElement> amountBox = root->require("ImgDisplayAmount");
-    return {.root = root,
-            .circle = root->require("ImgSpriteUICircle-72"),
-            .icon = root->require("mIcon"),
-            .amountBox = amountBox,
-            .amount = amountBox->require("mAmount")};
-}
-
 void TrainListContainer::updateData() {
     const int condition = mTrain->trainProperties()->reliability();
     const bool hasMechanic = mTrain->mechanic()->hasMechanic();
-    mConditionBar->require("mBar")->setImage(hasMechanic ? "SpriteUIMeterStandardMTX"
-                                                         : TrainUtils::getReliabilityColor(condition));
-    mConditionBar->setProgress(condition);
-    mName->setLiteralText(mTrain->trainProperties()->nameWithPosition());
-    mPicture->setImage(mTrain->getIconName());
+    showCondition(condition, hasMechanic ? std::string_view("SpriteUIMeterStandardMTX")
+                                         : TrainUtils::getReliabilityColor(condition));
+    showName(mTrain->trainProperties()->nameWithPosition());
+    showPicture(mTrain->getIconName());
     mBoostIcon->setVisible(mTrain->boost()->hasSpeedBoost());
     mMechanicIcon->setVisible(hasMechanic);
     showValue();
@@ -115,8 +82,7 @@ void TrainListContainer::showCountDown(double seconds) {
 // The badges
 
 void TrainListContainer::showBadges() {
-    mFirstBadge.root->setVisible(false);
-    mSecondBadge.root->setVisible(false);
+    hideBadges();
     if (mTrain->isInMuseum())
         return showSign(ALERT_CIRCLE, "Shapes/ShpHeadquarters");
     if (mTrain->getRemainingMuseumTime() > 0) {
@@ -136,40 +102,27 @@ void TrainListContainer::showRunningBadges() {
             if (mTrain->isSleeping())
                 return showSign(ALERT_CIRCLE, SLEEPING_ICON);
             showSign(PLAIN_CIRCLE, CHANGING_ICON);
-            return showGood(mSecondBadge, good, transfer.unload);
+            return showGood(SECOND_BADGE, good, transfer.unload);
         }
     }
     setPieRunning(false);
     if (mTrain->isSleeping())
         return showSign(ALERT_CIRCLE, SLEEPING_ICON);
     const GoodAmounts& loads = mTrain->trainProperties()->scheduleSum();
-    showGood(mFirstBadge, loads.begin()->first, loads.begin()->second);
+    showGood(FIRST_BADGE, loads.begin()->first, loads.begin()->second);
     if (loads.size() > 1)
-        showGood(mSecondBadge, loads.rbegin()->first, loads.rbegin()->second);
+        showGood(SECOND_BADGE, loads.rbegin()->first, loads.rbegin()->second);
 }
 
 void TrainListContainer::showHeldBadges() {
     const auto& [good, waggons] = *mTrain->trainProperties()->scheduleSum().rbegin();
     showSign(PLAIN_CIRCLE, CHANGING_ICON);
-    showGood(mSecondBadge, good, waggons);
+    showGood(SECOND_BADGE, good, waggons);
 }
 
-void TrainListContainer::showSign(std::string_view circle, std::string_view icon) {
-    mFirstBadge.root->setVisible(true);
-    mFirstBadge.circle->setImage(circle);
-    mFirstBadge.icon->setImage(icon);
-    mFirstBadge.amountBox->setVisible(false);
-}
-
-void TrainListContainer::showGood(const Badge& badge, int good, int waggons) {
-    badge.root->setVisible(true);
-    badge.circle->setImage(PLAIN_CIRCLE);
-    ResourceUtil::setIcon(badge.icon, good);
-
-    const std::string text = std::to_string(waggons) + "/" + std::to_string(mTrain->trainUpgrade()->maxNumWaggons());
-    badge.amountBox->setVisible(true);
-    badge.amountBox->setWidth(CHAR_COEF * int(text.size()));
-    badge.amount->setText(text);
+void TrainListContainer::showGood(BadgeSlot slot, int good, int waggons) {
+    TrainRowView::showGood(slot, good,
+                           std::to_string(waggons) + "/" + std::to_string(mTrain->trainUpgrade()->maxNumWaggons()));
 }
 
 void TrainListContainer::setPieRunning(bool isRunning) {
@@ -215,8 +168,7 @@ void TrainListContainer::dispose() {
     mCountDown = kill(mCountDown);
     mUpdateIndicatorProgress = false;
     mIndicatorProgress = nullptr;
-    mConditionBar = mName = mPicture = mBoostIcon = mMechanicIcon = mProfit = mProfitLabel = nullptr;
-    mFirstBadge = mSecondBadge = {};
+    mBoostIcon = mMechanicIcon = nullptr;
     mTrain = nullptr;
-    FXElement::dispose();
+    TrainRowView::dispose();
 }
