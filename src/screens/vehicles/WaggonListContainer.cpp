@@ -12,7 +12,6 @@
 #include "rules/WaggonRules.h"
 #include "screens/base/Popup.h"
 #include "screens/controls/ValueControl.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr const char* TEMPLATE = "tUIContainerWaggon";
 /// The palette's tones for money on paper: what is spent, and what comes in.
 constexpr std::uint32_t COST_COLOR = 0xC0141A;
 constexpr std::uint32_t PROCEEDS_COLOR = 0x2A7236;
@@ -28,16 +26,9 @@ constexpr std::uint32_t PROCEEDS_COLOR = 0x2A7236;
 } // namespace
 
 WaggonListContainer::WaggonListContainer(const FXScreen& host, int typeID, int amount, int idleWagons)
-    : FXElement(host.getLocalLibrary()), mTypeID(typeID), mAmount(amount), mIdleWagons(idleWagons),
+    : WaggonRowView(host, typeID), mAmount(amount), mIdleWagons(idleWagons),
       mWaggonPrice(core()->propertyManager()->getProperty("const_factories", typeID)["waggonPrice"].toInt()) {
-    const Ref<FXElement> container = host.createElement(TEMPLATE);
-    setProperty(PROPERTY_WIDTH, container->getProperty(PROPERTY_WIDTH));
-    setProperty(PROPERTY_HEIGHT, container->getProperty(PROPERTY_HEIGHT));
-    container->setData(typeID);
-    addChild(container);
-    mTextCosts = require("mTextCosts");
-    mBtOK = require("mBtOK");
-    mVC = make<ValueControl>(require("mStepper"), 0, MAX_WAGGON_TRADE, 1, 0);
+    mVC = make<ValueControl>(stepper(), 0, MAX_WAGGON_TRADE, 1, 0);
     registerEventListener(mVC, ValueControl::VALUE_CHANGED, {this, &WaggonListContainer::onStepperChange});
     registerEventListener(mBtOK, FXButton::BUTTON_UP, {this, &WaggonListContainer::onConfirm});
     updateView();
@@ -48,9 +39,7 @@ WaggonListContainer::~WaggonListContainer() = default;
 void WaggonListContainer::updateView() {
     mBuyNum = 0;
     mPrice = 0;
-    require("mImgWaggon")->setImage("Waggons/Waggon" + Utils::ndigits(mTypeID, 2));
-    ResourceUtil::setIcon(require(TEMPLATE + std::string(".mImgLoad01.ImgSpriteUICircle-72.mIcon")), mTypeID);
-    require("mAmount")->setText(std::to_string(mAmount));
+    showAmount(mAmount);
 
     mVC->setRange(-mIdleWagons, MAX_WAGGON_TRADE);
     mVC->enable(true);
@@ -58,10 +47,10 @@ void WaggonListContainer::updateView() {
     updateControlStatus();
     updatePrice(false);
 
-    std::string name = translate("IDS_RESS_" + Utils::ndigits(mTypeID, 3));
+    std::string name = translate("IDS_RESS_" + Utils::ndigits(getWaggonType(), 3));
     if (mIdleWagons > 0)
         name += " (" + translate("IDS_UNUSED") + std::to_string(mIdleWagons) + ")";
-    require("mTextWaggonName")->setText(name);
+    showName(name);
 }
 
 void WaggonListContainer::onStepperChange() {
@@ -77,11 +66,7 @@ void WaggonListContainer::updatePrice(bool isStepperChange) {
 
     const Ref<FXElement> forbidden = require("mBtOK.mForbidden");
     forbidden->setVisible(mBuyNum < 0 && !maySell());
-    if (mBuyNum == 0)
-        mTextCosts->setText("");
-    else
-        mTextCosts->setText(Locale::currency(-mPrice));
-    mTextCosts->setColor(mBuyNum > 0 ? COST_COLOR : PROCEEDS_COLOR);
+    showCosts(mBuyNum == 0 ? "" : Locale::currency(-mPrice), mBuyNum > 0 ? COST_COLOR : PROCEEDS_COLOR);
 
     if (isStepperChange) {
         dispatchStatus(STATUS_PENDING);
@@ -124,11 +109,11 @@ void WaggonListContainer::onConfirm() {
     if (mBuyNum > 0) {
         if (mPrice > core()->profileManager()->getMoney())
             return Popup::showPopup("IDS_MESSAGE_TEXT_NO_MONEY");
-        waggons->buyWaggon(mTypeID, mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
+        waggons->buyWaggon(getWaggonType(), mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
     } else if (mBuyNum < 0) {
         if (!maySell())
             return Popup::showPopup("IDS_MESSAGE_TEXT_NO_RIGHTS_FOR_SITTER");
-        waggons->sellWaggon(mTypeID, -mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
+        waggons->sellWaggon(getWaggonType(), -mBuyNum, {}, {this, &WaggonListContainer::onTradeFailed});
     }
     mAmount += mBuyNum;
     mIdleWagons += mBuyNum;
@@ -139,7 +124,7 @@ void WaggonListContainer::onConfirm() {
 /// The stock was left as it was, so the row shows it again.
 void WaggonListContainer::onTradeFailed() {
     const auto& stock = core()->waggonManager()->getWaggons();
-    if (const auto found = stock.find(mTypeID); found != stock.end()) {
+    if (const auto found = stock.find(getWaggonType()); found != stock.end()) {
         mAmount = found->second->getAmount();
         mIdleWagons = found->second->getFree();
     }
@@ -148,7 +133,5 @@ void WaggonListContainer::onTradeFailed() {
 
 void WaggonListContainer::dispose() {
     mVC = kill(mVC);
-    mTextCosts = nullptr;
-    mBtOK = nullptr;
-    FXElement::dispose();
+    WaggonRowView::dispose();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "system/UI/fxUI/FXElement.h"
+#include "screens/vehicles/WaggonRowView.h"
 
 class FXScreen;
 class ValueControl;
 
 /// The waggon depot's row of one good: how many waggons the player owns and how many stand free, and a stepper with
 /// which to buy more or sell free ones. While its stepper is off 0 the row asks its page to lock the other rows.
-class WaggonListContainer final : public FXElement {
+class WaggonListContainer final : public WaggonRowView {
 public:
     /// {target: the row, status}: `STATUS_PENDING` when the stepper has moved, `STATUS_AT_REST` when it is back at 0.
     static constexpr const char* STATUS_EVENT = "STATUS_EVENT";
@@ -36,7 +36,6 @@ public:
     /// The money of the pending change: a cost above 0, proceeds below.
     int price() const { return mPrice; }
     int waggonPrice() const { return mWaggonPrice; }
-    int getWaggonType() const { return mTypeID; }
 
     void dispose() override;
 
@@ -49,13 +48,10 @@ private:
     void onTradeFailed();
     static bool maySell();
 
-    int mTypeID;
     int mAmount;
     int mIdleWagons;
     int mBuyNum = 0;
     int mPrice = 0;
     int mWaggonPrice;
     Ref<ValueControl> mVC;
-    Ref<FXElement> mTextCosts;
-    Ref<FXElement> mBtOK;
 };
