@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 EngineFigures EngineFigures::ofEngine(const Value& row) {
     return {.waggons = row["max_num_waggons"].toInt(),
             .speed = row["speed"].toInt(),
@@ -106,6 +108,14 @@ void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinI
             onShown();
     };
     image->setPng(file, {image, onLoaded});
+}
+
+void coverFrame(const FXElement& frame, FXElement& picture, double width, double height) {
+    if (width <= 0 || height <= 0)
+        return;
+    const double scale = std::max(frame.rawHeight() / height, frame.rawWidth() / width);
+    picture.setWidth(width * scale);
+    picture.setHeight(height * scale);
 }
 
 std::string slotsIcon(int slots) {

@@ -38,6 +38,9 @@ void showTraits(FXElement& layout, const Value& engine);
 /// Loads the portrait of an engine or a skin. Of several that are asked for in quick succession, the last one stays.
 void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinID, const Callback<>& onShown = {});
 
+/// Sizes a picture of `width` by `height` so that it covers the frame, keeping its proportions.
+void coverFrame(const FXElement& frame, FXElement& picture, double width, double height);
+
 std::string slotsIcon(int slots);
 /// Shows a part of a column in that height, or hides it and closes the gap.
 void unfold(FXElement& part, bool shown, double height);

@@ -118,10 +118,7 @@ void TrainBuy::fitBackground() {
     if (!mBackground)
         return;
     const Ref<FXElement> frame = require("mGroupBackground");
-    const double scale = std::max(frame->rawHeight() / mBackground->height(), frame->rawWidth() / mBackground->width());
-    const Ref<FXElement> picture = frame->require("tSpritePanel");
-    picture->setWidth(mBackground->width() * scale);
-    picture->setHeight(mBackground->height() * scale);
+    EngineView::coverFrame(*frame, *frame->require("tSpritePanel"), mBackground->width(), mBackground->height());
 }
 
 // Browsing
