@@ -9,7 +9,7 @@
 #include "manager/train/WaggonManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/AbstractTab.h"
-#include "screens/utils/ResourceUtil.h"
+#include "screens/train/schedule/WaggonOfferView.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 
@@ -25,9 +25,7 @@ BuyWaggonSchedule::BuyWaggonSchedule(int good, int wanted, const Callback<>& onB
 
 void BuyWaggonSchedule::onLoadComplete() {
     Screen::onLoadComplete();
-    require("mTextHeadline")->setText(mFreeWaggons > 0 ? "IDS_QUESTION_WAGGONS" : "IDS_WARNING_WAGGONS");
-    require("mText")->setText(mFreeWaggons > 0 ? "IDS_HINT_WAGGONS_01" : "IDS_QUESTION_WAGGONS");
-    ResourceUtil::setIcon(require("mImgGood.mIcon"), mTypeID);
+    WaggonOfferView::showQuestion(*this, mTypeID, mFreeWaggons > 0);
     mAmount = std::max(std::min(mWaggonNum, affordableAmount()), 1);
     mCoupons = core()->profileManager()->getCouponWaggons();
     require("mCoupon")->setVisible(mCoupons > 0);
@@ -54,9 +52,8 @@ bool BuyWaggonSchedule::canPayFor(int amount) const {
 }
 
 void BuyWaggonSchedule::updateDialog() {
-    require("mValue")->setText(std::to_string(mAmount));
-    require("mTextPrice")->setText(Locale::currency(double(waggonPrice()) * std::max(mAmount - mCoupons, 0)));
-    require("mTextBalance")->setText(Locale::currency(core()->profileManager()->getMoney()));
+    WaggonOfferView::showOrder(*this, mAmount, double(waggonPrice()) * std::max(mAmount - mCoupons, 0),
+                               core()->profileManager()->getMoney());
     require("mBtConfirm")->setEnable(canPayFor(mAmount));
     require("mBtPlus")->setEnable(mAmount < mMaxWaggons && canPayFor(mAmount + 1));
     require("mBtMinus")->setEnable(mAmount > 1);
