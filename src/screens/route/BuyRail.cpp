@@ -17,6 +17,7 @@
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/ScreenLoader.h"
+#include "screens/route/RouteBuyView.h"
 #include "screens/utils/ResourceUtil.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -36,10 +37,10 @@ int freeTracks() {
 void showPlace(FXElement& row, const std::string& id) {
     const auto place = core()->objectManager()->getObject(id);
     const bool isCity = core()->objectManager()->getCities().contains(id);
-    row.require("mImgPlace")->setImage(isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()));
-    row.require("mTextPlace")->setText(place->getName());
-    row.require("mTextWhere")
-        ->setText(isCity ? Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}) : place->getShortName());
+    RouteBuyView::showPlace(
+        row, {.icon = isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()),
+              .name = place->getName(),
+              .where = isCity ? Locale::translate("IDS_ROUTE_CITY_LEVEL", {place->level()}) : place->getShortName()});
 }
 
 void showPriceMark(FXElement& mark, bool shown, const std::string& text) {
@@ -73,9 +74,7 @@ void BuyRail::onPrice(const DataObject& answer) {
     mRoutePrice = answer.value["Price"].toInt();
     mDepotPrice = answer.value["DepotPrice"].toInt();
     showFreeTracks();
-    require("mTextRouteCosts")->setText(Locale::currency(mRoutePrice));
-    require("mTextConnectCity")->setText(Locale::currency(mDepotPrice));
-    require("mBtBuyRoute")->setText(translate("IDS_BUILD_FOR", {Locale::currency(fullPrice())}));
+    RouteBuyView::showPrice(*this, mRoutePrice, mDepotPrice);
     buyAvailability(core()->profileManager()->getMoney());
 }
 
