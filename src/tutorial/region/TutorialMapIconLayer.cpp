@@ -19,7 +19,9 @@
 #include "tutorial/manager/TutorialTrackList.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/screens/vehicles/TutorialBuyTrack.h"
 
 #include <algorithm>
 
@@ -303,7 +305,8 @@ void TutorialMapIconLayer::openTrainDetails(const Ref<TutorialTrain>& train) {
 void TutorialMapIconLayer::openBuyTrack(const Ref<TutorialTrackList>& track) {
     if (!track)
         return;
-    // TODO(tutorial-icons): the HUD opens TutorialBuyTrack for the track.
+    if (const Ref<TutorialCore> core = TutorialCore::existing(); core && core->gameOverlay())
+        core->gameOverlay()->addScreen(make<TutorialBuyTrack>(track));
 }
 
 void TutorialMapIconLayer::dispose() {

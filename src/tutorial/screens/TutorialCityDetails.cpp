@@ -1,7 +1,6 @@
 #include "tutorial/screens/TutorialCityDetails.h"
 
 #include "manager/sound/ZarventhalSoundSystem.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/region/RegionTutorial.h"
@@ -46,20 +45,6 @@ void TutorialCityDetails::update(double delta) {
             lockClose(false);
     }
     TutorialScreen::update(delta);
-}
-
-bool TutorialCityDetails::isCloseLocked() const {
-    const Ref<FXElement> close = searchElementByName("mBtClose");
-    return close && !close->enabled();
-}
-
-void TutorialCityDetails::onBack() {
-    // The back key is the close button's other way, and a lesson that locks the one locks the other.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
-    TutorialScreen::onBack();
 }
 
 void TutorialCityDetails::dispose() {

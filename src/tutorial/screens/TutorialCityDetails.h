@@ -15,13 +15,11 @@ public:
 
     TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map);
 
-    void onBack() override;
     void update(double delta = 0) override;
     void dispose() override;
 
 private:
     void onLoadComplete() override;
-    bool isCloseLocked() const;
     /// The close button and the back key are locked until the lessons reach `FIRST_CLOSEABLE_STEP`.
     void lockClose(bool locked);
 

@@ -1,6 +1,7 @@
 #include "tutorial/screens/TutorialScreen.h"
 
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -53,6 +54,20 @@ void TutorialScreen::onButtonClick(FXButton& button) {
     reportToTutorial(button);
     if (!isClosing())
         Screen::onButtonClick(button);
+}
+
+bool TutorialScreen::isCloseLocked() const {
+    const Ref<FXElement> close = searchElementByName("mBtClose");
+    return close && !close->enabled();
+}
+
+void TutorialScreen::onBack() {
+    if (isCloseLocked()) {
+        // The interface let go of the screen as the key came; it stays the one that the key closes.
+        FXUI::getInstance()->addCloseableScreen(this);
+        return;
+    }
+    Screen::onBack();
 }
 
 // Pages

@@ -19,9 +19,12 @@ public:
     static void reportToTutorial(FXButton& button);
 
     void onButtonClick(FXButton& button) override;
+    /// The back key is the close button's other way: while the close button is locked, the back key does nothing.
+    void onBack() override;
 
 protected:
     void onLoadComplete() override;
+    bool isCloseLocked() const;
     /// Keeps the current step's id; the last one stays when there is no step.
     void updateCurrentStep();
     virtual void updateScreen(const Value& /*data*/ = {}) {}

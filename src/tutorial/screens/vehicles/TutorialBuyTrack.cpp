@@ -1,0 +1,92 @@
+#include "tutorial/screens/vehicles/TutorialBuyTrack.h"
+
+#include "region/objects/StaticObject.h"
+#include "screens/route/RouteBuyView.h"
+#include "screens/utils/ResourceUtil.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/lang/Locale.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackList.h"
+#include "tutorial/mapObjects/TutorialCity.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/steps/TutorialStep.h"
+
+namespace {
+
+constexpr const char* BUY_BUTTON = "mBtBuyRoute";
+/// Tracks that the depot allows beside the one offered.
+constexpr int FREE_TRACKS = 1;
+
+} // namespace
+
+TutorialBuyTrack::TutorialBuyTrack(Ref<TutorialTrackList> tl) : mTrackList(std::move(tl)) {
+    loadXML(sharedLayout("RouteBuy"));
+}
+
+void TutorialBuyTrack::onLoadComplete() {
+    removeUnused(searchElementByName("mBtInstant"));
+    require("mBtCancel")->setVisible(false);
+    require("mTextHint")->setText(translate("IDS_HINT_NEW_TRACKS", {Locale::number(FREE_TRACKS)}));
+    RouteBuyView::showPrice(*this, PRICE, 0);
+    for (const char* mark : {"mBtBuyRoute.mDiscount", "mBtBuyRoute.mCoupon"})
+        require(mark)->setVisible(false);
+    if (mTrackList) {
+        showPlace("mOrigin", mTrackList->getOrigin());
+        showPlace("mDestination", mTrackList->getDestination());
+    }
+    require("mBtBuyRoute")->setEnable(isBuyable());
+    TutorialScreen::onLoadComplete();
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (!hud)
+        return;
+    hud->showTabBar(false);
+    // The step that waits for the purchase was shown while the dialog was still loading.
+    const Ref<TutorialCtrl> machine = tutorial->tutorialCtrl();
+    if (machine && machine->currentStep() && machine->currentStep()->resolveButtonName() == BUY_BUTTON && isBuyable())
+        hud->setHighlightArrow(require(BUY_BUTTON));
+}
+
+void TutorialBuyTrack::showPlace(const char* row, const std::string& placeID) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<RegionTutorial> map = tutorial ? tutorial->regionTutorial() : nullptr;
+    const Ref<StaticObject> place = map ? map->tutorialObject(placeID).as<StaticObject>() : nullptr;
+    if (!place)
+        return;
+    const bool isCity = place.as<TutorialCity>() != nullptr;
+    RouteBuyView::showPlace(
+        *require(row), {.icon = isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()),
+                        .name = place->getName(),
+                        .where = isCity ? translate("IDS_ROUTE_CITY_LEVEL", {place->level()}) : place->getShortName()});
+}
+
+bool TutorialBuyTrack::isBuyable() const {
+    return mTrackList && mTrackList->getState() == TutorialTrackList::STATE_BUYABLE;
+}
+
+void TutorialBuyTrack::onButtonClick(FXButton& button) {
+    if (button.hasName("mBtBuyRoute"))
+        buy();
+    TutorialScreen::onButtonClick(button);
+}
+
+/// A track under construction or owned is not for sale: a second tap charges nothing.
+void TutorialBuyTrack::buy() {
+    if (!isBuyable())
+        return;
+    mTrackList->setState(TutorialTrackList::STATE_BUILDING);
+    require("mBtBuyRoute")->setEnable(false);
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialAccount())
+        tutorial->tutorialAccount()->updateProfile(Value::record({{"money", -PRICE}}));
+}
+
+void TutorialBuyTrack::dispose() {
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        tutorial && tutorial->gameOverlay() && !tutorial->gameOverlay()->isDisposed())
+        tutorial->gameOverlay()->showTabBar(true);
+    mTrackList = nullptr;
+    TutorialScreen::dispose();
+}
