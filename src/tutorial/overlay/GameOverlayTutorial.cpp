@@ -6,6 +6,7 @@
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/HudStatusBar.h"
+#include "screens/overlay/ScreenClass.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXRadioButton.h"
@@ -33,6 +34,7 @@
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/screens/vehicles/TutorialVehicles.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
@@ -102,7 +104,7 @@ const char* scheduleStop(int step) {
 
 GameOverlayTutorial::GameOverlayTutorial() {
     setName("GAME_OVERLAY");
-    // TODO(tutorial-vehicles): "mBtTrainList" opens TutorialVehicles.
+    mScreenMap = {{"mBtTrainList", screenClass<TutorialVehicles>}};
     loadXML(isPortrait() ? "scenarios/classic/GameOverlayMOB.xml" : "scenarios/classic/GameOverlay.xml");
 }
 

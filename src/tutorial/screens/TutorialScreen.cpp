@@ -67,6 +67,9 @@ void TutorialScreen::onBack() {
         FXUI::getInstance()->addCloseableScreen(this);
         return;
     }
+    // A lesson that waits for the close button takes the key as well.
+    if (searchElementByName("mBtClose"))
+        reportToTutorial(*make<FXButton>(nullptr, "mBtClose"));
     Screen::onBack();
 }
 

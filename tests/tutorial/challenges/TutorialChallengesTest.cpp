@@ -1,6 +1,5 @@
 #include "tutorial/challenges/TutorialChallenges.h"
 #include "enums/vestrel/ResourceIDs.h"
-#include "screens/controls/CountDown.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -10,6 +9,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ protected:
 
     static Ref<TutorialCtrl> machine() { return TutorialCore::getInstance()->tutorialCtrl(); }
     static int step() { return machine()->currentStepNumber(); }
+    static Ref<TutorialMapIconLayer> layer() { return TutorialCore::getInstance()->regionTutorial()->iconLayer(); }
     static Ref<TutorialCity> city() {
         return TutorialCore::getInstance()
             ->regionTutorial()
@@ -115,23 +116,22 @@ TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevel
     city()->deliverRes(ResourceIDs::COAL, 5);
     EXPECT_EQ(challenges->coalProgress(), 9);
     EXPECT_EQ(step(), COAL_STEP);
+    ASSERT_TRUE(layer()->competitionContainer());
     city()->deliverRes(ResourceIDs::COAL, 1);
     EXPECT_EQ(step(), COAL_STEP + 1);
+    EXPECT_FALSE(layer()->competitionContainer());
 }
 
 TEST_F(TutorialChallengeRun, TheAnnouncementEndsItsStepAtItsLastSecondsOnlyWhenThatStepIsCurrent) {
-    const auto announcement = make<CountDown>(10.0);
-    // In place of the one that the map shows from the step that announces it.
     reach(COMPETITION_OVER_STEP - 1);
-    machine()->challenges()->watchAnnouncement(announcement);
-    play("skip 8\n");
+    ASSERT_TRUE(layer()->competitionContainer());
+    // The announcement runs out while the player is a step earlier: nothing moves.
+    play("skip 57\n");
     EXPECT_EQ(step(), COMPETITION_OVER_STEP - 1);
-    // Reached with two seconds left: the next second moves on.
     machine()->nextStep();
     EXPECT_EQ(step(), COMPETITION_OVER_STEP);
     play("wait 1100\n");
     EXPECT_EQ(step(), COMPETITION_OVER_STEP + 1);
-    announcement->dispose();
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void TutorialVehiclesTabWaggons::addRow(int good) {
 }
 
 void TutorialVehiclesTabWaggons::showCounter(const WaggonRowView& row) {
-    row.stepper()->require("mValue.mLabel")->setText(std::to_string(mNumCounter));
+    row.stepper()->require("mValue")->setText(std::to_string(mNumCounter));
 }
 
 void TutorialVehiclesTabWaggons::updatePrice() {

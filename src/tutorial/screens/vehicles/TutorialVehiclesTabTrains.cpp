@@ -1,0 +1,91 @@
+#include "tutorial/screens/vehicles/TutorialVehiclesTabTrains.h"
+
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "tutorial/manager/TutorialAccount.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/vehicles/TutorialBuyTrain.h"
+#include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
+#include "tutorial/screens/vehicles/TutorialVehiclesList.h"
+
+namespace {
+
+constexpr const char* BUY_ENGINE = "BtBuyEngine";
+
+} // namespace
+
+TutorialVehiclesTabTrains::TutorialVehiclesTabTrains(const Ref<Screen>& vehicles)
+    : TutorialTab(vehicles, sharedLayout("VehiclesTabTrains")) {}
+
+void TutorialVehiclesTabTrains::onLoadComplete() {
+    mLb = require<FXListBox>("mLbTrains");
+    mVehicleList = make<TutorialVehiclesList>(Ref<FXScreen>(this), mLb);
+    // The tutorial services a train from its details, and has neither sorting nor the actions on a selection.
+    for (const char* name : {"mBtServiceAllTrains", "mTextTipp", "mBtFilter", "mToolBar"})
+        TutorialScreen::removeUnused(searchElementByName(name));
+    updateBuyButton();
+    TutorialTab::onLoadComplete();
+}
+
+void TutorialVehiclesTabTrains::updateBuyButton() {
+    const Ref<TutorialAccount> account = TutorialCore::getInstance()->tutorialAccount();
+    require("BtBuyEngine")->setEnable(account && account->numTrains() < account->trainslots());
+}
+
+void TutorialVehiclesTabTrains::updateVehicleList() {
+    updateBuyButton();
+    mVehicleList->fillListBox();
+}
+
+void TutorialVehiclesTabTrains::onButtonClick(FXButton& button) {
+    // Only the purchase is a lesson's; the page's other buttons are not told.
+    if (button.hasName(BUY_ENGINE)) {
+        openBuyTrain();
+        TutorialScreen::reportToTutorial(button);
+    }
+    AbstractTab::onButtonClick(button);
+}
+
+void TutorialVehiclesTabTrains::openBuyTrain() {
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    if (!hud)
+        return;
+    if (mBuyTrain)
+        releaseEventListeners(mBuyTrain);
+    mBuyTrain = make<TutorialBuyTrain>(true);
+    // The engine comes with the step that the purchase resolves, so the list shows it once the showroom closes.
+    registerEventListener(mBuyTrain, SCREEN_DISPOSED, {this, &TutorialVehiclesTabTrains::onBuyTrainClosed});
+    hud->addChild(mBuyTrain);
+}
+
+void TutorialVehiclesTabTrains::onBuyTrainClosed() {
+    releaseEventListeners(std::exchange(mBuyTrain, nullptr));
+    if (!isClosing() && mVehicleList)
+        updateVehicleList();
+}
+
+void TutorialVehiclesTabTrains::onListBoxChange(FXListBox& list) {
+    const Ref<FXElement> row = list.getSelectedRow();
+    if (!row)
+        return;
+    list.clearSelection();
+    if (row->hasName(TutorialVehiclesList::FREE_SLOT_ROW)) {
+        openBuyTrain();
+        TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, BUY_ENGINE));
+    } else if (row.as<TutorialTrainListContainer>()) {
+        TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, TutorialTrainListContainer::ROW_NAME));
+        // TODO(tutorial-train): the row opens TutorialTrainDetails(0, the train's id, the vehicles screen) through the
+        // HUD's addScreen, which takes the vehicles' place.
+    }
+}
+
+void TutorialVehiclesTabTrains::dispose() {
+    mVehicleList = kill(mVehicleList);
+    // The showroom lives on beside the HUD.
+    if (mBuyTrain)
+        releaseEventListeners(std::exchange(mBuyTrain, nullptr));
+    mLb = nullptr;
+    TutorialTab::dispose();
+}
