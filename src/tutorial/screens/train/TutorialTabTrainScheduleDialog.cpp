@@ -21,6 +21,7 @@
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/train/TutorialTabTrainSchedule.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/screens/vehicles/TutorialBuyWaggon.h"
 
 #include <algorithm>
 
@@ -205,14 +206,39 @@ void TutorialTabTrainScheduleDialog::onSelectorTapped(const Ref<FXElement>& sele
     const std::map<int, int> freeWaggons = core->tutorialAccount()->freeWaggons(mTrainID);
     const auto found = freeWaggons.find(good);
     const int free = found == freeWaggons.end() ? 0 : found->second;
-    // TODO(tutorial-vehicles): open TutorialBuyWaggon on the HUD for the missing waggons; its confirmation adds the
-    // stop, charges the good's "waggonPrice" for each waggon bought and adds them to the stock. Until then a load
-    // that lacks waggons adds no stop.
     if (amount > 0 && free < mTrain->mCanPull)
-        return updateScreen();
+        return offerWaggons(place, good, amount, free);
     mSchedule.push_back(stopAt(place, good, amount));
     if (mCurrentStep == WAGGON_CONFIRM_STEP)
         TutorialTrainDetails::reportTap("mBtConfirm");
+    updateScreen();
+}
+
+void TutorialTabTrainScheduleDialog::offerWaggons(const Ref<MapObject>& place, int good, int amount, int free) {
+    const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud();
+    if (!hud)
+        return updateScreen();
+    const Weak<MapObject> stopPlace = place;
+    const Callback<int> onBought{
+        this, [this, stopPlace, good, amount](int bought) { onWaggonsBought(stopPlace.lock(), good, amount, bought); }};
+    // Without a purchase the stops stay as they were.
+    const int pull = mTrain->mCanPull;
+    hud->addChild(make<TutorialBuyWaggon>(good, pull - free, free, pull, onBought, Callback<>(), mTrainID));
+    if (mCurrentStep == WAGGON_CONFIRM_STEP || mCurrentStep == SECOND_WAGGON_CONFIRM_STEP)
+        delayCall(TutorialTrainDetails::CONFIRMATION_ARROW_DELAY_MS,
+                  {this, [] { TutorialTrainDetails::pointAtConfirmation(); }});
+    updateScreen();
+}
+
+/// The stop comes with its waggons, which the account pays for at the good's price.
+void TutorialTabTrainScheduleDialog::onWaggonsBought(const Ref<MapObject>& place, int good, int amount, int bought) {
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    if (isDisposed() || !place || !core || bought <= 0)
+        return;
+    const int price = core->propertyManager()->getProperty("const_factories", good)["waggonPrice"].toInt();
+    core->tutorialAccount()->updateProfile(
+        Value::record({{"money", -price * bought}, {"waggon", Value::record({{std::to_string(good), bought}})}}));
+    mSchedule.push_back(stopAt(place, good, amount));
     updateScreen();
 }
 

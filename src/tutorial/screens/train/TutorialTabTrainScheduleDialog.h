@@ -16,6 +16,7 @@ public:
     static constexpr int LAST_LOCKED_CLEAR_STEP = 37;
     static constexpr int GRAIN_HINT_STEP = 80;
     static constexpr int WAGGON_CONFIRM_STEP = 158;
+    static constexpr int SECOND_WAGGON_CONFIRM_STEP = 163;
     static constexpr int BOARDS_ONLY_STEP = 159;
 
     /// A stop where the train loads that good, or unloads it for a negative amount.
@@ -46,6 +47,9 @@ private:
     void addSelector(const Ref<MapObject>& place, int good, int amount, bool enabled);
     void removeSelectors();
     void onSelectorTapped(const Ref<FXElement>& selector);
+    /// Offers the waggons that a load lacks; the stop comes with the purchase.
+    void offerWaggons(const Ref<MapObject>& place, int good, int amount, int free);
+    void onWaggonsBought(const Ref<MapObject>& place, int good, int amount, int bought);
     void confirm();
     void showDetails();
     bool isCloseLocked() const;

@@ -6,6 +6,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 #include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 #include "tutorial/screens/vehicles/TutorialVehiclesList.h"
@@ -74,10 +75,13 @@ void TutorialVehiclesTabTrains::onListBoxChange(FXListBox& list) {
     if (row->hasName(TutorialVehiclesList::FREE_SLOT_ROW)) {
         openBuyTrain();
         TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, BUY_ENGINE));
-    } else if (row.as<TutorialTrainListContainer>()) {
+    } else if (const auto trainRow = row.as<TutorialTrainListContainer>()) {
+        const Ref<TutorialTrain> train = trainRow->getTrain();
         TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, TutorialTrainListContainer::ROW_NAME));
-        // TODO(tutorial-train): the row opens TutorialTrainDetails(0, the train's id, the vehicles screen) through the
-        // HUD's addScreen, which takes the vehicles' place.
+        // The details take the vehicles' place.
+        if (const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay(); hud && train)
+            hud->addScreen(make<TutorialTrainDetails>(TutorialTrainDetails::STATE_TRAIN_DETAILS, train->getID(),
+                                                      getScreenContainer()));
     }
 }
 
