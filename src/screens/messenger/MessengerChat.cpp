@@ -95,13 +95,14 @@ void MessengerChat::setHeadline() {
         break;
     case MESSAGE_GROUP_CORPORATION:
         if (isAssociationSystemType(shown->type())) {
-            label->setText(
+            label->setLiteralText(
                 translate("IDS_CORP_TOPIC", {translate("IDS_SYSTEM_MAIL_CAPTION_" + std::to_string(shown->type()))}));
             break;
         }
         [[fallthrough]];
     default:
-        label->setText(translate("IDS_CORP_TOPIC", {escapeMarkup(shown->headline())}));
+        // Translated already: a title that a player began with "IDS_" stays as it was written.
+        label->setLiteralText(translate("IDS_CORP_TOPIC", {escapeMarkup(shown->headline())}));
         break;
     }
 }
@@ -109,18 +110,18 @@ void MessengerChat::setHeadline() {
 void MessengerChat::setConversationHeadline(const ThreadData& shown) {
     const Ref<FXElement> label = require("mTextTitle");
     if (shown.isSystemThread()) {
-        label->setText(translate("IDS_CONVERSATION_WITH", {translate("IDS_MAIL_SYSTEM")}));
+        label->setLiteralText(translate("IDS_CONVERSATION_WITH", {translate("IDS_MAIL_SYSTEM")}));
         return;
     }
     const std::vector<std::string> partners = shown.getUserStringIds(false);
     if (partners.empty())
         return;
     if (partners.front() == Utils::ORVIK_GUID) {
-        label->setText(translate("IDS_CONVERSATION_WITH", {translate("IDS_TUTORIAL")}));
+        label->setLiteralText(translate("IDS_CONVERSATION_WITH", {translate("IDS_TUTORIAL")}));
         return;
     }
     const auto show = [label](VCard& card) {
-        label->setText(Locale::translate("IDS_CONVERSATION_WITH", {escapeMarkup(card.getUserName())}));
+        label->setLiteralText(Locale::translate("IDS_CONVERSATION_WITH", {escapeMarkup(card.getUserName())}));
     };
     if (const Ref<VCard> card = core()->vcardManager()->getVCard(partners.front()))
         show(*card);
@@ -212,7 +213,8 @@ bool MessengerChat::addMessage(const ThreadData& shown, const MessageData& messa
     const Ref<FXText> text = bubble->require<FXText>("mTextMessage");
     text->setHtmlTextEnabled(true);
     text->setWeblinkPopover(true);
-    text->setText(cut(message.getText(), MAX_SHOWN_CHARS));
+    // The mail's text comes translated, and what a player wrote must never be read as a text id.
+    text->setLiteralText(cut(message.getText(), MAX_SHOWN_CHARS));
     registerEventListener(text, FXText::EVENT_LINK, {this, &MessengerChat::onLink});
     registerEventListener(text, FXText::EVENT_WEB_LINK, {this, &MessengerChat::onLink});
     bubble->require("mTextTime")->setLiteralText(time);

@@ -1,11 +1,13 @@
 #include "screens/messenger/MessengerChat.h"
 
+#include "base/GUIDUtil.h"
 #include "drive/ElementQuery.h"
 #include "enums/vestrel/MessageType.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/message/MessageController.h"
 #include "manager/message/ThreadData.h"
+#include "manager/profile/ProfileManager.h"
 #include "screens/messenger/Messenger.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
@@ -34,15 +36,23 @@ protected:
         }
     }
 
-    Value request(const char* id, int secondsAgo) const {
+    Value mail(const char* id, int type, const Value& text, int secondsAgo) const {
         return Value::record({{"ID", id},
                               {"replyTo", mThreadID},
-                              {"type", MessageType::FRIEND},
-                              {"text", Value::list({mRival, "Rival"})},
+                              {"type", type},
+                              {"text", text},
                               {"author", mRival},
                               {"senderID", mRival},
                               {"title", ""},
                               {"releaseDate", -secondsAgo}});
+    }
+    Value request(const char* id, int secondsAgo) const {
+        return mail(id, MessageType::FRIEND, Value::list({mRival, "Rival"}), secondsAgo);
+    }
+
+    void openConversation() {
+        core()->gameOverlay()->addScreen(make<Messenger>(Messenger::STATE_CHATS, mRival, MESSAGE_GROUP_PERSONAL));
+        play("until MessengerChat\nwait 1500");
     }
 
     /// Opens the conversation as the rival's profile does, and taps a button of one of its two requests.
@@ -55,8 +65,8 @@ protected:
         steering.answer("Friend.accept", true);
         steering.answer("Friend.decline", true);
         steering.answer("Message.delete", true);
-        core()->gameOverlay()->addScreen(make<Messenger>(Messenger::STATE_CHATS, mRival, MESSAGE_GROUP_PERSONAL));
-        play("until MessengerChat\nwait 1500\nexpect tContainerFriendRequest#2 shown\ntap " + button + "\nwait 1500");
+        openConversation();
+        play("expect tContainerFriendRequest#2 shown\ntap " + button + "\nwait 1500");
     }
 
     std::string mThreadID;
@@ -74,6 +84,28 @@ TEST_F(MessengerChatTest, EachRequestInAThreadIsAnsweredByItsOwnButtons) {
     answerRequest("tContainerFriendRequest#1.mBtDecline");
     ASSERT_EQ(callsOf("Friend.decline").size(), 1u);
     EXPECT_EQ(callsOf("Friend.decline").front(), Value::list({mRival, OLDER_REQUEST}));
+}
+
+TEST_F(MessengerChatTest, WhatAPlayerWroteIsShownAsWrittenAlsoWhenItBeginsLikeATextId) {
+    driver.world().steering().answer(
+        "Message.getThread",
+        Value::record(
+            {{"count", 1},
+             {"messages", Value::list({mail(OLDER_REQUEST, MessageType::MAIL, "IDS_NONE of your business", 60)})}}));
+    openConversation();
+    play("expect tContainerChat.mTextMessage text ^IDS_NONE of your business$");
+    core()->gameOverlay()->killActiveScreen();
+    driver.wait(600);
+
+    const auto topic = make<ThreadData>(Value::record({{"ID", NIL_GUID},
+                                                       {"participants", Value::list()},
+                                                       {"title", "IDS_TIMETABLE"},
+                                                       {"lastPost", 0},
+                                                       {"lastRead", 0}}),
+                                        true, MESSAGE_GROUP_CITY, core()->profileManager()->getLocationID());
+    core()->messageController()->addTemporaryThread(topic);
+    core()->gameOverlay()->addScreen(make<MessengerChat>(NIL_GUID));
+    play("until MessengerChat\nwait 600\nexpect MessengerChat.mTextTitle text ^IDS_TIMETABLE$");
 }
 
 } // namespace
