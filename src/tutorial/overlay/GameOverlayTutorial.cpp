@@ -595,8 +595,9 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     const Ref<FXElement> layer = map->getFX()->getTutorialLayer();
     (layer ? layer : Ref<FXElement>(map->getFX()))->addChild(mHighlightArrow);
     mHighlightArrow->calc();
-    const double x = std::trunc(place->getImage()->x() - mHighlightArrow->width() * 0.5);
-    const double y = std::trunc(place->getImage()->y() - 2 * mHighlightArrow->height());
+    // The place's picture lies in its chunk; its position is where the overlay's layers put what stands over it.
+    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5);
+    const double y = std::trunc(place->getPosition().y - 2 * mHighlightArrow->height());
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
     const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
