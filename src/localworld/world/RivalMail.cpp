@@ -29,7 +29,7 @@ constexpr Line CONVERSATION[] = {
     {"Good evening! Your coal trains pass my station every hour. Shall we share the line to the mine?",
      "Guten Abend! Deine Kohlezüge fahren stündlich an meinem Bahnhof vorbei. Teilen wir uns die Strecke zur Grube?"},
     {"Gladly, as long as the waiting times stay short.", "Gern, solange die Wartezeiten kurz bleiben."},
-    {"Then it's settled. I've just bought two more waggons for it.",
+    {"Then it's settled. I've just bought two more wagons for it.",
      "Dann ist es abgemacht. Ich habe gerade zwei Waggons mehr dafür gekauft."},
 };
 constexpr Line TOWN_TOPIC = {"Goods for the town", "Waren für die Stadt"};
