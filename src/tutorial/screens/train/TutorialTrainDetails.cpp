@@ -137,20 +137,6 @@ void TutorialTrainDetails::changeTrain() {
         tab->updateScreen(model);
 }
 
-bool TutorialTrainDetails::isCloseLocked() const {
-    const Ref<FXElement> close = searchElementByName("mBtClose");
-    return close && !close->enabled();
-}
-
-void TutorialTrainDetails::onBack() {
-    // The back key is the close button's other way, and a lesson that locks the one locks the other.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
-    TutorialScreen::onBack();
-}
-
 void TutorialTrainDetails::dispose() {
     const Ref<GameOverlayTutorial> overlay = tutorialHud();
     if (overlay && overlay->trainDetails() == this)

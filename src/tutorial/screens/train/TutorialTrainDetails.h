@@ -47,14 +47,12 @@ public:
     const Ref<TutorialTabTrainUpgrades>& tabUpgrade() const { return mTabUpgrades; }
 
     void onButtonClick(FXButton& button) override;
-    void onBack() override;
     void dispose() override;
 
 private:
     void onLoadComplete() override;
     void init();
     void changeTrain();
-    bool isCloseLocked() const;
 
     int mTabState;
     std::string mTrainID;
