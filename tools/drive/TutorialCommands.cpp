@@ -1,6 +1,11 @@
 #include "drive/Commands.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationScene.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/station/TutorialStation.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +29,19 @@ void addTutorialCommands(CommandTable& commands) {
         if (!driver.waitUntil([step] { return currentTutorialStep() == step; }, STEP_WAIT_LIMIT_MS))
             throw std::runtime_error(
                 fmt::format("the tutorial did not reach step {}; it stands at {}", step, currentTutorialStep()));
+    };
+    commands["tap-building"] = [](Driver& driver, Arguments& arguments) {
+        const int type = arguments.integer();
+        const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+        const Ref<TutorialStation> station = hud ? hud->tutorialStation() : nullptr;
+        const Ref<StationScene> scene = station ? station->scene() : nullptr;
+        if (!scene)
+            throw std::runtime_error("the tutorial's station is not open");
+        const std::optional<Point> point = scene->pointOn(StationManager::getResIDbyBEID(type));
+        if (!point)
+            throw std::runtime_error(fmt::format("building {} shows no picture", type));
+        driver.tapAt(*point);
     };
 }
 

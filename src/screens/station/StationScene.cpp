@@ -157,6 +157,28 @@ int StationScene::focusedSlot() const {
     return mFocus && found != mBuildings.end() ? int(found - mBuildings.begin()) : -1;
 }
 
+std::optional<Point> StationScene::pointOn(int slot) const {
+    const Ref<FXImage> picture = building(slot);
+    const Bitmap* pixels = picture ? mArt->getBitmapData(slot) : nullptr;
+    if (!pixels)
+        return std::nullopt;
+    const double pixelWidth = 2 * picture->getAbsoluteWidth() / picture->rawWidth();
+    const double pixelHeight = 2 * picture->getAbsoluteHeight() / picture->rawHeight();
+    const int middleX = pixels->width() / 2;
+    const int middleY = pixels->height() / 2;
+    // From the middle outwards, so that the point lies well inside the building.
+    for (int radius = 0; radius < std::max(middleX, middleY); ++radius) {
+        for (const auto& [dx, dy] :
+             {std::pair(0, radius), std::pair(0, -radius), std::pair(radius, 0), std::pair(-radius, 0)}) {
+            const uint32_t argb = argbOf(pixels->pixel(middleX + dx, middleY + dy));
+            if ((argb >> 24) == 0xFF && argb != OPAQUE_WHITE)
+                return Point{picture->getAbsoluteX() + (middleX + dx + 0.5) * pixelWidth,
+                             picture->getAbsoluteY() + (middleY + dy + 0.5) * pixelHeight};
+        }
+    }
+    return std::nullopt;
+}
+
 void StationScene::dispose() {
     mBackground = kill(mBackground);
     mTracks = kill(mTracks);

@@ -5,6 +5,7 @@
 #include "system/basic/RootObject.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class FXElement;
@@ -52,6 +53,9 @@ public:
     void leave(FXElement& element);
     /// The art slot of the highlighted building; -1 for none.
     int focusedSlot() const;
+    /// A point on the display, near the middle of the building's picture, that the pixel test takes for the
+    /// building; none while it has no picture or pixels.
+    std::optional<Point> pointOn(int slot) const;
 
     void dispose() override;
 

@@ -1,9 +1,5 @@
 #include "tutorial/screens/station/TutorialStation.h"
 
-#include "platform/display/Image.h"
-#include "platform/gpu/Bitmap.h"
-#include "screens/station/StationManager.h"
-#include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -42,31 +38,6 @@ protected:
         play("wait 100\n");
     }
 
-    /// A tap on a pixel of the building's picture that the station takes for the building.
-    void tapBuilding(int buildingType) {
-        const int slot = StationManager::getResIDbyBEID(buildingType);
-        const Ref<StationScene> scene = station()->scene();
-        const Ref<FXImage> picture = scene->building(slot);
-        const Bitmap* pixels = scene->art()->getBitmapData(slot);
-        ASSERT_TRUE(picture && pixels);
-        const double pixelWidth = 2 * picture->getAbsoluteWidth() / picture->rawWidth();
-        const double pixelHeight = 2 * picture->getAbsoluteHeight() / picture->rawHeight();
-        // From the middle outwards, so that the point lies well inside the building.
-        const int middleX = pixels->width() / 2;
-        const int middleY = pixels->height() / 2;
-        for (int radius = 0; radius < std::max(middleX, middleY); radius += 2)
-            for (const auto& [dx, dy] :
-                 {std::pair(0, radius), std::pair(0, -radius), std::pair(radius, 0), std::pair(-radius, 0)}) {
-                const Pixel pixel = pixels->pixel(middleX + dx, middleY + dy);
-                if (pixel.a == 255 && pixel != Pixel::fromArgb(0xFFFFFFFF)) {
-                    player.tapAt({picture->getAbsoluteX() + (middleX + dx + 0.5) * pixelWidth,
-                                  picture->getAbsoluteY() + (middleY + dy + 0.5) * pixelHeight});
-                    return;
-                }
-            }
-        FAIL() << "no pixel of the building " << buildingType << " to tap";
-    }
-
     /// Frames pass until the station shows every building.
     void untilPlaced() { play("until TutorialStation\nuntil mBuilding12\nwait 300\n"); }
 };
@@ -90,8 +61,7 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
          "tap mBtTutorialBubble\nuntil-step 48\nwait 1500\n");
     saveShot(shotName("tutorial-station-lottery-arrow"));
 
-    tapBuilding(10);
-    play("until TutorialStationLottery\nuntil-step 49\nwait 300\n");
+    play("tap-building 10\nuntil TutorialStationLottery\nuntil-step 49\nwait 300\n");
     play("expect mTextWin text ^30 gold$\nexpect mBtBuyOne hidden\n");
     saveShot(shotName("tutorial-lottery"));
     play("tap mBtTutorialBubble\nuntil-step 50\n");
@@ -116,8 +86,7 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
 
     play("tap mBtTutorialBubble\nuntil-step 67\nwait 1500\n");
     saveShot(shotName("tutorial-station-engine-house"));
-    tapBuilding(0);
-    play("until TutorialBuildingDetails\nuntil-step 68\nwait 300\n");
+    play("tap-building 0\nuntil TutorialBuildingDetails\nuntil-step 68\nwait 300\n");
     play("expect mTextCurrentEffect text 1\nexpect mTextNextEffect text 2\nexpect mTextCosts text 5,000\n"
          "expect mTextLevelMaxLevel text ^7$\nexpect mBtClose disabled\n");
     saveShot(shotName("tutorial-building-details"));
@@ -137,8 +106,7 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     untilPlaced();
     play("tap mBtTutorialBubble\nuntil-step 127\nwait 1500\n");
     saveShot(shotName("tutorial-station-hall"));
-    tapBuilding(2);
-    play("until TutorialBuildingDetails\nuntil-step 128\nwait 300\n");
+    play("tap-building 2\nuntil TutorialBuildingDetails\nuntil-step 128\nwait 300\n");
     play("expect mTextCurrentEffect text ^Tracks: 4$\nexpect mTextNextEffect text ^Tracks: 6$\n"
          "expect mTextLevelMaxLevel text ^30$\ntap mBtTutorialBubble\nuntil-step 129\n");
     saveShot(shotName("tutorial-building-details-hall"));
