@@ -80,7 +80,7 @@ TEST_F(TutorialTrainScreens, TheDetailsShowTheEngineAndUnlockThePagesByTheLesson
     play(
         "expect mBtPrevious disabled\nexpect mBtNext disabled\nexpect mBtCalculator disabled\n"
         "expect mBtSchedule disabled\nexpect mBtUpgrades disabled\nexpect mBtSell disabled\nexpect mBtService enabled\n"
-        "expect mTextPower text ^2 waggons\nexpect mTextMaxSpeed text 50 km/h\nexpect mTextPrice text 6,600\n");
+        "expect mTextPower text ^2 wagons\nexpect mTextMaxSpeed text 50 km/h\nexpect mTextPrice text 6,600\n");
     EXPECT_EQ(tutorial()->gameOverlay()->trainDetails(), details());
     details()->dispose();
     play("wait 300\n");
@@ -114,10 +114,10 @@ TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
     skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
     train("train2")->mCanPull = 3;
     open();
-    play("expect mBtNext enabled\ntap mBtNext\nwait 300\nexpect mTextPower text ^3 waggons\n"
+    play("expect mBtNext enabled\ntap mBtNext\nwait 300\nexpect mTextPower text ^3 wagons\n"
          "tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\n");
     EXPECT_EQ(details()->trainID(), "train2");
-    play("tap mBtPrevious\nwait 300\ntap mBtDetails\nwait 300\nexpect mTextPower text ^2 waggons\n");
+    play("tap mBtPrevious\nwait 300\ntap mBtDetails\nwait 300\nexpect mTextPower text ^2 wagons\n");
 }
 
 TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMore) {
