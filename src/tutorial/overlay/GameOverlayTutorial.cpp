@@ -381,7 +381,12 @@ void GameOverlayTutorial::stationBuildingClick(const FXElement& building) {
     if (TutorialRules::opensBuildingDetails(type, machine->currentStep()->resolveButtonName())) {
         addScreen(make<TutorialBuildingDetails>(type, mStation));
     } else if (type == vestrel::BuildingTypes::LOTTERY && machine->currentStepNumber() < STEP_LOTTERY_CLOSED) {
-        addChild(make<TutorialStationLottery>());
+        // Beside a landscape ticket the lottery can be tapped again; one ticket is enough.
+        if (const Ref<TutorialStationLottery> open = mLottery.lock(); !open || open->isDisposed()) {
+            const Ref<TutorialStationLottery> lottery = make<TutorialStationLottery>();
+            mLottery = lottery;
+            addChild(lottery);
+        }
     }
     machine->onUserStationInteraction(STATION_OBJECT_CLICKED, type);
 }

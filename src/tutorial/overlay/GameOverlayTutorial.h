@@ -5,6 +5,7 @@
 class InterfaceAnimationController;
 class TutorialHint;
 class TutorialStation;
+class TutorialStationLottery;
 class TutorialStep;
 class TutorialTechTree;
 class TutorialTabTrainScheduleDialog;
@@ -108,6 +109,7 @@ private:
 
     Ref<TutorialHint> mTutorialHint;
     Ref<TutorialStation> mStation;
+    Weak<TutorialStationLottery> mLottery;
     Weak<TutorialTrainDetails> mTrainDetails;
     Weak<TutorialTabTrainScheduleDialog> mTrainScheduleDialog;
     Ref<FXElement> mHighlightLayer;

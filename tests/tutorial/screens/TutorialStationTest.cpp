@@ -65,6 +65,16 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     play("expect mTextWin text ^30 gold$\nexpect mBtBuyOne hidden\n");
     saveShot(shotName("tutorial-lottery"));
     play("tap mBtTutorialBubble\nuntil-step 50\n");
+    // Beside a landscape ticket the building can be tapped again, which opens no second ticket.
+    if (!GetParam()) {
+        play("tap-building 10\nwait 300\n");
+        const auto& shown = tutorial()->gameOverlay()->getChildren();
+        EXPECT_EQ(std::ranges::count_if(shown,
+                                        [](const Ref<FXElement>& each) {
+                                            return each.as<TutorialStationLottery>() && !each->isDisposed();
+                                        }),
+                  1);
+    }
     // The back key keeps the ticket while its close button cannot close it.
     play("back\nwait 300\nexpect TutorialStationLottery shown\n");
     // Letting go of the ticket shows the prize at once.
