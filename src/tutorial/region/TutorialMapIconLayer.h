@@ -49,7 +49,7 @@ public:
 
     // Schedule selectors.
 
-    /// Offers a good at a stop: `amount` units, negative where the train loads them. Hides the train flags. Null, and
+    /// Offers a good at a stop: `amount` units, negative where the train unloads them. Hides the train flags. Null, and
     /// nothing is placed, without a map object. Its data is {mo, resource, amount, lastStation, isSelector}.
     Ref<FXElement> addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
     /// Disposes every selector and shows the train flags again.

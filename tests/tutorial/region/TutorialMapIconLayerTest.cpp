@@ -179,7 +179,7 @@ TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
     EXPECT_FALSE(grain->clickable());
     EXPECT_EQ(wood->data()["resource"].toInt(), ResourceIDs::WOOD);
     EXPECT_TRUE(wood->data()["isSelector"].toBool());
-    // Where the train loads the amount is negative and widens its box.
+    // Where the train unloads the amount is negative, and a long one widens its box.
     EXPECT_EQ(wood->require("mAmount")->text(), "-10");
     EXPECT_EQ(wood->require("ImgDisplayAmount")->width(), 75);
     EXPECT_TRUE(wood->require("IcoLoad")->visible());
