@@ -1,11 +1,13 @@
 #include "drive/InterfacePlayer.h"
 #include "drive/Lint.h"
+#include "screens/base/Help.h"
 #include "screens/base/Popup.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXCheckBox.h"
 #include "system/UI/fxUI/FXComboBox.h"
 #include "system/UI/fxUI/FXErasableImage.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXPopover.h"
 #include "system/UI/fxUI/FXScrollArea.h"
 #include "system/UI/fxUI/FXScrollbar.h"
@@ -220,6 +222,24 @@ TEST_P(GalleryTest, PopupsGrowWithTheirMessage) {
         play("mBtConfirm");
         EXPECT_FALSE(Popup::current());
     }
+}
+
+TEST_P(GalleryTest, HelpFitsItsText) {
+    // One short paragraph, then four that still fit without scrolling.
+    std::vector<double> heights;
+    for (const char* textId : {"IDS_HELP_COMPETITIONSCITYDIALOG_MOB", "IDS_HELP_TRAINBUY_MOB"}) {
+        const auto help = make<Help>(textId);
+        root()->addChild(help);
+        mPlayer.waitFor("Help.mBtClose");
+        mPlayer.waitForRest();
+        const auto list = help->require<FXListBox>("mLbOptions");
+        EXPECT_TRUE(list->isElementVisible(list->getNumRows() - 1)) << textId;
+        heights.push_back(help->require("mImgPanel")->height());
+        inspect(fmt::format("help-{}", list->getNumRows()));
+        play("Help.mBtClose");
+    }
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LE(heights[1], 720);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, GalleryTest, testing::Bool());

@@ -18,6 +18,7 @@ void Help::onLoadComplete() {
     // A portrait twin shares its layout's help unless it has a text of its own.
     const std::string textId = Locale::exists(mTextId) ? mTextId : replaceFirst(mTextId, "MOB_MOB", "_MOB");
     const auto list = require<FXListBox>("mLbOptions");
+    double rows = 0;
     for (const std::string& paragraph : split(Locale::translate(textId), "\n\n")) {
         const Ref<FXElement> row = createElement("tContainerHelptext");
         const auto text = row->require<FXText>("mTextHint");
@@ -25,8 +26,23 @@ void Help::onLoadComplete() {
         list->addRow(row);
         const double height = DirtyHackUI::getTextHeight(*text, text->rawWidth());
         text->setHeight(height);
-        row->setHeight(height);
+        // The paragraphs stand apart, as in a printed page.
+        const double gap = rows > 0 ? PARAGRAPH_GAP : 0;
+        text->setY(gap);
+        row->setHeight(height + gap);
+        rows += height + gap;
     }
     list->updateSize();
+    fitPanel(rows);
     invalidate();
+}
+
+void Help::fitPanel(double rows) {
+    // A short text gets a short dialog; a long one keeps the layout's height and scrolls.
+    const Ref<FXElement> panel = searchElementByName("mImgPanel");
+    const Ref<FXElement> list = searchElementByName("mLbOptions");
+    if (!panel || !list)
+        return;
+    const double around = panel->height() - list->rawHeight();
+    panel->setHeight(std::min(panel->height(), around + rows + BOTTOM_ROOM));
 }

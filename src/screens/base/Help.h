@@ -9,6 +9,12 @@ public:
 
 private:
     void onLoadComplete() override;
+    /// Gives the panel the height of its rows, `rows` pixels, up to the layout's own.
+    void fitPanel(double rows);
+
+    static constexpr double PARAGRAPH_GAP = 20;
+    /// Below the last paragraph, whose letters must not touch the panel's edge.
+    static constexpr double BOTTOM_ROOM = 24;
 
     std::string mTextId;
 };
