@@ -223,7 +223,10 @@ void TutorialTabTrainScheduleDialog::offerWaggons(const Ref<MapObject>& place, i
         this, [this, stopPlace, good, amount](int bought) { onWaggonsBought(stopPlace.lock(), good, amount, bought); }};
     // Without a purchase the stops stay as they were.
     const int pull = mTrain->mCanPull;
-    hud->addChild(make<TutorialBuyWaggon>(good, pull - free, free, pull, onBought, Callback<>(), mTrainID));
+    // Over the editor, which lies above the HUD, and below the conductor.
+    FXUI::getInstance()->addChild(
+        make<TutorialBuyWaggon>(good, pull - free, free, pull, onBought, Callback<>(), mTrainID));
+    TutorialTrainDetails::raiseHint();
     if (mCurrentStep == WAGGON_CONFIRM_STEP || mCurrentStep == SECOND_WAGGON_CONFIRM_STEP)
         delayCall(TutorialTrainDetails::CONFIRMATION_ARROW_DELAY_MS,
                   {this, [] { TutorialTrainDetails::pointAtConfirmation(); }});

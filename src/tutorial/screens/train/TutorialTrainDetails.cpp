@@ -66,11 +66,16 @@ void TutorialTrainDetails::pointAtConfirmation() {
     if (!overlay)
         return;
     // Above the question, which opened over the conductor's layer.
-    if (const Ref<TutorialHint> hint = overlay->tutorialHint()) {
+    raiseHint();
+    overlay->setHighlightArrow(FXUI::getInstance()->searchElementByName("mBtConfirm"), true);
+}
+
+void TutorialTrainDetails::raiseHint() {
+    const Ref<GameOverlayTutorial> overlay = tutorialHud();
+    if (const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr) {
         hint->removeFromParent();
         FXUI::getInstance()->addChild(hint);
     }
-    overlay->setHighlightArrow(FXUI::getInstance()->searchElementByName("mBtConfirm"), true);
 }
 
 void TutorialTrainDetails::onLoadComplete() {

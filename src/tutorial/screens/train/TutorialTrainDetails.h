@@ -38,6 +38,8 @@ public:
     static constexpr int CONFIRMATION_ARROW_DELAY_MS = 50;
     /// Points the HUD's arrow up at the confirm button of the open question.
     static void pointAtConfirmation();
+    /// Puts the conductor's layer back over a dialog that has just opened.
+    static void raiseHint();
     /// Hands the step machine a tap on a control of that name, as if the player had made it.
     static void reportTap(std::string_view buttonName);
 
