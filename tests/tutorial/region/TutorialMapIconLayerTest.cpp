@@ -166,6 +166,9 @@ TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLe
 
     tap("tUITrainFlagSleeping");
     EXPECT_EQ(step(), 29);
+    // Then the flag's train opens on its details.
+    ASSERT_TRUE(
+        driver.waitUntil([] { return bool(FXUI::getInstance()->searchElementByName("TutorialTrainDetails")); }, 2000));
 }
 
 TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
