@@ -123,7 +123,7 @@ TEST_F(LotteryScreensTest, AFleetVoucherOpensTheFleetOnThePageWhereItIsSpent) {
         return nullptr;
     };
     EXPECT_TRUE(pageAfterTapping("Engine voucher").as<VehiclesTabTrains>());
-    EXPECT_TRUE(pageAfterTapping("Free waggon").as<VehiclesTabWaggons>());
+    EXPECT_TRUE(pageAfterTapping("Free wagon").as<VehiclesTabWaggons>());
 }
 
 TEST_F(LotteryScreensTest, TheCoinExchangeSendsOneRequestAtATime) {
