@@ -1,5 +1,6 @@
 #include "manager/quest/QuestModel.h"
 
+#include "enums/vestrel/ResourceTypes.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -18,8 +19,12 @@ std::string QuestData::description() const {
     return Locale::translate("IDS_QUEST_JOB_DESCRIPTION_" + std::to_string(id));
 }
 
-std::string QuestData::successMessage() const {
-    return Locale::translate("IDS_QUEST_JOB_SUCCESS_" + std::to_string(id));
+std::string QuestData::successMessage(int era) const {
+    // The text names what the job pays; its money grows with the era, so the text takes the sum.
+    const std::string money = std::to_string(ResourceTypes::MONEY);
+    const auto reward = std::ranges::find(rewards, money, &QuestReward::type);
+    const int amount = reward == rewards.end() ? 0 : reward->amount(era);
+    return Locale::translate("IDS_QUEST_JOB_SUCCESS_" + std::to_string(id), {Locale::currency(amount)});
 }
 
 QuestModel::QuestModel(const Value& table, const Value& states) {

@@ -30,7 +30,8 @@ public:
     bool isDone() const { return isSolved && isRedeemed; }
     std::string name() const;
     std::string description() const;
-    std::string successMessage() const;
+    /// What the job pays, its money as in the era of that index.
+    std::string successMessage(int era) const;
 
     const int id;
     /// It may be solved out of order.

@@ -1,6 +1,7 @@
 #include "screens/quests/QuestBubbleCtrl.h"
 
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "manager/quest/QuestController.h"
 #include "screens/base/IPopupOverlay.h"
 #include "screens/base/Screen.h"
@@ -123,7 +124,8 @@ void QuestBubbleCtrl::showQuest(Ref<QuestData> step) {
 void QuestBubbleCtrl::activeQuest(const Ref<QuestData>& step) {
     mActiveQuest = step;
     mMode = step->isSolved ? BUBBLE_REDEEM : BUBBLE_EXPLAIN;
-    updateBubbleText(mMode == BUBBLE_REDEEM ? step->successMessage() : step->description());
+    updateBubbleText(mMode == BUBBLE_REDEEM ? step->successMessage(core()->gameManager()->getEra())
+                                            : step->description());
 }
 
 void QuestBubbleCtrl::onQuestSolved(const Ref<QuestData>& step) {

@@ -7,6 +7,8 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 class QuestBubbleTest : public RunningGameTest {
@@ -66,6 +68,18 @@ TEST_F(QuestBubbleTest, ABubbleThatExplainsItsJobOnlyClosesWhenTheJobIsSolvedUna
     driver.wait(300);
     EXPECT_FALSE(shows("mBtTutorialBubble"));
     EXPECT_EQ(callCount("Tutorial.redeem"), 0);
+}
+
+TEST_F(QuestBubbleTest, ASolvedJobNamesWhatItPays) {
+    const Ref<QuestBubbleCtrl> bubble = core()->gameOverlay()->questBubbleCtrl();
+    // Money for the newcomer's first era, and gold, which is the same in every era.
+    for (const auto& [id, pays] : {std::pair{20101, "collect \\$5,000\\."}, std::pair{20102, "20 gold"}}) {
+        const Ref<QuestData> job = core()->questCtrl()->getModel()->getQuestData(id);
+        job->isSolved = true;
+        bubble->showQuest(job);
+        driver.wait(300);
+        play(fmt::format("expect mBtTutorialBubble text {}", pays));
+    }
 }
 
 TEST_F(QuestBubbleTest, LeavesTheLandscapeButtonInItsGroup) {
