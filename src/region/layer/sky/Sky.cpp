@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "manager/core/Core.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/window/Stage.h"
@@ -16,7 +17,13 @@ Sky::Sky(Ref<TextureAtlas> atlas) : mAtlas(std::move(atlas)), mHalfExtent(skyHal
     setTouchable(false);
 }
 
+void Sky::onCreate() {
+    DisplayContainer::onCreate();
+    core()->addEventListener(CoreEvents::EVENT_UPDATE_ERA, {this, &Sky::onEraKnown});
+}
+
 void Sky::dispose() {
+    core()->removeEventListenersOf(this);
     removeFlyingObjects();
     mAtlas = nullptr;
     DisplayContainer::dispose();
@@ -33,13 +40,25 @@ void Sky::showSky(bool show) {
 void Sky::showFlyingObjects() {
     for (int i = 0; i < FLOCK_COUNT; ++i)
         addSkyObject(make<Birds>(randomPlace(), *mAtlas));
-    if (const Ref<GameManager> game = core()->gameManager(); game && game->getEra() >= 0)
+    addAirplane();
+}
+
+void Sky::onEraKnown() {
+    if (!mSkyObjects.empty() && !mHasAirplane)
+        addAirplane();
+}
+
+void Sky::addAirplane() {
+    if (const Ref<GameManager> game = core()->gameManager(); game && game->getEra() >= 0) {
         addSkyObject(make<Airplane>(randomPlace(), *mAtlas, game->getEra()));
+        mHasAirplane = true;
+    }
 }
 
 void Sky::removeFlyingObjects() {
     disposeChildren();
     mSkyObjects.clear();
+    mHasAirplane = false;
 }
 
 void Sky::addSkyObject(const Ref<BasicSkyObject>& object) {

@@ -17,7 +17,11 @@ public:
     void update(double seconds, double mapScale);
 
 private:
+    void onCreate() override;
     void showFlyingObjects();
+    /// The era may reach the game after the sky was filled; the aircraft of that era then joins the birds.
+    void onEraKnown();
+    void addAirplane();
     void removeFlyingObjects();
     void addSkyObject(const Ref<BasicSkyObject>& object);
     Point randomPlace() const;
@@ -25,5 +29,6 @@ private:
     Ref<TextureAtlas> mAtlas;
     Point mHalfExtent;
     std::vector<Ref<BasicSkyObject>> mSkyObjects;
+    bool mHasAirplane = false;
     bool mShow = true;
 };
