@@ -149,9 +149,13 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     EXPECT_TRUE(train()->upgrades().contains(210101));
     EXPECT_EQ(tab->price(), 0);
 
-    // The back key keeps the details while their close button is locked.
+    // The back key keeps the details while their close button is locked, until a lesson asks to close them.
     play("back\nwait 300\n");
     EXPECT_TRUE(details());
+    // The lesson after the second train's schedule.
+    skipTo(116);
+    play("wait 100\nexpect mBtClose enabled\ntap mBtClose\nwait 300\n");
+    EXPECT_FALSE(details());
 }
 
 TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {

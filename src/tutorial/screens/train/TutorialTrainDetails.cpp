@@ -3,6 +3,7 @@
 #include "screens/base/TabGroup.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
@@ -11,6 +12,7 @@
 #include "tutorial/screens/train/TutorialTabTrainDetails.h"
 #include "tutorial/screens/train/TutorialTabTrainSchedule.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
+#include "tutorial/steps/TutorialStep.h"
 
 #include <array>
 
@@ -140,6 +142,18 @@ void TutorialTrainDetails::changeTrain() {
     const GameModel model{.type = TRAIN_CHANGE, .object = Value::record({{"id", mTrainID}})};
     for (const Ref<AbstractTab>& tab : mTabGroup->getTabs())
         tab->updateScreen(model);
+}
+
+void TutorialTrainDetails::update(double delta) {
+    // The upgrades page locks the close button so that the lessons lead on; a lesson that asks to close the details
+    // opens it again, or the player could never do as told.
+    if (isCloseLocked() && tutorialHud()) {
+        const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
+        if (machine && machine->currentStep() && machine->currentStep()->resolveButtonName() == "mBtClose")
+            require("mBtClose")->setEnable(true);
+    }
+    TutorialScreen::update(delta);
 }
 
 void TutorialTrainDetails::dispose() {

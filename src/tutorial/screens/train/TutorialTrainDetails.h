@@ -49,6 +49,7 @@ public:
     const Ref<TutorialTabTrainUpgrades>& tabUpgrade() const { return mTabUpgrades; }
 
     void onButtonClick(FXButton& button) override;
+    void update(double delta = 0) override;
     void dispose() override;
 
 private:
