@@ -19,6 +19,7 @@
 #include "screens/options/sitter/OptionsSitter.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXSwitch.h"
+#include "system/lang/LanguageUtils.h"
 #include "system/lang/Locale.h"
 
 namespace {
@@ -66,7 +67,12 @@ std::vector<Options::Page> Options::pages() {
 Options::Options(int screenToOpen)
     : mScreenMap(pages()), mScreenToOpen(screenToOpen),
       mOldLanguage(core()->optionsManager()->getOption(OptionTypes::LANGUAGE).toString()) {
-    for (const std::string& code : core()->gameManager()->getSelectableLanguages()) {
+    std::vector<std::string> codes = core()->gameManager()->getSelectableLanguages();
+    // The game speaks both kinds of English, and the first launch offers both.
+    if (const auto british = std::ranges::find(codes, LanguageUtils::EN_GB);
+        british != codes.end() && std::ranges::find(codes, LanguageUtils::EN_US) == codes.end())
+        codes.insert(british + 1, LanguageUtils::EN_US);
+    for (const std::string& code : codes) {
         if (code == mOldLanguage)
             mSelectedLanguage = int(mLanguageItems.size());
         const std::string label = languageTextId(code);

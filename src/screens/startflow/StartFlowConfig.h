@@ -9,4 +9,6 @@ struct StartFlowConfig {
         "de-DE", "en-GB", "ru-RU", "uk-UA", "tr-TR", "sv-SE", "ro-RO", "pt-PT", "pl-PL", "no-NO",
         "nl-NL", "ja-JP", "it-IT", "fr-FR", "fi-FI", "es-ES", "en-US", "el-GR", "da-DK", "cs-CZ",
     };
+    /// Those of them that the game speaks; the others get its English.
+    static constexpr std::array<std::string_view, 3> SPOKEN = {"de-DE", "en-GB", "en-US"};
 };

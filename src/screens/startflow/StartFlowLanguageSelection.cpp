@@ -54,7 +54,9 @@ void StartFlowLanguageSelection::fillList(const std::string& searchText) {
         const Ref<FXElement> flag = row->require("mIconLeft");
         flag->setImage("Flags/" + std::to_string(LanguageUtils::getCountryIDByLanguage(code)));
         flag->setVisible(true);
-        row->setText(label);
+        // A language that the game does not speak yet says that the game then speaks English.
+        const bool isSpoken = std::ranges::find(StartFlowConfig::SPOKEN, code) != StartFlowConfig::SPOKEN.end();
+        row->setText(isSpoken ? label : translate("IDS_START_LANGUAGE_IN_ENGLISH", {label}));
         row->setData(code);
         row->setPressed(code == mPreselection);
         list->addRow(row);

@@ -11,6 +11,7 @@ public:
     /// The pseudo-locale of public test worlds.
     static constexpr const char* PTR_LANG = "ptr-PTR";
     static constexpr const char* EN_GB = "en-GB";
+    static constexpr const char* EN_US = "en-US";
 
     struct Flag {
         int id = 0;
