@@ -5,6 +5,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
@@ -220,6 +221,20 @@ TEST_F(TutorialTrainScreens, TheEditorFollowsTheLessonsSteps) {
     play("expect mBtClear disabled\n");
     tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
     EXPECT_FALSE(editor()->require("mBtDeleteStation")->visible()) << "no deleting before the lessons teach it";
+}
+
+TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
+    skipTo(TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP);
+    open();
+    account()->updateProfile(Value::record({{"waggon", Value::record({{"2", 2}})}}));
+    openEditor();
+    tapSelector(TutorialProperties::MAPOBJECT_GRAIN, ResourceIDs::CEREAL);
+    tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::CEREAL);
+    tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
+    tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
+    play("tap mBtOK\nwait 300\n");
+    EXPECT_EQ(step(), TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP + 1);
+    EXPECT_EQ(find("mGroupStandard")->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
 }
 
 TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {

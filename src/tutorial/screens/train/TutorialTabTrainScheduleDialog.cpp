@@ -278,11 +278,13 @@ void TutorialTabTrainScheduleDialog::confirm() {
     removeSelectors();
     if (const Ref<TutorialTabTrainSchedule> tab = mScheduleTab.lock())
         tab->updateScreen();
+    // The lesson that this confirmation answers moves on with the tap, so it is read before.
+    updateCurrentStep();
+    const bool isGrainLesson = mCurrentStep == GRAIN_HINT_STEP;
     const Ref<FXButton> ok = require<FXButton>("mBtOK");
     AbstractTutorialTabTrainSchedule::onButtonClick(*ok);
-    updateCurrentStep();
     const Ref<GameOverlayTutorial> overlay = TutorialTrainDetails::tutorialHud();
-    if (mCurrentStep == GRAIN_HINT_STEP && overlay && overlay->tutorialHint())
+    if (isGrainLesson && overlay && overlay->tutorialHint())
         overlay->tutorialHint()->setBubbleHint(containsGrain(mSchedule) ? "IDS_TUTORIAL_136b" : "IDS_TUTORIAL_136c");
     if (const Ref<TutorialCore> core = TutorialCore::existing()) {
         if (core->tutorialSMSWidget())
