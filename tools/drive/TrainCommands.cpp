@@ -8,6 +8,9 @@
 #include "region/trains/TrainIndicator.h"
 #include "region/trains/TrainVisual.h"
 #include "region/trains/WaitingTrainLayer.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 
 #include <algorithm>
 
@@ -57,8 +60,26 @@ void lookAt(Driver& driver, Point position) {
     driver.wait(CAMERA_SETTLE_MS);
 }
 
+/// The tutorial's schedule editor puts its offers on the icon layer of its own map.
+void tapTutorialOffer(Driver& driver, const TutorialCore& tutorial, int number) {
+    const Ref<RegionTutorial> map = tutorial.regionTutorial();
+    std::vector<Ref<FXElement>> offers = map->iconLayer()->selectors();
+    std::erase_if(offers, [](const Ref<FXElement>& offer) { return !offer->clickable() || !offer->visible(); });
+    if (number < 1 || number > int(offers.size()))
+        throw std::runtime_error("there are " + std::to_string(offers.size()) + " offers");
+    const auto placeOf = [](const Ref<FXElement>& offer) { return Point{offer->x(), offer->y()}; };
+    std::ranges::stable_sort(offers, {}, [&](const auto& offer) { return (placeOf(offer) - map->getPos()).length(); });
+    const Ref<FXElement> offer = offers[number - 1];
+    map->setCamTarget(nullptr);
+    map->setPos(placeOf(offer), true);
+    driver.wait(CAMERA_SETTLE_MS);
+    driver.tapAt(offer->getAbsoluteBounds().center());
+}
+
 /// The schedule editor's offers count from 1, the nearest to the middle of the view first.
 void tapOffer(Driver& driver, int number) {
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
+        return tapTutorialOffer(driver, *tutorial, number);
     const Ref<Region2D> map = core()->region2D();
     std::vector<Ref<FXElement>> offers = map->getFX()->getScheduleLayer()->getChildren();
     std::erase_if(offers, [](const Ref<FXElement>& marker) { return !marker->data().unbox<ScheduleSelection>(); });

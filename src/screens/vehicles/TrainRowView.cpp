@@ -4,10 +4,13 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXScreen.h"
 
+#include <algorithm>
+
 namespace {
 
-/// The width of an amount badge for each character of its text.
+/// The width of an amount badge for each character of its text, and the least that holds a single figure.
 constexpr int CHAR_COEF = 16;
+constexpr int MIN_AMOUNT_WIDTH = 40;
 
 } // namespace
 
@@ -74,7 +77,7 @@ void TrainRowView::showGood(BadgeSlot slot, int good, const std::string& amount)
     shown.circle->setImage(PLAIN_CIRCLE);
     ResourceUtil::setIcon(shown.icon, good);
     shown.amountBox->setVisible(true);
-    shown.amountBox->setWidth(CHAR_COEF * int(amount.size()));
+    shown.amountBox->setWidth(std::max(MIN_AMOUNT_WIDTH, CHAR_COEF * int(amount.size())));
     shown.amount->setText(amount);
 }
 

@@ -3,7 +3,9 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/steps/TutorialStep.h"
 
 namespace {
@@ -36,6 +38,21 @@ void TutorialScreen::reportToTutorial(FXButton& button) {
     // Once the tap has closed the tutorial, there is nobody to tell.
     if (const Ref<TutorialCtrl> machine = stepMachine(); machine && !machine->isDisposed())
         machine->reportClick(button);
+}
+
+void TutorialScreen::pointAtAwaitedControl(const FXElement& screen) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (!machine || !hud || !machine->currentStep())
+        return;
+    const TutorialStep& step = *machine->currentStep();
+    // A highlighted step points at its other control, or at none.
+    const std::string& name = step.highlightButton() ? step.highlightOther() : step.resolveButtonName();
+    if (name.empty() || step.resolveButtonType() != TutorialProperties::BUTTON_TYPE)
+        return;
+    if (const Ref<FXElement> control = screen.searchElementByName(name); control && control->visible())
+        hud->setHighlightArrow(control);
 }
 
 void TutorialScreen::onLoadComplete() {

@@ -17,6 +17,9 @@ public:
     static std::string tutorialLayout(std::string_view name);
     /// Reports a tap to the tutorial's step machine, while it runs.
     static void reportToTutorial(FXButton& button);
+    /// Points the HUD's arrow at the control of `screen` that the current step waits for or highlights, if it holds
+    /// one: a step shown while its screen was still loading found nothing to point at.
+    static void pointAtAwaitedControl(const FXElement& screen);
 
     void onButtonClick(FXButton& button) override;
     /// The back key is the close button's other way: while the close button is locked, the back key does nothing.

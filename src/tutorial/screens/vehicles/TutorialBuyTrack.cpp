@@ -5,18 +5,15 @@
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
-#include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackList.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
-#include "tutorial/steps/TutorialStep.h"
 
 namespace {
 
-constexpr const char* BUY_BUTTON = "mBtBuyRoute";
 /// Tracks that the depot allows beside the one offered.
 constexpr int FREE_TRACKS = 1;
 
@@ -45,9 +42,8 @@ void TutorialBuyTrack::onLoadComplete() {
         return;
     hud->showTabBar(false);
     // The step that waits for the purchase was shown while the dialog was still loading.
-    const Ref<TutorialCtrl> machine = tutorial->tutorialCtrl();
-    if (machine && machine->currentStep() && machine->currentStep()->resolveButtonName() == BUY_BUTTON && isBuyable())
-        hud->setHighlightArrow(require(BUY_BUTTON));
+    if (isBuyable())
+        pointAtAwaitedControl(*this);
 }
 
 void TutorialBuyTrack::showPlace(const char* row, const std::string& placeID) {

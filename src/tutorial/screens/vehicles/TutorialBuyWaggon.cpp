@@ -79,8 +79,11 @@ void TutorialBuyWaggon::updateScreen(const Value&) {
 
 void TutorialBuyWaggon::updateStepperLooks() {
     const bool canAddOne = canPay(mAmount + 1, waggonPrice(), money()) && mAmount != mMaxWaggons;
-    showLook(*require("mBtPlus"), canAddOne);
-    showLook(*require("mBtMinus"), mAmount > 1);
+    // While the train's capacity fixes the number, neither button looks as if it could change it.
+    const Ref<FXElement> plus = require("mBtPlus");
+    const Ref<FXElement> minus = require("mBtMinus");
+    showLook(*plus, canAddOne && plus->enabled());
+    showLook(*minus, mAmount > 1 && minus->enabled());
 }
 
 void TutorialBuyWaggon::update(double delta) {

@@ -28,6 +28,7 @@ void TutorialVehiclesTabTrains::onLoadComplete() {
         TutorialScreen::removeUnused(searchElementByName(name));
     updateBuyButton();
     TutorialTab::onLoadComplete();
+    TutorialScreen::pointAtAwaitedControl(*this);
 }
 
 void TutorialVehiclesTabTrains::updateBuyButton() {
