@@ -215,10 +215,21 @@ TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {
 }
 
 TEST_F(TutorialTrainScreens, TheEditorFollowsTheLessonsSteps) {
-    skipTo(36);
+    skipTo(34);
     open();
     openEditor();
-    play("expect mBtClear disabled\n");
+    play("expect mBtClear disabled\nwait 1000\n");
+    // The lesson's arrow stands over the forest's marker, which the editor has brought into view.
+    const Ref<MapObject> forest = tutorial()->regionTutorial()->tutorialObject(TutorialProperties::MAPOBJECT_WOOD);
+    const auto marker = std::ranges::find_if(editor()->selectors(), [&](const Ref<FXElement>& selector) {
+        return selector->data()["mo"].as<MapObject>() == forest;
+    });
+    ASSERT_NE(marker, editor()->selectors().end());
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, (*marker)->getAbsoluteBounds().center().x, 16);
+    EXPECT_LT(arrow->getAbsoluteBounds().y, (*marker)->getAbsoluteBounds().y);
+    EXPECT_TRUE(FXUI::getInstance()->getAbsoluteBounds().contains((*marker)->getAbsoluteBounds().center()));
     tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
     EXPECT_FALSE(editor()->require("mBtDeleteStation")->visible()) << "no deleting before the lessons teach it";
 }
