@@ -6,6 +6,7 @@
 #include "localworld/world/Events.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Players.h"
 #include "localworld/world/Trade.h"
 
 // When the last era is over, the largest cities become capitals, and every good delivered to one counts towards its
@@ -15,6 +16,9 @@ namespace localworld {
 namespace {
 
 constexpr std::size_t CAPITALS = 10;
+/// How long the rivals take to bring the largest capital one of its wares; the next capital takes twice as long, and
+/// so on. So an endgame that no human decides still ends, after 49 wares of the largest capital.
+constexpr Time RIVAL_WARE_PACE = 12 * HOUR;
 
 /// One for the world, chosen when the endgame begins.
 struct EndgameRace {
@@ -153,6 +157,36 @@ ON_EVENT(Delivered, countForCapitals) {
     ware.byPlayer[event.delivery.playerId] += event.delivery.tons;
     if (ware.delivered >= wareTarget(world, cityId, good))
         ware.finishedAt = world.now();
+}
+
+/// The rivals race for the capitals as players do: each capital gets its open wares one after another, at the pace
+/// of its place among the capitals.
+ON_EVENT(HourPassed, rivalsSupplyCapitals) {
+    const std::vector<Id> chosen = capitals(world);
+    const Time since = world.now() - endgameStart(world);
+    if (chosen.empty() || since <= 0)
+        return;
+    const auto rival =
+        std::ranges::find_if(world.all<Player>(), [](const auto& entry) { return entry.second.isRival(); });
+    if (rival == world.all<Player>().end())
+        return;
+    for (std::size_t place = 0; place < chosen.size(); ++place) {
+        const Id& cityId = chosen[place];
+        const auto due = static_cast<std::size_t>(since / (RIVAL_WARE_PACE * static_cast<Time>(place + 1)));
+        std::size_t finished = finishedWares(world, cityId).size();
+        for (const auto& [good, spec] : world.balancing().goods()) {
+            if (finished >= due)
+                break;
+            if (wareOf(world, cityId, good).finishedAt > 0)
+                continue;
+            ++finished;
+            CapitalWare& ware = world.edit<CapitalWare>(wareKey(cityId, good));
+            const int missing = std::max(0, wareTarget(world, cityId, good) - ware.delivered);
+            ware.delivered += missing;
+            ware.byPlayer[rival->first] += missing;
+            ware.finishedAt = world.now();
+        }
+    }
 }
 
 ON_EVENT(TownDetailsWanted, showCapitalWares) {
