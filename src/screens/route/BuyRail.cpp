@@ -79,11 +79,7 @@ void BuyRail::onPrice(const DataObject& answer) {
 }
 
 void BuyRail::showFreeTracks() const {
-    const int free = freeTracks();
-    require("mTextHint")
-        ->setText(free == 0   ? translate("IDS_HINT_NEW_TRACKS_0")
-                  : free == 1 ? translate("IDS_HINT_NEW_TRACKS_1")
-                              : translate("IDS_HINT_NEW_TRACKS", {Locale::number(free)}));
+    require("mTextHint")->setText(RouteBuyView::freeTracksHint(freeTracks()));
 }
 
 void BuyRail::updateUI(const GameModel& model) {

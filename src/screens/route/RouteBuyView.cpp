@@ -18,4 +18,10 @@ void showPrice(FXElement& layout, int routePrice, int depotPrice) {
         ->setText(Locale::translate("IDS_BUILD_FOR", {Locale::currency(routePrice + depotPrice)}));
 }
 
+std::string freeTracksHint(int free) {
+    return free == 0   ? Locale::translate("IDS_HINT_NEW_TRACKS_0")
+           : free == 1 ? Locale::translate("IDS_HINT_NEW_TRACKS_1")
+                       : Locale::translate("IDS_HINT_NEW_TRACKS", {Locale::number(free)});
+}
+
 } // namespace RouteBuyView

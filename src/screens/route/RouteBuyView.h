@@ -19,5 +19,7 @@ namespace RouteBuyView {
 void showPlace(FXElement& row, const RoutePlace& place);
 /// The costs' lines and the buy button's label.
 void showPrice(FXElement& layout, int routePrice, int depotPrice);
+/// The hint on how many more tracks the player may lay, in words for none and one.
+std::string freeTracksHint(int free);
 
 } // namespace RouteBuyView

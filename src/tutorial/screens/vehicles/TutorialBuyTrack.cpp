@@ -26,7 +26,7 @@ TutorialBuyTrack::TutorialBuyTrack(Ref<TutorialTrackList> tl) : mTrackList(std::
 void TutorialBuyTrack::onLoadComplete() {
     removeUnused(searchElementByName("mBtInstant"));
     require("mBtCancel")->setVisible(false);
-    require("mTextHint")->setText(translate("IDS_HINT_NEW_TRACKS", {Locale::number(FREE_TRACKS)}));
+    require("mTextHint")->setText(RouteBuyView::freeTracksHint(FREE_TRACKS));
     RouteBuyView::showPrice(*this, PRICE, 0);
     for (const char* mark : {"mBtBuyRoute.mDiscount", "mBtBuyRoute.mCoupon"})
         require(mark)->setVisible(false);

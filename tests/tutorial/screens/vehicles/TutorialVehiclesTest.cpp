@@ -168,7 +168,9 @@ TEST_F(TutorialVehiclesRun, ATrackIsChargedOnceWhateverTheTapsAndEvenBelowZero) 
     ASSERT_TRUE(forSale);
     account()->updateProfile(Value::record({{"money", 3000 - account()->money()}}));
     tutorial()->gameOverlay()->addScreen(make<TutorialBuyTrack>(forSale));
-    play("until TutorialBuyTrack\nwait 100\nexpect mBtBuyRoute text 5,000\n");
+    // The one track the depot still allows is told in words, as the game's purchase tells it.
+    play("until TutorialBuyTrack\nwait 100\nexpect mBtBuyRoute text 5,000\n"
+         "expect mTextHint text ^You can lay one more track\\.$\n");
     const auto dialog = shown<TutorialBuyTrack>("TutorialBuyTrack");
     click(dialog, dialog->require("mBtBuyRoute"));
     click(dialog, dialog->require("mBtBuyRoute"));
