@@ -87,6 +87,9 @@ TutorialChallengeFail::TutorialChallengeFail(std::string text, std::string, cons
 }
 
 void TutorialChallengeFail::onLoadComplete() {
+    // The result dialog praises; a lost challenge says that its time ran out.
+    require("mTextTitle")->setText(translate("IDS_TUTORIAL_TIME_UP"));
+    require("mImgResult")->setImage("Icons/IcoHourglass-64");
     require("mTutorialText")->setText(shown(mText));
     require("mBtOK")->setText(translate("IDS_NO_TO_NEXT_CHAPTER"));
     require("mBtSteps")->setText(translate("IDS_RETRY"));

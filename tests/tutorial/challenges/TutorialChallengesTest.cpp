@@ -72,6 +72,8 @@ TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesIt
     reach(LEVEL_UP_STEP);
     play("skip 181\n");
     ASSERT_TRUE(failDialog());
+    // A lost race is not praised.
+    EXPECT_EQ(failDialog()->require("mTextTitle")->text(), "Time's up");
     answer("mBtSteps");
     EXPECT_EQ(step(), LEVEL_UP_STEP);
     play("skip 120\n");
