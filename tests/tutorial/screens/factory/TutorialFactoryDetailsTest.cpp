@@ -62,8 +62,11 @@ TEST_F(TutorialFactoryScreen, TheBoardsFactoryNeedsWoodAndOffersAnInvestmentThat
          "expect TutorialFactoryInvestors.mBtInvest text Invest \\$40,000\nexpect mImgClockBefore text 00:10\n"
          "expect mImgClockFuture text 00:05\n"
          "expect mTextDifference text -00:05\n");
-    // The conductor stands over the tab's foot in landscape; he steps aside as the lessons go on.
-    tutorial()->gameOverlay()->tutorialHint()->hideConductor();
+    // In landscape the conductor stands beside the panel, clear of the button at its foot.
+    const Ref<FXElement> invest = FXUI::getInstance()->require("TutorialFactoryInvestors.mBtInvest");
+    const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
+    ASSERT_TRUE(conductor->visible());
+    EXPECT_FALSE(conductor->getAbsoluteBounds().intersects(invest->getAbsoluteBounds()));
     play("tap TutorialFactoryInvestors.mBtInvest\nwait 300\n");
     EXPECT_EQ(tutorial()->tutorialAccount()->money(), money);
     EXPECT_FALSE(tabBarShown());
