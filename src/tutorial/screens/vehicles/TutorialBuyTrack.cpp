@@ -11,6 +11,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "utils/Utils.h"
 
 namespace {
 
@@ -53,10 +54,12 @@ void TutorialBuyTrack::showPlace(const char* row, const std::string& placeID) {
     if (!place)
         return;
     const bool isCity = place.as<TutorialCity>() != nullptr;
-    RouteBuyView::showPlace(
-        *require(row), {.icon = isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()),
-                        .name = place->getName(),
-                        .where = isCity ? translate("IDS_ROUTE_CITY_LEVEL", {place->level()}) : place->getShortName()});
+    // The lessons' factories stand alone, so each is told by its good rather than by a place nearby.
+    RouteBuyView::showPlace(*require(row),
+                            {.icon = isCity ? "Icons/IcoCity-64" : ResourceUtil::getIconName(place->getType()),
+                             .name = place->getName(),
+                             .where = isCity ? translate("IDS_ROUTE_CITY_LEVEL", {place->level()})
+                                             : translate("IDS_RESS_" + Utils::ndigits(place->getType(), 3))});
 }
 
 bool TutorialBuyTrack::isBuyable() const {
