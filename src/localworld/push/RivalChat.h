@@ -2,8 +2,9 @@
 
 #include "localworld/push/Channels.h"
 
-// The rivals who are online make small talk in the world channel, and answer when they are spoken to. They take their
-// lines in turn, so a run repeats exactly, and they talk only while a player is there to read it.
+// The rivals who are online make small talk in the world channel, and answer when they are spoken to. The small talk
+// comes in an order of each world's own, drawn from its seed so that a run repeats exactly, and they talk only while a
+// player is there to read it.
 
 namespace localworld {
 
