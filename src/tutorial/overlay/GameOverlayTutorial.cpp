@@ -6,6 +6,7 @@
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/HudStatusBar.h"
+#include "screens/overlay/SMSWidget.h"
 #include "screens/overlay/ScreenClass.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -423,10 +424,14 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
             setHighlightArrow(target);
     }
     handleScreenId(step);
-    // Above every screen opened so far.
+    // Above every screen opened so far, but below a notice on top of them, whose icon it would hide.
     if (mTutorialHint) {
         mTutorialHint->removeFromParent();
-        FXUI::getInstance()->addChild(mTutorialHint);
+        const Ref<FXUI> root = FXUI::getInstance();
+        const Ref<SMSWidget> notice = tutorial()->tutorialSMSWidget();
+        const bool isNoticeOnTop =
+            notice && notice->parent().get() == root.get() && root->getChildIndex(notice) == root->getNumChildren() - 1;
+        root->addChildAt(mTutorialHint, isNoticeOnTop ? root->getChildIndex(notice) : root->getNumChildren());
     }
 }
 

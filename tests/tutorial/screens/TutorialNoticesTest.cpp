@@ -3,9 +3,11 @@
 #include "screens/overlay/SMSData.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,20 @@ TEST_P(TutorialNotices, ATapLeadsToItsPlaceOnTheTutorialsMapAndAnUnknownOneNowhe
     driver.wait(2000);
     EXPECT_EQ(map->getPos(), city->getPosition());
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_SCHEDULE));
+}
+
+TEST_P(TutorialNotices, TheConductorOfTheNextStepStandsBelowTheNoticeOnScreen) {
+    widget()->addSMS(SMSData::NOTIFICATION_TRAIN_BOUGHT);
+    driver.wait(300);
+    tap("mBtTutorialBubble");
+    ASSERT_TRUE(driver.waitUntil([] { return tutorial()->tutorialCtrl()->currentStepNumber() == 3; }, 2000));
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
+    ASSERT_EQ(hint->parent().get(), root.get());
+    ASSERT_EQ(widget()->parent().get(), root.get());
+    EXPECT_GT(root->getChildIndex(widget()), root->getChildIndex(hint));
+    // The conductor still stands above every screen.
+    EXPECT_EQ(root->getChildIndex(hint), root->getNumChildren() - 2);
 }
 
 TEST_P(TutorialNotices, OnlyTheServiceOfTheTutorialsNoticesRingsAndClosingTakesTheWidget) {
