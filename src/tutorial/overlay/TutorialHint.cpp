@@ -76,6 +76,11 @@ void TutorialHint::updateBubble(const TutorialStep& step) {
 }
 
 void TutorialHint::setBubbleHint(const std::string& textId) {
+    // A step that fills the screen hides the small bubble, so its large one says it instead of the step's own text.
+    if (mFullscreen && mFullscreen->visible() && mBubbleFullscreen && mBubbleText) {
+        mBubbleText->setText(translate(textId));
+        fitToText(*mBubbleFullscreen, *mBubbleText);
+    }
     if (!mBubbleSmall || !mBubbleSmallText)
         return;
     mBubbleSmallText->setText(translate(textId));

@@ -246,6 +246,10 @@ TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
     play("tap mBtOK\nwait 300\n");
     EXPECT_EQ(step(), TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP + 1);
     EXPECT_EQ(find("mGroupStandard")->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
+    // The next step fills the screen with its hint, which must not hide the verdict.
+    const Ref<FXElement> fullscreen = find("mGroupFullscreenTablet");
+    ASSERT_TRUE(fullscreen && fullscreen->visible());
+    EXPECT_EQ(fullscreen->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
 }
 
 TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {
