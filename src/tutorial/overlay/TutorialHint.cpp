@@ -1,11 +1,13 @@
 #include "tutorial/overlay/TutorialHint.h"
 
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/InterfaceAnimationController.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/steps/TutorialStep.h"
 
 namespace {
@@ -129,11 +131,13 @@ void TutorialHint::hideBubble() {
 }
 
 void TutorialHint::showConductor() {
+    mConductorShown = true;
     if (mConductor)
-        mConductor->setVisible(true);
+        mConductor->setVisible(!mConductorAside);
 }
 
 void TutorialHint::hideConductor() {
+    mConductorShown = false;
     if (mConductor)
         mConductor->setVisible(false);
 }
@@ -172,10 +176,40 @@ void TutorialHint::keepClearOfSidePanel() {
     mTooltip->setX(shift);
 }
 
+void TutorialHint::keepClearOfEditorBar() {
+    double lift = 0;
+    bool stepAside = false;
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<FXElement> editor = isPortrait() && hud ? Ref<FXElement>(hud->trainScheduleDialog()) : nullptr;
+    const Ref<FXElement> bar = editor ? editor->searchElementByName("mActionBar") : nullptr;
+    if (bar && mConductor && mConductor->height() > 0) {
+        // A question over the editor fills the room above its bar, and tells by itself what to do.
+        stepAside = bool(FXUI::getInstance()->searchElementByName("TutorialBuyWaggon"));
+        const Rect figure = mConductor->getAbsoluteBounds();
+        const double scale = figure.height / mConductor->height();
+        const double standing = figure.bottom() + mEditorLift * scale;
+        if (scale > 0 && standing > bar->getAbsoluteBounds().y)
+            lift = (standing - bar->getAbsoluteBounds().y) / scale;
+    }
+    if (mConductor && stepAside != mConductorAside) {
+        mConductorAside = stepAside;
+        mConductor->setVisible(mConductorShown && !stepAside);
+    }
+    if (lift == mEditorLift || !mConductor || !mTooltip)
+        return;
+    mConductor->setY(mConductor->y() + mEditorLift - lift);
+    mTooltip->setY(mTooltip->y() + mEditorLift - lift);
+    if (mBubbleFullscreen)
+        mBubbleFullscreen->setY(mBubbleFullscreen->y() + mEditorLift - lift);
+    mEditorLift = lift;
+}
+
 void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
     keepClearOfSidePanel();
+    keepClearOfEditorBar();
     TutorialScreen::update(delta);
 }
 

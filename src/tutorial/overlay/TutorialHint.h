@@ -36,6 +36,9 @@ private:
     /// In landscape the conductor and his small bubble stand beside the panel that a screen opens on the left, whose
     /// buttons he would cover.
     void keepClearOfSidePanel();
+    /// In portrait the schedule editor's bar covers the HUD at the bottom, where he stands: he stands above it, and
+    /// steps aside while a question stands over the editor.
+    void keepClearOfEditorBar();
 
     Ref<FXElement> mFullscreen;
     Ref<FXElement> mTooltip;
@@ -48,5 +51,8 @@ private:
     /// Where the layout puts the conductor, and how far he stands aside now.
     double mConductorX = 0;
     double mSidePanelShift = 0;
+    double mEditorLift = 0;
+    bool mConductorShown = true;
+    bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;
 };

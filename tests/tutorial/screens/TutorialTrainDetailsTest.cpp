@@ -13,6 +13,7 @@
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainProperties.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/train/TutorialTabTrainDetails.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
@@ -26,7 +27,7 @@ namespace {
 /// A guest in the tutorial with the first train bought, who opens its details at a step of the lessons.
 class TutorialTrainScreens : public RunningGameTest {
 protected:
-    TutorialTrainScreens() : RunningGameTest(drive::Start::FRESH) {
+    explicit TutorialTrainScreens(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
     }
 
@@ -70,6 +71,12 @@ protected:
         }
         FAIL() << "no marker for good " << good << " at " << placeID;
     }
+};
+
+/// The same on a phone held upright, where the editor's bar covers the HUD.
+class TutorialTrainScreensUpright : public TutorialTrainScreens {
+protected:
+    TutorialTrainScreensUpright() : TutorialTrainScreens(true) {}
 };
 
 } // namespace
@@ -265,4 +272,28 @@ TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {
     EXPECT_EQ(unloading.resources.at(ResourceIDs::WOOD).load, 0);
     EXPECT_EQ(unloading.resources.at(ResourceIDs::WOOD).unload, 3);
     EXPECT_EQ(unloading.lastID, ResourceIDs::WOOD);
+}
+
+TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfItsQuestions) {
+    skipTo(TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP);
+    open();
+    openEditor();
+    const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
+    const Ref<FXElement> bar = editor()->require("mActionBar");
+    ASSERT_TRUE(conductor->visible());
+    EXPECT_LE(conductor->getAbsoluteBounds().bottom(), bar->getAbsoluteBounds().y + 1);
+
+    // No grain waggons yet: the editor asks to buy them.
+    tapSelector(TutorialProperties::MAPOBJECT_GRAIN, ResourceIDs::CEREAL);
+    ASSERT_TRUE(find("TutorialBuyWaggon"));
+    EXPECT_FALSE(conductor->visible());
+    play("tap mBtConfirm\nwait 300\n");
+    EXPECT_FALSE(find("TutorialBuyWaggon"));
+    EXPECT_TRUE(conductor->visible());
+
+    const double barTop = bar->getAbsoluteBounds().y;
+    editor()->onClose();
+    play("wait 300\n");
+    ASSERT_FALSE(editor());
+    EXPECT_GT(conductor->getAbsoluteBounds().bottom(), barTop + 100) << "back above the tab bar";
 }
