@@ -196,8 +196,10 @@ void SMSWidget::paint(const std::string& color) {
     for (const std::string name :
          {SMSData::SMS_SCREEN_DEFAULT, SMSData::SMS_SCREEN_RED, SMSData::SMS_SCREEN_ORANGE, SMSData::SMS_SCREEN_GREEN})
         require("mImgNotification" + name)->setVisible(name == color);
-    for (const char* name : {"mIcoTopic", "mIcoCenter", "mTextNotification"})
+    for (const char* name : {"mIcoCenter", "mTextNotification"})
         require(name)->setColor(color == SMSData::SMS_SCREEN_DEFAULT ? 0x000000 : 0xFFFFFF);
+    // The topic's icon keeps its own colours on every ground: ink would turn a coloured picture into a silhouette.
+    require("mIcoTopic")->setColor(0xFFFFFF);
 }
 
 void SMSWidget::update(double delta) {

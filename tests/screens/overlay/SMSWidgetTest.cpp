@@ -163,6 +163,18 @@ TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
     EXPECT_FALSE(hud()->activeScreen());
 }
 
+TEST_P(SMSWidgetTest, TheTopicsIconKeepsItsColoursWhereTheTextTakesTheInkOfItsGround) {
+    for (const auto& [type, ink] :
+         std::initializer_list<std::pair<int, uint32_t>>{{SMSData::NOTIFICATION_MINIGAME_PRIZE_REDEEMED, 0x000000},
+                                                         {SMSData::NOTIFICATION_TRAIN_BOUGHT, 0xFFFFFF}}) {
+        widget->addSMS(type);
+        EXPECT_EQ(toast(), textOfType(type));
+        EXPECT_EQ(widget->require("mTextNotification")->color(), ink) << type;
+        EXPECT_EQ(widget->require("mIcoTopic")->color(), 0xFFFFFFu) << type;
+        waitForNext();
+    }
+}
+
 TEST_P(SMSWidgetTest, ANoticeThatComesDuringADialogStaysBelowIt) {
     const Ref<Popup> dialog = Popup::showPopupInfo("A dialog");
     driver.wait(50);
