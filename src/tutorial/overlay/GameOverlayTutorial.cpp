@@ -402,7 +402,10 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
     }
     if (step.highlightButton()) {
         if (!step.highlightOther().empty()) {
-            if (const Ref<FXElement> other = searchElementByName(step.highlightOther()))
+            const std::optional<Ref<FXElement>> inTrainScreens =
+                trainScreenTarget(step.highlightOther(), step.number());
+            if (const Ref<FXElement> other =
+                    inTrainScreens ? *inTrainScreens : searchElementByName(step.highlightOther()))
                 setHighlightArrow(other);
         } else if (step.resolveButtonType() == BUTTON_TYPE) {
             if (mHighlightLayer)
@@ -491,6 +494,9 @@ std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::
     }
     if (name == "mBtOK" && (step == STEP_FIRST_SCHEDULE_START || step == STEP_BOARDS_SCHEDULE_START))
         return dialog ? dialog->searchElementByName(name) : nullptr;
+    // The editor's clear button, which the lessons point at before and when they ask for it.
+    if (name == "mBtClear" && dialog)
+        return dialog->searchElementByName(name);
     return std::nullopt;
 }
 

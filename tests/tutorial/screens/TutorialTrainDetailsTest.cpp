@@ -297,3 +297,23 @@ TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfI
     ASSERT_FALSE(editor());
     EXPECT_GT(conductor->getAbsoluteBounds().bottom(), barTop + 100) << "back above the tab bar";
 }
+
+TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLessonsName) {
+    skipTo(34);
+    open();
+    openEditor();
+    play("expect mBtClear disabled\n");
+    // The lessons close the editor on their way; it is opened again where they teach clearing.
+    skipTo(153);
+    if (!details())
+        open();
+    if (!editor())
+        openEditor();
+    play("tap mBtTutorialBubble\nuntil-step 154\nwait 300\n");
+    ASSERT_TRUE(editor());
+    const Ref<FXElement> clear = editor()->require("mBtClear");
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().center().x, 16);
+    play("tap mBtClear\nuntil-step 155\n");
+}

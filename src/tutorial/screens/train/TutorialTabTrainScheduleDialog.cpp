@@ -69,6 +69,9 @@ TutorialTabTrainScheduleDialog::TutorialTabTrainScheduleDialog(const Ref<Tutoria
 
 void TutorialTabTrainScheduleDialog::onLoadComplete() {
     AbstractTutorialTabTrainSchedule::onLoadComplete();
+    // The lessons know the portrait's clear button by the landscape's name: so its lock and the arrow find it too.
+    if (const Ref<FXElement> clear = searchElementByName("mBtDelete"))
+        clear->setName("mBtClear");
     require("mNavigationBar.mLabel")->setText(mSchedule.empty() ? "IDS_NEW_SCHEDULE" : "IDS_CHANGE_SCHEDULE");
     placeSelectors();
     if (const Ref<RegionTutorial> view = tutorialMap())
@@ -257,9 +260,7 @@ void TutorialTabTrainScheduleDialog::onButtonClick(FXButton& button) {
         if (!mSchedule.empty())
             mSchedule.pop_back();
         updateScreen();
-    } else if (button.hasName("mBtDelete") || button.hasName("mBtClear")) {
-        // The lessons know the portrait's button by the landscape's name.
-        button.setName("mBtClear");
+    } else if (button.hasName("mBtClear")) {
         mSchedule.clear();
         updateScreen();
     } else if (button.hasName("mBtClose")) {
