@@ -43,11 +43,18 @@ QuestBubbleCtrl::QuestBubbleCtrl(const Ref<FXElement>& quests)
 }
 
 void QuestBubbleCtrl::showButton(bool show, bool force) {
+    mShowAsked = show;
+    mForceAsked = force;
     const auto quests = core()->questCtrl();
     const bool hasJobs = quests && quests->getModel() && !quests->isFinished() && QuestController::isOffered();
-    const bool visible = (show && hasJobs) || (mBubbleVisible && !force);
+    const bool visible = !mHidden && ((show && hasJobs) || (mBubbleVisible && !force));
     mQuests->setVisible(visible);
     mButton->setVisible(visible);
+}
+
+void QuestBubbleCtrl::setHidden(bool hidden) {
+    mHidden = hidden;
+    showButton(mShowAsked, mForceAsked);
 }
 
 void QuestBubbleCtrl::showBubble(bool show) {

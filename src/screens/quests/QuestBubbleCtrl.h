@@ -23,6 +23,9 @@ public:
     void closeBubbleWhereCovered();
     /// The button stays while the bubble is open, and never shows in a world without quests.
     void showButton(bool show, bool force = false);
+    /// While a screen needs the whole map, such as the portrait schedule planner, the button and its bubble stay away;
+    /// afterwards they show as they were asked to.
+    void setHidden(bool hidden);
 
 private:
     /// What a tap on the bubble does: close it, or collect the reward of the solved job.
@@ -50,4 +53,8 @@ private:
     /// The portrait button's own place among the HUD's elements; -1 until it is first needed.
     int mButtonIndex = -1;
     bool mBubbleVisible = false;
+    bool mHidden = false;
+    /// What `showButton` was last asked.
+    bool mShowAsked = true;
+    bool mForceAsked = false;
 };

@@ -114,35 +114,28 @@ TEST_P(ScheduleEditorTest, TheCalculatorNeedsThePlusAccount) {
     EXPECT_EQ(callCount("Location.getBestRoutesForResource"), 0);
 }
 
-TEST_P(ScheduleEditorTest, TheOffersLieClearOfAnOpenQuestBubble) {
-    // The job picked in the quest screen stays explained while the player follows it into the editor.
+TEST_P(ScheduleEditorTest, AnOpenQuestBubbleLeavesTheMapToTheEditor) {
+    // The job picked in the quest screen stays picked while the player follows it into the editor.
     play("back\n until mGroupInactive\n back\n expect TrainDetails hidden\n wait 600\n tap mBtTutorial\n until Quests\n"
          " tap mBtQuest\n wait 300\n tap mBtQuest\n expect Quests hidden\n expect mBtTutorialBubble shown");
     train().openDetails();
     play("tap mBtSchedule\n tap mBtChange\n until mBtOK\n wait 1500");
+    const Ref<QuestBubbleCtrl> bubble = core()->gameOverlay()->questBubbleCtrl();
     if (!GetParam()) {
         // Beside the editor the quest button lies under it: the bubble closes rather than leave a strip at its edge.
         EXPECT_FALSE(drive::findShown("mBtTutorialBubble"));
-        EXPECT_FALSE(core()->gameOverlay()->questBubbleCtrl()->bubbleVisible());
+        EXPECT_FALSE(bubble->bubbleVisible());
         return;
     }
-    play("expect mBtTutorialBubble shown");
-    const auto expectOffersClear = [&] {
-        const Rect covered = drive::findShown("mBtTutorialBubble")->getAbsoluteBounds();
-        int offers = 0;
-        for (const Ref<FXElement>& marker : drive::shownElements()) {
-            if (!marker->hasName("tGroupStationUnselected"))
-                continue;
-            ++offers;
-            EXPECT_FALSE(marker->getAbsoluteBounds().intersects(covered)) << marker->getAbsoluteBounds().y;
-        }
-        EXPECT_GT(offers, 0);
-    };
-    expectOffersClear();
-    // The places that take the load are offered next, nearest first.
-    play("tap-offer 1\n until BuyWaggonSchedule\n tap mBtConfirm\n until mBtDeleteStation\n wait 1500");
-    shot("bubble");
-    expectOffersClear();
+    // In portrait the map between the editor's bars is narrow: the quests and the event strip leave it to the stops,
+    // and come back with the map.
+    EXPECT_FALSE(drive::findShown("mBtTutorialBubble"));
+    EXPECT_FALSE(drive::findShown("mBtTutorial"));
+    EXPECT_FALSE(core()->gameOverlay()->getEventList()->getAbsoluteVisibility());
+    EXPECT_TRUE(bubble->bubbleVisible());
+    play("back\n wait 800");
+    EXPECT_TRUE(core()->gameOverlay()->require("mBtTutorialBubble")->getAbsoluteVisibility());
+    EXPECT_TRUE(core()->gameOverlay()->getEventList()->getAbsoluteVisibility());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ScheduleEditorTest, testing::Bool());

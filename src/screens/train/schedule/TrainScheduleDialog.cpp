@@ -23,6 +23,7 @@
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/train/schedule/BuyWaggonSchedule.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
@@ -106,7 +107,20 @@ TrainScheduleDialog::TrainScheduleDialog(std::string trainId, Mode mode, const R
     core()->gameOverlay()->scheduleMode(false);
     showMapMarkers(false, false);
     core()->region2D()->setScheduleMode(true);
+    showMapOverlays(false);
     loadXML(getScreenFile());
+}
+
+void TrainScheduleDialog::showMapOverlays(bool show) {
+    // In portrait the map between the planner's bars is narrow: the quests and the event strip leave it to the stops.
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (!isPortrait() || !hud)
+        return;
+    if (const Ref<QuestBubbleCtrl> quests = hud->questBubbleCtrl())
+        quests->setHidden(!show);
+    // The strip itself follows the map's zoom, so its anchor is hidden.
+    if (const Ref<EventList> events = hud->getEventList(); events && events->parent())
+        events->parent()->setVisible(show);
 }
 
 void TrainScheduleDialog::onLoadComplete() {
@@ -673,6 +687,7 @@ void TrainScheduleDialog::restoreMapAndHud() {
     hud->showToolbar(true);
     hud->showStatusBar(true);
     hud->showTabBar(true);
+    showMapOverlays(true);
 }
 
 void TrainScheduleDialog::returnToParent() {

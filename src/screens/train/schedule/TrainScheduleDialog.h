@@ -81,6 +81,8 @@ private:
     void onTrainUpdated();
     void returnToParent();
     void restoreMapAndHud();
+    /// The quests and the event strip, which the portrait planner hides from the map while it is open.
+    void showMapOverlays(bool show);
 
     Mode mMode;
     Weak<Screen> mParentScreen;
