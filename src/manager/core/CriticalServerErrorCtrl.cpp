@@ -13,7 +13,10 @@ namespace {
 constexpr int UNREPORTED_NUMBER = 103;
 
 void startOver() {
-    FXUI::getInstance()->removeChildren();
+    const Ref<FXUI> root = FXUI::getInstance();
+    root->removeChildren();
+    // A screen taken off, such as the name's, would otherwise be closed later and open its way back over the next one.
+    root->clearCloseableElements();
     core()->startFlowCtrl()->changeLang();
 }
 

@@ -50,7 +50,10 @@ void show(const Ref<FXElement>& element) {
 void clearUI() {
     // A popup that is only taken off would swallow every later message.
     RootObject::kill(Popup::current());
-    FXUI::getInstance()->removeChildren();
+    const Ref<FXUI> root = FXUI::getInstance();
+    root->removeChildren();
+    // The screens taken off must not be closed again later, when the back key or a new screen closes the open ones.
+    root->clearCloseableElements();
 }
 
 std::string typedText(const FXElement& screen, std::string_view inputName) {
