@@ -100,7 +100,8 @@ void SearchPopup::onSearchChange() {
         updateHint(true);
         return;
     }
-    const double rank = std::clamp<double>(parseNumber(mText), 1, std::numeric_limits<int>::max());
+    // No ranking comes near the highest rank that a jump reaches, and the positions of the pages after it still count.
+    const double rank = std::clamp<double>(parseNumber(mText), 1, MAX_JUMP_RANK);
     mOptions.changeCB((toInt32(rank) - 1) / PAGE_RANGE);
     dispose();
 }

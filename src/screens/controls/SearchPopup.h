@@ -3,6 +3,8 @@
 #include "screens/base/Screen.h"
 #include "screens/controls/AutoComplete.h"
 
+#include <limits>
+
 /// What a `SearchPopup` looks for, and whom it tells.
 struct SearchOptions {
     /// "Account" for players, "Corporation" for associations.
@@ -23,6 +25,7 @@ class SearchPopup : public Screen {
 public:
     /// Rows on a page of a ranking.
     static constexpr int PAGE_RANGE = 5;
+    static constexpr int MAX_JUMP_RANK = std::numeric_limits<int>::max() / 2;
 
     explicit SearchPopup(SearchOptions options);
 

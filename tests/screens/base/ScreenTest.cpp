@@ -282,6 +282,18 @@ TEST_F(Screens, ASearchLeavesOutLockedIdsAndJumpsToATypedRank) {
     play("mTextResult");
     EXPECT_EQ(page, 2);
     EXPECT_TRUE(search->isClosing());
+
+    // A rank beyond any ranking leads to a page whose positions, and those of the pages after it, count in ints.
+    RootObject::setServerCallIntercepter(&server);
+    show(make<SearchPopup>(SearchOptions{.serverInterface = "Account",
+                                         .changeCB = Callback<int>::unowned([&](int chosen) { page = chosen; })}));
+    play("mInputSearch");
+    Stage::getInstance()->typeText("99999999999");
+    server.answer(DataObject(Value::list()));
+    RootObject::setServerCallIntercepter(nullptr);
+    play("mTextResult");
+    EXPECT_GT(page, 1000);
+    EXPECT_LT((std::int64_t{page} + 10) * SearchPopup::PAGE_RANGE, std::numeric_limits<int>::max());
 }
 
 TEST_F(Screens, ASearchThatFindsNobodySaysSoUntilTheTextIsTooShort) {
