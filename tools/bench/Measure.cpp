@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -16,6 +18,47 @@
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
+namespace {
+
+thread_local uint64_t tAllocations = 0;
+
+} // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Every form of `new` ends in these two, and every `delete` in the one below: the benchmark counts what the game
+// allocates with them, each thread apart. The memory comes from `malloc`, as it otherwise would.
+void* operator new(size_t size) {
+    ++tAllocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new(size_t size, std::align_val_t alignment) {
+    ++tAllocations;
+    const size_t align = std::max(size_t(alignment), sizeof(void*));
+    if (void* memory = std::aligned_alloc(align, (std::max(size, size_t{1}) + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+#endif
+
 namespace bench {
 
 namespace {
@@ -23,6 +66,10 @@ namespace {
 int sCountedDepth = 0;
 
 } // namespace
+
+uint64_t allocations() {
+    return tAllocations;
+}
 
 Counted::Counted() {
     if (sCountedDepth++ == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@ double timeMs(const std::function<void()>& work);
 double percentile(std::vector<double> samples, double share);
 /// The median time of that many runs, after one that warms the caches.
 double medianMs(int runs, const std::function<void()>& work);
+
+/// How many times this thread has allocated with `new` so far; the difference across some work is its allocations.
+/// Under the sanitizers, which bring their own allocator, it stays 0.
+uint64_t allocations();
 
 /// Prints a "name value" line.
 void report(std::string_view name, double value);

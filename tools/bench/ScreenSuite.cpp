@@ -87,16 +87,26 @@ auto button(std::string_view query) {
 /// The main thread's time in the frames that the player runs, from the moment it is reset.
 struct FrameClock {
     double ms = 0;
+    /// What the main thread allocated in those frames.
+    uint64_t allocations = 0;
     /// Whether the frames are counted under callgrind too.
     bool isCounting = false;
+};
+
+struct OpeningFigures {
+    double ms = 0;
+    /// The main thread's allocations in the same frames, the median of the openings.
+    double allocations = 0;
 };
 
 /// Main-thread time from the press to the first picture of the complete screen, counted in the frames alone: the
 /// local world's work, the waits for it and the driver's searches are left out. The median of several openings, which
 /// share what the first one loaded.
-double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, FrameClock& frames,
-                 const ScreenOpening& opening) {
+
+OpeningFigures measureOpening(drive::Driver& driver, drive::InterfacePlayer& player, FrameClock& frames,
+                              const ScreenOpening& opening) {
     std::vector<double> samples;
+    std::vector<double> allocated;
     for (int round = 0; round < OPENINGS; ++round) {
         if (opening.fromTrainList) {
             player.tapAt(player.reach("mBtTrainList"));
@@ -110,9 +120,11 @@ double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, FrameClo
         {
             const Counted counted;
             const double start = threadMs();
+            const uint64_t startAllocations = allocations();
             driver.runFrame(Stage::Drawing::ALWAYS);
             GpuContext::current().finish();
             samples.push_back(frames.ms + threadMs() - start);
+            allocated.push_back(double(frames.allocations + allocations() - startAllocations));
         }
         frames.isCounting = false;
         closeCount(fmt::format("open_{}_ms {}", opening.name, round + 1));
@@ -121,7 +133,7 @@ double openingMs(drive::Driver& driver, drive::InterfacePlayer& player, FrameClo
             player.waitForRest();
         }
     }
-    return percentile(samples, 0.5);
+    return {percentile(samples, 0.5), percentile(allocated, 0.5)};
 }
 
 } // namespace
@@ -134,8 +146,10 @@ void measureScreens(Window& window) {
         if (frames.isCounting)
             counted.emplace();
         const double start = threadMs();
+        const uint64_t startAllocations = allocations();
         driver.runFrame();
         frames.ms += threadMs() - start;
+        frames.allocations += allocations() - startAllocations;
     });
     driver.wait(SETTLE_MS);
     const ScreenOpening openings[] = {
@@ -155,15 +169,18 @@ void measureScreens(Window& window) {
     // A list such as "city,train" measures those alone, as under callgrind, where each opening takes minutes.
     const char* chosenList = std::getenv("ZARVENTHAL_BENCH_SCREENS");
     const std::vector<std::string> chosen = chosenList ? split(chosenList, ",") : std::vector<std::string>();
-    double slowest = 0;
+    OpeningFigures slowest;
     for (const ScreenOpening& opening : openings) {
         if (chosenList && std::ranges::find(chosen, opening.name) == chosen.end())
             continue;
-        const double ms = openingMs(driver, player, frames, opening);
-        report(fmt::format("open_{}_ms", opening.name), ms);
-        slowest = std::max(slowest, ms);
+        const OpeningFigures figures = measureOpening(driver, player, frames, opening);
+        report(fmt::format("open_{}_ms", opening.name), figures.ms);
+        report(fmt::format("open_{}_allocs", opening.name), figures.allocations);
+        if (figures.ms > slowest.ms)
+            slowest = figures;
     }
-    report("screen_open_ms", slowest);
+    report("screen_open_ms", slowest.ms);
+    report("screen_open_allocs", slowest.allocations);
 }
 
 } // namespace bench

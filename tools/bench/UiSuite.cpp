@@ -69,17 +69,21 @@ void measureUi(Window& window) {
     const Ref<FXLibrary> library = startInterface();
     const Ref<FXUI> root = FXUI::getInstance();
     std::vector<double> builds;
+    std::vector<double> buildAllocations;
     std::vector<double> firstFrames;
     for (int round = 0, figure = 0; round < UI_ROUNDS; ++round) {
         RootObject::kill(root->getChildAt(0));
         Object::collect();
+        const uint64_t allocated = allocations();
         builds.push_back(timeMs([&] { buildList(*library, figure); }));
+        buildAllocations.push_back(double(allocations() - allocated));
         firstFrames.push_back(timeMs([&] {
             application.runFrame(Stage::Drawing::ALWAYS);
             window.gpu().finish();
         }));
     }
     report("ui_build_ms", percentile(builds, 0.5));
+    report("ui_build_allocs", percentile(buildAllocations, 0.5));
     report("ui_idle_us", 1000 * medianMs(UI_ROUNDS, [&] { root->update(); }));
     report("ui_draw_calls", window.gpu().drawCalls());
     // A text is shaped when it is first drawn or measured, so that cost shows here.
