@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "platform/display/BlockPool.h"
 #include "platform/display/Transform2D.h"
 #include "platform/gpu/BlendMode.h"
 #include "platform/loop/EventDispatcher.h"
@@ -17,6 +18,10 @@ class Painter;
 /// would draw differently: a frame in which nothing changed is not drawn.
 class DisplayObject : public EventDispatcher {
 public:
+    /// Display objects come and go with the screens that they show, so their memory is pooled.
+    static void* operator new(size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { BlockPool::release(memory, size); }
+
     /// Sent to an object and all below it when they join or leave a layer.
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BlockPool.h"
 #include "system/UI/fxUI/FXLayout.h"
 #include "system/UI/fxUI/PropertyMap.h"
 #include "system/basic/RootObject.h"
@@ -24,6 +25,10 @@ public:
     static constexpr PropertyKey PROPERTY_NAME = "name";
     static constexpr PropertyKey PROPERTY_TEMPLATE = "template";
     static constexpr PropertyKey PROPERTY_TEMPORARY = "temporary";
+
+    /// A screen makes its elements by the thousand and frees them together, so their memory is pooled.
+    static void* operator new(size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { BlockPool::release(memory, size); }
 
     explicit FXPropertyContainer(const Ref<FXLibrary>& library);
     ~FXPropertyContainer() override;
