@@ -27,7 +27,9 @@ public:
     void reserveChildren(int count) { mChildren.reserve(size_t(std::max(count, 0))); }
 
     int numChildren() const { return int(mChildren.size()); }
-    const std::vector<Ref<DisplayObject>>& children() const { return mChildren; }
+    /// Most containers hold one to a few children, and a screen makes them by the thousand.
+    using Children = std::vector<Ref<DisplayObject>, BlockAllocator<Ref<DisplayObject>>>;
+    const Children& children() const { return mChildren; }
     /// Null when there is none.
     Ref<DisplayObject> getChildAt(int index) const;
     Ref<DisplayObject> getChildByName(std::string_view name) const;
@@ -57,7 +59,7 @@ private:
     void renderChildren(Painter& painter);
     bool refreshCache();
 
-    std::vector<Ref<DisplayObject>> mChildren;
+    Children mChildren;
     std::unique_ptr<Cache> mCache;
     bool mContentChanged = true;
 };
