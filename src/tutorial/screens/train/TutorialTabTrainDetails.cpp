@@ -28,15 +28,14 @@ constexpr int PERFECT_CONDITION = 100;
 } // namespace
 
 TutorialTabTrainDetails::TutorialTabTrainDetails(const Ref<Screen>& screenContainer, std::string trainID)
-    : TutorialTab(screenContainer, sharedLayout("TrainDetailsTabDetails")), mTrainID(std::move(trainID)),
-      mTrain(TutorialTrainDetails::trainOf(mTrainID)) {}
+    : TutorialTrainTab(screenContainer, sharedLayout("TrainDetailsTabDetails"), std::move(trainID)) {}
 
 int TutorialTabTrainDetails::serviceCost(int reliability) {
     return (PERFECT_CONDITION - reliability) * SERVICE_COST_PER_POINT;
 }
 
 void TutorialTabTrainDetails::onLoadComplete() {
-    TutorialTab::onLoadComplete();
+    TutorialTrainTab::onLoadComplete();
     // Museum, coupons and dispatching are the running game's.
     for (const char* name : {"mBtSwitchMuseum", "mBtMechanicCoupon", "mBtBoostCoupon", "mBtInstantDispatch",
                              "mTextRemainingBoost", "mTextRemainingMechanic"})
@@ -53,16 +52,13 @@ void TutorialTabTrainDetails::onLoadComplete() {
 }
 
 void TutorialTabTrainDetails::updateScreen(const GameModel& model) {
-    if (model.type == TutorialTrainDetails::TRAIN_CHANGE) {
-        mTrainID = model.object["id"].toString();
-        mTrain = TutorialTrainDetails::trainOf(mTrainID);
-    }
+    followTrain(model);
     if (screenLoaded())
         showView();
 }
 
 void TutorialTabTrainDetails::showTab(bool show) {
-    TutorialTab::showTab(show);
+    TutorialTrainTab::showTab(show);
     if (show && screenLoaded())
         showView();
 }
@@ -123,7 +119,7 @@ void TutorialTabTrainDetails::onButtonClick(FXButton& button) {
         openService();
     else if (button.hasName("mBtStatus"))
         showView();
-    TutorialTab::onButtonClick(button);
+    TutorialTrainTab::onButtonClick(button);
 }
 
 void TutorialTabTrainDetails::openService() {
@@ -146,9 +142,4 @@ void TutorialTabTrainDetails::onServiced() {
         core->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
     TutorialTrainDetails::reportTap("mBtOk");
     showView();
-}
-
-void TutorialTabTrainDetails::dispose() {
-    mTrain = nullptr;
-    TutorialTab::dispose();
 }

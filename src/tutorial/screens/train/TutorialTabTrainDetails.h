@@ -1,12 +1,10 @@
 #pragma once
 
-#include "tutorial/screens/TutorialScreen.h"
-
-class TutorialTrain;
+#include "tutorial/screens/train/TutorialTrainTab.h"
 
 /// The first page of the tutorial's train details: the engine's picture and figures, the train's condition, and its
 /// service, which is free on the tutorial's account.
-class TutorialTabTrainDetails final : public TutorialTab {
+class TutorialTabTrainDetails final : public TutorialTrainTab {
 public:
     /// What a service costs for each point of condition missing.
     static constexpr int SERVICE_COST_PER_POINT = 150;
@@ -20,7 +18,6 @@ public:
     void updateScreen(const GameModel& model = {}) override;
     void showTab(bool show) override;
     void onButtonClick(FXButton& button) override;
-    void dispose() override;
 
 private:
     void onLoadComplete() override;
@@ -30,7 +27,5 @@ private:
     void openService();
     void onServiced();
 
-    std::string mTrainID;
-    Ref<TutorialTrain> mTrain;
     int mRepairCost = 0;
 };

@@ -23,12 +23,9 @@ void TutorialTabTrainSchedule::onLoadComplete() {
 }
 
 void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
-    if (model.type == TutorialTrainDetails::TRAIN_CHANGE)
-        mTrainID = model.object["id"].toString();
+    followTrain(model);
     if (!screenLoaded())
         return;
-    if (!mTrain || mTrain->getID() != mTrainID)
-        mTrain = TutorialTrainDetails::trainOf(mTrainID);
     const TutorialSchedule schedule = mTrain ? mTrain->trainProperties()->schedule() : TutorialSchedule();
     const bool hasStops = !schedule.empty();
     mActive->setVisible(hasStops);

@@ -30,8 +30,7 @@ Ref<TutorialAccount> tutorialAccount() {
 } // namespace
 
 TutorialTabTrainUpgrades::TutorialTabTrainUpgrades(const Ref<Screen>& screenContainer, std::string trainID)
-    : TutorialTab(screenContainer, sharedLayout("TrainDetailsTabUpgrades")), mTrainID(std::move(trainID)),
-      mTrain(TutorialTrainDetails::trainOf(mTrainID)) {}
+    : TutorialTrainTab(screenContainer, sharedLayout("TrainDetailsTabUpgrades"), std::move(trainID)) {}
 
 std::vector<UpgradeEntry> TutorialTabTrainUpgrades::upgradesOf(int engine, const std::map<int, bool>& installed) {
     std::vector<UpgradeEntry> entries;
@@ -53,7 +52,7 @@ std::vector<UpgradeEntry> TutorialTabTrainUpgrades::upgradesOf(int engine, const
 }
 
 void TutorialTabTrainUpgrades::onLoadComplete() {
-    TutorialTab::onLoadComplete();
+    TutorialTrainTab::onLoadComplete();
     require("mBtDonate")->setEnable(false);
     mLb = require<FXListBox>("mLbUpgrades");
     // From here on the lessons close the details for the player.
@@ -64,12 +63,9 @@ void TutorialTabTrainUpgrades::onLoadComplete() {
 }
 
 void TutorialTabTrainUpgrades::updateScreen(const GameModel& model) {
-    if (model.type == TutorialTrainDetails::TRAIN_CHANGE)
-        mTrainID = model.object["id"].toString();
+    followTrain(model);
     if (!screenLoaded())
         return;
-    if (!mTrain || mTrain->getID() != mTrainID)
-        mTrain = TutorialTrainDetails::trainOf(mTrainID);
     if (model.type == GameModel::UPDATE_PROFILE_DATA)
         return showSelection();
     rebuild();
@@ -79,8 +75,7 @@ void TutorialTabTrainUpgrades::updateByEvent(const Value& data) {
     const Ref<TutorialTrain> train = data["train"].as<TutorialTrain>();
     if (!train)
         return;
-    mTrainID = train->getID();
-    mTrain = TutorialTrainDetails::trainOf(mTrainID);
+    showTrain(train->getID());
     if (getShowTab())
         rebuild();
 }
@@ -149,7 +144,7 @@ void TutorialTabTrainUpgrades::showSelection() {
 void TutorialTabTrainUpgrades::onButtonClick(FXButton& button) {
     if (button.hasName("mBtDonate"))
         buy();
-    TutorialTab::onButtonClick(button);
+    TutorialTrainTab::onButtonClick(button);
 }
 
 void TutorialTabTrainUpgrades::buy() {
@@ -174,8 +169,7 @@ void TutorialTabTrainUpgrades::buy() {
 void TutorialTabTrainUpgrades::dispose() {
     mHighlightContainer = nullptr;
     mLb = nullptr;
-    mTrain = nullptr;
     mUpgradeContainer.clear();
     mPrice = 0;
-    TutorialTab::dispose();
+    TutorialTrainTab::dispose();
 }

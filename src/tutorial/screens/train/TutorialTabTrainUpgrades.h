@@ -1,17 +1,16 @@
 #pragma once
 
 #include "screens/train/upgrades/TrainUpgradeContainer.h"
-#include "tutorial/screens/TutorialScreen.h"
+#include "tutorial/screens/train/TutorialTrainTab.h"
 
 #include <map>
 
 class FXListBox;
-class TutorialTrain;
 
 /// The upgrades page of the tutorial's train details: the upgrades of the train's engine, researched ones first, of
 /// which the player ticks those not installed yet and buys them with the tutorial's money. Each one bought lets the
 /// train pull one waggon more.
-class TutorialTabTrainUpgrades final : public TutorialTab {
+class TutorialTabTrainUpgrades final : public TutorialTrainTab {
 public:
     TutorialTabTrainUpgrades(const Ref<Screen>& screenContainer, std::string trainID);
 
@@ -40,8 +39,6 @@ private:
     int money() const;
 
     Ref<FXListBox> mLb;
-    std::string mTrainID;
-    Ref<TutorialTrain> mTrain;
     int mPrice = 0;
     std::map<int, Ref<TrainUpgradeContainer>> mUpgradeContainer;
     Ref<FXElement> mHighlightContainer;
