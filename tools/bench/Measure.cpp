@@ -10,6 +10,8 @@
 #include <new>
 #include <string>
 
+#include <sys/resource.h>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
@@ -99,6 +101,12 @@ double medianMs(int runs, const std::function<void()>& work) {
     for (int run = 0; run < runs; ++run)
         samples.push_back(timeMs(work));
     return percentile(std::move(samples), 0.5);
+}
+
+double peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void report(std::string_view name, double value) {

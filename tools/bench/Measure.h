@@ -18,6 +18,9 @@ double medianMs(int runs, const std::function<void()>& work);
 /// Under the sanitizers, which bring their own allocator, it stays 0.
 uint64_t allocations();
 
+/// The most memory that the process has held at once so far, in MB.
+double peakMemoryMb();
+
 /// Prints a "name value" line.
 void report(std::string_view name, double value);
 

@@ -1,12 +1,11 @@
 #include "bench/Measure.h"
+#include "bench/Openings.h"
 #include "bench/Suites.h"
 #include "drive/Driver.h"
 #include "drive/InterfacePlayer.h"
 #include "manager/core/Core.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/window/Window.h"
-
-#include <sys/resource.h>
 
 namespace bench {
 namespace {
@@ -57,18 +56,12 @@ double enterWorldMs(Window& window) {
     return percentile(samples, 0.5);
 }
 
-double peakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 } // namespace
 
 void measureStart(Window& window) {
     report("menu_ms", menuMs(window));
     report("enter_world_ms", enterWorldMs(window));
-    report("peak_rss_mb", peakMemoryMb());
+    report("tutorial_start_ms", tutorialStartMs(window));
 }
 
 } // namespace bench

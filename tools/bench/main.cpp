@@ -1,4 +1,5 @@
 #include "base/Teardown.h"
+#include "bench/Measure.h"
 #include "bench/Suites.h"
 #include "drive/Script.h"
 #include "platform/window/Window.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
                 suite.run(window);
             tearDown();
         }
+        // The last figure of every run: the whole run's peak, after the tutorial and the game when all suites ran.
+        bench::report("peak_rss_mb", bench::peakMemoryMb());
         drive::failOnLoggedErrors();
     } catch (const std::exception& error) {
         fmt::print(stderr, "zarventhal-bench: {}\n", error.what());

@@ -106,11 +106,17 @@ void Driver::settle() {
 }
 
 void Driver::runFrame(Stage::Drawing drawing) {
-    const auto startOf = [](int64_t frame) { return frame * MS_PER_SECOND / EventLoop::FRAMES_PER_SECOND; };
-    settle();
-    mClock.advance(startOf(mFrames + 1) - startOf(mFrames));
-    ++mFrames;
-    mApplication->runFrame(drawing);
+    const auto oneFrame = [&] {
+        const auto startOf = [](int64_t frame) { return frame * MS_PER_SECOND / EventLoop::FRAMES_PER_SECOND; };
+        settle();
+        mClock.advance(startOf(mFrames + 1) - startOf(mFrames));
+        ++mFrames;
+        mApplication->runFrame(drawing);
+    };
+    if (mFrameWrapper)
+        mFrameWrapper(oneFrame);
+    else
+        oneFrame();
 }
 
 void Driver::runFrames(int count) {

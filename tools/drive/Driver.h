@@ -53,6 +53,11 @@ public:
     void wait(double ms);
     /// Runs frames until the condition holds; false when it does not within that much virtual time.
     bool waitUntil(const std::function<bool()>& condition, double limitMs);
+    /// Every frame from now on runs inside `wrapper`, which calls the frame that it is handed: how the benchmark counts
+    /// the frames' own work apart from the searches between them. An empty wrapper ends it.
+    void wrapFrames(std::function<void(const std::function<void()>& frame)> wrapper) {
+        mFrameWrapper = std::move(wrapper);
+    }
     /// Shortens or lengthens every wait for a condition by this factor.
     void setPatience(double factor) { mPatience = factor; }
     /// Jumps the clock, and lets the game notice.
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<DrivenWorld> mWorld;
     std::optional<localworld::Steering::Tampering> mTampering;
     double mPatience = 1;
+    std::function<void(const std::function<void()>&)> mFrameWrapper;
 };
 
 } // namespace drive

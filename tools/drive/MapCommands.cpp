@@ -118,17 +118,7 @@ MapTarget showTarget(Driver& driver, Arguments& arguments) {
 }
 
 void tapMapCommand(Driver& driver, Arguments& arguments) {
-    const MapTarget target = showTarget(driver, arguments);
-    const Point middle = shownMap()->localToGlobal(target.position);
-    // Flags and other markers may stand on the spot itself.
-    const double reach = 24 * shownMap()->scaleX();
-    for (const Point offset : {Point{}, Point{0, -reach}, Point{0, reach}, Point{-2 * reach, 0}, Point{2 * reach, 0}}) {
-        const Point point = middle + offset;
-        const Ref<FXElement> hit = elementAt(point);
-        if (target.marker ? hit && target.marker->isDescendant(hit) : !hit)
-            return driver.tapAt(point);
-    }
-    throw std::runtime_error("it is hidden or covered");
+    driver.tapAt(aimAtMap(driver, arguments));
 }
 
 void doubleTapCommand(Driver& driver, Arguments&) {
@@ -152,6 +142,20 @@ void expectWithin(Arguments& arguments, double value) {
 }
 
 } // namespace
+
+Point aimAtMap(Driver& driver, Arguments& arguments) {
+    const MapTarget target = showTarget(driver, arguments);
+    const Point middle = shownMap()->localToGlobal(target.position);
+    // Flags and other markers may stand on the spot itself.
+    const double reach = 24 * shownMap()->scaleX();
+    for (const Point offset : {Point{}, Point{0, -reach}, Point{0, reach}, Point{-2 * reach, 0}, Point{2 * reach, 0}}) {
+        const Point point = middle + offset;
+        const Ref<FXElement> hit = elementAt(point);
+        if (target.marker ? hit && target.marker->isDescendant(hit) : !hit)
+            return point;
+    }
+    throw std::runtime_error("it is hidden or covered");
+}
 
 void addMapCommands(CommandTable& commands) {
     commands["tap-map"] = tapMapCommand;
