@@ -60,6 +60,15 @@ protected:
         return core()->corporationManager();
     }
 
+    /// Takes one of the other members out of the record, as if they had joined after it was loaded: their id.
+    std::string leaveOutANewcomer() {
+        Value members = record["member"];
+        const int last = members[0]["user_id"] == userId ? 1 : 0;
+        const std::string newcomer = members[last]["user_id"].toString();
+        members.remove(last);
+        return newcomer;
+    }
+
     /// As another member reports it, the member concerned unless `senderID` is given.
     static void receive(const char* action, const std::string& userID, int title = 0, std::string senderID = {}) {
         core()->corporationManager()->updateData(
@@ -132,10 +141,7 @@ TEST_F(AssociationManagers, DonationsRaiseTheLevelAndAKickEndsTheMembership) {
 }
 
 TEST_F(AssociationManagers, ATitleForSomebodyWhoCameLaterReloadsTheMembersFirst) {
-    Value members = record["member"];
-    const int last = members[0]["user_id"] == userId ? 1 : 0;
-    const std::string newcomer = members[last]["user_id"].toString();
-    members.remove(last);
+    const std::string newcomer = leaveOutANewcomer();
     const auto association = startAssociation();
     const std::string reporter = association->getMembers(false).at(0);
     listenTo({EVENT_CORPORATION_PROMOTED_MEMBER});
@@ -148,10 +154,7 @@ TEST_F(AssociationManagers, ATitleForSomebodyWhoCameLaterReloadsTheMembersFirst)
 }
 
 TEST_F(AssociationManagers, AScreenThatReloadsOnTheTitleOfSomebodyWhoCameLaterGetsItsAnswer) {
-    Value members = record["member"];
-    const int last = members[0]["user_id"] == userId ? 1 : 0;
-    const std::string newcomer = members[last]["user_id"].toString();
-    members.remove(last);
+    const std::string newcomer = leaveOutANewcomer();
     const auto association = startAssociation();
     const std::string reporter = association->getMembers(false).at(0);
     // As the members' page does when a member's title changes.

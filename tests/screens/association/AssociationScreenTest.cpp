@@ -42,6 +42,16 @@ protected:
         play("until mMarkerTab\n wait 1500");
         return screen;
     }
+
+    /// The workers' page of the association's own workers, null if the workers' tab did not open.
+    Ref<AbstractTab> openOwnWorkers() {
+        const auto workersTab = open(Association::STATE_WORKER)->getCurrentTab().as<TabAssociationWorkers>();
+        if (!workersTab)
+            return nullptr;
+        workersTab->setTabState(TabAssociationWorkers::STATE_OWN);
+        play("wait 1500");
+        return workersTab->getCurrentTab();
+    }
 };
 
 /// Presses the button of the own association's row among all towns' associations.
@@ -183,12 +193,8 @@ TEST_F(AssociationScreenTest, TheHeadquartersJudgeTheDonationByTheMoneyThatHasJu
 }
 
 TEST_F(AssociationScreenTest, ALockedWorkerSlotNamesTheLevelThatOpensItBesideTheBoughtSlots) {
-    const Ref<Association> screen = open(Association::STATE_WORKER);
-    const auto workersTab = screen->getCurrentTab().as<TabAssociationWorkers>();
-    ASSERT_TRUE(workersTab);
-    workersTab->setTabState(TabAssociationWorkers::STATE_OWN);
-    play("wait 1500");
-    const Ref<AbstractTab> own = workersTab->getCurrentTab();
+    const Ref<AbstractTab> own = openOwnWorkers();
+    ASSERT_TRUE(own);
     const Ref<CorporationData> association = core()->corporationManager()->getCorporationData();
     ASSERT_EQ(core()->personalityManager()->getPersonalityCount(), 0);
     struct Case {
@@ -219,12 +225,8 @@ TEST_F(AssociationScreenTest, OnlyTheChairAndTheDeputiesSeeTheButtonToDismissAWo
         Value::record({{"paidSlots", 0},
                        {"auctions", Value::list()},
                        {"personalities", Value::list({Value::record({{"personality_id", 1}, {"dateOfHire", -60}})})}}));
-    const Ref<Association> screen = open(Association::STATE_WORKER);
-    const auto workersTab = screen->getCurrentTab().as<TabAssociationWorkers>();
-    ASSERT_TRUE(workersTab);
-    workersTab->setTabState(TabAssociationWorkers::STATE_OWN);
-    play("wait 1500");
-    const Ref<AbstractTab> own = workersTab->getCurrentTab();
+    const Ref<AbstractTab> own = openOwnWorkers();
+    ASSERT_TRUE(own);
     const Ref<FXElement> dismiss = own->require("mBoxEmployedWorker00.mBtDismiss");
     const std::string userID = core()->profileManager()->getUserID();
     for (const int title : {CorporationTitles::DEPUTY, CorporationTitles::MEMBER}) {
