@@ -26,9 +26,6 @@ CompetitionCityDialog::CompetitionCityDialog(const Ref<TenderingData>& record, c
 
 void CompetitionCityDialog::onLoadComplete() {
     CompetitionsTabActive::onLoadComplete();
-    const auto list = require<FXListBox>("mLbActiveCompetition");
-    list->setAllowSelection(true);
-    list->setAllowSameSelection(true);
     updateContent();
 }
 
@@ -43,30 +40,10 @@ void CompetitionCityDialog::updateContent() {
 void CompetitionCityDialog::showStatus() {
     const Ref<FXElement> details = require("mImgDetails");
     details->require("mTextReward")->setText(mRecord->getReward().getTooltip(0));
-    const Ref<FXElement> clock = details->require("mImgClockCompetition");
-    const Ref<FXElement> timeLabel = details->require("mTextLabelTime");
-    const Ref<FXElement> results = require("mTextLabelResults");
-    switch (mRecord->getStatus()) {
-    case TenderingData::STATUS_INACTIVE:
-    case TenderingData::STATUS_ANNOUNCEMENT:
-        startCountDown(mRecord->getRemainingTimeTillStart(), clock->require("mLabel"));
-        clock->require("mSkin")->setImage("SpriteUIClockDynamic");
-        timeLabel->setText("IDS_STARTS_IN");
-        results->setText("IDS_PARTICIPANTS");
-        break;
-    case TenderingData::STATUS_ACTIVE:
-        startCountDown(mRecord->getRemainingTime(), clock->require("mLabel"));
-        clock->require("mSkin")->setImage("SpriteUIClockActiveCompetition");
-        timeLabel->setText("IDS_REMAINING_TIME2");
-        results->setText("IDS_INTERMEDIATE_RESULT");
-        break;
-    case TenderingData::STATUS_FINISHED:
-        clock->setVisible(false);
-        timeLabel->setVisible(false);
-        clock->require("mSkin")->setImage("SpriteUIClockDynamic");
-        results->setText("IDS_PARTICIPANTS");
-        break;
-    }
+    showClock(*mRecord, *details);
+    require("mTextLabelResults")
+        ->setText(mRecord->getStatus() == TenderingData::STATUS_ACTIVE ? "IDS_INTERMEDIATE_RESULT"
+                                                                       : "IDS_PARTICIPANTS");
     require("mScrollableArea")->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_BOTTOM, 0);
 }
 

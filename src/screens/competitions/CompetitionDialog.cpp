@@ -47,9 +47,6 @@ CompetitionDialog::CompetitionDialog(const Ref<TenderingData>& record, const Ref
 void CompetitionDialog::onLoadComplete() {
     CompetitionsTabActive::onLoadComplete();
     registerEventListener(core(), CoreEvents::EVENT_TENDERING_ACCCEPT, {this, &CompetitionDialog::onAccepted});
-    const auto list = require<FXListBox>("mLbActiveCompetition");
-    list->setAllowSelection(true);
-    list->setAllowSameSelection(true);
     updateContent();
     if (const auto hud = core()->gameOverlay())
         hud->updateTenderingIndicator(true);
@@ -79,8 +76,7 @@ void CompetitionDialog::updateContent() {
 }
 
 void CompetitionDialog::showStatus(FXElement& block) {
-    const Ref<FXElement> clock = block.require("mImgClockCompetition");
-    const Ref<FXElement> timeLabel = block.require("mTextLabelTime");
+    showClock(*mRecord, block);
     const Ref<FXElement> results = require("mTextLabelResults");
     results->setVisible(true);
     switch (mRecord->getStatus()) {
@@ -92,20 +88,14 @@ void CompetitionDialog::showStatus(FXElement& block) {
             Locale::number(MtxActionManager::getActionCosts(MtxActions::TENDERING_ACCEPT)));
         for (const char* part : {"BtSignUp", "mGroupSignedIn", "mTextActivePlayers"})
             require(part)->setVisible(false);
-        startCountDown(mRecord->getRemainingTimeTillStart(), clock->require("mLabel"));
         results->setText("IDS_ALREADY_REGISTERED_PLAYERS");
-        clock->require("mSkin")->setImage("SpriteUIClockDynamic");
-        timeLabel->setText("IDS_STARTS_IN");
         break;
     }
     case TenderingData::STATUS_ACTIVE: {
         require("BtSignUp")->setVisible(true);
         require("BtSignUpMTX")->setVisible(false);
         require("mGroupSignedIn")->setVisible(false);
-        startCountDown(mRecord->getRemainingTime(), clock->require("mLabel"));
         results->setText("IDS_INTERMEDIATE_RESULT");
-        clock->require("mSkin")->setImage("SpriteUIClockActiveCompetition");
-        timeLabel->setText("IDS_REMAINING_TIME2");
         const int active = mRecord->getActiveUsersAmount();
         const Ref<FXElement> activePlayers = require("mTextActivePlayers");
         activePlayers->setText(Locale::translate("IDS_STILL_ACTIVE_PLAYERS", {Locale::number(active)}));
@@ -115,10 +105,7 @@ void CompetitionDialog::showStatus(FXElement& block) {
     case TenderingData::STATUS_FINISHED:
         for (const char* part : {"BtSignUpMTX", "BtSignUp", "mGroupSignedIn"})
             require(part)->setVisible(false);
-        clock->setVisible(false);
-        timeLabel->setVisible(false);
         results->setText("IDS_NOTIFICATIONS_RESULT_COMPETITION");
-        clock->require("mSkin")->setImage("SpriteUIClockDynamic");
         require("mTextExpired")->setVisible(true);
         require("mActionBar")->setVisible(false);
         noMargin(*require("mScrollableArea"));
