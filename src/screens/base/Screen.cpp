@@ -7,6 +7,7 @@
 #include "platform/window/Stage.h"
 #include "screens/base/Help.h"
 #include "screens/base/IPopupOverlay.h"
+#include "screens/base/TabGroup.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXFields.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -332,4 +333,10 @@ void Screen::placeRefreshMarker(double pulled) {
 
 void Screen::refresh() {
     endPress();
+}
+
+void Screen::renewPage(TabGroup& pages, int index, const std::function<Ref<AbstractTab>()>& makePage) {
+    FXUI::getInstance()->dispatchEvent(FXUI::UP_EVENT);
+    kill(pages.getTabByID(index));
+    pages.substituteTab(makePage(), index);
 }

@@ -2,7 +2,11 @@
 
 #include "system/UI/fxUI/FXScreen.h"
 
+#include <functional>
 #include <optional>
+
+class AbstractTab;
+class TabGroup;
 
 /// Base of every game screen. It joins the layout with a first server answer, slides in and out when the layout asks
 /// for "fadein", drops the click that ends a drag, and serves help, pull-to-refresh and one sub-screen.
@@ -53,6 +57,9 @@ protected:
     void onResize() override;
     /// The list was pulled down far enough. Overrides call this first and then rebuild their content.
     virtual void refresh();
+    /// What a pull does on a screen of pages: the press ends for every listener, and the page at that index goes, so
+    /// that it puts back what it changed on the map and the HUD, before it is made anew. The caller shows it.
+    void renewPage(TabGroup& pages, int index, const std::function<Ref<AbstractTab>()>& makePage);
     /// Whether the screen hides the map in portrait. All do but popup overlays.
     virtual bool coversMap() const;
     /// Opens this layout's help text on top of `host`; the button is disabled until that has closed.

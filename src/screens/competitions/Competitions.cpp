@@ -12,7 +12,6 @@
 #include "screens/competitions/CompetitionRows.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXUI.h"
 
 #include <array>
 
@@ -134,10 +133,9 @@ void Competitions::substituteActiveTab(int kind, const Ref<TenderingData>& recor
 
 void Competitions::refresh() {
     Screen::refresh();
-    FXUI::getInstance()->dispatchEvent(FXUI::UP_EVENT);
     if (!mTabGroup)
         return;
-    mTabGroup->substituteTab(makeTab(mTabState), mTabState);
+    renewPage(*mTabGroup, mTabState, [this] { return makeTab(mTabState); });
     mTabGroup->selectTab(mTabState);
     updateCurrentButton();
 }

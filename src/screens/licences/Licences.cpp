@@ -9,7 +9,6 @@
 #include "screens/licences/LicencesTabUpcoming.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXUI.h"
 
 #include <array>
 #include <map>
@@ -90,10 +89,9 @@ void Licences::updateUI(const GameModel& model) {
 
 void Licences::refresh() {
     Screen::refresh();
-    FXUI::getInstance()->dispatchEvent(FXUI::UP_EVENT);
     if (!mTabGroup)
         return;
-    mTabGroup->substituteTab(makeTab(mTabState), mTabState);
+    renewPage(*mTabGroup, mTabState, [this] { return makeTab(mTabState); });
     mTabGroup->selectTab(mTabState);
 }
 

@@ -9,7 +9,6 @@
 #include "screens/scenario/ScenarioTabEra.h"
 #include "screens/scenario/ScenarioTabOverview.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
 #include <array>
@@ -84,10 +83,9 @@ void Scenario::onButtonClick(FXButton& button) {
 
 void Scenario::refresh() {
     Screen::refresh();
-    FXUI::getInstance()->dispatchEvent(FXUI::UP_EVENT);
     if (!mTabGroup)
         return;
-    mTabGroup->substituteTab(makeEndgameTab(), STATE_ENDGAME);
+    renewPage(*mTabGroup, STATE_ENDGAME, [this] { return makeEndgameTab(); });
     selectTabButton(*require<FXButton>(SCENARIO_TAB_BUTTONS[STATE_ENDGAME].name));
 }
 

@@ -17,7 +17,6 @@
 #include "screens/train/tabs/TabTrainUpgrades.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXUI.h"
 
 #include <array>
 
@@ -121,10 +120,7 @@ void TrainDetails::selectTab(int state) {
 
 void TrainDetails::refresh() {
     Screen::refresh();
-    FXUI::getInstance()->dispatchEvent(FXUI::UP_EVENT);
-    // The old page puts back what it changed on the map and the HUD, so it goes before the new one is made.
-    kill(mTabGroup->getTabByID(mTabState));
-    mTabGroup->substituteTab(createTab(mTabState), mTabState);
+    renewPage(*mTabGroup, mTabState, [this] { return createTab(mTabState); });
     pressTabButton();
 }
 
