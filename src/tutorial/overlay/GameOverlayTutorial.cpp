@@ -626,7 +626,8 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     mHighlightArrow->setVisible(true);
 }
 
-/// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does.
+/// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does:
+/// it glides to the icon first, which the player could not otherwise bring into view.
 void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
     const Ref<RegionTutorial> map = tutorial()->regionTutorial();
     if (!map || !map->trackManager())
@@ -637,6 +638,8 @@ void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
     const Ref<FXElement> icon = icons ? icons->trackBuyIcon() : nullptr;
     if (!icon || !makeArrow())
         return;
+    map->setCamTarget(nullptr);
+    map->setPos({icon->x(), icon->y()});
     if (tutorial()->mapCtrl())
         tutorial()->mapCtrl()->lockScroll();
     icons->addChild(mHighlightArrow);

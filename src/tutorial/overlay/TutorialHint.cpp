@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/InterfaceAnimationController.h"
@@ -140,6 +141,14 @@ void TutorialHint::hideConductor() {
     mConductorShown = false;
     if (mConductor)
         mConductor->setVisible(false);
+}
+
+void TutorialHint::makeRoomOnPage(const FXElement& page) const {
+    const Ref<FXContainer> area = page.searchElementByName("mScrollableArea").as<FXContainer>();
+    if (!isPortrait() || !area || !mConductor || area->getAbsoluteScaleY() <= 0)
+        return;
+    const double covered = area->getAbsoluteBounds().bottom() - mConductor->getAbsoluteBounds().y;
+    area->setBottomRoom(std::max(0.0, covered / area->getAbsoluteScaleY()));
 }
 
 // Taps

@@ -24,6 +24,9 @@ public:
     void showConductor();
     void hideConductor();
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
+    /// On an upright display he stands over the foot of the screens: a scrolling page gets as much room below its
+    /// content as he covers of its window, so that the player can scroll each line clear of him.
+    void makeRoomOnPage(const FXElement& page) const;
 
     void onButtonClick(FXButton& button) override;
     void update(double delta = 0) override;

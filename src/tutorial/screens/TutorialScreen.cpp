@@ -6,6 +6,7 @@
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/steps/TutorialStep.h"
 
 namespace {
@@ -55,9 +56,17 @@ void TutorialScreen::pointAtAwaitedControl(const FXElement& screen) {
         hud->setHighlightArrow(control);
 }
 
+void TutorialScreen::makeRoomForConductor(const FXElement& page) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr; hint && hint.get() != &page)
+        hint->makeRoomOnPage(page);
+}
+
 void TutorialScreen::onLoadComplete() {
     if (const Ref<FXElement> scrollArea = searchElementByName("mScrollableArea"))
         scrollArea->invalidate();
+    makeRoomForConductor(*this);
     updateCurrentStep();
     Screen::onLoadComplete();
 }
@@ -95,6 +104,7 @@ void TutorialScreen::onBack() {
 void TutorialTab::onLoadComplete() {
     if (const Ref<FXElement> bar = searchElementByName("mActionBar"))
         mHint = bar->searchElementByName("mHint");
+    TutorialScreen::makeRoomForConductor(*this);
     AbstractTab::onLoadComplete();
 }
 

@@ -20,6 +20,8 @@ public:
     /// Points the HUD's arrow at the control of `screen` that the current step waits for or highlights, if it holds
     /// one: a step shown while its screen was still loading found nothing to point at.
     static void pointAtAwaitedControl(const FXElement& screen);
+    /// Lets the scrolling page take each of its lines out from under the conductor.
+    static void makeRoomForConductor(const FXElement& page);
 
     void onButtonClick(FXButton& button) override;
     /// The back key is the close button's other way: while the close button is locked, the back key does nothing.

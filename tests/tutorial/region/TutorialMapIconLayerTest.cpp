@@ -33,14 +33,12 @@ protected:
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
         while (machine()->currentStep()->resolveButtonName() != "mBtMap")
             machine()->nextStep(true);
+        // The map rests on the home town, out of sight of the track; the step brings the icon into view.
         const Ref<RegionTutorial> map = tutorial()->regionTutorial();
-        map->setPos(map->trackManager()
-                        ->getConnection(TutorialProperties::MAPOBJECT_WOOD, TutorialProperties::MAPOBJECT_PLANKS)
-                        ->getPosOnTrack(0.5),
-                    true);
+        map->setPos(map->tutorialObject(TutorialProperties::MAPOBJECT_CITY)->position(), true);
         driver.wait(100);
         machine()->nextStep();
-        driver.wait(500);
+        driver.wait(1500);
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -55,6 +53,10 @@ TEST_F(TutorialTrackIcon, TheArrowPointsAtTheIconOnAStillMapAndItsTapMovesOn) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->name(), "tUITracksBuildGroup1");
     const Ref<FXElement> button = icon->require("tUITracksBuild");
+    const Ref<FXUI> stage = FXUI::getInstance();
+    EXPECT_TRUE(
+        (Rect{0, 0, stage->getAbsoluteWidth(), stage->getAbsoluteHeight()}.contains(button->getAbsoluteBounds())))
+        << "the player cannot scroll to it";
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow);
     EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, button->getAbsoluteBounds().center().x, 2);

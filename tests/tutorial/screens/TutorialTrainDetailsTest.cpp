@@ -3,6 +3,7 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
@@ -316,4 +317,17 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
     ASSERT_TRUE(arrow && arrow->visible());
     EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().center().x, 16);
     play("tap mBtClear\nuntil-step 155\n");
+}
+
+TEST_F(TutorialTrainScreensUpright, TheDetailsScrollTheirLastLineClearOfTheConductor) {
+    skipTo(21);
+    open();
+    const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
+    const Ref<FXContainer> page = details()->require("mScrollableArea").as<FXContainer>();
+    ASSERT_TRUE(page && conductor->visible());
+    page->setScrollY(-100000);
+    play("wait 100\n");
+    const Ref<FXElement> last = details()->require("mBtSell");
+    EXPECT_LE(last->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
+    saveShot("portrait/tutorial-details-scrolled");
 }

@@ -66,8 +66,13 @@ void FXContainer::setOffsetY(double offset) {
     mOffsetY = toInt32(offset);
 }
 
+void FXContainer::setBottomRoom(double room) {
+    mBottomRoom = room;
+    updateSize();
+}
+
 void FXContainer::updateSize() {
-    setOffsetY(mContent ? getMaxBottom(*mContent) : 0);
+    setOffsetY(mContent ? getMaxBottom(*mContent) + mBottomRoom : 0);
     if (!mVScrollbar)
         return;
     const bool overflows = mOffsetY > rawHeight();

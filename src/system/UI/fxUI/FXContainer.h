@@ -37,6 +37,8 @@ public:
     double getOffsetY() const { return mOffsetY; }
     void setOffsetY(double offset);
     void updateSize();
+    /// Room below the content that it scrolls into, so that what stands over the window's foot hides none of it.
+    void setBottomRoom(double room);
     /// How far below the content's top the element and its visible descendants reach, in design pixels.
     double getMaxBottom(const FXElement& element) const;
 
@@ -62,6 +64,7 @@ private:
     Transform2D mMeasuredParentTransform;
     ScrollDrag mDrag;
     int mOffsetY = 0;
+    double mBottomRoom = 0;
     /// The fling's velocity.
     double mDeltaY = 0;
     bool mIsShowLatestMsg = false;

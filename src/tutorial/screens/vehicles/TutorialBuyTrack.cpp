@@ -67,19 +67,22 @@ bool TutorialBuyTrack::isBuyable() const {
 }
 
 void TutorialBuyTrack::onButtonClick(FXButton& button) {
-    if (button.hasName("mBtBuyRoute"))
-        buy();
+    const bool bought = button.hasName("mBtBuyRoute") && buy();
     TutorialScreen::onButtonClick(button);
+    // Upright, the dialog fills the screen: it makes way for the construction and the lessons on the map beside it.
+    if (bought && isPortrait() && !isClosing())
+        dispose();
 }
 
 /// A track under construction or owned is not for sale: a second tap charges nothing.
-void TutorialBuyTrack::buy() {
+bool TutorialBuyTrack::buy() {
     if (!isBuyable())
-        return;
+        return false;
     mTrackList->setState(TutorialTrackList::STATE_BUILDING);
     require("mBtBuyRoute")->setEnable(false);
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialAccount())
         tutorial->tutorialAccount()->updateProfile(Value::record({{"money", -PRICE}}));
+    return true;
 }
 
 void TutorialBuyTrack::dispose() {

@@ -33,7 +33,7 @@ constexpr int FIRST_GRAIN_STEP = 79;
 /// A guest in the tutorial's first chapter.
 class TutorialVehiclesRun : public RunningGameTest {
 protected:
-    TutorialVehiclesRun() : RunningGameTest(drive::Start::FRESH) {
+    explicit TutorialVehiclesRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
              "tap mBtTutorialBubble\nuntil-step 3\n");
     }
@@ -61,6 +61,17 @@ protected:
         screen->onButtonClick(*button.as<FXButton>());
     }
     static Ref<TutorialTrain> train(const std::string& id) { return account()->trains().at(id); }
+    static Ref<TutorialTrackList> trackForSale() {
+        for (const auto& [key, track] : tutorial()->regionTutorial()->trackManager()->connections())
+            if (track->getState() == TrackStates::STATE_BUYABLE)
+                return track;
+        return nullptr;
+    }
+};
+
+class TutorialVehiclesRunInPortrait : public TutorialVehiclesRun {
+protected:
+    TutorialVehiclesRunInPortrait() : TutorialVehiclesRun(true) {}
 };
 
 TEST_F(TutorialVehiclesRun, TheListHasAFreeSlotForEachSlotWithoutATrainAndTheBuyButtonFollowsThem) {
@@ -161,10 +172,7 @@ TEST_F(TutorialVehiclesRun, TheBackKeyKeepsTheScreenWhileItsCloseIsLockedAndElse
 }
 
 TEST_F(TutorialVehiclesRun, ATrackIsChargedOnceWhateverTheTapsAndEvenBelowZero) {
-    Ref<TutorialTrackList> forSale;
-    for (const auto& [key, track] : tutorial()->regionTutorial()->trackManager()->connections())
-        if (track->getState() == TrackStates::STATE_BUYABLE)
-            forSale = track;
+    const Ref<TutorialTrackList> forSale = trackForSale();
     ASSERT_TRUE(forSale);
     account()->updateProfile(Value::record({{"money", 3000 - account()->money()}}));
     tutorial()->gameOverlay()->addScreen(make<TutorialBuyTrack>(forSale));
@@ -177,6 +185,23 @@ TEST_F(TutorialVehiclesRun, ATrackIsChargedOnceWhateverTheTapsAndEvenBelowZero) 
     EXPECT_EQ(account()->money(), -2000);
     EXPECT_TRUE(forSale->isBuilding());
     EXPECT_FALSE(dialog->require("mBtBuyRoute")->enabled());
+    // Beside the map the dialog stays; upright it would hide the construction, and closes.
+    play("wait 500\n");
+    EXPECT_TRUE(shown<TutorialBuyTrack>("TutorialBuyTrack"));
+}
+
+TEST_F(TutorialVehiclesRunInPortrait, AnUprightTrackPurchaseMakesWayForTheMapOnceBought) {
+    const Ref<TutorialTrackList> forSale = trackForSale();
+    ASSERT_TRUE(forSale);
+    const int money = account()->money();
+    tutorial()->gameOverlay()->addScreen(make<TutorialBuyTrack>(forSale));
+    play("until TutorialBuyTrack\nwait 100\n");
+    const auto dialog = shown<TutorialBuyTrack>("TutorialBuyTrack");
+    click(dialog, dialog->require("mBtBuyRoute"));
+    play("wait 500\n");
+    EXPECT_FALSE(shown<TutorialBuyTrack>("TutorialBuyTrack"));
+    EXPECT_TRUE(forSale->isBuilding());
+    EXPECT_EQ(account()->money(), money - TutorialBuyTrack::PRICE);
 }
 
 struct Offer {
