@@ -675,7 +675,7 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
     mHighlightArrow->setScaleY(below ? -1 : 1);
-    mArrowTarget = ArrowTarget{target, bounds.x};
+    mArrowTarget = ArrowTarget{.target = target, .left = bounds.x, .headsUp = headsUp};
     kill(mArrowAnimCtrl);
     mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + (below ? ARROW_BOB : -ARROW_BOB),
                                                         ARROW_SWEEP_SECONDS, "y", true);
@@ -692,12 +692,16 @@ void GameOverlayTutorial::onHighlightedDisposed(Event& event) {
 void GameOverlayTutorial::update(double delta) {
     if (mArrowAnimCtrl)
         mArrowAnimCtrl->update(delta);
-    if (mHighlightArrow && mHighlightArrow->visible() && !(mArrowTarget && mArrowTarget->onMap)) {
+    if (mHighlightArrow && (mArrowTarget || mHighlightArrow->visible()) && !(mArrowTarget && mArrowTarget->onMap)) {
         const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;
-        if (!target || target->isDisposed())
+        if (!target || target->isDisposed()) {
             removeArrow();
-        else if (target->getAbsoluteX() != mArrowTarget->left)
-            placeArrow(target, false, FXUI::getInstance()->getAbsoluteScaleX());
+        } else if (!target->getAbsoluteVisibility()) {
+            // A button that a screen's opening hid, such as the tab bar's upright, waits under the screen unmarked.
+            mHighlightArrow->setVisible(false);
+        } else if (!mHighlightArrow->visible() || target->getAbsoluteX() != mArrowTarget->left) {
+            placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
+        }
     }
     AbstractGameOverlay::update(delta);
 }

@@ -74,6 +74,7 @@ private:
         Weak<FXElement> target;
         double left = 0;
         bool onMap = false;
+        bool headsUp = false;
     };
 
     void onLoadComplete() override;

@@ -260,3 +260,19 @@ TEST_F(TutorialVehiclesRun, TheWaggonOfferConfirmsOnceWhatItShowsAndAShortPurseO
 }
 
 } // namespace
+
+TEST_F(TutorialVehiclesRunInPortrait, TheArrowWaitsUnseenWhileAScreenHidesTheTabBarItPointsInto) {
+    skipTo(13);
+    play("wait 500\n");
+    const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
+    const Ref<FXElement> arrow = hud->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->visible());
+    const double left = arrow->getAbsoluteX();
+    hud->showTabBar(false);
+    play("wait 100\n");
+    EXPECT_FALSE(arrow->visible()) << "it would point at nothing";
+    hud->showTabBar(true);
+    play("wait 100\n");
+    EXPECT_TRUE(arrow->visible());
+    EXPECT_DOUBLE_EQ(arrow->getAbsoluteX(), left);
+}
