@@ -64,7 +64,14 @@ void StartFlowNameSelection::submit() {
     else if (mBrokenAvatar)
         onAccountCreated();
     else
-        serverCall("Account", "createAccount", {mName}, {this, &StartFlowNameSelection::onAccountCreated});
+        serverCall("Account", "createAccount", {mName}, {this, &StartFlowNameSelection::onAccountCreated},
+                   {this, &StartFlowNameSelection::onAccountRefused});
+}
+
+void StartFlowNameSelection::onAccountRefused() {
+    // An error that leads elsewhere has replaced this screen by now; one that the game passes over leaves the player
+    // here, free to send the same name again.
+    require("mBtOk")->setEnable(utf16Length(StartFlow::typedText(*this, "mInputName")) >= MIN_NAME_CHARS);
 }
 
 void StartFlowNameSelection::onAccountCreated() {

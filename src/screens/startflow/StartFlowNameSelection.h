@@ -24,6 +24,7 @@ private:
     void onLoadComplete() override;
     void submit();
     void onAccountCreated();
+    void onAccountRefused();
 
     bool mBrokenAvatar;
     std::string mName;
