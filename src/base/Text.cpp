@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 
 namespace {
@@ -154,4 +155,19 @@ std::string escapeMarkup(std::string_view text) {
             escaped += character;
     }
     return escaped;
+}
+
+std::string urlEncode(std::string_view text) {
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if ((byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            encoded += static_cast<char>(byte);
+        } else {
+            encoded += '%';
+            encoded += HEX[byte >> 4];
+            encoded += HEX[byte & 0xF];
+        }
+    }
+    return encoded;
 }

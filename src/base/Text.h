@@ -27,3 +27,5 @@ std::string toUpperAscii(std::string_view text);
 
 /// Makes text safe to put into XML or text markup, as content or as an attribute.
 std::string escapeMarkup(std::string_view text);
+/// Escapes everything but letters, digits and `-._~`, for a query or a form field.
+std::string urlEncode(std::string_view text);

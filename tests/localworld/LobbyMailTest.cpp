@@ -84,7 +84,7 @@ TEST_F(LobbyMailTest, AnInvitationIsMailedListedAndFollowsTheFriendIn) {
     EXPECT_THAT(lastMail().subject, HasSubstr("Ada invites you"));
     EXPECT_THAT(lastMail().body, HasSubstr("Hello Ida"));
     EXPECT_THAT(lastMail().body, HasSubstr("Come and run the coal line with me."));
-    EXPECT_THAT(lastMail().body, HasSubstr("http://127.0.0.1:4000/invitation?world=classic"));
+    EXPECT_THAT(lastMail().body, HasSubstr("http://127.0.0.1:4000/invitation?world=classic&email=ida%40example.org"));
 
     const struct {
         Value email;
@@ -110,6 +110,10 @@ TEST_F(LobbyMailTest, AnInvitationIsMailedListedAndFollowsTheFriendIn) {
     EXPECT_EQ(arrived["status"], 2);
     EXPECT_EQ(arrived["invitedAccountId"], idaPlayer);
     EXPECT_EQ(arrived["bonus"][0]["state"], 3) << "earned";
+
+    // An address may hold what a link gives a meaning of its own: it stays one parameter.
+    EXPECT_EQ(invite("bo+rail&world=speed#x@example.org", "Bo"), 0);
+    EXPECT_THAT(lastMail().body, HasSubstr("?world=classic&email=bo%2Brail%26world%3Dspeed%23x%40example.org"));
 }
 
 } // namespace

@@ -347,7 +347,8 @@ Value Lobby::sendInvitation(const Parameter& parameters) {
     if (account.invitationsThatDay >= MAX_INVITATIONS_A_DAY)
         throw LobbyFault(LobbyFault::TOO_MANY_INVITATIONS, "You have sent enough invitations for today.");
 
-    const std::string link = fmt::format("{}/invitation?world={}&email={}", mBaseUrl, world->kind().id, address);
+    const std::string link =
+        fmt::format("{}/invitation?world={}&email={}", mBaseUrl, urlEncode(world->kind().id), urlEncode(address));
     mOutbox.send(invitationMail(languageOf(account), address, friendName, ownName, message, world->kind().name, link));
     recordInvitation(*world, playerId, address);
     ++account.invitationsThatDay;

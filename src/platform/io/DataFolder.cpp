@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Teardown.h"
-#include "platform/net/HttpClient.h"
+#include "base/Text.h"
 
 #include <cerrno>
 #include <cstring>

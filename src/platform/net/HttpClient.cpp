@@ -8,7 +8,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -200,17 +199,6 @@ void HttpClient::dispose() {
     for (const Ref<HttpTransfer>& transfer : std::exchange(mTransfers, {}))
         transfer->dispose();
     Poller::dispose();
-}
-
-std::string urlEncode(std::string_view text) {
-    std::string encoded;
-    for (const unsigned char byte : text) {
-        if ((byte < 0x80 && std::isalnum(byte)) || byte == '-' || byte == '.' || byte == '_' || byte == '~')
-            encoded += static_cast<char>(byte);
-        else
-            encoded += fmt::format("%{:02X}", byte);
-    }
-    return encoded;
 }
 
 bool isWebAddress(std::string_view url) {

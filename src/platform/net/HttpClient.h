@@ -85,7 +85,5 @@ private:
     std::function<int()> mHeldAnswers;
 };
 
-/// Escapes everything but letters, digits and `-._~`, for a query or a form field.
-std::string urlEncode(std::string_view text);
 /// Whether the address begins with "http://" or "https://".
 bool isWebAddress(std::string_view url);
