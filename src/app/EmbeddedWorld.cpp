@@ -36,6 +36,9 @@ void ensureReceiptCredentials(Settings& settings) {
     }
 }
 
+/// The store's signing key, also made once for the data folder.
+constexpr const char* STORE_KEY_ITEM = "storeSigningKey";
+
 } // namespace
 
 std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options options, Settings& settings) {
@@ -47,10 +50,14 @@ std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options o
     ensureReceiptCredentials(settings);
     options.receiptUser = settings.receiptUser;
     options.receiptPassword = settings.receiptPassword;
+    options.storeSigningKey = SecureStore::getItem(STORE_KEY_ITEM);
     for (const std::string& address : split(settings.chatModerators, ","))
         if (const std::string trimmed = toLowerAscii(trim(address)); !trimmed.empty())
             options.chatModerators.insert(trimmed);
+    const bool keyKept = !options.storeSigningKey.empty();
     auto world = std::make_unique<localworld::LocalWorld>(std::move(options));
+    if (!keyKept)
+        SecureStore::setItem(STORE_KEY_ITEM, world->storeSigningKey());
 
     settings.lobbyUrl = world->lobbyUrl();
     settings.probeUrl = world->lobbyUrl() + "/";

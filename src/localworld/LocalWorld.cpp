@@ -72,7 +72,7 @@ struct LocalWorld::Parts {
     int httpPort = http->port();
     std::string baseUrl = fmt::format("http://127.0.0.1:{}", httpPort);
     Lobby lobby{database, worlds, options, baseUrl};
-    PlatformStore store{database};
+    PlatformStore store{database, options.storeSigningKey};
     ReceiptService receipts{worlds, baseUrl, store.publicKey(), options.receiptUser, options.receiptPassword};
 };
 
@@ -207,6 +207,10 @@ std::string LocalWorld::storeUrl() const {
 std::string LocalWorld::storePublicKey() const {
     const std::scoped_lock lock(mParts->stateMutex);
     return mParts->store.publicKey();
+}
+
+std::string LocalWorld::storeSigningKey() const {
+    return mParts->store.signingKey();
 }
 
 bool LocalWorld::refundNewestPurchase() {

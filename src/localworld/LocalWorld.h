@@ -35,6 +35,9 @@ struct Options {
     /// The Basic credentials that the payment-receipt service demands.
     std::string receiptUser;
     std::string receiptPassword;
+    /// The Base64 Ed25519 secret key with which the store signs its purchases. Empty takes the one that an older saved
+    /// game kept, or makes a new one; `storeSigningKey` tells which, for the caller to keep as a secret.
+    std::string storeSigningKey;
     /// 0 picks a free port.
     int httpPort = 0;
     int pushPort = 0;
@@ -72,6 +75,7 @@ public:
     /// Where the game's billing service finds the store, and the key with which it checks the store's signatures.
     std::string storeUrl() const;
     std::string storePublicKey() const;
+    std::string storeSigningKey() const;
     /// Refunds the newest purchase in the store; false when there is none.
     bool refundNewestPurchase();
     /// Where connections to the game's fixed chat port must be redirected.

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--receipt-password", options.receiptPassword, "Basic password of the receipt service")
         ->envname("ZARVENTHAL_RECEIPT_PASSWORD");
+    app.add_option("--store-key", options.storeSigningKey,
+                   "Base64 Ed25519 secret key with which the store signs (default: a new one for each run)")
+        ->envname("ZARVENTHAL_STORE_KEY");
     std::vector<std::string> moderators;
     app.add_option("--chat-moderator", moderators, "The e-mail address of an account that moderates the chat");
     app.add_option("--language", options.language, "The language in which the rivals chat")

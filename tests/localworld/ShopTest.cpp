@@ -7,6 +7,7 @@
 #include "localworld/shop/GoldBuyers.h"
 #include "localworld/shop/PlatformStore.h"
 #include "localworld/shop/ReceiptService.h"
+#include "localworld/storage/Database.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Research.h"
 
@@ -150,6 +151,28 @@ TEST_F(ShopTest, TheErasOfferIsOnSaleInItsFirstDayOnly) {
     EXPECT_EQ(call("Payment.buyEraPackage"), true);
     EXPECT_EQ(call("Payment.isAllowedEraPackage", {era}), false) << "bought";
     EXPECT_EQ(refusal("Payment.buyEraPackage"), Refusal::NOT_POSSIBLE);
+}
+
+TEST_F(ShopTest, TheSigningKeyIsTheKeepersAndNeverASavedRecord) {
+    constexpr const char* KEY_RECORDS = "store.StoreKey";
+    buy("gold.00550");
+    PlatformStore again(database, store.signingKey());
+    EXPECT_EQ(again.publicKey(), store.publicKey()) << "the key that the keeper gives back signs as before";
+    EXPECT_EQ(book(again.call("owned", Value::record({{"account", DEVICE}}))["purchases"][0], appData())["status"],
+              BOOKED);
+    EXPECT_FALSE(database.read(KEY_RECORDS, ""));
+
+    // An older saved game: its key is the store's still, and leaves the records.
+    Database older{{}};
+    older.write(KEY_RECORDS, "",
+                toJson(Value::record({{"secretKey", store.signingKey()}, {"publicKey", store.publicKey()}})));
+    const PlatformStore upgraded(older);
+    EXPECT_EQ(upgraded.signingKey(), store.signingKey());
+    EXPECT_EQ(upgraded.publicKey(), store.publicKey());
+    EXPECT_FALSE(older.read(KEY_RECORDS, ""));
+
+    EXPECT_NE(PlatformStore(older).publicKey(), store.publicKey()) << "with no key given or kept, a new one";
+    EXPECT_THROW(PlatformStore(older, "not a key"), std::invalid_argument);
 }
 
 } // namespace

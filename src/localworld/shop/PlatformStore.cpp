@@ -16,7 +16,7 @@ constexpr const char* ITEM_UNAVAILABLE = "4";
 constexpr const char* ITEM_ALREADY_OWNED = "7";
 constexpr const char* ITEM_NOT_OWNED = "8";
 
-/// The key pair, made on first use.
+/// Where an older saved game kept the key pair.
 struct StoreKey {
     std::string secretKey;
     std::string publicKey;
@@ -52,27 +52,36 @@ const GoldPackage* findGoldPackage(std::string_view productId) {
     return nullptr;
 }
 
-PlatformStore::PlatformStore(Database& database) : mStore(database, "store") {
-    secretKey();
-}
-
-const std::string& PlatformStore::secretKey() {
-    if (mStore.get<StoreKey>().secretKey.empty()) {
-        if (sodium_init() < 0)
-            throw std::runtime_error("libsodium cannot start");
-        std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
-        std::string secret(crypto_sign_SECRETKEYBYTES, '\0');
-        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
-                            reinterpret_cast<unsigned char*>(secret.data()));
-        mStore.transaction([&] { mStore.edit<StoreKey>() = {base64Encode(secret), base64Encode(publicKey)}; });
-        sodium_memzero(secret.data(), secret.size());
+PlatformStore::PlatformStore(Database& database, std::string signingKey) : mStore(database, "store") {
+    if (sodium_init() < 0)
+        throw std::runtime_error("libsodium cannot start");
+    // An older saved game kept the key among its records, readable by anyone: it is taken once, and leaves them.
+    if (const std::string kept = mStore.get<StoreKey>().secretKey; !kept.empty()) {
+        if (signingKey.empty())
+            signingKey = kept;
+        mStore.transaction([&] { mStore.erase<StoreKey>(); });
     }
-    return mStore.get<StoreKey>().secretKey;
+    std::optional<std::string> secret = base64Decode(signingKey);
+    std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
+    if (secret && secret->size() == crypto_sign_SECRETKEYBYTES) {
+        crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char*>(publicKey.data()),
+                                     reinterpret_cast<const unsigned char*>(secret->data()));
+        mSecretKey = std::move(signingKey);
+        sodium_memzero(secret->data(), secret->size());
+    } else {
+        if (!signingKey.empty())
+            throw std::invalid_argument("The store's signing key is not a Base64 Ed25519 secret key.");
+        std::string made(crypto_sign_SECRETKEYBYTES, '\0');
+        crypto_sign_keypair(reinterpret_cast<unsigned char*>(publicKey.data()),
+                            reinterpret_cast<unsigned char*>(made.data()));
+        mSecretKey = base64Encode(made);
+        sodium_memzero(made.data(), made.size());
+    }
+    mPublicKey = base64Encode(publicKey);
 }
 
-std::string PlatformStore::publicKey() {
-    secretKey();
-    return mStore.get<StoreKey>().publicKey;
+PlatformStore::~PlatformStore() {
+    sodium_memzero(mSecretKey.data(), mSecretKey.size());
 }
 
 Value PlatformStore::call(const std::string& action, const Value& request) {
@@ -191,7 +200,7 @@ std::pair<std::string, std::string> PlatformStore::sign(const std::string& order
                                                    {"priceMicros", order.priceMicros},
                                                    {"currency", order.currency},
                                                    {"account", order.account}}));
-    const std::optional<std::string> secret = base64Decode(secretKey());
+    const std::optional<std::string> secret = base64Decode(mSecretKey);
     std::string signature(crypto_sign_BYTES, '\0');
     crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
                          reinterpret_cast<const unsigned char*>(text.data()), text.size(),

@@ -25,16 +25,23 @@ struct StoreOrder {
 
 /// Stands in for the platform's store: it sells the gold packages for play money, signs each purchase with a key of
 /// its own, keeps what a device owns until the game consumes it, and can refund a purchase. It speaks JSON over HTTP
-/// to the game's billing service. Its key is made once for the data folder.
+/// to the game's billing service. Its signing key is its keeper's, who holds it as a secret: it is never among the
+/// saved game's records.
 class PlatformStore {
 public:
     /// Called with the order id when a purchase is refunded; the receipt service takes back what it booked.
     using RefundListener = std::function<void(const std::string& orderId)>;
 
-    explicit PlatformStore(Database& database);
+    /// `signingKey` is the Base64 Ed25519 secret key; empty takes the one that an older saved game kept, or makes one.
+    explicit PlatformStore(Database& database, std::string signingKey = {});
+    PlatformStore(const PlatformStore&) = delete;
+    PlatformStore& operator=(const PlatformStore&) = delete;
+    ~PlatformStore();
 
     /// The Base64 public key with which the game checks the signatures.
-    std::string publicKey();
+    const std::string& publicKey() const { return mPublicKey; }
+    /// The Base64 secret key, for its keeper to store away.
+    const std::string& signingKey() const { return mSecretKey; }
 
     /// Answers "products", "purchase", "owned" and "consume" (the last part of the path) with a JSON record; a refusal
     /// carries the store's error code as "error".
@@ -53,9 +60,10 @@ private:
     Value owned(const Value& request);
     Value consume(const Value& request);
     Value purchaseRecord(const std::string& orderId, const StoreOrder& order);
-    const std::string& secretKey();
 
     Store mStore;
+    std::string mSecretKey;
+    std::string mPublicKey;
     RefundListener mOnRefund;
 };
 
