@@ -15,6 +15,7 @@
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -27,6 +28,18 @@ constexpr int NOT_BOOKED[] = {500, 21000, 21006};
 
 std::string firstWord(const std::string& text) {
     return text.substr(0, text.find(' '));
+}
+
+/// The purchases whose booking is under way. The start's booking of what the store holds and the buy tab's restore can
+/// both be handed the same purchase; booked twice, it would be confirmed, consumed and reported twice.
+std::set<std::string>& purchasesBeingBooked() {
+    static std::set<std::string> purchases;
+    return purchases;
+}
+
+std::string purchaseKey(const Value& purchase) {
+    const std::string orderId = purchase["orderId"].toString();
+    return orderId.empty() ? purchase["purchaseToken"].toString() : orderId;
 }
 
 } // namespace
@@ -73,6 +86,10 @@ BookingOutcome::Kind ReceiptBooking::classify(const Value& answer) {
 }
 
 void ReceiptBooking::start(const std::string& avatarId) {
+    // The booking under way tells the player; this one ends as an answer that means nothing would.
+    if (const std::string key = purchaseKey(mPurchase); !key.empty() && !purchasesBeingBooked().insert(key).second)
+        return end(BookingOutcome::Kind::NOTHING, {});
+    mHoldsPurchase = true;
     const Ref<LumerdGameWorld> world = Lumerd::getInstance()->getSelectedGameWorld();
     const Ref<YimCtrl> service = YimCtrl::getInstance();
     service->yimAppData(
@@ -134,11 +151,18 @@ void ReceiptBooking::report(const Value& answer) {
 
 void ReceiptBooking::end(BookingOutcome::Kind kind, std::string message) {
     mDone = true;
+    letGoOfPurchase();
     const Callback<const BookingOutcome&> onDone = std::exchange(mOnDone, {});
     onDone({kind, std::move(message)});
 }
 
+void ReceiptBooking::letGoOfPurchase() {
+    if (std::exchange(mHoldsPurchase, false))
+        purchasesBeingBooked().erase(purchaseKey(mPurchase));
+}
+
 void ReceiptBooking::dispose() {
+    letGoOfPurchase();
     mOnDone = {};
     RootObject::dispose();
 }

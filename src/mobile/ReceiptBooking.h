@@ -43,6 +43,7 @@ public:
     /// What the player is told of the outcome.
     static std::string explain(const BookingOutcome& outcome);
 
+    /// A purchase that another booking is carrying out is not booked again: this one ends at once with nothing to do.
     void start(const std::string& avatarId);
     bool isDone() const { return mDone; }
     void dispose() override;
@@ -52,9 +53,11 @@ private:
     void onFailure(int code, const std::string& text);
     void report(const Value& answer);
     void end(BookingOutcome::Kind kind, std::string message);
+    void letGoOfPurchase();
 
     Value mPackage;
     Value mPurchase;
     Callback<const BookingOutcome&> mOnDone;
     bool mDone = false;
+    bool mHoldsPurchase = false;
 };
