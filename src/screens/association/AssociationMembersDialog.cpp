@@ -124,6 +124,9 @@ void AssociationMembersDialog::apply() {
 }
 
 void AssociationMembersDialog::onApplied() {
+    // The manager's answer may come while the dialog slides out, its list let go of.
+    if (isClosing())
+        return;
     setApplyLabel("IDS_BTN_LEAVE_CORP");
     const Ref<FXElement> button = require("mBtApply");
     button->setEnable(true);
@@ -157,6 +160,8 @@ void AssociationMembersDialog::leave() {
 }
 
 void AssociationMembersDialog::onLeft(bool closed) {
+    if (isClosing())
+        return;
     if (closed) {
         mLb->clearData();
         return;

@@ -21,6 +21,7 @@
 #include "screens/association/TabAssociationMembers.h"
 #include "screens/association/TabAssociationRelations.h"
 #include "screens/association/TabAssociationWorkers.h"
+#include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -149,6 +150,30 @@ TEST_F(AssociationScreenTest, LeavingFromTheMembersDialogTakesTheOwnRowOutAndLea
     EXPECT_EQ(dialog->require("mBtApply")->text(), "IDS_APPLY");
     // The row that was taken out, its card requests and the card they hold are gone with the dialog.
     play("tap AssociationMembersDialog.mBtClose\n wait 600");
+}
+
+TEST_F(FreeAgentAssociationTest, AnApplicationAnsweredWhileTheMembersDialogClosesReachesNothingOfIt) {
+    const auto results = make<FreeAgentSearchResult>(false, NIL_GUID, 0);
+    core()->gameOverlay()->addScreen(results);
+    play("until tUIContainerSearchFA\n wait 1500");
+    const auto row = results->require<FXListBox>("mLbResults")->getRows().front().as<ContainerDirectory>();
+    ASSERT_TRUE(row);
+    const std::string associationID = row->getCorpId();
+    const auto dialog = make<AssociationMembersDialog>(associationID);
+    core()->gameOverlay()->addScreen(dialog);
+    play("until mLbCorporations\n wait 1500");
+
+    dialog->onButtonClick(*dialog->require<FXButton>("mBtApply"));
+    play("until Popup.mBtConfirm");
+    const Ref<Popup> question = Popup::current();
+    ASSERT_TRUE(question);
+    question->onButtonClick(*question->require<FXButton>("mBtConfirm"));
+    // The player leaves, as a visit to another's map does, before the application and the association's record come.
+    dialog->dispose();
+    play("wait 2000");
+    EXPECT_TRUE(dialog->isDisposed());
+    EXPECT_EQ(callCount("Corporation.join"), 1);
+    EXPECT_EQ(core()->corporationManager()->getID(), associationID);
 }
 
 TEST_F(AssociationScreenTest, AMemberRemovedFromTheMembersTabLeavesNothingBehind) {
