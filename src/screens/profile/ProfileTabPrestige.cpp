@@ -2,7 +2,6 @@
 
 #include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
-#include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -11,24 +10,12 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/network/DataObject.h"
 
-#include <algorithm>
-
-namespace {
-
-constexpr int LAST_ERA_INDEX = 5;
-
-} // namespace
-
 ProfileTabPrestige::ProfileTabPrestige(const Ref<Screen>& container, std::string layoutFile, std::string marker,
                                        std::string userID)
     : AbstractTab(container, std::move(layoutFile), std::move(marker)), mUserID(std::move(userID)),
       mFilterType(PrestigeHandler::ALL_ERAS) {}
 
 ProfileTabPrestige::~ProfileTabPrestige() = default;
-
-int ProfileTabPrestige::offeredEras(int eraIndex) {
-    return std::clamp(eraIndex, 0, LAST_ERA_INDEX) + 2;
-}
 
 void ProfileTabPrestige::onLoadComplete() {
     AbstractTab::onLoadComplete();
@@ -58,16 +45,8 @@ void ProfileTabPrestige::openRanking(int category) {
 }
 
 void ProfileTabPrestige::openFilter() {
-    const std::vector<PrestigeHandler::EraFilter> entries = PrestigeHandler::ERA_FILTER();
-    const int offered = offeredEras(core()->gameManager()->getEra());
-    ValueList items;
-    for (int index = 0; index < offered; ++index)
-        items.push_back(Value::record({{"label", entries[size_t(index)].label},
-                                       {"isName", true},
-                                       {"index", index},
-                                       {"type", entries[size_t(index)].type}}));
     mFilterScreen = make<FilterScreen>();
-    mFilterScreen->setItems(std::move(items));
+    mFilterScreen->setItems(PrestigeHandler::eraItems());
     markChosenEntry();
 }
 

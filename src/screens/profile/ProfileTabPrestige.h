@@ -11,9 +11,6 @@ public:
     ProfileTabPrestige(const Ref<Screen>& container, std::string layoutFile, std::string marker, std::string userID);
     ~ProfileTabPrestige() override;
 
-    /// The entries that the era list offers in this era index: all eras, and the eras up to the current one.
-    static int offeredEras(int eraIndex);
-
     void onButtonClick(FXButton& button) override;
     void dispose() override;
 

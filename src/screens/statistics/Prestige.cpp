@@ -2,11 +2,9 @@
 
 #include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
-#include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/FeatureScreens.h"
-#include "screens/profile/ProfileTabPrestige.h"
 #include "screens/statistics/PrestigeHandler.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -56,14 +54,8 @@ void Prestige::openRanking(int category) {
 }
 
 void Prestige::openFilter() {
-    const std::vector<PrestigeHandler::EraFilter> entries = PrestigeHandler::ERA_FILTER();
-    const int offered = ProfileTabPrestige::offeredEras(core()->gameManager()->getEra());
-    ValueList items;
-    for (int index = 0; index < offered; ++index)
-        items.push_back(Value::record({{"label", entries[size_t(index)].label},
-                                       {"isName", true},
-                                       {"index", index},
-                                       {"type", entries[size_t(index)].type}}));
+    ValueList items = PrestigeHandler::eraItems();
+    const int offered = int(items.size());
     mFilterScreen = make<FilterScreen>();
     mFilterScreen->setItems(std::move(items));
     mFilterScreen->setDefaultItem(std::min(mChosenEntry, offered - 1));

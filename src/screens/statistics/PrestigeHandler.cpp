@@ -1,5 +1,7 @@
 #include "screens/statistics/PrestigeHandler.h"
 
+#include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
@@ -61,6 +63,22 @@ std::vector<PrestigeHandler::EraFilter> PrestigeHandler::ERA_FILTER() {
         entries.push_back({Locale::translate("IDS_ERA") + " " + std::to_string(era + 1), era});
     entries.push_back({Locale::translate("IDS_ENDGAME"), ENDGAME});
     return entries;
+}
+
+int PrestigeHandler::offeredEras(int eraIndex) {
+    return std::clamp(eraIndex, 0, LAST_ERA) + 2;
+}
+
+ValueList PrestigeHandler::eraItems() {
+    const std::vector<EraFilter> entries = ERA_FILTER();
+    const int offered = offeredEras(core()->gameManager()->getEra());
+    ValueList items;
+    for (int index = 0; index < offered; ++index)
+        items.push_back(Value::record({{"label", entries[size_t(index)].label},
+                                       {"isName", true},
+                                       {"index", index},
+                                       {"type", entries[size_t(index)].type}}));
+    return items;
 }
 
 PrestigeHandler::PrestigeHandler(const Ref<FXScreen>& screen, const Ref<FXListBox>& list)

@@ -75,6 +75,10 @@ public:
     };
     /// All eras, the six eras, the endgame.
     static std::vector<EraFilter> ERA_FILTER();
+    /// How many entries the era list offers in this era index: all eras, and the eras up to the current one.
+    static int offeredEras(int eraIndex);
+    /// The items of the era list that the world's current era offers, for a `FilterScreen`.
+    static ValueList eraItems();
 
     /// Adds the six rows at once. `screen` has the row template "tUIContainerEra" and the total "mTextResultValue".
     PrestigeHandler(const Ref<FXScreen>& screen, const Ref<FXListBox>& list);

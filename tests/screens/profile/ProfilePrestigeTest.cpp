@@ -1,4 +1,3 @@
-#include "screens/profile/ProfileTabPrestige.h"
 #include "screens/statistics/PrestigeHandler.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +50,8 @@ TEST(ProfilePrestigeTest, AnEraShowsItsFirstEntryAndNothingWhereItHasNone) {
 }
 
 TEST(ProfilePrestigeTest, TheEraListOffersAllErasAndTheErasReached) {
-    EXPECT_EQ(ProfileTabPrestige::offeredEras(0), 2);
-    EXPECT_EQ(ProfileTabPrestige::offeredEras(2), 4);
-    EXPECT_EQ(ProfileTabPrestige::offeredEras(5), 7);
-    EXPECT_EQ(ProfileTabPrestige::offeredEras(6), 7);
+    EXPECT_EQ(PrestigeHandler::offeredEras(0), 2);
+    EXPECT_EQ(PrestigeHandler::offeredEras(2), 4);
+    EXPECT_EQ(PrestigeHandler::offeredEras(5), 7);
+    EXPECT_EQ(PrestigeHandler::offeredEras(6), 7);
 }
