@@ -675,7 +675,7 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
     mHighlightArrow->setScaleY(below ? -1 : 1);
-    mArrowTarget = ArrowTarget{.target = target, .left = bounds.x, .headsUp = headsUp};
+    mArrowTarget = ArrowTarget{.target = target, .left = bounds.x, .top = bounds.y, .headsUp = headsUp};
     kill(mArrowAnimCtrl);
     mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + (below ? ARROW_BOB : -ARROW_BOB),
                                                         ARROW_SWEEP_SECONDS, "y", true);
@@ -699,7 +699,9 @@ void GameOverlayTutorial::update(double delta) {
         } else if (!target->getAbsoluteVisibility()) {
             // A button that a screen's opening hid, such as the tab bar's upright, waits under the screen unmarked.
             mHighlightArrow->setVisible(false);
-        } else if (!mHighlightArrow->visible() || target->getAbsoluteX() != mArrowTarget->left) {
+        } else if (!mHighlightArrow->visible() || target->getAbsoluteX() != mArrowTarget->left ||
+                   target->getAbsoluteY() != mArrowTarget->top) {
+            // It slides in with its screen, or scrolls with its page.
             placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
         }
     }

@@ -73,6 +73,7 @@ private:
     struct ArrowTarget {
         Weak<FXElement> target;
         double left = 0;
+        double top = 0;
         bool onMap = false;
         bool headsUp = false;
     };

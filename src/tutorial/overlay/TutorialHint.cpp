@@ -2,6 +2,7 @@
 
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/InterfaceAnimationController.h"
@@ -10,6 +11,8 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/steps/TutorialStep.h"
+
+#include <functional>
 
 namespace {
 
@@ -144,11 +147,26 @@ void TutorialHint::hideConductor() {
 }
 
 void TutorialHint::makeRoomOnPage(const FXElement& page) const {
-    const Ref<FXContainer> area = page.searchElementByName("mScrollableArea").as<FXContainer>();
-    if (!isPortrait() || !area || !mConductor || area->getAbsoluteScaleY() <= 0)
+    if (!isPortrait() || !mConductor)
         return;
-    const double covered = area->getAbsoluteBounds().bottom() - mConductor->getAbsoluteBounds().y;
-    area->setBottomRoom(std::max(0.0, covered / area->getAbsoluteScaleY()));
+    const double top = mConductor->getAbsoluteBounds().y;
+    const auto covered = [top](const FXElement& window) {
+        const double scale = window.getAbsoluteScaleY();
+        return scale > 0 ? std::max(0.0, (window.getAbsoluteBounds().bottom() - top) / scale) : 0.0;
+    };
+    // A page scrolls in its container, and the lists on it that do not grow with their rows scroll by themselves.
+    const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if (const Ref<FXListBox> list = child.as<FXListBox>()) {
+                list->setBottomRoom(covered(*list));
+            } else {
+                if (const Ref<FXContainer> area = child.as<FXContainer>())
+                    area->setBottomRoom(covered(*area));
+                visit(*child);
+            }
+        }
+    };
+    visit(page);
 }
 
 // Taps

@@ -319,15 +319,31 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
     play("tap mBtClear\nuntil-step 155\n");
 }
 
-TEST_F(TutorialTrainScreensUpright, TheDetailsScrollTheirLastLineClearOfTheConductor) {
-    skipTo(21);
+TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConductor) {
+    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
     open();
     const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
     const Ref<FXContainer> page = details()->require("mScrollableArea").as<FXContainer>();
     ASSERT_TRUE(page && conductor->visible());
     page->setScrollY(-100000);
     play("wait 100\n");
-    const Ref<FXElement> last = details()->require("mBtSell");
-    EXPECT_LE(last->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
+    EXPECT_LE(details()->require("mBtSell")->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
     saveShot("portrait/tutorial-details-scrolled");
+
+    // Four upgrades do not fill their list, which scrolls all the same to lift the last one.
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\n");
+    const Ref<FXListBox> upgrades = details()->require<FXListBox>("mLbUpgrades");
+    ASSERT_EQ(upgrades->getNumRows(), 4);
+    // The arrow on the row that the lesson asks for goes along.
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    const Ref<FXElement> asked = details()->tabUpgrade()->highlightContainer();
+    ASSERT_TRUE(arrow && asked);
+    // It starts its bob afresh over the row's new place: just above it, not where the row was.
+    upgrades->setScrollY(-100);
+    play("wait 20\n");
+    EXPECT_NEAR(asked->getAbsoluteBounds().y - arrow->getAbsoluteBounds().bottom(), 0, 12);
+    upgrades->setScrollY(-100000);
+    play("wait 100\n");
+    EXPECT_LE(upgrades->getRow(3)->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
+    saveShot("portrait/tutorial-upgrades-scrolled");
 }

@@ -156,7 +156,7 @@ void FXListBox::fitToRows() {
         setHeight(height() + mOffsetY - content()->rawHeight());
         hideVScrollbar();
     } else {
-        fitBar(verticalBar(), content()->rawHeight(), mOffsetY);
+        fitBar(verticalBar(), content()->rawHeight(), verticalReach());
     }
 }
 
@@ -179,7 +179,7 @@ void FXListBox::removeRow(int index) {
     // No gap may open below the last row.
     if (!isVScrollbarVisible())
         setScrollY(getScrollY());
-    else if (std::abs(getScrollY()) + verticalBar()->height() > mOffsetY)
+    else if (std::abs(getScrollY()) + verticalBar()->height() > verticalReach())
         setScrollY(getScrollY() + rowHeight);
 
     if (mAllowSelection && index == mSelectedRowIdx && mEntries.empty())
@@ -236,7 +236,7 @@ void FXListBox::updateSize() {
         row->setX(0);
         mOffsetY = toInt32(mOffsetY + row->height());
     }
-    if (!mEntries.empty() && (isDynamic() || mOffsetY > content()->rawHeight()))
+    if (!mEntries.empty() && (isDynamic() || verticalReach() > content()->rawHeight()))
         fitToRows();
 }
 
@@ -324,8 +324,15 @@ void FXListBox::setOffsetY(double offset) {
     mOffsetY = toInt32(offset);
 }
 
+void FXListBox::setBottomRoom(double room) {
+    // A list that grows with its rows, or lays them out side by side, has no foot to scroll past.
+    mBottomRoom = isDynamic() || direction() == "horizontal" ? 0 : toInt32(room);
+    updateVScrollbarVisibility();
+    setScrollY(getScrollY());
+}
+
 void FXListBox::setScrollY(double position) {
-    const int limit = toInt32(content()->rawHeight() - mOffsetY);
+    const int limit = toInt32(content()->rawHeight() - verticalReach());
     if (limit >= 0) {
         rowContainer()->setY(0);
         return;
@@ -396,7 +403,7 @@ void FXListBox::fitBar(const Ref<FXScrollbar>& bar, double window, double stacke
 }
 
 void FXListBox::updateVScrollbarVisibility() {
-    fitBar(verticalBar(), content()->rawHeight(), mOffsetY);
+    fitBar(verticalBar(), content()->rawHeight(), verticalReach());
 }
 
 void FXListBox::updateHScrollbarVisibility() {
@@ -412,7 +419,7 @@ void FXListBox::onBarScroll(Event& event) {
     if (bar->isHorizontal())
         rowContainer()->setX((content()->rawWidth() - mOffsetX) * bar->getScrollProgress());
     else
-        rowContainer()->setY((content()->rawHeight() - mOffsetY) * bar->getScrollProgress());
+        rowContainer()->setY((content()->rawHeight() - verticalReach()) * bar->getScrollProgress());
 }
 
 // Selection

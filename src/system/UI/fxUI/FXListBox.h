@@ -89,6 +89,8 @@ public:
     double getOffsetY() const { return mOffsetY; }
     void setOffsetX(double offset);
     void setOffsetY(double offset);
+    /// Room below the last row that the list scrolls into, so that what stands over the window's foot hides no row.
+    void setBottomRoom(double room);
     /// Whether the press that is held has moved too far to be a tap.
     bool isDragScrollActive() const;
     /// The window on the stage, as of the last frame; all zero for a dynamic list.
@@ -136,6 +138,8 @@ private:
     Ref<FXScrollbar> verticalBar() const;
     Ref<FXScrollbar> horizontalBar() const;
     static void setBarShown(const Ref<FXScrollbar>& bar, bool shown);
+    /// How far down the rows scroll: the stacked height and the room below it.
+    int verticalReach() const { return mOffsetY + mBottomRoom; }
     static bool isBarShown(const Ref<FXScrollbar>& bar);
     static void fitBar(const Ref<FXScrollbar>& bar, double window, double stacked);
 
@@ -161,6 +165,7 @@ private:
     Rect mContentClipRect;
     int mOffsetX = 0;
     int mOffsetY = 0;
+    int mBottomRoom = 0;
 
     int mSelectedRowIdx = NO_ROW;
     int mPreviousSelectedRowIdx = NO_ROW;
