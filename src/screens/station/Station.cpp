@@ -466,22 +466,16 @@ void Station::onTick() {
 
 void Station::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
     Screen::onDescendantMouseDown(element, pointer);
-    mLastPointer = {double(pointer.globalX), double(pointer.globalY)};
+    if (mScene)
+        mScene->press(pointer);
 }
 
 void Station::onDescendantMouseOver(FXElement& element, const FXPointer& pointer) {
     Screen::onDescendantMouseOver(element, pointer);
-    if (!mScene)
+    if (!mScene || mScene->drag(pointer))
         return;
-    const Point position = {double(pointer.globalX), double(pointer.globalY)};
-    if (pointer.mouseDown) {
-        const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
-        mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
-        mScene->scrollBy(step);
-        mLastPointer = position;
-    } else if (isOwn() || mUserID == mRegistry.lock()->profileManager()->getUserID()) {
+    if (isOwn() || mUserID == mRegistry.lock()->profileManager()->getUserID())
         findFocus(pointer, element);
-    }
 }
 
 void Station::findFocus(const FXPointer& pointer, const FXElement& pointed) {
@@ -496,7 +490,8 @@ void Station::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& new
 
 void Station::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
     Screen::onDescendantMouseUp(element, pointer);
-    if (focusedSlot() >= 0 && std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE) {
+    const bool isTap = mScene && mScene->release();
+    if (focusedSlot() >= 0 && isTap) {
         const int slot = focusedSlot();
         if (mUpgradeScreen && mUpgradeScreen->isAddedToStage() && !mUpgradeScreen->isClosing() &&
             mUpgradeScreen->buildingId() == StationManager::getBEID(slot))
@@ -504,7 +499,6 @@ void Station::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) 
         else
             openUpgradeScreen(slot);
     }
-    mDragDistance = {};
 }
 
 int Station::focusedSlot() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Geometry.h"
 #include "manager/station/IStation.h"
 #include "screens/base/Screen.h"
 
@@ -29,8 +28,6 @@ class TimerObject;
 class Station final : public Screen, public IStation {
 public:
     static constexpr int NO_BUILDING = -1;
-    /// A drag shorter than this between press and release still opens the building under the finger.
-    static constexpr double MAX_TAP_DISTANCE = 20;
 
     /// `openScreen` is the type of a building whose upgrade screen opens once the scene is set.
     Station(AbstractCore& registry, std::string userID, int userStatus = 0, int openScreen = NO_BUILDING);
@@ -103,8 +100,6 @@ private:
 
     Ref<StationManager> mArt;
     Ref<StationScene> mScene;
-    Point mDragDistance;
-    Point mLastPointer;
     std::array<Construction, 11> mConstructions;
     std::map<std::string, Collect, std::less<>> mCollects;
     bool mListensToUpdate = false;

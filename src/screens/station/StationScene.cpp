@@ -11,6 +11,7 @@
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -65,6 +66,26 @@ void StationScene::scrollBy(Point step) {
         mBox->setX(x);
     if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
         mBox->setY(y);
+}
+
+void StationScene::press(const FXPointer& pointer) {
+    mLastPointer = {double(pointer.globalX), double(pointer.globalY)};
+}
+
+bool StationScene::drag(const FXPointer& pointer) {
+    if (!pointer.mouseDown)
+        return false;
+    const Point position = {double(pointer.globalX), double(pointer.globalY)};
+    const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
+    mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
+    scrollBy(step);
+    mLastPointer = position;
+    return true;
+}
+
+bool StationScene::release() {
+    const Point distance = std::exchange(mDragDistance, {});
+    return std::hypot(distance.x, distance.y) < MAX_TAP_DISTANCE;
 }
 
 void StationScene::showGround(const std::string& backgroundFile, const std::string& tracksFile) {

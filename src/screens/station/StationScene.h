@@ -21,6 +21,9 @@ class StationManager;
 /// from its owner, which also decides what a touched building opens.
 class StationScene final : public RootObject {
 public:
+    /// A drag shorter than this between press and release still counts as a tap on the building under the finger.
+    static constexpr double MAX_TAP_DISTANCE = 20;
+
     /// `layout` holds "mStationBox" with its "mMarkerBackground", "mMarkerTracks", and the buildings' "mMarkerNN"
     /// and "mBuildingNN".
     StationScene(const Ref<FXElement>& layout, Ref<StationManager> art);
@@ -33,6 +36,12 @@ public:
     void fit();
     /// Moves the scene by a drag on each axis only as far as the ground reaches.
     void scrollBy(Point step);
+    /// A press, where a drag of the scene may begin.
+    void press(const FXPointer& pointer);
+    /// Moves the scene with a pointer that is held down. False, and nothing moved, while it is up.
+    bool drag(const FXPointer& pointer);
+    /// Ends the touch: whether it stayed short enough to be a tap.
+    bool release();
     /// Shows ground and tracks, loading each file only when it changes; the cache keeps them for the next visit.
     void showGround(const std::string& backgroundFile, const std::string& tracksFile);
 
@@ -69,4 +78,6 @@ private:
     std::string mTracksFile;
     std::array<Ref<FXImage>, 11> mBuildings;
     Ref<FXImage> mFocus;
+    Point mLastPointer;
+    Point mDragDistance;
 };

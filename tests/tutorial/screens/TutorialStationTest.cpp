@@ -11,6 +11,7 @@
 #include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/steps/TutorialStep.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +41,32 @@ protected:
 
     /// Frames pass until the station shows every building.
     void untilPlaced() { play("until TutorialStation\nuntil mBuilding12\nwait 300\n"); }
+
+    /// A building that a lesson raises, with what its details show before the upgrade.
+    struct Lesson {
+        int buildingType;
+        /// The step at which the details open.
+        int step;
+        /// Patterns of the effect now and after the upgrade, and the highest level.
+        const char* current;
+        const char* next;
+        const char* maximum;
+    };
+
+    /// A tap on the building opens its details for the lesson, which show what the upgrade brings.
+    void openDetails(const Lesson& lesson) {
+        play(fmt::format("tap-building {}\nuntil TutorialBuildingDetails\nuntil-step {}\nwait 300\n"
+                         "expect mTextCurrentEffect text {}\nexpect mTextNextEffect text {}\n"
+                         "expect mTextLevelMaxLevel text ^{}$\n",
+                         lesson.buildingType, lesson.step, lesson.current, lesson.next, lesson.maximum));
+    }
+
+    /// The upgrade closes the details and raises the building by one level, in the station and in the account.
+    void raise(const Lesson& lesson, const std::string& label) {
+        play(fmt::format("tap mBtUpgrade\nuntil-step {}\nuntil TutorialBuildingDetails hidden\nexpect {} text ^2\n",
+                         lesson.step + 2, label));
+        EXPECT_EQ(level(lesson.buildingType), 2);
+    }
 };
 
 } // namespace
@@ -96,17 +123,17 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
 
     play("tap mBtTutorialBubble\nuntil-step 67\nwait 1500\n");
     saveShot(shotName("tutorial-station-engine-house"));
-    play("tap-building 0\nuntil TutorialBuildingDetails\nuntil-step 68\nwait 300\n");
-    play("expect mTextCurrentEffect text 1\nexpect mTextNextEffect text 2\nexpect mTextCosts text 5,000\n"
-         "expect mTextLevelMaxLevel text ^7$\nexpect mBtClose disabled\n");
+    const Lesson engineHouse{0, 68, "1", "2", "7"};
+    openDetails(engineHouse);
+    play("expect mTextCosts text 5,000\nexpect mBtClose disabled\n");
     saveShot(shotName("tutorial-building-details"));
     play("lint\n");
     // The lesson waits for the upgrade, which only these details offer.
     play("back\nwait 300\nexpect TutorialBuildingDetails shown\ntap mBtTutorialBubble\nuntil-step 69\n");
-    play("expect mBtUpgrade enabled\ntap mBtUpgrade\nuntil-step 70\nuntil TutorialBuildingDetails hidden\n");
-    EXPECT_EQ(level(0), 2);
+    play("expect mBtUpgrade enabled\n");
+    raise(engineHouse, "mBuilding03");
     ASSERT_TRUE(station());
-    play("expect mBuilding03 text ^2\nwait 500\n");
+    play("wait 500\n");
     saveShot(shotName("tutorial-station-raised"));
 }
 
@@ -116,12 +143,11 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     untilPlaced();
     play("tap mBtTutorialBubble\nuntil-step 127\nwait 1500\n");
     saveShot(shotName("tutorial-station-hall"));
-    play("tap-building 2\nuntil TutorialBuildingDetails\nuntil-step 128\nwait 300\n");
-    play("expect mTextCurrentEffect text ^Tracks: 4$\nexpect mTextNextEffect text ^Tracks: 6$\n"
-         "expect mTextLevelMaxLevel text ^30$\ntap mBtTutorialBubble\nuntil-step 129\n");
+    const Lesson hall{2, 128, "^Tracks: 4$", "^Tracks: 6$", "30"};
+    openDetails(hall);
+    play("tap mBtTutorialBubble\nuntil-step 129\n");
     saveShot(shotName("tutorial-building-details-hall"));
-    play("tap mBtUpgrade\nuntil-step 130\nuntil TutorialBuildingDetails hidden\nexpect mBuilding02 text ^2\n");
-    EXPECT_EQ(level(2), 2);
+    raise(hall, "mBuilding02");
     for (int step = 130; step < 133; ++step)
         play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
     play("tap mBtTutorialBubble\n");

@@ -15,15 +15,11 @@
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
-#include <cmath>
-
 namespace {
 
 /// The lessons happen in the first era, at the first tracks.
 constexpr int ERA = 0;
 constexpr int TRACKS_LEVEL = 1;
-/// A drag longer than this between press and release opens nothing.
-constexpr double MAX_TAP_DISTANCE = 20;
 constexpr const char* BACK_TO_MAP = "mBtBackToMap";
 
 Ref<TutorialCore> tutorial() {
@@ -129,23 +125,15 @@ void TutorialStation::focusOn(int buildingType) {
 
 void TutorialStation::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
     TutorialScreen::onDescendantMouseDown(element, pointer);
-    mLastPointer = {double(pointer.globalX), double(pointer.globalY)};
+    if (mScene)
+        mScene->press(pointer);
 }
 
 void TutorialStation::onDescendantMouseOver(FXElement& element, const FXPointer& pointer) {
     TutorialScreen::onDescendantMouseOver(element, pointer);
-    if (!mScene)
-        return;
-    const Point position = {double(pointer.globalX), double(pointer.globalY)};
-    if (pointer.mouseDown) {
-        const Point step = {double(toInt32(position.x - mLastPointer.x)), double(toInt32(position.y - mLastPointer.y))};
-        mDragDistance = {mDragDistance.x + std::abs(step.x), mDragDistance.y + std::abs(step.y)};
-        mScene->scrollBy(step);
-        mLastPointer = position;
-    } else {
-        // The tutorial shows no bonus markers, so nothing covers a building.
+    // The tutorial shows no bonus markers, so nothing covers a building.
+    if (mScene && !mScene->drag(pointer))
         mScene->findFocus(pointer, false);
-    }
 }
 
 void TutorialStation::onDescendantMouseOut(FXElement& element, const Ref<FXElement>& newElement,
@@ -157,9 +145,7 @@ void TutorialStation::onDescendantMouseOut(FXElement& element, const Ref<FXEleme
 
 void TutorialStation::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
     const int slot = mScene ? mScene->focusedSlot() : -1;
-    const bool isTap = std::hypot(mDragDistance.x, mDragDistance.y) < MAX_TAP_DISTANCE;
-    mDragDistance = {};
-    if (slot >= 0 && isTap)
+    if (mScene && mScene->release() && slot >= 0)
         if (const Ref<GameOverlayTutorial> overlay = hud())
             overlay->stationBuildingClick(*mScene->label(slot));
     TutorialScreen::onDescendantMouseUp(element, pointer);

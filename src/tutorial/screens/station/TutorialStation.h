@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Geometry.h"
 #include "tutorial/screens/TutorialScreen.h"
 
 class StationManager;
@@ -46,6 +45,4 @@ private:
     Ref<StationManager> mStationManager;
     Ref<StationScene> mScene;
     double mStationFocusXTarget = 0;
-    Point mLastPointer;
-    Point mDragDistance;
 };
