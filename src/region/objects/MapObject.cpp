@@ -1,9 +1,9 @@
 #include "region/objects/MapObject.h"
 
 #include "base/Clock.h"
-#include "enums/vestrel/ObjectTypes.h"
 #include "manager/core/Core.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/text/TextField.h"
 #include "region/Region2D.h"
 #include "region/Region2DUI.h"
@@ -18,7 +18,8 @@
 namespace {
 
 constexpr double HIGHLIGHT_FADE_MS = 200;
-constexpr double FACTORY_HALO_SCALE = 0.75;
+/// How wide a kept highlight's ring is, to the object's picture: it goes round the ground that the picture stands on.
+constexpr double HALO_REACH = 1.0;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 
 /// The colour offset of a highlight at `share` of its full strength.
@@ -108,8 +109,8 @@ void MapObject::showHalo(bool bigger) {
     mHighlightImage->centerPivot();
     if (bigger)
         mHighlightImage->setScale(2 * HIGHLIGHT_SCALE);
-    else if (mObjectType == ObjectTypes::FACTORY)
-        mHighlightImage->setScale(FACTORY_HALO_SCALE);
+    else if (mTexture && mTexture->width() > 0)
+        mHighlightImage->setScale(HALO_REACH * mTexture->width() / halo->width());
     mContainer->addChildAt(mHighlightImage, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
@@ -134,7 +135,8 @@ TEST_F(MapObjectsTest, AKeptHighlightEndsOnlyByForceAndFades) {
     home()->startHighlight(true);
     home()->stopHighlight();
     driver.wait(500);
-    EXPECT_EQ(parts->numChildren(), 2);
+    ASSERT_EQ(parts->numChildren(), 2);
+    EXPECT_NEAR(parts->getChildAt(0)->width(), home()->getTexture()->width(), 1) << "a ring round the town's ground";
     const std::uint32_t grey = building->colorOffset() & 0xFF;
     EXPECT_EQ(building->colorOffset(), grey * 0x010101);
     EXPECT_GT(grey, 0);
