@@ -2,10 +2,14 @@
 #include "base/Json.h"
 #include "enums/vestrel/EventType.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "localworld/world/Geography.h"
+#include "localworld/world/Players.h"
+#include "region/mapdata/MapData.h"
 #include "support/TestPaths.h"
 #include "support/localworld/WorldTest.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +86,37 @@ TEST_F(SeasonsTest, TheSummerGameHidesPresentsNearHomeThatAreFoundInTurnAndRedee
     EXPECT_EQ(call("Event.redeemLocation", {5}), Value(true));
     EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold + 10);
     EXPECT_EQ(call("Event.redeemLocation", {5}), Value(false));
+}
+
+TEST_F(SeasonsTest, PresentsLieApartOnOpenLandAndNotOnTracksFieldsOrWater) {
+    const Geography& map = world.geography();
+    MapData tiles;
+    tiles.read(testOptions().loadMap(world.kind().scenario));
+    const Point someTrack = tiles.tracks().begin()->second.tile().getPos();
+    EXPECT_FALSE(map.isOpenGround(someTrack, 0));
+    EXPECT_FALSE(map.isOpenGround({-500, -500}, 0)) << "off the map";
+
+    for (const int game : {3, 0}) {
+        const SeasonalRun run = {EventType::MINIGAME_SEARCH, game, world.now(), world.now() + DAY, "test"};
+        const std::vector<HidingPlace> places = hidingPlaces(world, playerId, run);
+        ASSERT_EQ(places.size(), searchPrizes(game).size());
+        std::vector<Point> seen;
+        for (const HidingPlace& place : places) {
+            const Point pixel = {place.column * 120.0 + (place.row % 2 ? 60 : 0), place.row * 80.0};
+            EXPECT_TRUE(map.isOpenGround(pixel, 40)) << place.id;
+            double nearestRail = INFINITY;
+            for (const auto& [index, track] : tiles.tracks()) {
+                const Point rail = track.tile().getPos();
+                nearestRail = std::min(nearestRail, std::hypot(rail.x - pixel.x, 2 * (rail.y - pixel.y)));
+            }
+            EXPECT_GT(nearestRail, 100) << place.id;
+            for (const Site* site : map.cities())
+                EXPECT_GT(std::hypot(site->x - pixel.x, site->y - pixel.y), 150) << place.id;
+            for (const Point other : seen)
+                EXPECT_GT(std::hypot(other.x - pixel.x, 2 * (other.y - pixel.y)), 200) << place.id;
+            seen.push_back(pixel);
+        }
+    }
 }
 
 TEST_F(AdventTest, TheAdventCalendarOpensTodaysDoorOnce) {

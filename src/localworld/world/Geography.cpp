@@ -6,9 +6,45 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace localworld {
+namespace {
+
+/// A field is a diamond of this size round its middle.
+constexpr double FIELD_HALF_WIDTH = 120;
+constexpr double FIELD_HALF_HEIGHT = 65;
+/// How far a track and its ballast reach from the points that stand for it: the middle of each of its tiles and the
+/// middles of the two sides that it joins, as the map is drawn.
+constexpr double RAIL_REACH = 56;
+/// The marker that offers a track, or a sign over it, stands at its middle and reaches this far, most of it upwards.
+constexpr double MARKER_REACH = 50;
+constexpr double MARKER_RISE = 50;
+
+/// The middle of the track tile nearest to a point, looked for a few tiles round it.
+std::optional<Point> nearestTrack(const MapData& map, Point place) {
+    constexpr int SEARCH_TILES = 6;
+    const int row = int(std::lround((place.y - Tile::TILE_HEIGHT / 2.0) / Tile::ROW_SPACING));
+    const int column = int(std::lround((place.x - Tile::TILE_WIDTH / 2.0) / Tile::TILE_WIDTH));
+    std::optional<Point> nearest;
+    double shortest = 0;
+    for (int y = row - SEARCH_TILES; y <= row + SEARCH_TILES; ++y) {
+        for (int x = column - SEARCH_TILES; x <= column + SEARCH_TILES; ++x) {
+            if (x < 0 || y < 0 || x >= map.width() || y >= map.height() || !map.tracks().contains(x + y * map.width()))
+                continue;
+            const Point middle = Tile(x, y).getPos();
+            const double distance = std::hypot(middle.x - place.x, middle.y - place.y);
+            if (!nearest || distance < shortest) {
+                nearest = middle;
+                shortest = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+} // namespace
 
 int Site::tilesTo(const Id& neighbour) const {
     for (const Link& link : links) {
@@ -41,6 +77,60 @@ Geography::Geography(const MapData& map) {
         origin.links.push_back({&destination, tiles});
         destination.links.push_back({&origin, tiles});
     }
+    mColumns = map.width();
+    mRows = map.height();
+    mWater.resize(size_t(std::max(0, mColumns * mRows)));
+    for (int row = 0; row < mRows; ++row) {
+        for (int column = 0; column < mColumns; ++column)
+            mWater[size_t(column + row * mColumns)] = map.getTerrainType(column, row) != 0;
+    }
+    for (const auto& [index, track] : map.tracks()) {
+        const Tile tile = track.tile();
+        mTrackPoints.insert(mTrackPoints.end(),
+                            {tile.getPos(), tile.getEdge(track.origin), tile.getEdge(track.destination)});
+    }
+    // A connection lists no tiles of its own: the marker stands on the track tile nearest to the middle of its ends.
+    for (const ConnectionMapData& connection : map.connections()) {
+        const Site& origin = mSites.at(connection.origin);
+        const Site& destination = mSites.at(connection.destination);
+        if (const std::optional<Point> middle =
+                nearestTrack(map, {(origin.x + destination.x) / 2, (origin.y + destination.y) / 2}))
+            mMarkers.push_back(*middle);
+    }
+    for (const PropMapData& prop : map.props()) {
+        if (prop.layer == PropMapData::GROUND_LAYER)
+            mFields.push_back({prop.tileIndexX + Tile::TILE_WIDTH / 2.0, prop.tileIndexY + Tile::TILE_HEIGHT / 2.0});
+    }
+}
+
+bool Geography::isWater(Point place) const {
+    const int row = int(std::floor(place.y / Tile::ROW_SPACING));
+    const int column = int(std::floor((place.x - (row % 2 != 0 ? Tile::TILE_WIDTH / 2.0 : 0)) / Tile::TILE_WIDTH));
+    if (row < 0 || column < 0 || row >= mRows || column >= mColumns)
+        return true;
+    return mWater[size_t(column + row * mColumns)];
+}
+
+bool Geography::isOpenGround(Point centre, double radius) const {
+    for (const Point edge :
+         {Point{0, 0}, Point{radius, 0}, Point{-radius, 0}, Point{0, radius / 2}, Point{0, -radius / 2}}) {
+        if (isWater(centre + edge))
+            return false;
+    }
+    const auto nearRails = [&](Point rail) {
+        return std::hypot(rail.x - centre.x, 2 * (rail.y - centre.y)) < RAIL_REACH + radius;
+    };
+    const auto onField = [&](Point field) {
+        return std::abs(field.x - centre.x) / (FIELD_HALF_WIDTH + radius) +
+                   std::abs(field.y - centre.y) / (FIELD_HALF_HEIGHT + radius / 2) <
+               1;
+    };
+    const auto nearMarker = [&](Point marker) {
+        return std::hypot(marker.x - centre.x, marker.y - centre.y) < MARKER_REACH + radius ||
+               std::hypot(marker.x - centre.x, marker.y - MARKER_RISE - centre.y) < MARKER_REACH + radius;
+    };
+    return std::ranges::none_of(mTrackPoints, nearRails) && std::ranges::none_of(mMarkers, nearMarker) &&
+           std::ranges::none_of(mFields, onField);
 }
 
 const Site* Geography::find(const Id& id) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "localworld/world/Types.h"
 
 #include <functional>
@@ -58,11 +59,24 @@ public:
     /// Empty when there is none.
     Path pathToNearest(const Site& from, const SiteFilter& wanted, const LinkFilter& usable = {}) const;
 
+    /// Whether a disc of `radius` map pixels round a point lies on open land: on the map, clear of water, tracks
+    /// (with the markers that offer them) and fields. The map is drawn from an angle, so the disc is half as high.
+    bool isOpenGround(Point centre, double radius) const;
+
 private:
+    bool isWater(Point place) const;
+
     std::unordered_map<Id, Site> mSites;
     std::vector<const Site*> mCities;
     std::vector<const Site*> mFactories;
     std::map<int, std::vector<const Site*>> mMakers;
+    int mColumns = 0;
+    int mRows = 0;
+    /// By column + row * columns.
+    std::vector<bool> mWater;
+    std::vector<Point> mTrackPoints;
+    std::vector<Point> mMarkers;
+    std::vector<Point> mFields;
 };
 
 } // namespace localworld

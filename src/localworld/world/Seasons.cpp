@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace localworld {
@@ -37,20 +38,49 @@ constexpr SeasonDate SEASONS[] = {
     {EventType::MINIGAME_SEARCH, SUMMER, 7, 1, 31},
 };
 
-/// Where presents may lie, as offsets from the home town in map pixels, nearest first.
-constexpr std::pair<int, int> PLACES_AROUND_HOME[] = {
-    {0, 240},  {-240, -200}, {240, -240}, {-360, 200},  {480, 160},  {-600, 40},  {600, 320},
-    {0, -420}, {-480, 440},  {720, 80},   {-720, -200}, {360, -480}, {-120, 640}, {840, -320},
-};
+/// Presents are looked for on rings round the home town, nearest first, this far apart in map pixels. The map is drawn
+/// from an angle, so a ring is half as high as it is wide.
+constexpr double RING_STEP = 120;
+constexpr int FIRST_RING = 2;
+constexpr int LAST_RING = 12;
+constexpr double PLACE_SPACING = 220;
 /// A present keeps this far from cities and factories, so that it covers none of them or their names, in map pixels.
 constexpr double CLEARANCE = 170;
+constexpr double SKYLINE_RISE = 160;
+/// Half the width of a present on the map, with a little room round it.
+constexpr double PRESENT_RADIUS = 44;
 constexpr double COLUMN_WIDTH = 120;
 constexpr double ROW_HEIGHT = 80;
 
-bool isClear(World& world, double x, double y) {
-    const auto isNear = [&](const Site* site) { return std::hypot(site->x - x, site->y - y) < CLEARANCE; };
-    return std::ranges::none_of(world.geography().cities(), isNear) &&
-           std::ranges::none_of(world.geography().factories(), isNear);
+/// As the map is drawn: what runs up the screen counts twice.
+double mapDistance(Point a, Point b) {
+    return std::hypot(a.x - b.x, 2 * (a.y - b.y));
+}
+
+/// The places on the rings round a point, nearest first, each ring begun at the bottom and walked clockwise.
+std::vector<Point> placesAround(Point home) {
+    std::vector<Point> places;
+    for (int ring = FIRST_RING; ring <= LAST_RING; ++ring) {
+        const double radius = ring * RING_STEP;
+        const int count = std::max(6, static_cast<int>(std::lround(2 * std::numbers::pi * radius / PLACE_SPACING)));
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2 * std::numbers::pi * i / count;
+            places.push_back(home + Point{radius * std::sin(angle), radius * std::cos(angle) / 2});
+        }
+    }
+    return places;
+}
+
+/// Clear of cities, factories and their names, and on open land. A large city's towers rise well above its middle.
+bool isClear(World& world, Point place) {
+    const auto isNear = [&](const Site* site, double rise) {
+        return std::hypot(site->x - place.x, site->y - rise - place.y) < CLEARANCE;
+    };
+    const auto isNearCity = [&](const Site* site) { return isNear(site, 0) || isNear(site, SKYLINE_RISE); };
+    const auto isNearFactory = [&](const Site* site) { return isNear(site, 0); };
+    return std::ranges::none_of(world.geography().cities(), isNearCity) &&
+           std::ranges::none_of(world.geography().factories(), isNearFactory) &&
+           world.geography().isOpenGround(place, PRESENT_RADIUS);
 }
 
 Time startOfDay(int year, unsigned month, unsigned day) {
@@ -120,13 +150,20 @@ int adventDoor(World& world, const SeasonalRun& run) {
 std::vector<HidingPlace> hidingPlaces(World& world, const Id& playerId, const SeasonalRun& run) {
     const Site& home = world.geography().site(world.get<Player>(playerId).homeTown);
     std::vector<HidingPlace> places;
+    std::vector<Point> taken;
     const std::size_t count = searchPrizes(run.gameType).size();
-    for (const auto& [dx, dy] : PLACES_AROUND_HOME) {
-        const int column = std::max(0, static_cast<int>(std::lround((home.x + dx) / COLUMN_WIDTH)));
-        const int row = std::max(0, static_cast<int>(std::lround((home.y + dy) / ROW_HEIGHT)));
-        if (places.size() < count &&
-            isClear(world, column * COLUMN_WIDTH + (row % 2 ? COLUMN_WIDTH / 2 : 0), row * ROW_HEIGHT))
+    for (const Point candidate : placesAround({home.x, home.y})) {
+        if (places.size() == count)
+            break;
+        // The client puts a present where the columns and rows of its grid meet.
+        const int column = std::max(0, static_cast<int>(std::lround(candidate.x / COLUMN_WIDTH)));
+        const int row = std::max(0, static_cast<int>(std::lround(candidate.y / ROW_HEIGHT)));
+        const Point place = {column * COLUMN_WIDTH + (row % 2 ? COLUMN_WIDTH / 2 : 0), row * ROW_HEIGHT};
+        const auto isTooClose = [&](Point other) { return mapDistance(other, place) < PLACE_SPACING; };
+        if (std::ranges::none_of(taken, isTooClose) && isClear(world, place)) {
+            taken.push_back(place);
             places.push_back({run.key + "/" + std::to_string(places.size() + 1), column, row});
+        }
     }
     return places;
 }

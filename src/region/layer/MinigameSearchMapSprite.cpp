@@ -1,12 +1,36 @@
 #include "region/layer/MinigameSearchMapSprite.h"
 
+#include "platform/display/Image.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
+namespace {
+
+constexpr const char* BADGE = "SpriteUIRoundButtonLight";
+
+Ref<Image> centredPicture(std::string_view name, double size, bool smooth) {
+    const auto picture = make<Image>(LibraryManager::getInstance()->getAsset(name));
+    picture->centerPivot();
+    if (picture->width() > 0)
+        picture->setScale(size / picture->width());
+    picture->setSmoothing(smooth);
+    return picture;
+}
+
+} // namespace
+
 MinigameSearchMapSprite::MinigameSearchMapSprite(const MapPresent& present, bool smooth)
-    : Image(LibraryManager::getInstance()->getAsset(present.special ? "Icons/IcoPresentGold-128"
-                                                                    : "Icons/IcoPresentRed-128")),
+    : mPresent(centredPicture(present.special ? "Icons/IcoPresentGold-128" : "Icons/IcoPresentRed-128", PRESENT_SIZE,
+                              smooth)),
       mOnFound(present.onFound) {
-    centerPivot();
-    setSmoothing(smooth);
+    addChild(centredPicture(BADGE, BADGE_SIZE, smooth));
+    addChild(mPresent);
     setPosition(present.position.x, present.position.y);
+}
+
+bool MinigameSearchMapSprite::smoothing() const {
+    return mPresent->smoothing();
+}
+
+Ref<DisplayObject> MinigameSearchMapSprite::hitTest(Point point) {
+    return DisplayContainer::hitTest(point) ? Ref<DisplayObject>(this) : nullptr;
 }

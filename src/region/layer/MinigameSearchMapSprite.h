@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/display/Image.h"
+#include "platform/display/DisplayContainer.h"
+
+class Image;
 
 /// A hidden object of a search game, as the map shows it.
 struct MapPresent {
@@ -10,14 +12,23 @@ struct MapPresent {
     Callback<> onFound;
 };
 
-/// The present that stands for such an object.
-class MinigameSearchMapSprite final : public Image {
+/// The present that stands for such an object: its picture, small, on the light round badge of the map's markers,
+/// so that it reads as something to tap and covers no more than a marker does.
+class MinigameSearchMapSprite final : public DisplayContainer {
 public:
+    /// The badge's width in map pixels; the present takes most of its inside.
+    static constexpr double BADGE_SIZE = 76;
+    static constexpr double PRESENT_SIZE = 52;
+
     /// Unsmoothed, the present keeps the crisp edges of the map's reduced pictures.
     MinigameSearchMapSprite(const MapPresent& present, bool smooth);
 
+    bool smoothing() const;
     void reportFind() const { mOnFound(); }
+    /// The badge as a whole takes the tap.
+    Ref<DisplayObject> hitTest(Point point) override;
 
 private:
+    Ref<Image> mPresent;
     Callback<> mOnFound;
 };

@@ -46,6 +46,9 @@ struct ConnectionMapData : BaseMapData {
 /// A decoration. Its `tileIndexX` and `tileIndexY` are map pixels: the picture's centre lies half a tile to the right
 /// of and below them.
 struct PropMapData : BaseMapData {
+    /// Fields lie flat on this layer, under everything that stands; the others are layered by where they stand.
+    static constexpr int GROUND_LAYER = 0;
+
     int type = 0;
     int layer = 0;
 };

@@ -47,7 +47,7 @@ constexpr PropKind SHIP{132, 132, 0.6};
 
 /// Fields are diamonds of this size in pixels, which tile without gaps.
 constexpr Point FIELD_SIZE{240, 130};
-constexpr int FIELD_LAYER = 0;
+constexpr int FIELD_LAYER = PropMapData::GROUND_LAYER;
 
 // What scenery leaves free round the middle of a tile.
 constexpr double CITY_CLEARING = 1.7;
