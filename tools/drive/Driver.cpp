@@ -100,7 +100,7 @@ void Driver::relaunch(bool toMenu) {
 }
 
 void Driver::settle() {
-    constexpr int PATIENCE_MS = 600'000; // under the sanitizers the world is slow to catch up with a long skip
+    constexpr int PATIENCE_MS = 1'200'000; // under the sanitizers, on a busy machine, the world is slow to catch up with a skip of months
     if (!EventLoop::instance()->settle(PATIENCE_MS))
         throw std::runtime_error("a load or request does not finish");
 }
