@@ -100,7 +100,8 @@ void Driver::relaunch(bool toMenu) {
 }
 
 void Driver::settle() {
-    constexpr int PATIENCE_MS = 1'200'000; // under the sanitizers, on a busy machine, the world is slow to catch up with a skip of months
+    // Under the sanitizers, on a busy machine, the world is slow to catch up with a skip of months.
+    constexpr int PATIENCE_MS = 1'200'000;
     if (!EventLoop::instance()->settle(PATIENCE_MS))
         throw std::runtime_error("a load or request does not finish");
 }
