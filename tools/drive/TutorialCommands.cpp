@@ -1,4 +1,6 @@
 #include "drive/Commands.h"
+#include "drive/ElementQuery.h"
+#include "screens/station/Station.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -21,6 +23,16 @@ int currentTutorialStep() {
     return machine ? machine->currentStepNumber() : -1;
 }
 
+/// The drawn station that is open: the tutorial's, or else the game's. Null when neither is.
+Ref<StationScene> openStationScene() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialStation> station = hud ? hud->tutorialStation() : nullptr)
+        return station->scene();
+    const Ref<Station> station = findShown("Station").as<Station>();
+    return station ? station->scene() : nullptr;
+}
+
 } // namespace
 
 void addTutorialCommands(CommandTable& commands) {
@@ -32,12 +44,9 @@ void addTutorialCommands(CommandTable& commands) {
     };
     commands["tap-building"] = [](Driver& driver, Arguments& arguments) {
         const int type = arguments.integer();
-        const Ref<TutorialCore> tutorial = TutorialCore::existing();
-        const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
-        const Ref<TutorialStation> station = hud ? hud->tutorialStation() : nullptr;
-        const Ref<StationScene> scene = station ? station->scene() : nullptr;
+        const Ref<StationScene> scene = openStationScene();
         if (!scene)
-            throw std::runtime_error("the tutorial's station is not open");
+            throw std::runtime_error("no station is open");
         const std::optional<Point> point = scene->pointOn(StationManager::getResIDbyBEID(type));
         if (!point)
             throw std::runtime_error(fmt::format("building {} shows no picture", type));

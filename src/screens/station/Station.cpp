@@ -266,6 +266,8 @@ void Station::updateTicket() {
 
 void Station::update(double delta) {
     Screen::update(delta);
+    if (mScene)
+        mScene->update();
     if (!mTicketButton || !mTicketButton->visible())
         return;
     if (!mTicketButton->enabled()) {

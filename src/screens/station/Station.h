@@ -47,6 +47,8 @@ public:
 
     /// The building that a release would open, by its art slot; -1 for none.
     int focusedSlot() const;
+    /// The drawn scene; null until the layout has loaded.
+    const Ref<StationScene>& scene() const { return mScene; }
 
 private:
     struct Construction {

@@ -18,6 +18,11 @@ namespace {
 
 constexpr uint32_t FOCUS_HIGHLIGHT = 0x888888;
 constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+/// Room between a label moved in from the edge and the edge.
+constexpr double LABEL_MARGIN = 8;
+/// How finely the resting places are looked for, and the share of the way that the glide to one goes in a frame.
+constexpr double REST_SEARCH_STEP = 4;
+constexpr double GLIDE_SHARE = 0.25;
 
 std::string layoutNumber(int slot) {
     return fmt::format("{:02}", StationPictures::layoutNumber(slot));
@@ -38,23 +43,32 @@ StationScene::StationScene(const Ref<FXElement>& layout, Ref<StationManager> art
       mTracks(layout->search<FXImage>("mMarkerTracks")), mArt(std::move(art)) {
     for (const Ref<FXElement>& child : mBox->getChildren())
         child->setVisible(false);
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        if (const Ref<FXElement> tag = label(slot))
+            mLabelHomes[size_t(slot)] = tag->x();
+    }
 }
 
 // Scaling and scrolling
 
+double StationScene::stageWidth() const {
+    const Ref<FXUI> root = FXUI::getInstance();
+    return root->getAbsoluteWidth() / root->scaleX();
+}
+
 void StationScene::fit() {
     const Ref<FXUI> root = FXUI::getInstance();
-    const double stageWidth = root->getAbsoluteWidth() / root->scaleX();
     const double stageHeight = root->getAbsoluteHeight() / root->scaleY();
     const double width = mBackground->rawWidth();
     const double height = mBackground->rawHeight();
-    double scale = stageWidth / width;
+    double scale = stageWidth() / width;
     if (height * scale < stageHeight)
         scale = stageHeight / height;
     mBox->setScaleX(scale);
     mBox->setScaleY(scale);
-    mBox->setX(stageWidth - width * scale);
     mBox->setY(stageHeight - height * scale);
+    mRestX.reset();
+    moveTo(restingX(stageWidth() - width * scale));
 }
 
 void StationScene::scrollBy(Point step) {
@@ -62,10 +76,71 @@ void StationScene::scrollBy(Point step) {
     const double scale = mBox->scaleX();
     const double x = mBox->x() + step.x / root->scaleX();
     const double y = mBox->y() + step.y / root->scaleY();
-    if (x <= 0 && -x <= mBackground->rawWidth() * scale - root->getAbsoluteWidth() / root->scaleX())
-        mBox->setX(x);
+    mRestX.reset();
+    if (x <= 0 && -x <= mBackground->rawWidth() * scale - stageWidth())
+        moveTo(x);
     if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
         mBox->setY(y);
+}
+
+void StationScene::moveTo(double x) {
+    mBox->setX(x);
+    keepLabelsWhole();
+}
+
+bool StationScene::cutsLabel(double x) const {
+    const double scale = mBox->scaleX();
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        // Those still hidden too, which show once their pictures have arrived.
+        const Ref<FXElement> tag = label(slot);
+        if (!tag)
+            continue;
+        const double left = x + mLabelHomes[size_t(slot)] * scale;
+        const double right = left + tag->width() * scale;
+        const double middle = (left + right) / 2;
+        if ((middle < 0 || middle > stageWidth()) && left < stageWidth() && right > 0)
+            return true;
+    }
+    return false;
+}
+
+double StationScene::restingX(double x) const {
+    const double lowest = std::min(0.0, stageWidth() - mBackground->rawWidth() * mBox->scaleX());
+    x = std::clamp(x, lowest, 0.0);
+    for (double distance = 0; distance <= -lowest; distance += REST_SEARCH_STEP) {
+        for (const double candidate : {x - distance, x + distance}) {
+            if (candidate >= lowest && candidate <= 0 && !cutsLabel(candidate))
+                return candidate;
+        }
+    }
+    return x;
+}
+
+void StationScene::update() {
+    if (!mRestX)
+        return;
+    const double x = mBox->x();
+    if (std::abs(*mRestX - x) < 1) {
+        moveTo(*mRestX);
+        mRestX.reset();
+    } else {
+        moveTo(x + (*mRestX - x) * GLIDE_SHARE);
+    }
+}
+
+void StationScene::keepLabelsWhole() {
+    const double scale = mBox->scaleX();
+    const double x = mBox->x();
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXElement> tag = label(slot);
+        if (!tag)
+            continue;
+        const double home = mLabelHomes[size_t(slot)];
+        const double middle = x + (home + tag->width() / 2) * scale;
+        const double first = (LABEL_MARGIN - x) / scale;
+        const double last = std::max(first, (stageWidth() - LABEL_MARGIN - x) / scale - tag->width());
+        tag->setX(middle >= 0 && middle <= stageWidth() ? std::clamp(home, first, last) : home);
+    }
 }
 
 void StationScene::press(const FXPointer& pointer) {
@@ -85,7 +160,10 @@ bool StationScene::drag(const FXPointer& pointer) {
 
 bool StationScene::release() {
     const Point distance = std::exchange(mDragDistance, {});
-    return std::hypot(distance.x, distance.y) < MAX_TAP_DISTANCE;
+    const bool isTap = std::hypot(distance.x, distance.y) < MAX_TAP_DISTANCE;
+    if (!isTap)
+        mRestX = restingX(mBox->x());
+    return isTap;
 }
 
 void StationScene::showGround(const std::string& backgroundFile, const std::string& tracksFile) {
@@ -113,6 +191,11 @@ Ref<FXElement> StationScene::label(int slot) const {
     return isSlot(slot) ? mLayout->searchElementByName("mBuilding" + layoutNumber(slot)) : nullptr;
 }
 
+double StationScene::labelCentre(int slot) const {
+    const Ref<FXElement> tag = label(slot);
+    return tag ? mLabelHomes[size_t(slot)] + tag->width() / 2 : 0;
+}
+
 void StationScene::placeBuilding(int slot, int level, const std::string& name) {
     const Ref<Image> image = mArt->getBuilding(slot);
     if (!image || isPlaced(slot))
@@ -133,6 +216,7 @@ void StationScene::placeBuilding(int slot, int level, const std::string& name) {
     tag->setClickable(false);
     tag->require("mLabel")->setText(Locale::number(level));
     tag->require("mTextName")->setText(name);
+    keepLabelsWhole();
 }
 
 void StationScene::showLevel(int slot, int level, int fromLevel) {

@@ -32,10 +32,19 @@ public:
     const Ref<FXImage>& background() const { return mBackground; }
     const Ref<StationManager>& art() const { return mArt; }
 
-    /// Covers the display with the ground, its bottom right corner at the display's.
+    /// Covers the display with the ground, its bottom right corner at the display's, or as near to that as every
+    /// label stands whole.
     void fit();
     /// Moves the scene by a drag on each axis only as far as the ground reaches.
     void scrollBy(Point step);
+    /// Puts the box at an x and keeps the labels that show whole.
+    void moveTo(double x);
+    /// The box's x nearest to `x`, as far as the ground reaches, at which no label is cut by the display's edge;
+    /// `x` itself when there is none. A label whose middle is on the display is moved in from the edge to stand whole,
+    /// so only those whose middle lies beyond it can be cut.
+    double restingX(double x) const;
+    /// One frame of the glide to rest that follows a drag.
+    void update();
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);
     /// Moves the scene with a pointer that is held down. False, and nothing moved, while it is up.
@@ -50,6 +59,8 @@ public:
     bool isPlaced(int slot) const { return building(slot) != nullptr; }
     /// The label under a building, which holds its name and level.
     Ref<FXElement> label(int slot) const;
+    /// The middle of a building's label where the layout puts it, in the scene's own units.
+    double labelCentre(int slot) const;
     /// Puts the slot's arrived picture at its level's place and shows its label.
     void placeBuilding(int slot, int level, const std::string& name);
     /// Shows another level at once: its picture once it has arrived, moved from `fromLevel`'s place.
@@ -69,6 +80,10 @@ public:
     void dispose() override;
 
 private:
+    double stageWidth() const;
+    bool cutsLabel(double x) const;
+    void keepLabelsWhole();
+
     Ref<FXElement> mLayout;
     Ref<FXElement> mBox;
     Ref<FXImage> mBackground;
@@ -77,6 +92,9 @@ private:
     std::string mBackgroundFile;
     std::string mTracksFile;
     std::array<Ref<FXImage>, 11> mBuildings;
+    /// Where the layout puts each label, in the scene's units.
+    std::array<double, 11> mLabelHomes{};
+    std::optional<double> mRestX;
     Ref<FXImage> mFocus;
     Point mLastPointer;
     Point mDragDistance;

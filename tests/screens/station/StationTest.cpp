@@ -190,6 +190,35 @@ protected:
     StationPortraitTest() : RunningGameTest(drive::Start::VETERAN, true) { driver.wait(1200); }
 };
 
+TEST_F(StationPortraitTest, TheSceneWiderThanTheWindowComesToRestWithEveryLabelInItWhole) {
+    const auto labelsInView = [] {
+        int whole = 0;
+        for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+            const Ref<FXElement> label =
+                drive::findShown(fmt::format("mBuilding{:02}", StationPictures::layoutNumber(slot)));
+            const Rect bounds = label ? label->getAbsoluteBounds() : Rect{};
+            const double window = FXUI::getInstance()->getAbsoluteWidth();
+            if (!label || bounds.right() <= 0 || bounds.x >= window)
+                continue;
+            EXPECT_GE(bounds.x, 0) << label->name();
+            EXPECT_LE(bounds.right(), window) << label->name();
+            ++whole;
+        }
+        return whole;
+    };
+    tap("mBtTrainStation");
+    player.waitFor("mBuilding12");
+    driver.wait(600);
+    EXPECT_GE(labelsInView(), 5) << "as it opens";
+    // To the left end, and a little back: the scene glides on to a place that cuts no label.
+    for (int drag = 0; drag < 3; ++drag)
+        driver.drag({20, 850}, {630, 850}, 300);
+    driver.drag({300, 850}, {260, 850}, 300);
+    driver.wait(1000);
+    EXPECT_GE(labelsInView(), 5) << "after a drag";
+    EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
+}
+
 TEST_F(StationPortraitTest, AWatchedStationLeavesRoomForTheWatchModesBars) {
     core()->gameOverlay()->watchOtherPlayer(core()->corporationManager()->getMembers(false, false).front(), true);
     player.waitFor("mBuilding12");

@@ -111,12 +111,11 @@ void TutorialStation::increaseLevel(int buildingType) {
 }
 
 void TutorialStation::focusOn(int buildingType) {
-    const Ref<FXElement> label = mScene ? mScene->label(StationManager::getResIDbyBEID(buildingType)) : nullptr;
-    if (!label)
+    const int slot = StationManager::getResIDbyBEID(buildingType);
+    if (!mScene || !mScene->label(slot))
         return;
     const Ref<FXUI> root = FXUI::getInstance();
-    const Ref<FXElement> box = mScene->box();
-    setStationFocusOffset(TutorialStationRules::centredFocus(label->x() + label->width() / 2, box->scaleX(),
+    setStationFocusOffset(TutorialStationRules::centredFocus(mScene->labelCentre(slot), mScene->box()->scaleX(),
                                                              mScene->background()->rawWidth(),
                                                              root->getAbsoluteWidth() / root->scaleX()));
 }
@@ -170,7 +169,7 @@ void TutorialStation::update(double delta) {
     if (const Ref<FXElement> back = searchElementByName(BACK_TO_MAP))
         back->setVisible(!inStationLesson());
     if (mScene && mScene->box())
-        mScene->box()->setX(TutorialStationRules::glide(mScene->box()->x(), mStationFocusXTarget));
+        mScene->moveTo(TutorialStationRules::glide(mScene->box()->x(), mScene->restingX(mStationFocusXTarget)));
     TutorialScreen::update(delta);
 }
 
