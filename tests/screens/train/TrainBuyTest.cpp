@@ -118,7 +118,7 @@ TEST_P(TrainBuyTest, AFullEngineHouseSendsThePlayerToItsUpgrade) {
     play(toAlpinist + "tap mStepperAmount.mBtPlus\n tap mStepperAmount.mBtPlus\n tap mStepperAmount.mBtPlus");
     play("tap mBtBuy\n tap Popup.mBtConfirm\n wait 3000\n expect TrainBuy hidden");
     core()->gameOverlay()->addTrainBuyScreen();
-    play(toAlpinist + "expect mBtBuy disabled\n expect mHint text train slots are taken");
+    play(toAlpinist + "expect mBtBuy disabled\n expect mHint text engine slots are taken");
     play("tap mHint\n until BuildingUpgradeScreen\n expect TrainBuy hidden\n expect BuildingUpgradeScreen text Engine "
          "slots");
 }

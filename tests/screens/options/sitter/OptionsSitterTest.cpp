@@ -112,7 +112,7 @@ TEST_F(OptionsSitterTest, ListsTheAccountToSitAndAddsSittersFoundByName) {
     answer("Sitter.setSitter", false);
     play("tap tUIButtonAddSitter\n until mInputSearch\n tap mInputSearch\n type Clara\n wait 1500\n"
          "tap tUIContainerResult\n until Popup\n tap Popup.mBtConfirm\n wait 500\n until Popup");
-    EXPECT_THAT(popupText(), HasSubstr("change to Clara Voss as your sitter did not go through"));
+    EXPECT_THAT(popupText(), HasSubstr("sitter settings for Clara Voss could not be saved"));
     play("tap Popup.mBtConfirm\n wait 500");
     EXPECT_EQ(rows("mLbYourAccount").size(), 2);
 
@@ -175,7 +175,7 @@ TEST_F(OptionsSitterTest, ARefusedChangeOfRightsPutsTheSwitchBack) {
     const auto fifth = drive::findShown("mSwitchTask05").as<FXSwitch>();
     for (const char* refusal : {"false", "2"}) {
         play(std::string("answer Sitter.setSitter ") + refusal + "\n tap mSwitchTask05\n until Popup");
-        EXPECT_THAT(popupText(), HasSubstr("did not go through")) << refusal;
+        EXPECT_THAT(popupText(), HasSubstr("could not be saved")) << refusal;
         EXPECT_TRUE(fifth->getSwitchState()) << refusal;
         play("tap Popup.mBtConfirm\n wait 500");
     }
