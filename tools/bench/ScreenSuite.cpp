@@ -106,6 +106,7 @@ void openGameScreens(Window& window, const ScreenChoice& isChosen, std::vector<S
 void reportOpening(const ScreenFigures& figures) {
     report(fmt::format("open_{}_ms", figures.name), figures.ms);
     report(fmt::format("open_{}_allocs", figures.name), figures.allocations);
+    report(fmt::format("open_{}_first_ms", figures.name), figures.firstMs);
 }
 
 ScreenFigures medianOf(std::string name, const std::vector<FrameSample>& samples) {
@@ -115,7 +116,7 @@ ScreenFigures medianOf(std::string name, const std::vector<FrameSample>& samples
         times.push_back(sample.ms);
         allocated.push_back(sample.allocations);
     }
-    return {std::move(name), percentile(times, 0.5), percentile(allocated, 0.5)};
+    return {std::move(name), percentile(times, 0.5), percentile(allocated, 0.5), samples.at(0).ms};
 }
 
 void measureScreens(Window& window) {
@@ -133,6 +134,7 @@ void measureScreens(Window& window) {
     const ScreenFigures& slowest = *std::ranges::max_element(figures, {}, &ScreenFigures::ms);
     report("screen_open_ms", slowest.ms);
     report("screen_open_allocs", slowest.allocations);
+    report("first_open_ms", std::ranges::max_element(figures, {}, &ScreenFigures::firstMs)->firstMs);
 }
 
 } // namespace bench

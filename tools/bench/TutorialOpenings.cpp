@@ -126,17 +126,10 @@ FrameSample measureTutorialOpening(drive::Driver& driver, drive::InterfacePlayer
     return frames.finish();
 }
 
-} // namespace
-
-std::vector<ScreenFigures> openTutorialScreens(Window& window, const ScreenChoice& isChosen) {
-    const std::vector<std::string> lines = readJourney();
-    std::vector<OpeningLine> chosen;
-    const std::vector<OpeningLine> all = openingLines(lines);
-    std::ranges::copy_if(all, std::back_inserter(chosen),
-                         [&](const OpeningLine& line) { return isChosen(line.figure); });
-    if (chosen.empty())
-        return {};
-
+/// Plays the tutorial from a first launch and counts the chosen lines' openings. It ends after the last of them unless
+/// `toTheEnd`.
+std::vector<ScreenFigures> playThrough(Window& window, const std::vector<std::string>& lines,
+                                       const std::vector<OpeningLine>& chosen, bool toTheEnd) {
     drive::Driver driver(window, {});
     FrameCount frames(driver);
     drive::InterfacePlayer player([&] { driver.runFrame(); });
@@ -152,15 +145,31 @@ std::vector<ScreenFigures> openTutorialScreens(Window& window, const ScreenChoic
         closeCount(fmt::format("open_{}_ms {}", line.figure, screen->second.size()));
         played = line.index + 2;
     }
-    // Played to its end, as a newcomer plays it before the game; a choice of some of its screens, as under callgrind,
-    // stops after the last of them.
-    if (chosen.size() == all.size())
+    if (toTheEnd)
         play(driver, lines, played, lines.size());
-
     std::vector<ScreenFigures> figures;
-    for (const auto& [figure, samples] : openings) {
+    for (const auto& [figure, samples] : openings)
         figures.push_back(medianOf(figure, samples));
-        reportOpening(figures.back());
+    return figures;
+}
+
+} // namespace
+
+std::vector<ScreenFigures> openTutorialScreens(Window& window, const ScreenChoice& isChosen) {
+    const std::vector<std::string> lines = readJourney();
+    std::vector<OpeningLine> chosen;
+    const std::vector<OpeningLine> all = openingLines(lines);
+    std::ranges::copy_if(all, std::back_inserter(chosen),
+                         [&](const OpeningLine& line) { return isChosen(line.figure); });
+    if (chosen.empty())
+        return {};
+    // The first play meets each screen's first opening in the process, as the game's screens' first openings are;
+    // the figures are the second play's, whose openings share what the first loaded, but its first openings are kept.
+    const std::vector<ScreenFigures> first = playThrough(window, lines, chosen, chosen.size() == all.size());
+    std::vector<ScreenFigures> figures = playThrough(window, lines, chosen, false);
+    for (ScreenFigures& screen : figures) {
+        screen.firstMs = std::ranges::find(first, screen.name, &ScreenFigures::name)->firstMs;
+        reportOpening(screen);
     }
     return figures;
 }
