@@ -116,7 +116,9 @@ void report(std::string_view name, double value) {
 }
 
 void closeCount(std::string_view name) {
-    CALLGRIND_DUMP_STATS_AT(std::string(name).c_str());
+    // The request's macro reads the text after the statement that takes its address: a temporary is gone by then.
+    const std::string part(name);
+    CALLGRIND_DUMP_STATS_AT(part.c_str());
 }
 
 } // namespace bench
