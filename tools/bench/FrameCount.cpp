@@ -34,6 +34,9 @@ FrameCount::~FrameCount() {
 }
 
 void FrameCount::start() {
+    mIsCounting = false;
+    mDriver.runFrame(Stage::Drawing::ALWAYS);
+    GpuContext::current().finish();
     mSample = {};
     mIsCounting = true;
 }

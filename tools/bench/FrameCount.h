@@ -22,6 +22,8 @@ public:
     FrameCount(const FrameCount&) = delete;
     FrameCount& operator=(const FrameCount&) = delete;
 
+    /// Draws a picture first, uncounted, as the player sees what is there before the press: what waits for a drawn
+    /// frame, such as the map's water after a screen that hid it, is not the next opening's.
     void start();
     /// Draws the first picture of what shows, counted too, and ends the count.
     FrameSample finish();
