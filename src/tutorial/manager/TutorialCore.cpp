@@ -16,6 +16,11 @@
 #include "tutorial/manager/TutorialCoreInitialization.h"
 #include "tutorial/manager/TutorialTrainUtils.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/research/TutorialTechTree.h"
+#include "tutorial/screens/station/TutorialStation.h"
+
+#include <algorithm>
+#include <iterator>
 
 Ref<TutorialCore> TutorialCore::getInstance() {
     if (Singleton<TutorialCore>::instance()->isDisposed())
@@ -50,6 +55,16 @@ void TutorialCore::onInitialized() {
     }
     GameLoadingScreen::setProgress(90);
     tutorialCtrl()->init();
+    preparePictures();
+}
+
+/// The lessons visit the station and the research tree, whose screen-sized pictures take longer to make than the
+/// screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
+void TutorialCore::preparePictures() {
+    std::vector<std::string> files{TutorialTechTree::backgroundFile(appURL())};
+    std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
+    for (const std::string& file : files)
+        TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
 }
 
 void TutorialCore::evaluateTrackingObject() {

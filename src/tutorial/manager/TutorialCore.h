@@ -66,6 +66,7 @@ public:
 
 private:
     void closeInterface();
+    void preparePictures();
 
     std::string mScenarioType = "classic";
     std::string mSharedType = "shared";

@@ -39,6 +39,10 @@ TutorialTechTree::TutorialTechTree(int) {
 
 TutorialTechTree::~TutorialTechTree() = default;
 
+std::string TutorialTechTree::backgroundFile(const std::string& appURL) {
+    return appURL + (isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf");
+}
+
 TechState TutorialTechTree::techStateOf(const TutorialAccount& account, int id, bool onOverview) {
     const bool researched = account.isTechResearched(id);
     const int cost = account.getResearchCost(id);
@@ -63,8 +67,7 @@ void TutorialTechTree::onLoadComplete() {
     updateCurrentStep();
     lockClose(mCurrentStep < FIRST_CLOSEABLE_STEP);
     mBG->setAlpha(0);
-    const char* file = isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf";
-    mBackgroundFile = appURL() + file;
+    mBackgroundFile = backgroundFile(appURL());
     mBG->setPng(mBackgroundFile, {this, &TutorialTechTree::onBackgroundLoaded});
     TutorialScreen::onLoadComplete();
 }

@@ -21,6 +21,9 @@ public:
     explicit TutorialTechTree(int era = -1);
     ~TutorialTechTree() override;
 
+    /// The tree's background in this orientation, under the game's address.
+    static std::string backgroundFile(const std::string& appURL);
+
     /// What the research pages count as open: on the overview every engine and upgrade up to the first era's second
     /// one, but its coupling; on an engine's page what the account allows.
     static TechState techStateOf(const TutorialAccount& account, int id, bool onOverview);

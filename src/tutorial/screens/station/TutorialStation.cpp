@@ -48,6 +48,10 @@ TutorialStation::TutorialStation() {
 
 TutorialStation::~TutorialStation() = default;
 
+std::array<std::string, 2> TutorialStation::groundFiles(const std::string& appURL) {
+    return {appURL + StationPictures::backgroundFile(ERA), appURL + StationPictures::tracksFile(TRACKS_LEVEL)};
+}
+
 int TutorialStation::levelOf(int buildingType) const {
     const Ref<TutorialAccount> account = mAccount.lock();
     if (!account)
@@ -71,9 +75,8 @@ void TutorialStation::onLoadComplete() {
     removeUnused(searchElementByName("mMarkerViewerBar"));
     mScene->fit();
     showTutorialMap(false);
-    const std::string appURL = tutorial()->appURL();
-    mScene->showGround(appURL + StationPictures::backgroundFile(ERA),
-                       appURL + StationPictures::tracksFile(TRACKS_LEVEL));
+    const auto [background, tracks] = groundFiles(tutorial()->appURL());
+    mScene->showGround(background, tracks);
     if (const Ref<FXElement> tracks = searchElementByName("mMarkerTracks"))
         tracks->setClickable(false);
     registerEventListener(mStationManager, StationManager::BUILDING_IS_READY, {this, &TutorialStation::placeBuildings});

@@ -2,6 +2,9 @@
 
 #include "tutorial/screens/TutorialScreen.h"
 
+#include <array>
+#include <string>
+
 class StationManager;
 class StationScene;
 class TutorialAccount;
@@ -14,6 +17,9 @@ class TutorialStation final : public TutorialScreen {
 public:
     TutorialStation();
     ~TutorialStation() override;
+
+    /// The pictures of the station's ground in the lessons, under the game's address.
+    static std::array<std::string, 2> groundFiles(const std::string& appURL);
 
     /// The label under a building by its number in the layout ("mBuilding03" for 3); the arrow points at it.
     Ref<FXElement> getBuildingContainer(int layoutNumber) const;
