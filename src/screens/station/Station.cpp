@@ -102,6 +102,9 @@ void Station::onLoadComplete() {
         hud->showTabBar(false);
 
     mScene->fit();
+    // In landscape the tab bar stays over the scene's lower edge.
+    if (const Ref<FXElement> bar = hud->getTabBar(); bar && bar->visible() && !isPortrait())
+        mScene->setLowerEdge(bar->getAbsoluteBounds().y / FXUI::getInstance()->scaleY());
     if (isOwn())
         setScene();
     else

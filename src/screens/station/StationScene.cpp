@@ -44,8 +44,10 @@ StationScene::StationScene(const Ref<FXElement>& layout, Ref<StationManager> art
     for (const Ref<FXElement>& child : mBox->getChildren())
         child->setVisible(false);
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
-        if (const Ref<FXElement> tag = label(slot))
+        if (const Ref<FXElement> tag = label(slot)) {
             mLabelHomes[size_t(slot)] = tag->x();
+            mLabelHomeYs[size_t(slot)] = tag->y();
+        }
     }
 }
 
@@ -128,6 +130,11 @@ void StationScene::update() {
     }
 }
 
+void StationScene::setLowerEdge(double y) {
+    mLowerEdge = y;
+    keepLabelsWhole();
+}
+
 void StationScene::keepLabelsWhole() {
     const double scale = mBox->scaleX();
     const double x = mBox->x();
@@ -140,6 +147,9 @@ void StationScene::keepLabelsWhole() {
         const double first = (LABEL_MARGIN - x) / scale;
         const double last = std::max(first, (stageWidth() - LABEL_MARGIN - x) / scale - tag->width());
         tag->setX(middle >= 0 && middle <= stageWidth() ? std::clamp(home, first, last) : home);
+        const double homeY = mLabelHomeYs[size_t(slot)];
+        tag->setY(mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height())
+                             : homeY);
     }
 }
 

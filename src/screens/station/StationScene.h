@@ -45,6 +45,8 @@ public:
     double restingX(double x) const;
     /// One frame of the glide to rest that follows a drag.
     void update();
+    /// Keeps the labels above this y of the display, the top of a bar that covers the display's lower edge.
+    void setLowerEdge(double y);
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);
     /// Moves the scene with a pointer that is held down. False, and nothing moved, while it is up.
@@ -94,6 +96,8 @@ private:
     std::array<Ref<FXImage>, 11> mBuildings;
     /// Where the layout puts each label, in the scene's units.
     std::array<double, 11> mLabelHomes{};
+    std::array<double, 11> mLabelHomeYs{};
+    std::optional<double> mLowerEdge;
     std::optional<double> mRestX;
     Ref<FXImage> mFocus;
     Point mLastPointer;

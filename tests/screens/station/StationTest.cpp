@@ -185,6 +185,17 @@ TEST_F(StationTest, SteppingToAnotherAssociateRedrawsTheirLevels) {
     EXPECT_GT(differing, 0) << "the two stations look alike";
 }
 
+TEST_F(StationTest, InLandscapeTheLabelsStandAboveTheTabBar) {
+    tap("mBtTrainStation");
+    waitForScene();
+    driver.wait(600);
+    const double barTop = core()->gameOverlay()->getTabBar()->getAbsoluteBounds().y;
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const std::string name = fmt::format("mBuilding{:02}", StationPictures::layoutNumber(slot));
+        EXPECT_LE(drive::findShown(name)->getAbsoluteBounds().bottom(), barTop) << name;
+    }
+}
+
 class StationPortraitTest : public RunningGameTest {
 protected:
     StationPortraitTest() : RunningGameTest(drive::Start::VETERAN, true) { driver.wait(1200); }
