@@ -35,15 +35,21 @@ void DisplayContainer::addChildAt(const Ref<DisplayObject>& child, int index) {
         setChildIndex(added, index);
         return;
     }
+    // An interface builds its display list an object at a time, so one walk up both refuses a cycle and finds the top.
+    const DisplayObject* top = this;
     for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->mParent) {
         if (added == ancestor)
             throw std::logic_error("a display object cannot contain itself");
+        top = ancestor;
     }
-    added->removeFromParent();
+    if (added->mParent) {
+        added->removeFromParent();
+        top = topOfChain(); // what heard of the removal may have moved this container
+    }
     mChildren.insert(mChildren.begin() + std::clamp(index, 0, numChildren()), added);
     added->mParent = this;
     markChildrenChanged();
-    if (layer())
+    if (top->mIsLayer)
         added->broadcast(ADDED_TO_STAGE);
 }
 
@@ -59,7 +65,7 @@ void DisplayContainer::removeChildAt(int index) {
     mChildren.erase(mChildren.begin() + index);
     child->mParent = nullptr;
     markChildrenChanged();
-    if (layer())
+    if (topOfChain()->mIsLayer)
         child->broadcast(REMOVED_FROM_STAGE);
 }
 

@@ -89,10 +89,15 @@ void DisplayObject::removeFromParent() {
 }
 
 Ref<Layer2D> DisplayObject::layer() const {
+    const DisplayObject* top = topOfChain();
+    return top->mIsLayer ? static_cast<Layer2D*>(const_cast<DisplayObject*>(top)) : nullptr;
+}
+
+const DisplayObject* DisplayObject::topOfChain() const {
     const DisplayObject* top = this;
     while (top->mParent)
         top = top->mParent;
-    return top->mIsLayer ? static_cast<Layer2D*>(const_cast<DisplayObject*>(top)) : nullptr;
+    return top;
 }
 
 Transform2D DisplayObject::transform() const {

@@ -123,6 +123,8 @@ private:
     friend class DisplayContainer;
     friend class Layer2D;
 
+    /// The last of the parents, or this object; a layer when the object is on a display list.
+    const DisplayObject* topOfChain() const;
     /// Asks for a redraw and, if what the object covers may have changed, counts a new revision up the chain.
     void reportChange(bool movesBounds);
 

@@ -143,7 +143,14 @@ void FXImage::rebuildPicture() {
 
     const Ref<Texture> texture = name.isText() ? findTexture(name.textView()) : findTexture(name.toString());
     mCurrentImageName = texture ? name : Value(nullptr); // null equals no name, so the next pass tries again
-    showPicture(texture ? createImage(texture) : nullptr);
+    const Ref<DisplayObject> picture = texture ? createImage(texture) : nullptr;
+    // Laid out already, the new picture takes its place before it joins the display list: each change to a picture
+    // that is on it reports up to the stage.
+    mLayer2DImage = picture;
+    mQuad = quadOf(picture.get());
+    if (picture)
+        applyToImage();
+    showPicture(picture);
 }
 
 void FXImage::applyAlpha() {

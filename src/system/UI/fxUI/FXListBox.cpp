@@ -83,7 +83,14 @@ void FXListBox::onAddToStage() {
     FXElement::onAddToStage();
 }
 
+void FXListBox::calc() {
+    // Laid out directly, the list has its new length already.
+    fitPending();
+    FXElement::calc();
+}
+
 void FXListBox::dispose() {
+    mRowsToFit = mColumnsToFit = false;
     mDrag.release();
     mEntries.clear();
     mContainer = nullptr;
@@ -135,7 +142,7 @@ void FXListBox::addRowAt(const Ref<FXElement>& row, int index) {
     mOffsetY = toInt32(mOffsetY + rowHeight);
     for (int later = index + 1; later < getNumRows(); ++later)
         mEntries[later]->setY(mEntries[later]->y() + rowHeight);
-    fitToRows();
+    mRowsToFit = true;
     if (mAllowSelection && index <= mSelectedRowIdx)
         ++mSelectedRowIdx;
 }
@@ -148,7 +155,17 @@ void FXListBox::addColumnAt(const Ref<FXElement>& column, int index) {
     mOffsetX = toInt32(mOffsetX + columnWidth);
     for (int later = index + 1; later < getNumRows(); ++later)
         mEntries[later]->setX(mEntries[later]->x() + columnWidth);
-    fitToColumns();
+    mColumnsToFit = true;
+}
+
+/// A screen adds its rows one after the other. Fitting the list to each would size the bar again each time, and a list
+/// that takes the length of its rows would mark itself and every row that it holds for layout again: the fit waits for
+/// the next frame (a list is updated in every frame), or for the first call that reads or moves what it gives.
+void FXListBox::fitPending() {
+    if (std::exchange(mRowsToFit, false))
+        fitToRows();
+    if (std::exchange(mColumnsToFit, false))
+        fitToColumns();
 }
 
 void FXListBox::fitToRows() {
@@ -170,6 +187,7 @@ void FXListBox::fitToColumns() {
 }
 
 void FXListBox::removeRow(int index) {
+    fitPending();
     const double rowHeight = mEntries.at(index)->height();
     takeEntry(index);
     mOffsetY = toInt32(mOffsetY - rowHeight);
@@ -187,6 +205,7 @@ void FXListBox::removeRow(int index) {
 }
 
 void FXListBox::removeColumn(int index) {
+    fitPending();
     const double columnWidth = mEntries.at(index)->width();
     takeEntry(index);
     mOffsetX = toInt32(mOffsetX - columnWidth);
@@ -210,6 +229,7 @@ void FXListBox::reportEmptied() {
 }
 
 void FXListBox::clearData(bool disposeRows) {
+    fitPending();
     const Ref<FXElement> rows = rowContainer();
     if (disposeRows) {
         while (rows->getNumChildren() > 0)
@@ -230,6 +250,7 @@ void FXListBox::clearData(bool disposeRows) {
 }
 
 void FXListBox::updateSize() {
+    fitPending();
     mOffsetX = mOffsetY = 0;
     for (const Ref<FXElement>& row : mEntries) {
         row->setY(mOffsetY);
@@ -272,6 +293,8 @@ void FXListBox::sortOn(bool sortRows, const std::vector<std::string>& keys, Sort
 // The frame
 
 void FXListBox::update(double delta) {
+    // Before the pass, which then lays the list out with its new length.
+    fitPending();
     runPendingPass();
     if (mDataElement)
         adoptLayoutRows();
@@ -332,6 +355,7 @@ void FXListBox::setBottomRoom(double room) {
 }
 
 void FXListBox::setScrollY(double position) {
+    fitPending();
     const int limit = toInt32(content()->rawHeight() - verticalReach());
     if (limit >= 0) {
         rowContainer()->setY(0);
@@ -348,11 +372,13 @@ void FXListBox::scrollVertical(double delta) {
 }
 
 void FXListBox::setScrollX(double position) {
+    fitPending();
     rowContainer()->setX(position);
     scrollHorizontal(0);
 }
 
 void FXListBox::scrollHorizontal(double delta) {
+    fitPending();
     const int limit = toInt32(content()->rawWidth() - mOffsetX);
     if (limit >= 0) {
         rowContainer()->setX(0);
@@ -365,6 +391,7 @@ void FXListBox::scrollHorizontal(double delta) {
 }
 
 void FXListBox::focusElementX(int index, Focus focus) {
+    fitPending();
     double before = 0;
     for (int earlier = 0; earlier < index; ++earlier)
         before += getRow(earlier)->width();
@@ -372,6 +399,7 @@ void FXListBox::focusElementX(int index, Focus focus) {
 }
 
 void FXListBox::focusElementY(int index, Focus focus) {
+    fitPending();
     double before = 0;
     for (int earlier = 0; earlier < index; ++earlier)
         before += getRow(earlier)->height();
@@ -379,6 +407,7 @@ void FXListBox::focusElementY(int index, Focus focus) {
 }
 
 bool FXListBox::isElementVisible(int index) {
+    fitPending();
     const auto isWithin = [](double edge, double window) { return edge >= 0 && edge < window; };
     if (direction() == DIRECTION_HORIZONTAL)
         return isWithin(getRow(index)->x() + getScrollX(), rowContainer()->width());
@@ -403,18 +432,31 @@ void FXListBox::fitBar(const Ref<FXScrollbar>& bar, double window, double stacke
 }
 
 void FXListBox::updateVScrollbarVisibility() {
+    fitPending();
     fitBar(verticalBar(), content()->rawHeight(), verticalReach());
 }
 
 void FXListBox::updateHScrollbarVisibility() {
+    fitPending();
     fitBar(horizontalBar(), content()->rawWidth(), mOffsetX);
 }
 
-double FXListBox::getHScrollbarProgress() const {
+bool FXListBox::isVScrollbarVisible() {
+    fitPending();
+    return isBarShown(verticalBar());
+}
+
+bool FXListBox::isHScrollbarVisible() {
+    fitPending();
+    return isBarShown(horizontalBar());
+}
+
+double FXListBox::getHScrollbarProgress() {
     return isHScrollbarVisible() ? horizontalBar()->getScrollProgress() : 0;
 }
 
 void FXListBox::onBarScroll(Event& event) {
+    fitPending();
     const auto bar = event.target().as<FXScrollbar>();
     if (bar->isHorizontal())
         rowContainer()->setX((content()->rawWidth() - mOffsetX) * bar->getScrollProgress());

@@ -9,7 +9,9 @@ class FXScrollbar;
 ///
 /// Its template has the window "mContent" with the child "mContentRows", and may have "mVScrollbar" and "mHScrollbar".
 /// Rows written into the layout under "data" join on the first frame. Scroll positions are design pixels: 0 at the
-/// start, negative toward the end.
+/// start, negative toward the end. Rows take their places as they are added; the list's own length (a dynamic list's)
+/// and its bars are fitted to all the rows added since at the next frame, or at the first call that reads or moves
+/// them.
 class FXListBox : public FXElement {
 public:
     static constexpr std::string_view TYPE = "listbox";
@@ -104,9 +106,9 @@ public:
     void hideHScrollbar() { setBarShown(horizontalBar(), false); }
     void updateVScrollbarVisibility();
     void updateHScrollbarVisibility();
-    bool isVScrollbarVisible() const { return isBarShown(verticalBar()); }
-    bool isHScrollbarVisible() const { return isBarShown(horizontalBar()); }
-    double getHScrollbarProgress() const;
+    bool isVScrollbarVisible();
+    bool isHScrollbarVisible();
+    double getHScrollbarProgress();
 
     // Selection.
 
@@ -124,6 +126,7 @@ public:
 
     void onAddToStage() override;
     void update(double delta = 0) override;
+    void calc() override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
     void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
     void onDescendantMouseOver(FXElement& element, const FXPointer& pointer) override;
@@ -147,6 +150,7 @@ private:
     Ref<FXElement> takeEntry(int index);
     void fitToRows();
     void fitToColumns();
+    void fitPending();
     void adoptLayoutRows();
     void cullRows();
     int indexOfRowHolding(FXElement& element) const;
@@ -166,6 +170,9 @@ private:
     int mOffsetX = 0;
     int mOffsetY = 0;
     int mBottomRoom = 0;
+    /// Rows or columns were added since the list last fitted its length and its bar to them.
+    bool mRowsToFit = false;
+    bool mColumnsToFit = false;
 
     int mSelectedRowIdx = NO_ROW;
     int mPreviousSelectedRowIdx = NO_ROW;

@@ -99,10 +99,10 @@ void FXText::calc() {
     if (!isValid())
         return;
     const double scale = std::min(getAbsoluteScaleX(), getAbsoluteScaleY());
+    // A new field joins the display list once it is set up: each change to one that is on it reports up to the stage.
     if (!mText) {
         mText = createLabel({}, 0, 0);
         mText->setEllipsis(ellipseMultilineText());
-        replaceLayer2D(mText);
     }
     TextField& field = *mText;
     field.setMarkup(htmlTextEnabled());
@@ -119,6 +119,8 @@ void FXText::calc() {
     field.setColor(getAbsoluteColor());
     field.setColorOffset(getAbsoluteColorOffset());
     field.setAlpha(passedAlpha());
+    if (mText->parent() != getLayer2DDisplayContainer())
+        replaceLayer2D(mText);
     if (isNative)
         calcNativeTextfield();
     else

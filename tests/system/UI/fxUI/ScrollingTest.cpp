@@ -97,6 +97,35 @@ TEST_F(Scrolling, ADynamicListTakesTheHeightOfItsRows) {
     EXPECT_EQ(list->height(), 280);
 }
 
+TEST_F(Scrolling, RowsAddedTogetherAreFittedByTheNextPassOrWhenAsked) {
+    show(R"(<element name="mStack" width="300" height="600">
+              <listbox name="mGrowing" template="tList" dynamic="true"/>
+              <element name="mBelow" height="10" belowSibling="true"/>
+            </element>
+            <listbox name="mList" template="tList" x="400"/>)");
+    waitMs(20);
+    const auto growing = element<FXListBox>("mGrowing");
+    const auto list = element<FXListBox>("mList");
+    for (int row = 0; row < 6; ++row) {
+        growing->addRow(screen->createElement("tRow"));
+        list->addRow(screen->createElement("tRow"));
+    }
+    growing->removeRow(0);
+    EXPECT_TRUE(list->isVScrollbarVisible()) << "six rows of 40 overflow the window of 200";
+    const Ref<FXElement> thumb = list->require("mVScrollbar.mControl");
+    EXPECT_NEAR(thumb->height(), 200.0 * 200 / 240, 1e-9);
+
+    root()->update();
+    EXPECT_EQ(growing->height(), 200);
+    EXPECT_EQ(growing->getAbsoluteBounds().bottom(), 200);
+    EXPECT_EQ(element("mStack.mBelow")->getAbsoluteY(), 200) << "placed below the whole list in the same pass";
+    EXPECT_EQ(growing->getRow(4)->getAbsoluteY(), 160);
+
+    growing->addRowAt(screen->createElement("tRow"), 0);
+    growing->updateSize();
+    EXPECT_EQ(growing->height(), 240) << "asked at once";
+}
+
 TEST_F(Scrolling, ATapSelectsARowButADragOrAButtonDoesNot) {
     const auto list = listOf(30);
     list->setAllowSelection(true);
