@@ -126,20 +126,22 @@ void FXImage::calc() {
         return;
     static const Value NO_IMAGE;
     const Value* image = findProperty(PROPERTY_IMAGE);
-    if ((image ? *image : NO_IMAGE) != mCurrentImageName)
-        rebuildPicture();
-    if (mLayer2DImage)
+    const bool isNew = (image ? *image : NO_IMAGE) != mCurrentImageName && rebuildPicture();
+    if (mLayer2DImage && !isNew)
         applyToImage();
 }
 
-void FXImage::rebuildPicture() {
+bool FXImage::rebuildPicture() {
     const Value name = getProperty(PROPERTY_IMAGE);
     if (!name) {
         mCurrentImageName = name;
-        return showPicture(nullptr);
+        showPicture(nullptr);
+        return false;
     }
-    if (const std::string path = getExternalPath(); !path.empty())
-        return loadFile(path, {}, false, name);
+    if (const std::string path = getExternalPath(); !path.empty()) {
+        loadFile(path, {}, false, name);
+        return false;
+    }
 
     const Ref<Texture> texture = name.isText() ? findTexture(name.textView()) : findTexture(name.toString());
     mCurrentImageName = texture ? name : Value(nullptr); // null equals no name, so the next pass tries again
@@ -151,6 +153,7 @@ void FXImage::rebuildPicture() {
     if (picture)
         applyToImage();
     showPicture(picture);
+    return picture != nullptr;
 }
 
 void FXImage::applyAlpha() {

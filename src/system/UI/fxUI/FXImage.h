@@ -42,7 +42,8 @@ protected:
     Ref<Texture> findTexture(std::string_view name) const;
 
 private:
-    void rebuildPicture();
+    /// Shows what the "image" property names now; true when that is a new picture, laid out already.
+    bool rebuildPicture();
     void showPicture(const Ref<DisplayObject>& picture);
     void loadFile(std::string_view file, const Callback<>& callback, bool useAssetDirectory, const Value& forName);
     void showFile(const std::string& file, const Ref<Texture>& texture, const Value& forName);
