@@ -80,9 +80,10 @@ void StationScene::scrollBy(Point step) {
     const double y = mBox->y() + step.y / root->scaleY();
     mRestX.reset();
     if (x <= 0 && -x <= mBackground->rawWidth() * scale - stageWidth())
-        moveTo(x);
+        mBox->setX(x);
     if (y <= 0 && -y <= mBackground->rawHeight() * scale - root->getAbsoluteHeight() / root->scaleY())
         mBox->setY(y);
+    keepLabelsWhole();
 }
 
 void StationScene::moveTo(double x) {

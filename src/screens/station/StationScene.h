@@ -14,8 +14,9 @@ struct FXPointer;
 class StationManager;
 
 /// The drawn station's scene, which the game's station and the tutorial's share: the box with the ground, the
-/// tracks and the eleven buildings, fitted to the display and moved by drags; the buildings placed as their
-/// pictures arrive, with their names and levels; and the building under the finger, found by its pixels.
+/// tracks and the eleven buildings, fitted to the display and moved by drags, which it tells from taps; the
+/// buildings placed as their pictures arrive, with their names and levels on labels that it keeps whole on the
+/// display; and the building under the finger, found by its pixels.
 ///
 /// It knows neither server nor rules: the pictures come from the `StationManager` it is given, the levels and names
 /// from its owner, which also decides what a touched building opens.
