@@ -59,9 +59,8 @@ void FactoryInvestors::onRequestAndLoadComplete(const DataObject& answer) {
 void FactoryInvestors::updateUI() {
     if (!mListCtrl)
         return;
-    // An association's row leads to its members, and takes no tap while the game has no association screens.
-    require<FXListBox>("mLbInvestors")
-        ->setAllowSelection(!mListsAssociations || FeatureScreens::isAvailable("mBtAssociation"));
+    // A player's row leads to the player's profile, an association's to its members.
+    require<FXListBox>("mLbInvestors")->setAllowSelection(true);
     mListCtrl->reset();
     mRankingPositionCtrl->setCurPage(0);
     mRankingPositionCtrl->setFilter(RankingPositionCtrl::SERVER_INTERFACE_LOCATION,

@@ -7,7 +7,6 @@
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
 
 AbstractMTXDialog::AbstractMTXDialog(int mtxID, const Callback<int>& okCB, const Callback<>& noCB)
     : mMtxID(mtxID), mOkCB(okCB), mNoCB(noCB), mCaller(okCB.owner()) {}
@@ -18,8 +17,6 @@ void AbstractMTXDialog::handleMTX(const Callback<>& disposeCB) {
         disposeCB();
     } else if (core()->gameManager()->isPtrServer()) {
         Popup::showPopup("IDS_PTR_OPEN_SHOP_TEXT", {.okCB = disposeCB});
-    } else if (!FeatureScreens::isAvailable("mBtGold")) {
-        Popup::showPopup("IDS_NOT_ENOUGH_GOLD_TEXT", {.okCB = disposeCB});
     } else {
         const auto goShopping = [this, disposeCB] {
             disposeCB();

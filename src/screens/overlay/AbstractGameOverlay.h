@@ -142,8 +142,6 @@ protected:
     void initListener();
     virtual void onBarSwyping(Event& event);
     bool coversMap() const override { return false; }
-    /// Whether a button of the bars shows: the game hides those whose screen it does not have.
-    virtual bool isButtonAvailable(const FXElement& button) const;
     /// The buttons that act on the running game's map and managers. True when the button was one of them.
     virtual bool onGameButton(FXButton& button);
 

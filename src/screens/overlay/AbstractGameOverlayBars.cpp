@@ -3,7 +3,6 @@
 #include "region/Region2D.h"
 #include "screens/chat/Chat.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/quests/QuestBubbleCtrl.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -72,16 +71,11 @@ bool stackButtons(FXElement& panel, const FXElement& rows) {
 
 } // namespace
 
-/// Hides the buttons that have no screen, and closes the gaps.
+/// Lays out the buttons that show, without gaps.
 void AbstractGameOverlay::arrangeButtons() {
     const Ref<FXElement> tabs = isPortrait() ? mTabBar->require("mContentRows") : mTabBar;
     const Ref<FXElement> watchTabs = require("mTabBarWoPNew");
     const Ref<FXElement> menuRows = mMoreMenu ? mMoreMenu->require("mMenuRows") : nullptr;
-    for (const Ref<FXElement>& holder : {tabs, watchTabs, isPortrait() ? menuRows : mToolbar}) {
-        for (const Ref<FXElement>& button : shownButtonsOf(*holder))
-            button->setVisible(isButtonAvailable(*button));
-    }
-
     if (isPortrait()) {
         tabs->require("mBtMore")->setVisible(stackButtons(*menuRows->parent(), *menuRows));
         spreadButtons(*tabs);
@@ -90,11 +84,6 @@ void AbstractGameOverlay::arrangeButtons() {
         for (const Ref<FXElement>& bar : {tabs, watchTabs, mToolbar})
             packButtons(*bar);
     }
-}
-
-bool AbstractGameOverlay::isButtonAvailable(const FXElement& button) const {
-    const auto entry = std::ranges::find(mScreenMap, button.name(), &ScreenButton::name);
-    return entry != mScreenMap.end() ? entry->choose != nullptr : FeatureScreens::isAvailable(button.name());
 }
 
 void AbstractGameOverlay::showChat(bool show, bool ignoreMinimap) {

@@ -74,13 +74,6 @@ std::vector<ScreenButton> buttons() {
     };
 }
 
-bool isAvailable(std::string_view buttonName) {
-    for (const ScreenButton& button : buttons())
-        if (button.name == buttonName)
-            return button.choose != nullptr;
-    return true;
-}
-
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen) {
     const bool drawn = core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_STATION) &&
                        ContextProfileUtil::device() != ContextProfileUtil::IPHONE4;

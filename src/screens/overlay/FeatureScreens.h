@@ -10,8 +10,6 @@ namespace FeatureScreens {
 
 /// What the buttons of the status bar, the tab bar and its menu open.
 std::vector<ScreenButton> buttons();
-/// Whether the screen behind a button of the HUD exists.
-bool isAvailable(std::string_view buttonName);
 
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen);
 Ref<FXScreen> techtree(int era);

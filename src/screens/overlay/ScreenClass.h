@@ -16,7 +16,7 @@ template <class T> ScreenClass screenClass() {
 /// A button of the HUD, and what it opens.
 struct ScreenButton {
     std::string_view name;
-    /// Asked at every click. Without one, the button is hidden.
+    /// Asked at every click.
     ScreenClass (*choose)() = nullptr;
     /// What it opened last.
     ScreenClass chosen = {};

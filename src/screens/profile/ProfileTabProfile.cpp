@@ -147,10 +147,9 @@ void ProfileTabProfile::showAssociation(const VCard& card) {
         mLbAssociation->addRow(createElement("mTextNoAssociation"));
         return;
     }
-    // The row leads to the association's screens, and takes no tap while the game has none.
-    const bool opens = FeatureScreens::isAvailable("mBtAssociation");
-    mLbAssociation->setAllowSelection(opens);
-    mLbAssociation->setAllowSameSelection(opens);
+    // The row leads to the association's screens.
+    mLbAssociation->setAllowSelection(true);
+    mLbAssociation->setAllowSameSelection(true);
     mAssociationRow = createElement("tUIContainerAssociationModified");
     mLbAssociation->addRow(mAssociationRow);
     VCardObjectCorporation options;

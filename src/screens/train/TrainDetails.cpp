@@ -10,7 +10,6 @@
 #include "screens/base/Popup.h"
 #include "screens/base/TabGroup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
 #include "screens/train/tabs/TabTrainCalculator.h"
 #include "screens/train/tabs/TabTrainDetails.h"
 #include "screens/train/tabs/TabTrainSchedule.h"
@@ -43,9 +42,6 @@ void TrainDetails::announceTrain(Screen& container, const Ref<Train>& train) {
 }
 
 void TrainDetails::offerPlusAccount() {
-    // Without a shop to sell it, the player is only told; a button to a shop that does not open would do nothing.
-    if (!FeatureScreens::isAvailable("mBtGold"))
-        return Popup::showPopup("IDS_POPUP_PLUS_NEEDED_NO_SHOP");
     const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
     const auto openShop = [] { core()->gameOverlay()->addScreen(make<MTX>(MTX::STATE_MTX_OFFER)); };
     Popup::showPopup("", {.okCB = {hud, openShop}, .screenFile = "WarningPlusAccount.xml"});

@@ -82,7 +82,6 @@ private:
     void onHintLoaded();
     void showTutorialMap();
     void trimStatusBar();
-    bool isButtonAvailable(const FXElement&) const override { return true; }
     bool onGameButton(FXButton& button) override;
     void onBarSwyping(Event& event) override;
     void reportClick(FXElement& button);

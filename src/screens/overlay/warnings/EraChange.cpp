@@ -12,7 +12,6 @@ EraChange::EraChange(bool showNextEra) : mShowNextEra(showNextEra) {
 void EraChange::onLoadComplete() {
     Screen::onLoadComplete();
     require("mTextInfo")->setText(mShowNextEra ? "IDS_ERA_CHANGE_NEXT" : "IDS_ERA_CHANGE_CURRENT");
-    require("mBtScenario")->setVisible(FeatureScreens::isAvailable("mBtEra"));
 }
 
 void EraChange::onButtonClick(FXButton& button) {

@@ -10,11 +10,6 @@ WarningInviteFriends::WarningInviteFriends() {
     loadXML(sharedLayout("WarningInviteFriends"));
 }
 
-void WarningInviteFriends::onLoadComplete() {
-    Screen::onLoadComplete();
-    require("mBtScenario")->setVisible(FeatureScreens::isAvailable("mBtOptions"));
-}
-
 void WarningInviteFriends::onButtonClick(FXButton& button) {
     if (button.hasName("mBtScenario"))
         core()->gameOverlay()->addScreen(FeatureScreens::inviteFriends());

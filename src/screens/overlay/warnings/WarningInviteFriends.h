@@ -10,7 +10,4 @@ public:
 
     void onButtonClick(FXButton& button) override;
     void dispose() override;
-
-private:
-    void onLoadComplete() override;
 };

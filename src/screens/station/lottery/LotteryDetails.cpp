@@ -69,9 +69,8 @@ Ref<Train> firstTrain() {
 bool hasPlaceToUse(const std::string& prize) {
     if (prize == Kind::COUPON_MECHANIC || prize == Kind::COUPON_BOOST || prize == Kind::UPGRADE_COUPON)
         return firstTrain() != nullptr;
-    if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN || prize == Kind::COUPON_WAGGON)
-        return FeatureScreens::isAvailable("mBtTrainList");
-    if (prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
+    if (prize == Kind::COUPON_SKIN || prize == Kind::COUPON_TRAIN || prize == Kind::COUPON_WAGGON ||
+        prize == Kind::COUPON_RAIL || prize == Kind::COUPON_BUILDING_PRICE_REDUCTION ||
         prize == Kind::COUPON_FREE_BUILDING || prize == Kind::COUPON_ITEM || prize == Kind::COUPON_LICENCE)
         return true;
     if (prize == Kind::COUPON_CORPORATION_DONATION) {

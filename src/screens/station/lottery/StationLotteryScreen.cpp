@@ -10,7 +10,6 @@
 #include "screens/base/Popup.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
 #include "screens/station/lottery/BelowStatusBar.h"
 #include "screens/station/lottery/LotteryDetails.h"
 #include "screens/station/lottery/LotteryTicket.h"
@@ -231,8 +230,6 @@ void StationLotteryScreen::openPrizeList() {
 
 void StationLotteryScreen::buy(int action) {
     if (core()->profileManager()->getMTX() < MtxActionManager::getActionCosts(action)) {
-        if (!FeatureScreens::isAvailable("mBtGold"))
-            return Popup::showPopup("IDS_NOT_ENOUGH_GOLD_TEXT");
         const auto goShopping = [this] {
             dispose();
             core()->gameOverlay()->fakeButtonClick("mBtGold");
