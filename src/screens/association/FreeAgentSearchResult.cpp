@@ -92,17 +92,11 @@ void FreeAgentSearchResult::leave() {
     const int title = MemberListing::manager().getTitle();
     const AssociationRules::LeaveOutcome outcome = AssociationRules::leaveOutcome(
         MemberListing::manager().getMemberCount(), title, core()->gameManager()->isEndgame(), true);
-    if (!outcome.asks) {
-        Popup::showPopup(outcome.text);
-        return;
-    }
-    const std::string question = title == CorporationTitles::APPLICANT && !outcome.closes
-                                     ? Locale::translate(outcome.text, {MemberListing::manager().getName()})
-                                     : Locale::translate(outcome.text);
-    Popup::confirm(question, {this, [this] {
-                                  MemberListing::manager().leaveCorporation(
-                                      {this, [] { core()->gameOverlay()->addScreen(FeatureScreens::freeAgent()); }});
-                              }});
+    MemberListing::askToLeave(outcome, title,
+                              {this, [this] {
+                                   MemberListing::manager().leaveCorporation(
+                                       {this, [] { core()->gameOverlay()->addScreen(FeatureScreens::freeAgent()); }});
+                               }});
 }
 
 void FreeAgentSearchResult::apply(const std::string& associationID) {

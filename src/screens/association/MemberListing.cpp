@@ -1,11 +1,13 @@
 #include "screens/association/MemberListing.h"
 
+#include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/association/AssociationRules.h"
 #include "screens/association/ContainerMemberCorporation.h"
+#include "screens/base/Popup.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
@@ -64,6 +66,14 @@ Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID) {
 
 void styleAction(FXElement& button, std::string_view label) {
     button.require("mSkin")->setImage(label == "IDS_BTN_LEAVE_CORP" ? "SpriteUIDangerButton" : "SpriteUIDefaultButton");
+}
+
+void askToLeave(const AssociationRules::LeaveOutcome& outcome, int title, const Callback<>& onOk) {
+    if (!outcome.asks)
+        return Popup::showPopup(outcome.text);
+    const bool withdraws = title == CorporationTitles::APPLICANT && !outcome.closes;
+    Popup::confirm(withdraws ? Locale::translate(outcome.text, {manager().getName()}) : Locale::translate(outcome.text),
+                   onOk);
 }
 
 } // namespace MemberListing

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "base/Value.h"
+#include "screens/association/AssociationRules.h"
 
 class CorporationManager;
 class FXElement;
@@ -28,5 +30,8 @@ int memberRows(const FXListBox& list);
 Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID);
 /// Gives the button that applies or leaves by its label the look of what it does: leaving is red.
 void styleAction(FXElement& button, std::string_view label);
+/// What a press on "leave" says: only the message where the outcome asks nothing, else its question, which names the
+/// association when an applicant withdraws, and whose OK runs `onOk`.
+void askToLeave(const AssociationRules::LeaveOutcome& outcome, int title, const Callback<>& onOk);
 
 } // namespace MemberListing

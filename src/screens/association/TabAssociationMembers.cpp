@@ -228,17 +228,11 @@ void TabAssociationMembers::leave() {
     const int title = viewerTitle();
     const AssociationRules::LeaveOutcome outcome =
         AssociationRules::leaveOutcome(MemberListing::memberRows(*mLb), title, isEndgame(), true);
-    if (!outcome.asks) {
-        Popup::showPopup(outcome.text);
-        return;
-    }
-    const std::string question = title == CorporationTitles::APPLICANT && !outcome.closes
-                                     ? Locale::translate(outcome.text, {MemberListing::manager().getName()})
-                                     : Locale::translate(outcome.text);
     const bool closes = outcome.closes;
-    Popup::confirm(question, {this, [this, closes] {
-                                  MemberListing::manager().leaveCorporation({this, [this, closes] { onLeft(closes); }});
-                              }});
+    MemberListing::askToLeave(
+        outcome, title, {this, [this, closes] {
+                             MemberListing::manager().leaveCorporation({this, [this, closes] { onLeft(closes); }});
+                         }});
 }
 
 void TabAssociationMembers::onLeft(bool closed) {

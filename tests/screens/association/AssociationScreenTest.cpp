@@ -1,6 +1,7 @@
 #include "screens/association/Association.h"
 
 #include "base/GUIDUtil.h"
+#include "drive/ElementQuery.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "manager/association/CorporationData.h"
@@ -260,4 +261,21 @@ TEST_F(AssociationScreenTest, OnlyTheChairAndTheDeputiesSeeTheButtonToDismissAWo
         ASSERT_EQ(core()->personalityManager()->getPersonalityCount(), 1);
         EXPECT_EQ(dismiss->visible(), title == CorporationTitles::DEPUTY) << "title " << title;
     }
+}
+
+TEST_F(AssociationScreenTest, AnApplicantIsAskedWhetherToWithdrawTheApplicationToTheAssociationByName) {
+    const std::string name = core()->corporationManager()->getName();
+    ASSERT_FALSE(name.empty());
+    bool confirmed = false;
+    const auto owner = make<RootObject>();
+    MemberListing::askToLeave(AssociationRules::leaveOutcome(3, CorporationTitles::APPLICANT, false, true),
+                              CorporationTitles::APPLICANT, {owner, [&] { confirmed = true; }});
+    play("until Popup.mBtConfirm");
+    const Ref<Popup> question = Popup::current();
+    ASSERT_TRUE(question);
+    EXPECT_NE(drive::shownText(*question).find(name), std::string::npos) << drive::shownText(*question);
+    question->onButtonClick(*question->require<FXButton>("mBtConfirm"));
+    play("wait 500");
+    EXPECT_TRUE(confirmed);
+    owner->dispose();
 }
