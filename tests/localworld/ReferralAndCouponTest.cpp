@@ -5,6 +5,7 @@
 #include "localworld/game/Call.h"
 #include "localworld/game/GameServer.h"
 #include "localworld/world/Balancing.h"
+#include "localworld/world/Ledger.h"
 #include "localworld/world/Referrals.h"
 #include "localworld/world/StartStates.h"
 
@@ -64,6 +65,42 @@ TEST_F(ReferralAndCouponTest, AFriendWhoRunsEnoughTrainsAndJoinsAnAssociationEar
         EXPECT_EQ(bonus["state"], 3);
     call("Profile.getReferralList");
     EXPECT_EQ(carryOut(world, asSender)["Body"][0]["bonus"].size(), 3) << "each is earned once";
+}
+
+TEST_F(ReferralAndCouponTest, AFriendWhoCollectsTheLastQuestRewardHasFinishedTheTutorialOnce) {
+    start(StartState::NEWCOMER);
+    Random random(5);
+    const Id sender = randomId(random);
+    preparePlayer(world, sender, StartState::NEWCOMER);
+    recordInvitation(world, sender, "nina@example.org");
+    noteArrival(world, "nina@example.org", playerId);
+    const auto earned = [&] {
+        Call asSender(world, "Profile.getReferralList", Value(ValueList()), openSession(world, sender));
+        std::vector<int> ids;
+        for (const Value& bonus : carryOut(world, asSender)["Body"][0]["bonus"].items())
+            ids.push_back(bonus["id"].toInt());
+        return ids;
+    };
+
+    const std::vector<Value::Member> steps = world.balancing().table("const_tutorialQuests").members();
+    ASSERT_GT(steps.size(), 1u);
+    for (const Value::Member& step : steps) {
+        EXPECT_EQ(earned(), std::vector{ReferralBonusTypes::INVITATION_ACCPETED}) << "before step " << step.key;
+        const int id = Value(step.key).toInt();
+        call("Tutorial.setClientOk", {id});
+        call("Tutorial.redeem", {id});
+    }
+    EXPECT_EQ(earned(), (std::vector{ReferralBonusTypes::INVITATION_ACCPETED, ReferralBonusTypes::FINISHED_TUTORIAL}));
+    call("Tutorial.getTutorial");
+    EXPECT_EQ(earned().size(), 2u) << "earned once";
+
+    const int prestige = amountOf(world, sender, ResourceTypes::PRESTIGE);
+    Call collect(world, "Profile.giveBonus",
+                 Value(ValueList{std::to_string(ReferralBonusTypes::FINISHED_TUTORIAL), playerId}),
+                 openSession(world, sender));
+    EXPECT_EQ(carryOut(world, collect)["Body"], true);
+    EXPECT_EQ(amountOf(world, sender, ResourceTypes::PRESTIGE),
+              prestige + static_cast<int>(world.balancing().constant("invitation_tutorial_prestige")));
 }
 
 TEST_F(ReferralAndCouponTest, ACodeIsCheckedRedeemedAndThenRefused) {

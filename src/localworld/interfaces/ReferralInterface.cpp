@@ -3,6 +3,7 @@
 #include "localworld/world/Associations.h"
 #include "localworld/world/Balancing.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Quests.h"
 #include "localworld/world/Referrals.h"
 #include "localworld/world/Trains.h"
 #include "rules/ReferralRules.h"
@@ -117,6 +118,7 @@ ON_EVENT(CallSucceeded, earnReferralBonuses) {
     if (keys.empty())
         return;
     const std::pair<int, bool> steps[] = {
+        {ReferralBonusTypes::FINISHED_TUTORIAL, hasFinishedQuests(world, friendId)},
         {ReferralBonusTypes::REACHED_MIN_TRAINS, trainsOf(world, friendId).size() >= FRIEND_MIN_TRAINS},
         {ReferralBonusTypes::JOINED_CORPORATION, associationOf(world, friendId) != nullptr},
     };

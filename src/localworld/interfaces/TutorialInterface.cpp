@@ -1,6 +1,9 @@
 #include "localworld/game/Call.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Quests.h"
 #include "localworld/world/Trains.h"
+
+#include <algorithm>
 
 namespace localworld {
 namespace {
@@ -29,6 +32,16 @@ void giveQuestReward(World& world, const Id& playerId, const std::string& type, 
 }
 
 } // namespace
+
+bool hasFinishedQuests(World& world, const Id& playerId) {
+    const QuestProgress* progress = world.find<QuestProgress>(playerId);
+    if (!progress)
+        return false;
+    const Value steps = world.balancing().table("const_tutorialQuests");
+    return std::ranges::all_of(steps.members(), [&](const Value::Member& step) {
+        return progress->redeemed.contains(Value(step.key).toInt());
+    });
+}
 
 SERVER_FUNCTION(Tutorial, getTutorial) {
     const QuestProgress& progress = world.get<QuestProgress>(call.playerId());
