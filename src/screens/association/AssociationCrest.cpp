@@ -36,11 +36,6 @@ AssociationCrest::AssociationCrest(const Saved& onSave, const EmblemData& crest)
 
 AssociationCrest::~AssociationCrest() = default;
 
-const EmblemData& AssociationCrest::drawnCrest() const {
-    static const EmblemData EMPTY;
-    return mPreview ? mPreview->emblemData() : EMPTY;
-}
-
 void AssociationCrest::onLoadComplete() {
     Screen::onLoadComplete();
     for (int layer = 0; layer < 3; ++layer) {

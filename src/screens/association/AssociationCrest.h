@@ -19,9 +19,6 @@ public:
     AssociationCrest(const Saved& onSave, const EmblemData& crest);
     ~AssociationCrest() override;
 
-    /// The crest in the preview, in picture numbering.
-    const EmblemData& drawnCrest() const;
-
     void onButtonClick(FXButton& button) override;
     void onListBoxChange(FXListBox& list) override;
     void dispose() override;

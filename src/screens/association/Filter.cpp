@@ -40,10 +40,6 @@ bool Filter::initialized() {
     return sInitialized;
 }
 
-void Filter::setInitialized(bool initialized) {
-    sInitialized = initialized;
-}
-
 void Filter::release() {
     if (sInitialized)
         Singleton<Filter>::reset();

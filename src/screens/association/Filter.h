@@ -20,7 +20,6 @@ public:
     static Ref<Filter> getInstance();
     /// Whether the lists have been asked for since the last release.
     static bool initialized();
-    static void setInitialized(bool initialized);
     /// Releases the lists, if they were built.
     static void release();
 
