@@ -12,7 +12,18 @@
 namespace localworld {
 namespace {
 
-using ReferralAndCouponTest = WorldTest;
+class ReferralAndCouponTest : public WorldTest {
+protected:
+    /// A new player who has invited the player under that address, at which the player has arrived: the sender's id.
+    Id invitedBy(const std::string& email) {
+        Random random(3);
+        const Id sender = randomId(random);
+        preparePlayer(world, sender, StartState::NEWCOMER);
+        recordInvitation(world, sender, email);
+        noteArrival(world, email, playerId);
+        return sender;
+    }
+};
 
 constexpr const char* IDA_PLAYER = "11111111-2222-3333-4444-555555555555";
 
@@ -48,11 +59,7 @@ TEST_F(ReferralAndCouponTest, AFriendWhoArrivesEarnsTheFirstBonusOnce) {
 
 TEST_F(ReferralAndCouponTest, AFriendWhoRunsEnoughTrainsAndJoinsAnAssociationEarnsThoseBonusesOnce) {
     start(StartState::VETERAN);
-    Random random(3);
-    const Id sender = randomId(random);
-    preparePlayer(world, sender, StartState::NEWCOMER);
-    recordInvitation(world, sender, "vera@example.org");
-    noteArrival(world, "vera@example.org", playerId);
+    const Id sender = invitedBy("vera@example.org");
     call("Profile.getReferralList");
 
     Call asSender(world, "Profile.getReferralList", Value(ValueList()), openSession(world, sender));
@@ -69,11 +76,7 @@ TEST_F(ReferralAndCouponTest, AFriendWhoRunsEnoughTrainsAndJoinsAnAssociationEar
 
 TEST_F(ReferralAndCouponTest, AFriendWhoCollectsTheLastQuestRewardHasFinishedTheTutorialOnce) {
     start(StartState::NEWCOMER);
-    Random random(5);
-    const Id sender = randomId(random);
-    preparePlayer(world, sender, StartState::NEWCOMER);
-    recordInvitation(world, sender, "nina@example.org");
-    noteArrival(world, "nina@example.org", playerId);
+    const Id sender = invitedBy("nina@example.org");
     const auto earned = [&] {
         Call asSender(world, "Profile.getReferralList", Value(ValueList()), openSession(world, sender));
         std::vector<int> ids;
