@@ -200,8 +200,8 @@ TEST_F(ProfileTabAvatarTest, TheCouponPaysForTheFirstItemAndGoldForTheNext) {
     driver.settle();
     player.waitFrames(30);
     EXPECT_FALSE(shown("MTXDialog.mBtMTX"));
-    // The question and the button agree: the coupon pays the price that the button shows.
-    EXPECT_THAT(drive::shownText(*shown("MTXDialog.mTextInfo")), HasSubstr("coupon instead of " + price + " gold"));
+    // The question and the button agree: the voucher pays the price that the button shows.
+    EXPECT_THAT(drive::shownText(*shown("MTXDialog.mTextInfo")), HasSubstr("voucher instead of " + price + " gold"));
     confirmGold("MTXDialog.mBtMTXCoupon");
     EXPECT_TRUE(items().owns(forSale[0]));
     EXPECT_EQ(items().getUserItems().at(Item::TYPE_HAIR), forSale[0]);
