@@ -40,6 +40,8 @@ void OptionsCollectGold::onRequestAndLoadComplete(const DataObject& data) {
         bar->setHeight(0);
         button->setVisible(false);
         require("mGroupFooter")->setVisible(false);
+        // Without the hint and the button the page would be empty but for its introduction.
+        require("mTextNothing")->setVisible(true);
     }
 }
 

@@ -157,14 +157,25 @@ TEST_F(AccountScreensTest, GoldForAnotherCountryWaitsAndOurOwnCanBeCollected) {
     const Ref<OptionsCollectGold> elsewhere = open<OptionsCollectGold>();
     EXPECT_THAT(textOf("OptionsCollectGold.mHint"), testing::HasSubstr("another country"));
     EXPECT_FALSE(drive::findShown("OptionsCollectGold.mBtCollectGold")->enabled());
+    EXPECT_FALSE(drive::findShown("OptionsCollectGold.mTextNothing"));
     elsewhere->dispose();
     driver.wait(500);
 
     driver.world().steering().answer("Transfer.getOverview", overview("*"));
-    open<OptionsCollectGold>();
+    const Ref<OptionsCollectGold> collectable = open<OptionsCollectGold>();
     EXPECT_THAT(textOf("tUITransferableGold"), testing::HasSubstr("40"));
     EXPECT_EQ(textOf("tUIPlusAccount"), "Plus account: none");
     EXPECT_TRUE(drive::findShown("OptionsCollectGold.mBtCollectGold")->enabled());
+    EXPECT_FALSE(drive::findShown("OptionsCollectGold.mTextNothing"));
+    collectable->dispose();
+    driver.wait(500);
+
+    // With nothing anywhere the page says so instead of standing empty.
+    driver.world().steering().answer("Transfer.getOverview",
+                                     Value::record({{"lastPayment", -10 * 86400}, {"transfer", Value::list({})}}));
+    open<OptionsCollectGold>();
+    EXPECT_FALSE(drive::findShown("OptionsCollectGold.mBtCollectGold"));
+    EXPECT_THAT(textOf("OptionsCollectGold.mTextNothing"), testing::HasSubstr("waiting for you"));
 }
 
 } // namespace
