@@ -67,28 +67,38 @@ void answerEachFileCommand(Driver& driver, Arguments& arguments) {
     driver.world().steering().answerEachRaw(file, readBeside(driver, file));
 }
 
-/// Every function of the game server has been answered by every setting of "answer-each", but those that the file
-/// names, one a line.
-void expectAnsweredEachCommand(Driver& driver, Arguments& arguments) {
-    driver.settle();
-    std::set<std::string> excepted;
-    if (!arguments.isEmpty()) {
-        for (const std::string& line : split(readBeside(driver, arguments.rest()), "\n")) {
+/// The functions that the files beside the script name, one a line.
+std::set<std::string> functionsNamed(Driver& driver, Arguments& arguments) {
+    std::set<std::string> names;
+    while (!arguments.isEmpty()) {
+        for (const std::string& line : split(readBeside(driver, arguments.word()), "\n")) {
             if (const std::string name = trim(line); !name.empty() && !name.starts_with('#'))
-                excepted.insert(name);
+                names.insert(name);
         }
     }
+    return names;
+}
+
+/// Every function of the game server has been answered by every setting of "answer-each", but those that the files
+/// name; or, after "only", every function that the files name.
+void expectAnsweredEachCommand(Driver& driver, Arguments& arguments) {
+    driver.settle();
+    Arguments named = arguments;
+    const bool only = !arguments.isEmpty() && arguments.word() == "only";
+    const std::set<std::string> listed = functionsNamed(driver, only ? arguments : named);
     const std::vector<std::string> functions = localworld::serverFunctionNames();
     std::vector<std::string> missed;
     for (const auto& [label, answered] : driver.world().steering().answeredEach()) {
         fmt::print("answered with {}: {} of {} functions\n", label, answered.size(), functions.size());
         for (const std::string& function : functions) {
-            if (!answered.contains(function) && !excepted.contains(function))
+            if (!answered.contains(function) && listed.contains(function) == only)
                 missed.push_back(label + " " + function);
         }
-        for (const std::string& function : excepted) {
-            if (answered.contains(function))
+        for (const std::string& function : listed) {
+            if (!only && answered.contains(function))
                 fmt::print("answered with {}, though excepted: {}\n", label, function);
+            if (only && std::ranges::find(functions, function) == functions.end())
+                throw std::runtime_error("no function of the game server: " + function);
         }
     }
     if (!missed.empty())

@@ -154,13 +154,22 @@ Ref<PersonalityDataAuction> PersonalityManager::getNextPersonalityAuction() cons
 }
 
 void PersonalityManager::updateAuction(const std::string& auctionID, const AuctionCallback& cb) {
+    // An answer that names no auction, or none, leaves the auction as it was known, and whoever waits goes on with it.
+    const auto goOnWithKnown = [=, this] {
+        if (const Ref<PersonalityDataAuction> known = getAuction(auctionID))
+            cb(known);
+    };
     serverCall(WORKER_INTERFACE, "getAuction", {auctionID},
-               {this, [=, this](const DataObject& answer) {
+               {this,
+                [=, this](const DataObject& answer) {
                     if (const Ref<PersonalityDataAuction> auction = getAuction(answer.value["ID"].toString())) {
                         auction->update(answer.value);
                         cb(auction);
+                    } else {
+                        goOnWithKnown();
                     }
-                }});
+                }},
+               {this, [goOnWithKnown](const DataObject&) { goOnWithKnown(); }});
 }
 
 void PersonalityManager::updateActiveAuction(const AuctionCallback& cb) {
