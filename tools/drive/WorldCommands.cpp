@@ -83,9 +83,10 @@ std::set<std::string> functionsNamed(Driver& driver, Arguments& arguments) {
 /// name; or, after "only", every function that the files name.
 void expectAnsweredEachCommand(Driver& driver, Arguments& arguments) {
     driver.settle();
-    Arguments named = arguments;
-    const bool only = !arguments.isEmpty() && arguments.word() == "only";
-    const std::set<std::string> listed = functionsNamed(driver, only ? arguments : named);
+    Arguments files(arguments.rest());
+    Arguments afterOnly = files;
+    const bool only = !afterOnly.isEmpty() && afterOnly.word() == "only";
+    const std::set<std::string> listed = functionsNamed(driver, only ? afterOnly : files);
     const std::vector<std::string> functions = localworld::serverFunctionNames();
     std::vector<std::string> missed;
     for (const auto& [label, answered] : driver.world().steering().answeredEach()) {
