@@ -73,7 +73,8 @@ void CorporationManager::foundCorporation(const CorporationCharter& charter, con
 
 void CorporationManager::onFoundCorporationSuccess(const CorporationCharter& charter, const Value& id,
                                                    const Callback<>& cb) {
-    if (id.textView().empty() || id == NIL_GUID) {
+    // Only an id makes an association: anything else would leave the player in one that does not exist.
+    if (!GUIDUtil::isGUID(id.textView()) || id == NIL_GUID) {
         logWarning("the association was not founded");
         return;
     }
