@@ -307,11 +307,14 @@ TEST_F(AssociationManagers, TheDonationThatCompletesALevelRaisesItAndTellsTheOth
 TEST_F(AssociationManagers, FoundingWithoutAnIdIsAFailure) {
     record = {};
     const auto association = startAssociation();
-    world->steering().answer("Corporation.found", "");
-    bool calledBack = false;
-    association->foundCorporation({.name = "Night Line"}, Callback<>::unowned([&] { calledBack = true; }));
-    pass();
-    EXPECT_FALSE(calledBack || association->hasCorporation());
+    // Nothing, a text that is no id, and the id of none.
+    for (const char* answer : {"", "wrong", NIL_GUID}) {
+        world->steering().answer("Corporation.found", answer);
+        bool calledBack = false;
+        association->foundCorporation({.name = "Night Line"}, Callback<>::unowned([&] { calledBack = true; }));
+        pass();
+        EXPECT_FALSE(calledBack || association->hasCorporation()) << answer;
+    }
 }
 
 TEST_F(AssociationManagers, ABidThatTakesTheLeadIsToldToTheWorldAndAnyOtherToTheMembers) {
