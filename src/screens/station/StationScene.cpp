@@ -107,10 +107,10 @@ bool StationScene::cutsLabel(double x) const {
     return false;
 }
 
-double StationScene::restingX(double x) const {
+double StationScene::restingX(double x, double reach) const {
     const double lowest = std::min(0.0, stageWidth() - mBackground->rawWidth() * mBox->scaleX());
     x = std::clamp(x, lowest, 0.0);
-    for (double distance = 0; distance <= -lowest; distance += REST_SEARCH_STEP) {
+    for (double distance = 0; distance <= std::min(-lowest, reach); distance += REST_SEARCH_STEP) {
         for (const double candidate : {x - distance, x + distance}) {
             if (candidate >= lowest && candidate <= 0 && !cutsLabel(candidate))
                 return candidate;

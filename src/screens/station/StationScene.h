@@ -5,6 +5,7 @@
 #include "system/basic/RootObject.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -40,10 +41,10 @@ public:
     void scrollBy(Point step);
     /// Puts the box at an x and keeps the labels that show whole.
     void moveTo(double x);
-    /// The box's x nearest to `x`, as far as the ground reaches, at which no label is cut by the display's edge;
-    /// `x` itself when there is none. A label whose middle is on the display is moved in from the edge to stand whole,
-    /// so only those whose middle lies beyond it can be cut.
-    double restingX(double x) const;
+    /// The box's x nearest to `x`, as far as the ground reaches and at most `reach` from it, at which no label is cut
+    /// by the display's edge; `x` itself when there is none. A label whose middle is on the display is moved in from
+    /// the edge to stand whole, so only those whose middle lies beyond it can be cut.
+    double restingX(double x, double reach = std::numeric_limits<double>::infinity()) const;
     /// One frame of the glide to rest that follows a drag.
     void update();
     /// Keeps the labels above this y of the display, the top of a bar that covers the display's lower edge.

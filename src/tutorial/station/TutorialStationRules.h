@@ -21,6 +21,9 @@ inline constexpr int JACKPOT_LOWEST = 2500;
 inline constexpr int JACKPOT_HIGHEST = 17500;
 /// How far the station glides towards its target in one update.
 inline constexpr double GLIDE_STEP = 10;
+/// How far from the turn to a building the station may rest so that no label is cut, as a share of the display's
+/// width.
+inline constexpr double FOCUS_REACH = 0.125;
 
 /// The details of a building at a level: the two buildings of the lessons grow, the others show their level.
 BuildingUpgradeFacts upgradeFacts(int buildingType, int level);

@@ -123,6 +123,14 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
 
     play("tap mBtTutorialBubble\nuntil-step 67\nwait 1500\n");
     saveShot(shotName("tutorial-station-engine-house"));
+    // In portrait the station has turned to the engine house, which does not give way to a label cut at the far edge.
+    if (GetParam()) {
+        const Rect engineHouseLabel = station()->require("mBuilding03")->getAbsoluteBounds();
+        const double window = FXUI::getInstance()->getAbsoluteWidth();
+        EXPECT_GE(engineHouseLabel.x, 0);
+        EXPECT_GT(engineHouseLabel.center().x, window / 4);
+        EXPECT_LT(engineHouseLabel.center().x, window * 3 / 4);
+    }
     const Lesson engineHouse{0, 68, "1", "2", "7"};
     openDetails(engineHouse);
     play("expect mTextCosts text 5,000\nexpect mBtClose disabled\n");

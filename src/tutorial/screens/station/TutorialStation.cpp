@@ -171,8 +171,12 @@ bool TutorialStation::inStationLesson() const {
 void TutorialStation::update(double delta) {
     if (const Ref<FXElement> back = searchElementByName(BACK_TO_MAP))
         back->setVisible(!inStationLesson());
-    if (mScene && mScene->box())
-        mScene->moveTo(TutorialStationRules::glide(mScene->box()->x(), mScene->restingX(mStationFocusXTarget)));
+    if (mScene && mScene->box()) {
+        // The building that a lesson turns to stays near the middle, even where a label at the edge is cut.
+        const Ref<FXUI> root = FXUI::getInstance();
+        const double reach = root->getAbsoluteWidth() / root->scaleX() * TutorialStationRules::FOCUS_REACH;
+        mScene->moveTo(TutorialStationRules::glide(mScene->box()->x(), mScene->restingX(mStationFocusXTarget, reach)));
+    }
     TutorialScreen::update(delta);
 }
 
