@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "enums/browsergame/ErrorCodes.h"
 #include "enums/vestrel/ServerExceptions.h"
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
@@ -57,6 +58,10 @@ std::string fatalErrorText(const Value& error) {
 }
 
 ErrorVerdict classifyServerError(const Value& error, bool isSitting) {
+    // The transfer library's words for a server out of reach mean nothing to a player, and are in English; they go to
+    // the log where the call failed.
+    if (error["ID"].toInt() == ErrorCodes::NO_CONNECTION && error["type"].isAbsent())
+        return {Kind::FATAL, "IDS_ERROR_WEAK_CONNECTION"};
     const std::string type = error["type"].toString();
     const int number = error["number"].toInt();
     for (const KnownException& known : KNOWN_EXCEPTIONS) {

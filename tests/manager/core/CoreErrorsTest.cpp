@@ -33,7 +33,9 @@ TEST(CoreErrorsTest, ClassifiesByTypeNumberFunctionAndSitting) {
         const Value error = Value::record({{"type", type}, {"number", number}, {"functionName", function}});
         EXPECT_EQ(classifyServerError(error, isSitting), verdict) << error;
     }
-    EXPECT_EQ(classifyServerError(Value::record({{"ID", 21}}), false).kind, Kind::FATAL) << "an unreachable server";
+    const Value unreachable = Value::record({{"ID", 21}, {"message", "No connection\n\nTransferred a partial file"}});
+    EXPECT_EQ(classifyServerError(unreachable, false), (ErrorVerdict{Kind::FATAL, "IDS_ERROR_WEAK_CONNECTION"}))
+        << "an unreachable server is told in the player's words, not the transfer library's";
 }
 
 TEST(CoreErrorsTest, AFatalErrorShowsTheFieldsItHasAndNoneThatItLacks) {
