@@ -16,6 +16,8 @@
 #include "manager/core/GameModel.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
+#include "platform/window/InputEvents.h"
+#include "platform/window/Stage.h"
 #include "screens/chat/ChatViews.h"
 #include "screens/chat/PrivateChat.h"
 #include "screens/controls/FilterScreen.h"
@@ -80,6 +82,16 @@ void Chat::onCreate() {
     mCurrentView = mSmallView = addView(make<ChatSmall>(this, mSmallMarker));
     mSmallView->setTextChannel(mSelected.label);
     mSmallView->enableButtons(false);
+    // After the interface, which gives the key to the screens opened last.
+    registerEventListener(Stage::getInstance(), KeyEvent::KEY_DOWN, {this, &Chat::onKeyDown}, -1);
+}
+
+void Chat::onKeyDown(KeyEvent& event) {
+    if (event.keyCode != KeyCode::BACK || !isExtended() || !mCurrentView->isShown())
+        return;
+    resize();
+    event.stopImmediatePropagation();
+    event.preventDefault();
 }
 
 Ref<AbstractChatView> Chat::addView(const Ref<AbstractChatView>& view) {

@@ -5,6 +5,7 @@
 
 class AbstractChatView;
 class FXElement;
+class KeyEvent;
 class FilterScreen;
 struct GameModel;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void onCreate() override;
+    void onKeyDown(KeyEvent& event);
     Ref<AbstractChatView> addView(const Ref<AbstractChatView>& view);
     void announceOnline();
     void onPicked(Event& event);

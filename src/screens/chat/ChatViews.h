@@ -14,6 +14,7 @@ public:
     /// Loads the layout and adds the view to its marker.
     void initScreen();
     void setShown(bool shown);
+    bool isShown() const { return mIsShown; }
     void enableButtons(bool enable);
     void setTextChannel(const std::string& caption);
     /// A text id, shown in place of the lines; empty for none.
