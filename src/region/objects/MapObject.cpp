@@ -20,6 +20,9 @@ namespace {
 constexpr double HIGHLIGHT_FADE_MS = 200;
 /// How wide a kept highlight's ring is, to the object's picture: it goes round the ground that the picture stands on.
 constexpr double HALO_REACH = 1.0;
+/// The least width of a kept highlight's ring on the display, in the interface's units: on a zoomed-out map it
+/// stays wide and its stroke thick enough to find the object by.
+constexpr double HALO_MIN_WIDTH = 150;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 
 /// The colour offset of a highlight at `share` of its full strength.
@@ -89,6 +92,8 @@ void MapObject::setBuildingImage(std::string textureName, const Ref<Texture>& te
 void MapObject::update(double) {
     if (mFadeOutStartTime)
         fadeHighlight();
+    if (mHighlightImage)
+        fitHalo();
 }
 
 void MapObject::startHighlight(bool keep, bool bigger) {
@@ -108,10 +113,22 @@ void MapObject::showHalo(bool bigger) {
     mHighlightImage = make<Image>(halo);
     mHighlightImage->centerPivot();
     if (bigger)
-        mHighlightImage->setScale(2 * HIGHLIGHT_SCALE);
+        mHaloScale = 2 * HIGHLIGHT_SCALE;
     else if (mTexture && mTexture->width() > 0)
-        mHighlightImage->setScale(HALO_REACH * mTexture->width() / halo->width());
+        mHaloScale = HALO_REACH * mTexture->width() / halo->width();
+    else
+        mHaloScale = 1;
     mContainer->addChildAt(mHighlightImage, 0);
+    fitHalo();
+}
+
+void MapObject::fitHalo() {
+    const double mapScale = std::abs(mContainer->globalTransform().a);
+    const double haloWidth = mHighlightImage->texture() ? mHighlightImage->texture()->width() : 0;
+    double scale = mHaloScale;
+    if (mapScale > 0 && haloWidth > 0)
+        scale = std::max(scale, HALO_MIN_WIDTH * FXUI::getInstance()->scaleX() / (haloWidth * mapScale));
+    mHighlightImage->setScale(scale);
 }
 
 void MapObject::stopHighlight(bool force) {

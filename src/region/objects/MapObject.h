@@ -126,12 +126,15 @@ protected:
 
 private:
     void showHalo(bool bigger);
+    void fitHalo();
     void fadeHighlight();
     void createLabel();
 
     std::string mTextureName;
     Ref<Texture> mTexture;
     Ref<Image> mHighlightImage;
+    /// The halo's scale in the map, which a zoomed-out map raises to keep it readable.
+    double mHaloScale = 1;
     Ref<TextField> mNameTF;
     bool mAllowSelection = true;
     bool mKeepHighlight = false;

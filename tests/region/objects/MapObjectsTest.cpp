@@ -10,6 +10,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "region/Region2D.h"
+#include "region/ZoomRules.h"
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
@@ -148,6 +149,18 @@ TEST_F(MapObjectsTest, AKeptHighlightEndsOnlyByForceAndFades) {
     driver.wait(200);
     EXPECT_EQ(parts->numChildren(), 1);
     EXPECT_EQ(building->colorOffset(), 0);
+}
+
+TEST_F(MapObjectsTest, AKeptRingStaysReadableOnAZoomedOutMap) {
+    const auto parts = home()->getImage();
+    home()->startHighlight(true);
+    const auto ringWidth = [&] { return parts->getChildAt(0)->globalBounds().width; };
+    driver.wait(100);
+    const double near = ringWidth();
+    core()->region2D()->setScale(zoom::ZOOM_LEVEL_4);
+    driver.wait(100);
+    EXPECT_GE(ringWidth(), 150 * FXUI::getInstance()->scaleX() - 1) << "wide enough to find the town by";
+    EXPECT_LT(ringWidth(), near) << "yet it shrinks with the map down to that";
 }
 
 TEST_F(MapObjectsTest, AVillageBecomesAFactoryOnlyInItsEra) {
