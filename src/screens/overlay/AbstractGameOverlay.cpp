@@ -60,7 +60,9 @@ void AbstractGameOverlay::addScreen(const Ref<FXScreen>& screen, bool fullscreen
         disposeActiveScreen();
         mActiveScreen = screen;
     }
-    registerEventListener(screen, SCREEN_DISPOSED, {this, &AbstractGameOverlay::onScreenClosed});
+    // Heard when it begins to slide out: its button must take a tap again at once.
+    for (const char* event : {SCREEN_CLOSED, SCREEN_DISPOSED})
+        registerEventListener(screen, event, {this, &AbstractGameOverlay::onScreenClosed});
     registerEventListener(screen, SCREEN_LOADED, {this, &AbstractGameOverlay::onScreenLoaded});
     (fullscreen ? mViewFullscreen : mView)->addChild(screen);
     if (fullscreen)
