@@ -32,6 +32,11 @@
 
 namespace {
 
+// How far the donation bar stands below the top of the costs line (as the layout places them), and below the top of
+// that line when there are no costs.
+constexpr double BAR_BELOW_COSTS = 40;
+constexpr double BAR_BELOW_NO_COSTS = 8;
+
 Ref<CorporationManager> headquarters() {
     return core()->corporationManager();
 }
@@ -166,10 +171,13 @@ void TabAssociationHeadquarter::draw(int money) {
     require("mGroupHeader.mLabel")->setText(Locale::translate("IDS_HQ_LEVEL", {Locale::number(mLevel + 1)}));
     require<FXImage>("mMarkerHeadquarters")
         ->setPng(core()->appURL() + "images/ImgCorporationBuilding" + fmt::format("{:02}", mLevel + 1) + ".png");
+    // With no costs to list, the bar moves up into their line, so that it reads as the meter under the sentence.
+    const Ref<FXElement> costs = require("mTextCosts");
+    bar->setY(costs->y() + (needed == 0 ? BAR_BELOW_NO_COSTS : BAR_BELOW_COSTS));
     if (needed == 0) {
         bar->setText(Locale::translate("IDS_HINT_HQ_MAXED"));
         require("mTextPreview")->setText("IDS_HINT_HQ_LEVEL_MAXED");
-        require("mTextCosts")->setVisible(false);
+        costs->setVisible(false);
     } else {
         bar->setText(Locale::translate("IDS_HINT_HQ_DONATIONS", {donorCount, needed}));
         require("mTextPreview")
