@@ -54,6 +54,8 @@ void RankingCtrlHighscore::requestPage() {
     request(mInterface, serverMethod(), pageParameters(), {this, [this](const Value& answer) {
                                                                if (answer)
                                                                    onPage(answer);
+                                                               else
+                                                                   handOverFailedPage();
                                                            }});
 }
 

@@ -58,8 +58,14 @@ ValueList RankingCtrl::pageOf(const ValueList& entries) const {
 }
 
 void RankingCtrl::handOver(const ValueList& records) {
+    mHandedOver = true;
     dispatchEvent(DATA_LOADED);
     mCB(records);
+}
+
+void RankingCtrl::handOverFailedPage() {
+    if (!mHandedOver)
+        handOver({});
 }
 
 void RankingCtrl::handOverPageOf(const ValueList& entries) {

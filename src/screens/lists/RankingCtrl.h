@@ -50,6 +50,9 @@ protected:
     /// The current page of a whole list.
     ValueList pageOf(const ValueList& entries) const;
     void handOver(const ValueList& records);
+    /// A first page that came without a value is handed over empty, so that the list says it has nothing. A later
+    /// page leaves the list as it was.
+    void handOverFailedPage();
     /// Counts the pages of a whole list and hands the current one over.
     void handOverPageOf(const ValueList& entries);
 
@@ -62,4 +65,5 @@ protected:
 
 private:
     RowCallback mCB;
+    bool mHandedOver = false;
 };
