@@ -60,9 +60,8 @@ void AbstractGameOverlay::addScreen(const Ref<FXScreen>& screen, bool fullscreen
         disposeActiveScreen();
         mActiveScreen = screen;
     }
-    // Heard when it begins to slide out: its button must take a tap again at once.
-    for (const char* event : {SCREEN_CLOSED, SCREEN_DISPOSED})
-        registerEventListener(screen, event, {this, &AbstractGameOverlay::onScreenClosed});
+    registerEventListener(screen, SCREEN_CLOSED, {this, &AbstractGameOverlay::onScreenClosing});
+    registerEventListener(screen, SCREEN_DISPOSED, {this, &AbstractGameOverlay::onScreenClosed});
     registerEventListener(screen, SCREEN_LOADED, {this, &AbstractGameOverlay::onScreenLoaded});
     (fullscreen ? mViewFullscreen : mView)->addChild(screen);
     if (fullscreen)
@@ -85,6 +84,16 @@ void AbstractGameOverlay::onScreenLoaded() {
     updateScreens();
     if (isPortrait())
         showEvents(false);
+}
+
+/// A marked button takes no tap, and the screen may slide out for a while yet: its button must open it again at once.
+void AbstractGameOverlay::onScreenClosing(Event& event) {
+    const Ref<FXScreen> screen = event.getParam().as<FXScreen>();
+    for (const ScreenButton& entry : mScreenMap) {
+        if (entry.chosen.isInstance && entry.chosen.isInstance(*screen))
+            if (const Ref<FXButton> button = barButton(entry.name))
+                markButton(*button, false);
+    }
 }
 
 void AbstractGameOverlay::onScreenClosed(Event& event) {

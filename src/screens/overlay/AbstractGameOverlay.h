@@ -159,6 +159,7 @@ private:
 
     void disposeActiveScreen();
     void onScreenLoaded();
+    void onScreenClosing(Event& event);
     void onScreenClosed(Event& event);
     void onAnyScreenClosed();
     void showPreloaderOn(const Ref<FXElement>& host);
