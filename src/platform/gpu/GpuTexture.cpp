@@ -15,7 +15,26 @@ int sResidentTextures = 0;
 }
 
 GpuTexture::GpuTexture(const Bitmap& bitmap, TextureOptions options)
-    : mWidth(bitmap.width()), mHeight(bitmap.height()), mOptions(options) {
+    : GpuTexture(bitmap.width(), bitmap.height(), options, Contents::UNSET) {
+    upload(bitmap);
+}
+
+GpuTexture::GpuTexture(int width, int height, TextureOptions options)
+    : GpuTexture(width, height, options, Contents::UNSET) {
+    if (!mHandle)
+        return;
+    // Each level is written with nothing: generating the mipmaps of a blank level 0 would take the renderer a pass
+    // for each level.
+    const Bitmap blank(mWidth, mHeight);
+    GpuContext::current().editTexture(mHandle);
+    for (int level = 0; level < mLevels; ++level)
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(mWidth >> level, 1), std::max(mHeight >> level, 1),
+                        GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    GpuContext::requestRedraw();
+}
+
+GpuTexture::GpuTexture(int width, int height, TextureOptions options, Contents)
+    : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)), mOptions(options) {
     if (!GpuContext::exists())
         return;
     GpuContext& gpu = GpuContext::current();
@@ -25,8 +44,8 @@ GpuTexture::GpuTexture(const Bitmap& bitmap, TextureOptions options)
     glGenTextures(1, &mHandle);
     ++sResidentTextures;
     gpu.editTexture(mHandle);
-    const int levels = options.mipmaps ? int(std::bit_width(unsigned(std::max(mWidth, mHeight)))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mWidth, mHeight);
+    mLevels = options.mipmaps ? int(std::bit_width(unsigned(std::max(mWidth, mHeight)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, mLevels, GL_RGBA8, mWidth, mHeight);
 
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint mipFilter = options.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
@@ -35,10 +54,7 @@ GpuTexture::GpuTexture(const Bitmap& bitmap, TextureOptions options)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? mipFilter : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    upload(bitmap);
 }
-
-GpuTexture::GpuTexture(int width, int height, TextureOptions options) : GpuTexture(Bitmap(width, height), options) {}
 
 GpuTexture::~GpuTexture() {
     release();

@@ -40,12 +40,16 @@ public:
     static int residentCount();
 
 private:
+    enum class Contents { UNSET };
+    /// The storage alone, whose texels are yet to be written.
+    GpuTexture(int width, int height, TextureOptions options, Contents);
     void release();
 
     int mWidth;
     int mHeight;
     TextureOptions mOptions;
     bool mOpaque = false;
+    int mLevels = 1;
     unsigned mHandle = 0;
     unsigned mFramebuffer = 0;
 };
