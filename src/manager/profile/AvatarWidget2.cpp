@@ -42,9 +42,7 @@ Ref<Texture> findAvatarAsset(const Item& item, std::string_view name) {
 } // namespace
 
 AvatarWidget2::AvatarWidget2(const Ref<ItemManager2>& itemManager, int width, int height)
-    // Lists show an avatar at a fifth of its size.
-    : mItemManager(itemManager), mTarget(make<RenderTexture>(width, height, TextureOptions{.mipmaps = true})),
-      mImage(make<Image>(mTarget)) {
+    : mItemManager(itemManager), mWidth(width), mHeight(height) {
     if (!mItemManager)
         return;
     mItemManager->addEventListener(ItemManager2::ITEM_CHANGED, {this, &AvatarWidget2::onItemsChanged});
@@ -53,7 +51,13 @@ AvatarWidget2::AvatarWidget2(const Ref<ItemManager2>& itemManager, int width, in
         onItemsChanged();
 }
 
-Ref<Texture> AvatarWidget2::texture() const {
+const Ref<Image>& AvatarWidget2::image() {
+    makeTarget();
+    return mImage;
+}
+
+Ref<Texture> AvatarWidget2::texture() {
+    makeTarget();
     return mTarget;
 }
 
@@ -66,7 +70,23 @@ void AvatarWidget2::onItemsChanged() {
     QuestSteps::report(QuestSteps::AVATAR_CHANGED);
 }
 
+void AvatarWidget2::makeTarget() {
+    if (mTarget || isDisposed())
+        return;
+    // Lists show an avatar at a fifth of its size.
+    mTarget = make<RenderTexture>(mWidth, mHeight, TextureOptions{.mipmaps = true});
+    mImage = make<Image>(mTarget);
+    draw(std::exchange(mItems, {}));
+}
+
 void AvatarWidget2::setItems(const Outfit& items) {
+    if (mTarget)
+        draw(items);
+    else
+        mItems = items;
+}
+
+void AvatarWidget2::draw(const Outfit& items) {
     const auto layers = make<DisplayContainer>();
     const auto addLayer = [&](const Ref<Texture>& texture) {
         if (!texture)
@@ -93,6 +113,7 @@ void AvatarWidget2::dispose() {
     if (mItemManager)
         mItemManager->removeEventListenersOf(this);
     mItemManager = nullptr;
+    mItems.clear();
     mImage = RootObject::kill(mImage);
     mTarget = RootObject::kill(mTarget);
     Object::dispose();

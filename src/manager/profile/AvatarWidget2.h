@@ -8,7 +8,8 @@ class ItemManager2;
 class RenderTexture;
 class Texture;
 
-/// Composes an avatar from its layers into one texture, once for each change.
+/// Composes an avatar from its layers into one texture, once for each change. The texture is made, and the avatar
+/// first drawn into it, when it is first asked for: a page that is never shown costs nothing.
 class AvatarWidget2 final : public Object {
 public:
     static constexpr const char* FEMALE_LIBRARY = "shared/LibraryAvatarFemale.xml";
@@ -19,8 +20,8 @@ public:
     explicit AvatarWidget2(const Ref<ItemManager2>& itemManager = {}, int width = SIZE, int height = SIZE);
 
     /// For `FXImage::setImage`. Further images can be made of the `texture`.
-    const Ref<Image>& image() const { return mImage; }
-    Ref<Texture> texture() const;
+    const Ref<Image>& image();
+    Ref<Texture> texture();
     /// An item without a picture is left out.
     void setItems(const Outfit& items);
 
@@ -31,8 +32,14 @@ public:
 
 private:
     void onItemsChanged();
+    void makeTarget();
+    void draw(const Outfit& items);
 
     Ref<ItemManager2> mItemManager;
+    int mWidth;
+    int mHeight;
+    /// What the texture is to show once it is made.
+    Outfit mItems;
     Ref<RenderTexture> mTarget;
     Ref<Image> mImage;
 };

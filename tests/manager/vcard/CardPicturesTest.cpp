@@ -6,7 +6,9 @@
 #include "manager/vcard/VCardCorporation.h"
 #include "manager/vcard/VCardRequest.h"
 #include "manager/vcard/VCardRequestCorporation.h"
+#include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/gpu/GpuTexture.h"
 #include "platform/io/Archive.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
@@ -42,6 +44,25 @@ TEST_F(CardPicturesTest, EveryItemHasALayerAndAnUnknownOneIsLeftOut) {
     EXPECT_TRUE(isColor(pixels.pixel(175, 247).rgb(), 0x99643F)) << "neck";
     EXPECT_TRUE(isColor(pixels.pixel(110, 300).rgb(), 0x8E2F45)) << "coat";
     avatar->dispose();
+}
+
+TEST_F(CardPicturesTest, AnAvatarIsDrawnWhenFirstAskedForAndFollowsEachChangeAfter) {
+    const int textures = GpuTexture::residentCount();
+    const auto avatar = make<AvatarWidget2>();
+    avatar->setItems({{Item::TYPE_BODY, item("2100002")}, {Item::TYPE_SHIRTS, item("2106002")}});
+    avatar->setItems({{Item::TYPE_BODY, item("2100002")}});
+    EXPECT_EQ(GpuTexture::residentCount(), textures) << "nothing is made before it is shown";
+
+    const Ref<Texture> texture = avatar->texture();
+    EXPECT_EQ(avatar->image()->texture(), texture);
+    EXPECT_FALSE(isColor(pixelsOf(texture).pixel(110, 300).rgb(), 0x8E2F45)) << "the coat was taken off before";
+    avatar->setItems({{Item::TYPE_BODY, item("2100002")}, {Item::TYPE_SHIRTS, item("2106002")}});
+    EXPECT_EQ(avatar->texture(), texture);
+    EXPECT_TRUE(isColor(pixelsOf(texture).pixel(110, 300).rgb(), 0x8E2F45)) << "coat";
+
+    avatar->dispose();
+    EXPECT_FALSE(avatar->texture());
+    EXPECT_EQ(GpuTexture::residentCount(), textures);
 }
 
 TEST_F(CardPicturesTest, ACrestIsTintedAndItsPatternStaysInside) {
