@@ -30,7 +30,8 @@ public:
 protected:
     AbstractMTXDialog(int mtxID, const Callback<int>& okCB, const Callback<>& noCB);
 
-    /// Runs the action when the gold suffices, and else offers the shop. `disposeCB` closes the dialog either way.
+    /// Runs the action when the gold suffices, and else closes the dialog and offers the shop in its place.
+    /// `disposeCB` closes the dialog either way.
     virtual void handleMTX(const Callback<>& disposeCB);
     /// Calls the success callback with the price, and the failure callback when that throws.
     void runAction();
@@ -39,8 +40,6 @@ protected:
     int mMTXCosts = 0;
 
 private:
-    void openShop();
-
     Callback<int> mOkCB;
     Callback<> mNoCB;
     /// The caller, which may have no other holder while the player decides.
