@@ -80,6 +80,17 @@ TEST_F(LotteryScreensTest, WithoutTicketsOrGoldTheTicketSaysSoAndOffersTheShop) 
     EXPECT_TRUE(shown("mBtBuyThree")) << "the lottery stays open";
 }
 
+TEST_F(LotteryScreensTest, BesideTheStationListTheCardEndsWhereItsLastControlEnds) {
+    const Ref<StationLotteryScreen> card = make<StationLotteryScreen>(true);
+    FXUI::getInstance()->addChild(card);
+    player.waitFor("mTextScratchNow");
+    ASSERT_FALSE(shown("mBtBuyOne")) << "a free ticket hides the buy buttons";
+    const double band =
+        card->getAbsoluteBounds().bottom() - drive::findShown("mBtWinnings")->getAbsoluteBounds().bottom();
+    EXPECT_LT(band, drive::findShown("mBtWinnings")->getAbsoluteBounds().height)
+        << "no empty bar is left where the buy buttons were";
+}
+
 TEST_F(LotteryScreensTest, ThePrizeListShowsLevelCoinsAndVouchers) {
     open<LotteryDetails>("mLbPrizes");
     EXPECT_EQ(textOf("mTextLevel"), "4");

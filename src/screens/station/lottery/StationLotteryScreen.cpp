@@ -27,6 +27,8 @@ constexpr int COMPLETE_COIN_SET = 3;
 /// Beside the station list the ticket is a card of this height, not a full column.
 constexpr double EMBEDDED_HEIGHT = 860;
 constexpr double EMBEDDED_TOP = 24;
+/// The frame's button bar, which the card gives up while the bar is hidden.
+constexpr double FOOTER_HEIGHT = 120;
 
 constexpr int COINS[] = {ResourceTypes::TOKEN_1, ResourceTypes::TOKEN_2, ResourceTypes::TOKEN_3};
 
@@ -108,8 +110,10 @@ void StationLotteryScreen::showBuyButtons(bool show) {
         button->setVisible(show);
         button->setEnable(show);
     }
-    // An empty bar would look like a missing control.
+    // An empty bar would look like a missing control, and beside the list the card ends above it.
     require("mGroupFooter")->setVisible(show);
+    if (isEmbedded())
+        setHeight(show ? EMBEDDED_HEIGHT : EMBEDDED_HEIGHT - FOOTER_HEIGHT);
 }
 
 // A ticket
