@@ -91,7 +91,14 @@ void FXContainer::update(double delta) {
         setScrollY(mContent->y() + mDeltaY);
         mDeltaY = slowedFling(mDeltaY, delta);
     }
+    const bool isContentShifting =
+        mContent && std::ranges::any_of(mContent->getChildren(), [](const auto& part) {
+            return part->mInvalid || part->mPositionInvalid || (part->mAlignBelowAnchor && part->hasAnchorMoved());
+        });
     FXElement::update(delta);
+    // Parts laid out below one another can move after the container's own pass, when one above them has grown.
+    if (isContentShifting)
+        measureShiftedContent();
     // After the children's pass, so that what scrolls into the window is drawn in that very frame.
     if (mContent && getAbsoluteVisibility()) {
         mContentClipRect = getAbsoluteBounds();
@@ -99,6 +106,13 @@ void FXContainer::update(double delta) {
         mMeasuredParent = nullptr;
         updateVisibility(*mContent);
     }
+}
+
+void FXContainer::measureShiftedContent() {
+    if (toInt32(getMaxBottom(*mContent) + mBottomRoom) == mOffsetY)
+        return;
+    updateSize();
+    setScrollY(mContent->y());
 }
 
 void FXContainer::updateVisibility(FXElement& holder) {

@@ -7,7 +7,8 @@
 class FXScrollbar;
 
 /// A window that scrolls free content vertically. The content, "data", keeps its own layout; the container measures
-/// how far down it reaches after each of its own full passes, so `invalidate` it when the content has changed.
+/// how far down it reaches after each of its own full passes and whenever one of the content's parts has moved, so
+/// `invalidate` it when the content has changed.
 class FXContainer : public FXElement {
 public:
     static constexpr std::string_view TYPE = "container";
@@ -50,6 +51,7 @@ public:
     void dispose() override;
 
 private:
+    void measureShiftedContent();
     void updateVisibility(FXElement& holder);
     Rect drawnBounds(FXElement& item);
     void onPointerMove(Event& event);

@@ -211,6 +211,33 @@ TEST_F(Scrolling, AContainerMeasuresItsContentAndCanFollowItsEnd) {
     EXPECT_FALSE(element("mVScrollbar")->visible());
 }
 
+TEST_F(Scrolling, AContainerFollowsPartsThatMoveBelowOneThatGrewAfterItsPass) {
+    show(R"(<container name="mArea" width="300" height="300">
+              <element name="data">
+                <element name="mTop" width="250" height="200"/>
+                <element name="mBottom" width="250" height="200" belowSibling="true"/>
+              </element>
+              <scrollbar name="mVScrollbar" template="tBar"/>
+            </container>)");
+    const auto area = element<FXContainer>("mArea");
+    ASSERT_EQ(area->getOffsetY(), 400);
+
+    // Only the part itself is laid out again, as a text that wraps once more; the part below it follows.
+    element("mTop")->setHeight(260);
+    element("mTop")->invalidate();
+    waitMs(40);
+    EXPECT_EQ(area->getOffsetY(), 460);
+    drag({50, 280}, {50, 10});
+    drag({50, 280}, {50, 10});
+    EXPECT_EQ(area->getScrollY(), -160);
+
+    element("mTop")->setHeight(100);
+    element("mTop")->invalidate();
+    waitMs(40);
+    EXPECT_EQ(area->getOffsetY(), 300);
+    EXPECT_EQ(area->getScrollY(), 0);
+}
+
 TEST_F(Scrolling, AContainerDrawsOnlyTheItemsThatReachIntoItsWindow) {
     show(R"(<container name="mArea" y="100" width="300" height="300">
               <element name="data">
