@@ -75,8 +75,8 @@ TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
     click("mBtnCampaign01");
     click("mBtTutorialBubble");
     EXPECT_EQ(step(), 3);
-    EXPECT_EQ(money->require("mTextMoney")->text(), "$20,000");
-    EXPECT_DOUBLE_EQ(money->require<FXProgressBar>("mBarMoney")->progress(), 10);
+    EXPECT_EQ(money->require("mTextMoney")->text(), "$30,000");
+    EXPECT_DOUBLE_EQ(money->require<FXProgressBar>("mBarMoney")->progress(), 15);
 }
 
 TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {

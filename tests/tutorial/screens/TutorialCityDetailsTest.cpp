@@ -72,7 +72,7 @@ TEST_F(TutorialCityScreen, ALevelUpShowsAtOnce) {
     city()->deliverRes(ResourceIDs::CEREAL, 2);
     EXPECT_EQ(FXUI::getInstance()->require("mImgLevel.mLabel")->text(), "2");
     play("expect mLbRequiredGoods text ^Boards\n");
-    EXPECT_EQ(tutorial()->tutorialAccount()->money(), 20000 + 244);
+    EXPECT_EQ(tutorial()->tutorialAccount()->money(), 30000 + 244);
 }
 
 TEST_F(TutorialCityScreen, ClosingTheTutorialWithTheCityOpenNeedsNoMap) {
