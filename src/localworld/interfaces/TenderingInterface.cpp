@@ -7,6 +7,7 @@
 #include "localworld/world/CityRewards.h"
 #include "localworld/world/Geography.h"
 #include "localworld/world/Ledger.h"
+#include "localworld/world/Licences.h"
 #include "localworld/world/Players.h"
 #include "localworld/world/Tracks.h"
 #include "localworld/world/Trade.h"
@@ -44,8 +45,10 @@ struct Race {
     Time endsAt = 0;
     /// Those who have signed up.
     std::map<Id, Racer> racers;
+    /// What the race gives besides money: prestige, or to its winner a licence for its good.
+    int prize = ResourceTypes::PRESTIGE;
 
-    STORED(Race, id, city, good, league, startsAt, endsAt, racers)
+    STORED(Race, id, city, good, league, startsAt, endsAt, racers, prize)
 };
 
 struct ContestSupply {
@@ -81,6 +84,9 @@ void callRace(World& world, const Player& player) {
     const Time duration = leagueRow(world, race.league)["duration"].toInt() * SECOND;
     race.startsAt = world.nextBeat(RACE_INTERVAL) + RACE_INTERVAL / 2;
     race.endsAt = race.startsAt + duration;
+    // Every second race of the day gives its winner a licence for its good instead of prestige.
+    if ((race.startsAt - world.startedAt()) / RACE_INTERVAL % 2 == 1)
+        race.prize = ResourceTypes::LICENCE;
     for (const auto& [id, other] : world.all<Player>()) {
         if (other.isRival() && other.homeTown == race.city)
             race.racers[id] = {0, race.startsAt + duration * random.between(30, 130) / 100, true};
@@ -99,7 +105,9 @@ int placeInRace(World& world, const Race& race, Time finishedAt) {
 
 std::map<int, int> rewardsOfRace(World& world, const Race& race) {
     const Value row = leagueRow(world, race.league);
-    return {{ResourceTypes::MONEY, row["rewardMoney"].toInt()}, {ResourceTypes::PRESTIGE, row["rewardPoints"].toInt()}};
+    // A single licence, which no share of a lower place reaches.
+    const int prize = race.prize == ResourceTypes::LICENCE ? 1 : row["rewardPoints"].toInt();
+    return {{ResourceTypes::MONEY, row["rewardMoney"].toInt()}, {race.prize, prize}};
 }
 
 Value raceRecord(World& world, const Race& race, const Id& playerId) {
@@ -142,8 +150,13 @@ void countForRace(World& world, Race& race, const Delivery& delivery) {
         return;
     racer.finishedAt = world.now();
     const int place = placeInRace(world, race, racer.finishedAt);
-    for (const auto& [resource, amount] : rewardsOfRace(world, race))
-        grant(world, delivery.playerId, resource, competitionReward(amount, place), {BalanceType::TENDERING});
+    for (const auto& [resource, amount] : rewardsOfRace(world, race)) {
+        const int share = competitionReward(amount, place);
+        if (resource == ResourceTypes::LICENCE && share > 0)
+            grantLicence(world, delivery.playerId, race.good);
+        else if (resource != ResourceTypes::LICENCE)
+            grant(world, delivery.playerId, resource, share, {BalanceType::TENDERING});
+    }
     if (place == 1)
         rewardRaceWinner(world, delivery.playerId, race.city);
 }

@@ -1,6 +1,7 @@
 #include "manager/licence/LicenceManager.h"
 
 #include "base/GUIDUtil.h"
+#include "base/Log.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
@@ -175,6 +176,12 @@ Ref<LicenceDataOwn> LicenceManager::getDefaultLicenceOwn(int resourceType, int d
 
 void LicenceManager::updateUserLicences() {
     serverCall(LICENCE_INTERFACE, "getLicences", {}, {this, [this](const DataObject& answer) {
+                                                          // Only a collection of licences replaces them: any other
+                                                          // answer would take the player's licences from his view.
+                                                          if (!answer.value.isList() && !answer.value.isRecord()) {
+                                                              logWarning("the player's licences were not reloaded");
+                                                              return;
+                                                          }
                                                           setUserLicences(answer.value);
                                                           core()->dispatchEvent(CoreEvents::EVENT_LICENCES_OWN_UPDATE);
                                                       }});

@@ -480,6 +480,29 @@ TEST_F(AssociationManagers, LicencesAreWonAtTheCloseAndExpireOneByOne) {
     EXPECT_GT(licences->getLicenceForResource(7)->getRemainingTime(), 80000);
 }
 
+TEST_F(AssociationManagers, OnlyACollectionOfLicencesReplacesThoseKnown) {
+    const Value held = json(R"({"7": [{"ResourceType": 7, "PayedPrice": 9000, "EndTime": 36000}]})");
+    core()->registerAndInit(CtrlTypes::LICENCE_MANAGER, make<LicenceManager>(), held);
+    pass();
+    const auto licences = core()->licenceManager();
+    listenTo({EVENT_LICENCES_OWN_UPDATE});
+    for (const Value& broken : {Value(), Value("wrong"), Value(12)}) {
+        world->steering().answer("Licence.getLicences", broken);
+        licences->updateUserLicences();
+        pass();
+        EXPECT_TRUE(licences->hasLicenceForResource(7)) << toJson(broken);
+    }
+    EXPECT_TRUE(takeEvents().empty());
+
+    world->steering().answer("Licence.getLicences",
+                             json(R"({"5": [{"ResourceType": 5, "PayedPrice": 0, "EndTime": 172800}]})"));
+    licences->updateUserLicences();
+    pass();
+    EXPECT_FALSE(licences->hasLicenceForResource(7));
+    EXPECT_TRUE(licences->hasLicenceForResource(5));
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_LICENCES_OWN_UPDATE));
+}
+
 TEST_F(AssociationManagers, AnAuctionKeepsTheTimersOfItsFirstAnswerAndTheAmountsItKnows) {
     pass(1000 - nowMs() % 1000);
     std::vector<std::string> seen;
