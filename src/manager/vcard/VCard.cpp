@@ -54,6 +54,11 @@ void VCard::setData(const Value& record) {
     handleData();
 }
 
+void VCard::forgetServedAsDeleted() {
+    invalidate();
+    mDeleted = false;
+}
+
 void VCard::applyDeleted() {
     mDeleted = true;
     mDataLoaded = true;

@@ -17,6 +17,8 @@ public:
     static std::string getStatusImage(int status);
 
     void setData(const Value& record) override;
+    /// Served as a deleted player for want of an answer: it is no longer taken for one, and the next request loads it.
+    void forgetServedAsDeleted();
     /// Only going online, and going offline from there, change the status.
     void setOnlineStatus(int state) override;
     int getUserStatus() const { return mStatus; }

@@ -88,10 +88,15 @@ void VCardManager::onVCardsReady(const DataObject& answer) {
             apply(card, record);
     }
     // A player that the answer leaves out is one the server no longer has; waiting for the card would hold up whoever
-    // asked, the game's own start among them.
+    // asked, the game's own start among them. An answer that is no record of cards says nothing of the players, so
+    // those served so are asked for again next time, and a conversation does not hide what they wrote.
+    const bool isCards = answer.value.isRecord();
     for (const std::string& id : undelivered) {
-        if (const Ref<VCard> card = getVCard(id); card && card->isLoading())
+        if (const Ref<VCard> card = getVCard(id); card && card->isLoading()) {
             apply(card, Value());
+            if (!isCards)
+                card->forgetServedAsDeleted();
+        }
     }
 }
 

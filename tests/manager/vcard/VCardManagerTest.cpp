@@ -67,9 +67,22 @@ TEST_F(CardsTest, APlayerThatABrokenAnswerLeavesOutIsServedAsDeleted) {
         cards()->requestVCards({rowFor("a" + broken), rowFor("b")}, nullptr);
         pass();
         EXPECT_EQ(served.size(), 2u) << broken;
-        EXPECT_EQ(cards()->getVCard("a" + broken)->getUserName(), "Deleted player") << broken;
+        const Ref<VCard> card = cards()->getVCard("a" + broken);
+        EXPECT_EQ(card->getUserName(), "Deleted player") << broken;
+        // Only a record of cards tells of a player whom the server no longer has.
+        EXPECT_EQ(card->isDeleted(), broken.starts_with("{")) << broken;
         cards()->invalidate("b");
     }
+}
+
+TEST_F(CardsTest, APlayerServedAsDeletedForWantOfAnAnswerIsAskedForAgain) {
+    answer("Profile.getVCard", "null");
+    cards()->requestVCard(rowFor("a"));
+    pass();
+    answer("Profile.getVCard", R"({"a": {"userName": "Al"}})");
+    cards()->requestVCard(rowFor("a"));
+    pass();
+    EXPECT_EQ(served, std::vector<std::string>({"Deleted player", "Al"}));
 }
 
 TEST_F(CardsTest, RowsWaitForTheItemCatalogue) {
