@@ -19,6 +19,9 @@ public:
     virtual void updateByPosition(const std::string& /*id*/) {}
     /// Makes the next load look the position up again.
     virtual void instantReinit() {}
+    /// The list has been emptied for the next page: should it come without a value, it is handed over empty, as a first
+    /// page is, so that the list says it has nothing rather than stay blank.
+    void startsAfresh() { mHandedOver = false; }
 
     /// The own or the preselected position, from 0.
     int getOwnPosition() const { return mPosition; }
@@ -50,8 +53,8 @@ protected:
     /// The current page of a whole list.
     ValueList pageOf(const ValueList& entries) const;
     void handOver(const ValueList& records);
-    /// A first page that came without a value is handed over empty, so that the list says it has nothing. A later
-    /// page leaves the list as it was.
+    /// A first page that came without a value, or one that an emptied list waits for, is handed over empty, so that
+    /// the list says it has nothing. A later page leaves the list as it was.
     void handOverFailedPage();
     /// Counts the pages of a whole list and hands the current one over.
     void handOverPageOf(const ValueList& entries);

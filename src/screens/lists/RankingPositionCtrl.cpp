@@ -135,6 +135,7 @@ void RankingPositionCtrl::onButtonClick(std::string_view button) {
     } else if (button == "mBtOwnPosition") {
         setCurPage(std::max(mMyPosition, 0) / PAGE_RANGE);
         mRankingCtrl->instantReinit();
+        mRankingCtrl->startsAfresh();
         loadPage(mCurPage, ownID());
         QuestSteps::report(QuestSteps::OWN_RANK_SHOWN);
     }
@@ -145,6 +146,7 @@ void RankingPositionCtrl::onSearchByPage(int page) {
         return;
     mCurPageUp = AFTER_JUMP;
     mCurPage = page;
+    mRankingCtrl->startsAfresh();
     loadPage(page);
 }
 
@@ -156,6 +158,7 @@ void RankingPositionCtrl::onSearchById(const std::string& id) {
         return;
     }
     mFollowsSource = true;
+    mRankingCtrl->startsAfresh();
     mRankingCtrl->updateByPosition(id);
 }
 
