@@ -78,7 +78,7 @@ void ProfileManager::onOwnCard(VCard& card) {
 void ProfileManager::onInitialProfile(const DataObject& answer) {
     // A card that did not arrive says nothing about the avatar, and must not make a player draw it anew.
     const Ref<VCard> card = ownCard();
-    if (!card->isDeleted() && card->avatarItems().isNone() && mAvatarCreation)
+    if (card->isDataLoaded() && !card->isDeleted() && card->avatarItems().isNone() && mAvatarCreation)
         mAvatarCreation({this, [this, profile = answer.value] { onAvatarCreated(profile); }});
     else
         start(answer.value);
