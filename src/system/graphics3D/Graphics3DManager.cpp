@@ -216,9 +216,12 @@ void Graphics3DManager::removeCover(const FXElement& element) {
 }
 
 std::vector<Graphics3DManager::Cover::Holder> Graphics3DManager::holdersOf(const FXElement& element) {
+    const std::vector<std::pair<double, double>> sizes = element.sizesUpTheChain();
     std::vector<Cover::Holder> holders;
-    for (const FXElement* holder = &element; holder; holder = holder->parent().get())
-        holders.push_back({holder, holder->x(), holder->y(), holder->width(), holder->height(), holder->scaleX(),
+    holders.reserve(sizes.size());
+    auto size = sizes.begin();
+    for (const FXElement* holder = &element; holder; holder = holder->parent().get(), ++size)
+        holders.push_back({holder, holder->x(), holder->y(), size->first, size->second, holder->scaleX(),
                            holder->scaleY(), holder->alpha(), holder->visible()});
     return holders;
 }

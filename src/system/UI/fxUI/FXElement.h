@@ -208,6 +208,9 @@ public:
     /// The width inside the margins.
     double rawWidth() const;
     double rawHeight() const;
+    /// The `width` and `height` of each element from this one up to the top, this one first: one walk down the chain
+    /// rather than one up it for each percentage.
+    std::vector<std::pair<double, double>> sizesUpTheChain() const;
     double pivotX() const { return numberProperty(PROPERTY_PIVOT_X); }
     void setPivotX(double pivot) { setPropertyAndInvalidate(PROPERTY_PIVOT_X, pivot); }
     double pivotY() const { return numberProperty(PROPERTY_PIVOT_Y); }
@@ -425,6 +428,9 @@ protected:
 
 private:
     friend class FXContainer;
+
+    double widthInsideMargins(double width) const;
+    double heightInsideMargins(double height) const;
 
     struct Absolute {
         double x = 0;

@@ -350,6 +350,26 @@ double FXElement::height() const {
     return length.amount * (mParent ? mParent->rawHeight() : FXUI::getInstance()->getViewHeight());
 }
 
+std::vector<std::pair<double, double>> FXElement::sizesUpTheChain() const {
+    std::vector<const FXElement*> chain;
+    for (const FXElement* element = this; element; element = element->mParent)
+        chain.push_back(element);
+    std::vector<std::pair<double, double>> sizes(chain.size());
+    const Ref<FXUI> ui = FXUI::getInstance();
+    double outerWidth = ui->getViewWidth();
+    double outerHeight = ui->getViewHeight();
+    for (size_t index = chain.size(); index-- > 0;) {
+        const FXElement& element = *chain[index];
+        const LayoutInputs::Length width = readLength(element, PROPERTY_WIDTH);
+        const LayoutInputs::Length height = readLength(element, PROPERTY_HEIGHT);
+        sizes[index] = {width.isShare ? width.amount * outerWidth : width.amount,
+                        height.isShare ? height.amount * outerHeight : height.amount};
+        outerWidth = element.widthInsideMargins(sizes[index].first);
+        outerHeight = element.heightInsideMargins(sizes[index].second);
+    }
+    return sizes;
+}
+
 void FXElement::setRelativeWidth(double percent) {
     setPropertyAndInvalidate(PROPERTY_WIDTH, numberToText(percent) + "%");
 }
@@ -363,13 +383,19 @@ bool FXElement::isWidthRelative() const {
 }
 
 double FXElement::rawWidth() const {
-    return width() - 2 * margin() - looseNumber(*this, PROPERTY_MARGIN_LEFT) -
-           looseNumber(*this, PROPERTY_MARGIN_RIGHT);
+    return widthInsideMargins(width());
 }
 
 double FXElement::rawHeight() const {
-    return height() - 2 * margin() - looseNumber(*this, PROPERTY_MARGIN_TOP) -
-           looseNumber(*this, PROPERTY_MARGIN_BOTTOM);
+    return heightInsideMargins(height());
+}
+
+double FXElement::widthInsideMargins(double width) const {
+    return width - 2 * margin() - looseNumber(*this, PROPERTY_MARGIN_LEFT) - looseNumber(*this, PROPERTY_MARGIN_RIGHT);
+}
+
+double FXElement::heightInsideMargins(double height) const {
+    return height - 2 * margin() - looseNumber(*this, PROPERTY_MARGIN_TOP) - looseNumber(*this, PROPERTY_MARGIN_BOTTOM);
 }
 
 bool FXElement::takeSizeIfUnset(double width, double height) {

@@ -323,6 +323,19 @@ TEST_F(FXElementTest, LaysInstancesOutAfterEachChangeAlongTheirTemplateChain) {
     EXPECT_EQ(looks(), "0 280 30 20 1 true, 0 280 30 20 1 true");
 }
 
+TEST_F(FXElementTest, TheSizesUpAChainAreThoseOfEachElement) {
+    open(R"(<element name='outer' width='70%' height='90%' margin='6' marginLeft='3'>
+              <element name='middle' width='80%' height='50%' marginTop='7' marginBottom='2'>
+                <element name='inner' width='25%' height='33%'/>
+              </element>
+            </element>)");
+    const Ref<FXElement> inner = element("outer.middle.inner");
+    std::vector<std::pair<double, double>> expected;
+    for (Ref<FXElement> holder = inner; holder; holder = holder->parent())
+        expected.emplace_back(holder->width(), holder->height());
+    EXPECT_EQ(inner->sizesUpTheChain(), expected);
+}
+
 TEST_F(FXElementTest, LaysOutInStagePixels) {
     Layer2DUI::getInstance()->enableDynamicDisplay(true);
     open(R"(<element name='panel' x='100' y='50' width='400' height='300'>
