@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXGroup.h"
+#include "system/UI/fxUI/FXScrollbar.h"
 #include "system/UI/fxUI/FXSwitch.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXTextInput.h"
@@ -43,9 +45,28 @@ std::vector<int> positionInTree(const FXElement& element) {
     return position;
 }
 
-Ref<FXElement> elementAt(Point point) {
+/// The interface's own search for what takes a press, walking past one subtree as if it were not there.
+Ref<FXElement> elementAt(FXElement& element, Point point, const FXElement& passThrough) {
+    if (&element == &passThrough || !element.getAbsoluteVisibility() || !element.clickable())
+        return nullptr;
+    const std::optional<Rect>& clip = element.getClipRect();
+    if (clip && !clip->contains(Point{point.x - element.getAbsoluteX(), point.y - element.getAbsoluteY()}))
+        return nullptr;
+    if (element.clickableChildren()) {
+        for (int index = element.getNumChildren() - 1; index >= 0; --index) {
+            const Ref<FXElement> hit = elementAt(*element.getChildren()[index], point, passThrough);
+            if (hit && !hit.as<FXScreen>())
+                return hit;
+        }
+    }
+    const auto* bar = dynamic_cast<const FXScrollbar*>(&element);
+    const bool isInside = (bar ? bar->getHitBounds() : element.getAbsoluteBounds()).contains(point);
+    return isInside && element.getType() != FXGroup::TYPE ? &element : nullptr;
+}
+
+Ref<FXElement> elementAt(Point point, const FXElement* passThrough) {
     const Ref<FXUI> root = FXUI::getInstance();
-    return root->searchClickElement(*root, point.x, point.y);
+    return passThrough ? elementAt(*root, point, *passThrough) : root->searchClickElement(*root, point.x, point.y);
 }
 
 } // namespace
@@ -95,18 +116,18 @@ Rect visibleArea(const FXElement& element) {
     return clipped(element, bounds);
 }
 
-bool isCovered(const FXElement& element) {
+bool isCovered(const FXElement& element, const FXElement* passThrough) {
     const Rect area = visibleArea(element);
     if (area.isEmpty()) // scrolled away: it shares the lot of its window
-        return element.parent() && isCovered(*element.parent());
-    const Ref<FXElement> hit = elementAt(area.center());
+        return element.parent() && isCovered(*element.parent(), passThrough);
+    const Ref<FXElement> hit = elementAt(area.center(), passThrough);
     return hit && !element.isDescendant(hit) && hit->getParentScreen() != element.getParentScreen() &&
            positionInTree(*hit) > positionInTree(element);
 }
 
 Ref<FXElement> obstacleTo(FXElement& element) {
     const Ref<FXUI> root = FXUI::getInstance();
-    const Ref<FXElement> hit = elementAt(visibleArea(element).center());
+    const Ref<FXElement> hit = elementAt(visibleArea(element).center(), nullptr);
     if (!hit || hit == root || !root->acceptsInputOn(hit))
         return root;
     const bool standsIn = !element.getAbsoluteClickable() && hit->isDescendant(&element); // as a button for its label

@@ -25,8 +25,8 @@ std::string whyNotShown(std::string_view query);
 /// The part of an area of the element that the stage and the clips above it leave.
 Rect clipped(const FXElement& element, const Rect& area);
 Rect visibleArea(const FXElement& element);
-/// Whether another screen lies over the element.
-bool isCovered(const FXElement& element);
+/// Whether another screen lies over the element; `passThrough` and all in it do not count.
+bool isCovered(const FXElement& element, const FXElement* passThrough = nullptr);
 /// What takes a press on the middle of the element instead of it; null when the press would arrive.
 Ref<FXElement> obstacleTo(FXElement& element);
 

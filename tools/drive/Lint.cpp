@@ -7,6 +7,10 @@
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/screens/station/TutorialStation.h"
 
 #include <fmt/core.h>
 
@@ -32,8 +36,35 @@ bool liesInScrollWindow(const FXElement& element) {
     return parent && (parent->getClipRect() || liesInScrollWindow(*parent));
 }
 
+bool isShown(const FXElement& element) {
+    return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
+}
+
+/// The tutorial's talking layer, while it shows upright; null outside the tutorial. In landscape he stands beside a
+/// screen's side panel, and over it while a step dims the screen.
+Ref<TutorialHint> shownHint() {
+    if (!Screen::isPortrait())
+        return nullptr;
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr;
+    return hint && isShown(*hint) ? hint : nullptr;
+}
+
 class Linter {
 public:
+    Linter() {
+        if (!mHint)
+            return;
+        mStation = TutorialCore::existing()->gameOverlay()->tutorialStation();
+        // The large bubble of a step that dims the screen is what the player reads then.
+        for (const Ref<FXElement>& figure :
+             {mHint->searchElementByName("mBtTutorial"), mHint->getElementByName("mGroupStandard.mBtTutorialBubble")}) {
+            if (figure && isShown(*figure))
+                mFigures.push_back(figure);
+        }
+    }
+
     std::vector<std::string> run() {
         for (const Ref<FXElement>& element : shownElements()) {
             if (isControl(*element))
@@ -72,6 +103,23 @@ private:
             report(control, "small",
                    fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
         checkOnScreen(control, bounds);
+        checkConductor(control, visibleArea(control));
+    }
+
+    /// What the upright tutorial's conductor or his small bubble stands over at rest, the player can neither read nor
+    /// tap.
+    void checkConductor(const FXElement& element, const Rect& area) {
+        const Ref<FXElement> self(const_cast<FXElement*>(&element));
+        // The station is a scene that the player drags, as the map is: he stands over it as over the map.
+        if (mFigures.empty() || mHint->isDescendant(self) || (mStation && mStation->isDescendant(self)))
+            return;
+        for (const Ref<FXElement>& figure : mFigures) {
+            const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+            if (!shared.isEmpty() && !isCovered(element, mHint.get())) {
+                report(element, "conductor", "lies under the tutorial's " + describe(*figure));
+                return;
+            }
+        }
     }
 
     void checkText(FXText& text) {
@@ -91,6 +139,7 @@ private:
         letters.y += text.getAbsoluteY();
         checkOnScreen(text, letters);
         checkOverlap(text, clipped(text, letters));
+        checkConductor(text, clipped(text, letters));
     }
 
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
@@ -109,6 +158,9 @@ private:
     }
 
     const Ref<FXUI> mRoot = FXUI::existing();
+    const Ref<TutorialHint> mHint = shownHint();
+    std::vector<Ref<FXElement>> mFigures;
+    Ref<FXElement> mStation;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;
     std::vector<std::string> mFlaws;

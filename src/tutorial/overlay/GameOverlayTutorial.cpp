@@ -597,6 +597,9 @@ void GameOverlayTutorial::setHighlightArrow(const Ref<FXElement>& target, bool h
                                    const Ref<FXElement> element = target.lock();
                                    if (generation != mArrowGeneration || !element || !mHighlightArrow)
                                        return;
+                                   // Once: later the arrow follows where the player scrolls it.
+                                   if (mTutorialHint)
+                                       mTutorialHint->bringIntoView(*element);
                                    placeArrow(element, headsUp, uiScale);
                                }});
 }

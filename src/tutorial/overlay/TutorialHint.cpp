@@ -19,6 +19,12 @@ namespace {
 constexpr double BUBBLE_FADE_SECONDS = 0.25;
 /// Above and below the text, inside a bubble; below it there is room for the large bubble's "tap to go on".
 constexpr double BUBBLE_PADDING = 80;
+/// In design pixels, a row and a bit: a scrolling window that would be left shorter keeps its height when it gives way
+/// to him.
+constexpr double MIN_WINDOW_HEIGHT = 120;
+/// Kept on a window: how far it ends higher for him, and the height of his head that it was measured for.
+constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
+constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
 
 } // namespace
 
@@ -146,27 +152,119 @@ void TutorialHint::hideConductor() {
         mConductor->setVisible(false);
 }
 
-void TutorialHint::makeRoomOnPage(const FXElement& page) const {
+void TutorialHint::makeRoomOnPage(FXElement& page) {
     if (!isPortrait() || !mConductor)
         return;
-    const double top = mConductor->getAbsoluteBounds().y;
-    const auto covered = [top](const FXElement& window) {
+    const auto same = [&page](const Weak<FXElement>& known) { return known.get() == &page; };
+    if (std::ranges::none_of(mPages, same))
+        mPages.push_back(Ref<FXElement>(&page));
+}
+
+void TutorialHint::giveWayOnPage(const FXElement& page) const {
+    const std::optional<double> head = headHeight();
+    if (!head)
+        return;
+    const double top = *head;
+    // The depth that a window reaches under him, from its own foot: the room it gave him before does not count. It
+    // ends below the last of its lines that ends above his head, so that at rest none is cut in two.
+    const auto covered = [top](const FXElement& window, const std::vector<Ref<FXElement>>& lines) {
         const double scale = window.getAbsoluteScaleY();
-        return scale > 0 ? std::max(0.0, (window.getAbsoluteBounds().bottom() - top) / scale) : 0.0;
+        const double bottom = window.getAbsoluteBounds().bottom() + window.numberProperty(ROOM_GIVEN) * scale;
+        std::optional<double> lastLine;
+        for (const Ref<FXElement>& line : lines) {
+            const double lineEnd = line->getAbsoluteBounds().bottom();
+            if (line->visible() && lineEnd > window.getAbsoluteY() && lineEnd <= top)
+                lastLine = std::max(lastLine.value_or(lineEnd), lineEnd);
+        }
+        const double end = lastLine.value_or(top);
+        return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
+    };
+    const auto linesOf = [](const FXElement& window) {
+        const Ref<FXElement> content = window.searchElementByName("data");
+        return content ? content->getChildren() : std::vector<Ref<FXElement>>();
+    };
+    // Once for each place where he stands, and only once it shows: a window measured while hidden has no foot yet.
+    const auto measured = [top](FXElement& window) {
+        if (!window.getAbsoluteVisibility() || window.getAbsoluteHeight() <= 0 ||
+            window.numberProperty(ROOM_MEASURED_FOR) == top)
+            return true;
+        window.setPropertyAndInvalidate(ROOM_MEASURED_FOR, top);
+        return false;
+    };
+    // Returns whether the window now ends above him.
+    const auto endsAboveHim = [](FXElement& window, double depth) {
+        const double given = window.numberProperty(ROOM_GIVEN);
+        const double shortened = depth > 0 && window.rawHeight() + given - depth >= MIN_WINDOW_HEIGHT ? depth : 0;
+        if (shortened != given) {
+            window.setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_BOTTOM,
+                                            window.numberProperty(FXElement::PROPERTY_MARGIN_BOTTOM) - given +
+                                                shortened);
+            window.setPropertyAndInvalidate(ROOM_GIVEN, shortened);
+        }
+        return shortened > 0;
     };
     // A page scrolls in its container, and the lists on it that do not grow with their rows scroll by themselves.
     const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
         for (const Ref<FXElement>& child : element.getChildren()) {
             if (const Ref<FXListBox> list = child.as<FXListBox>()) {
-                list->setBottomRoom(covered(*list));
+                if (list->isDynamic() || list->direction() == "horizontal" || measured(*list))
+                    continue;
+                const double depth = covered(*list, list->getRows());
+                list->setBottomRoom(endsAboveHim(*list, depth) ? 0 : depth);
+            } else if (const Ref<FXContainer> area = child.as<FXContainer>()) {
+                if (!measured(*area)) {
+                    const double depth = covered(*area, linesOf(*area));
+                    area->setBottomRoom(endsAboveHim(*area, depth) ? 0 : depth);
+                }
+                if (area->numberProperty(ROOM_GIVEN) <= 0)
+                    visit(*child);
             } else {
-                if (const Ref<FXContainer> area = child.as<FXContainer>())
-                    area->setBottomRoom(covered(*area));
                 visit(*child);
             }
         }
     };
     visit(page);
+}
+
+void TutorialHint::bringIntoView(const FXElement& target) const {
+    if (!isPortrait())
+        return;
+    const Rect bounds = target.getAbsoluteBounds();
+    for (Ref<FXElement> window = target.parent(); window; window = window->parent()) {
+        const Ref<FXContainer> area = window.as<FXContainer>();
+        const Ref<FXListBox> list = window.as<FXListBox>();
+        if (!area && !(list && !list->isDynamic() && list->direction() != "horizontal"))
+            continue;
+        const Rect shown = window->getAbsoluteBounds();
+        const double scale = window->getAbsoluteScaleY();
+        if (scale <= 0 || (bounds.y >= shown.y && bounds.bottom() <= shown.bottom()))
+            return;
+        // Its foot comes up into the window, but never its top out of it; one above it comes down.
+        const double offset =
+            bounds.y < shown.y ? shown.y - bounds.y : std::max(shown.bottom() - bounds.bottom(), shown.y - bounds.y);
+        if (area)
+            area->setScrollY(area->getScrollY() + offset / scale);
+        else
+            list->setScrollY(list->getScrollY() + offset / scale);
+        return;
+    }
+}
+
+std::optional<double> TutorialHint::headHeight() const {
+    if (!isPortrait() || !mConductor || !mConductor->visible())
+        return std::nullopt;
+    mConductor->calc();
+    return mConductor->getAbsoluteBounds().y;
+}
+
+void TutorialHint::standOnFloorOf(const Ref<FXElement>& page) {
+    if (isPortrait() && page)
+        mFloors.push_back(page);
+}
+
+void TutorialHint::standAbove(const Ref<FXElement>& bar) {
+    if (isPortrait() && bar)
+        mBars.push_back(bar);
 }
 
 // Taps
@@ -203,40 +301,78 @@ void TutorialHint::keepClearOfSidePanel() {
     mTooltip->setX(shift);
 }
 
-void TutorialHint::keepClearOfEditorBar() {
-    double lift = 0;
-    bool stepAside = false;
+std::optional<double> TutorialHint::ground() const {
+    const auto shown = [](const Ref<FXElement>& element) {
+        return element && !element->isDisposed() && element->getAbsoluteVisibility();
+    };
+    std::optional<double> ground;
+    const auto standOn = [&ground](double level) { ground = std::min(ground.value_or(level), level); };
+    // Over the map the editor's bar is where the HUD's would be.
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
-    const Ref<FXElement> editor = isPortrait() && hud ? Ref<FXElement>(hud->trainScheduleDialog()) : nullptr;
-    const Ref<FXElement> bar = editor ? editor->searchElementByName("mActionBar") : nullptr;
-    if (bar && mConductor && mConductor->height() > 0) {
+    if (const Ref<FXElement> editor = hud ? Ref<FXElement>(hud->trainScheduleDialog()) : nullptr) {
+        if (const Ref<FXElement> bar = editor->searchElementByName("mActionBar"); shown(bar))
+            standOn(bar->getAbsoluteBounds().y);
+    }
+    for (const Weak<FXElement>& bar : mBars) {
+        if (const Ref<FXElement> element = bar.lock(); shown(element))
+            standOn(element->getAbsoluteBounds().y);
+    }
+    for (const Weak<FXElement>& floor : mFloors) {
+        if (const Ref<FXElement> page = floor.lock(); shown(page))
+            standOn(page->getAbsoluteBounds().bottom());
+    }
+    return ground;
+}
+
+void TutorialHint::keepClearOfFeet() {
+    const auto gone = [](const Weak<FXElement>& element) { return !element.get() || element.get()->isDisposed(); };
+    std::erase_if(mFloors, gone);
+    std::erase_if(mBars, gone);
+    std::erase_if(mPages, gone);
+    double lift = 0;
+    bool stepAside = false;
+    const std::optional<double> foot = isPortrait() && mConductor ? ground() : std::nullopt;
+    if (foot && mConductor->height() > 0) {
+        const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
         // A question over the editor fills the room above its bar, and tells by itself what to do.
-        stepAside = bool(FXUI::getInstance()->searchElementByName("TutorialBuyWaggon"));
+        stepAside = hud && hud->trainScheduleDialog() && FXUI::getInstance()->searchElementByName("TutorialBuyWaggon");
+        // Where he stands now, also when he moved since the last layout.
+        mConductor->calc();
         const Rect figure = mConductor->getAbsoluteBounds();
         const double scale = figure.height / mConductor->height();
-        const double standing = figure.bottom() + mEditorLift * scale;
-        if (scale > 0 && standing > bar->getAbsoluteBounds().y)
-            lift = (standing - bar->getAbsoluteBounds().y) / scale;
+        if (scale > 0)
+            lift = (figure.bottom() + mFootLift * scale - *foot) / scale;
     }
     if (mConductor && stepAside != mConductorAside) {
         mConductorAside = stepAside;
         mConductor->setVisible(mConductorShown && !stepAside);
     }
-    if (lift == mEditorLift || !mConductor || !mTooltip)
+    if (lift == mFootLift || !mConductor || !mTooltip)
         return;
-    mConductor->setY(mConductor->y() + mEditorLift - lift);
-    mTooltip->setY(mTooltip->y() + mEditorLift - lift);
+    mConductor->setY(mConductor->y() + mFootLift - lift);
+    // Stepping down, his bubbles keep their place over the page, clear of its foot.
+    const double bubbleShift = std::max(0.0, mFootLift) - std::max(0.0, lift);
+    mTooltip->setY(mTooltip->y() + bubbleShift);
     if (mBubbleFullscreen)
-        mBubbleFullscreen->setY(mBubbleFullscreen->y() + mEditorLift - lift);
-    mEditorLift = lift;
+        mBubbleFullscreen->setY(mBubbleFullscreen->y() + bubbleShift);
+    mFootLift = lift;
+}
+
+void TutorialHint::giveWayOnPages() const {
+    for (const Weak<FXElement>& page : mPages) {
+        if (const Ref<FXElement> shown = page.lock(); shown && !shown->isDisposed() && shown->getAbsoluteVisibility())
+            giveWayOnPage(*shown);
+    }
 }
 
 void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
     keepClearOfSidePanel();
-    keepClearOfEditorBar();
+    keepClearOfFeet();
+    giveWayOnPages();
     TutorialScreen::update(delta);
 }
 

@@ -24,9 +24,19 @@ public:
     void showConductor();
     void hideConductor();
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
-    /// On an upright display he stands over the foot of the screens: a scrolling page gets as much room below its
-    /// content as he covers of its window, so that the player can scroll each line clear of him.
-    void makeRoomOnPage(const FXElement& page) const;
+    /// On an upright display he stands over the foot of the screens: each scrolling window of the page that reaches
+    /// under him ends above his head, so that at rest nothing of the page lies under him, and the page gives way again
+    /// whenever he moves. A window too short for that keeps its foot and gets room below its content instead.
+    void makeRoomOnPage(FXElement& page);
+    /// On an upright display he stands on the lower edge of a page while it shows, lower than over the HUD's bar: on
+    /// a page that leaves the corner below its figures free.
+    void standOnFloorOf(const Ref<FXElement>& page);
+    /// On an upright display he stands above a bar at the foot of a page while it shows.
+    void standAbove(const Ref<FXElement>& bar);
+    /// Upright, a window that gave way to him scrolls what the arrow points at into its shortened part.
+    void bringIntoView(const FXElement& target) const;
+    /// Upright, the height of his head on the stage; none in landscape or while he does not show.
+    std::optional<double> headHeight() const;
 
     void onButtonClick(FXButton& button) override;
     void update(double delta = 0) override;
@@ -39,9 +49,14 @@ private:
     /// In landscape the conductor and his small bubble stand beside the panel that a screen opens on the left, whose
     /// buttons he would cover.
     void keepClearOfSidePanel();
-    /// In portrait the schedule editor's bar covers the HUD at the bottom, where he stands: he stands above it, and
-    /// steps aside while a question stands over the editor.
-    void keepClearOfEditorBar();
+    /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
+    /// among them, and steps aside while a question stands over the editor.
+    void keepClearOfFeet();
+    /// Where he stands on the page that shows, in stage pixels; none over the HUD's bar.
+    std::optional<double> ground() const;
+    /// Each page that showed gives way to where he stands, once its windows show.
+    void giveWayOnPages() const;
+    void giveWayOnPage(const FXElement& page) const;
 
     Ref<FXElement> mFullscreen;
     Ref<FXElement> mTooltip;
@@ -54,7 +69,11 @@ private:
     /// Where the layout puts the conductor, and how far he stands aside now.
     double mConductorX = 0;
     double mSidePanelShift = 0;
-    double mEditorLift = 0;
+    double mFootLift = 0;
+    std::vector<Weak<FXElement>> mFloors;
+    std::vector<Weak<FXElement>> mBars;
+    /// The pages that give way to him, again each time he moves.
+    std::vector<Weak<FXElement>> mPages;
     bool mConductorShown = true;
     bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;

@@ -56,11 +56,25 @@ void TutorialScreen::pointAtAwaitedControl(const FXElement& screen) {
         hud->setHighlightArrow(control);
 }
 
-void TutorialScreen::makeRoomForConductor(const FXElement& page) {
+void TutorialScreen::makeRoomForConductor(FXElement& page) {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
     if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr; hint && hint.get() != &page)
         hint->makeRoomOnPage(page);
+}
+
+void TutorialScreen::standConductorOnFloorOf(const Ref<FXElement>& page) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr)
+        hint->standOnFloorOf(page);
+}
+
+void TutorialScreen::standConductorAbove(const Ref<FXElement>& bar) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr)
+        hint->standAbove(bar);
 }
 
 void TutorialScreen::onLoadComplete() {

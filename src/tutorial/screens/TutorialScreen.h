@@ -21,7 +21,11 @@ public:
     /// one: a step shown while its screen was still loading found nothing to point at.
     static void pointAtAwaitedControl(const FXElement& screen);
     /// Lets the scrolling page take each of its lines out from under the conductor.
-    static void makeRoomForConductor(const FXElement& page);
+    static void makeRoomForConductor(FXElement& page);
+    /// Upright, the conductor stands on the lower edge of the page while it shows.
+    static void standConductorOnFloorOf(const Ref<FXElement>& page);
+    /// Upright, the conductor stands above a bar at the foot of a page while it shows.
+    static void standConductorAbove(const Ref<FXElement>& bar);
 
     void onButtonClick(FXButton& button) override;
     /// The back key is the close button's other way: while the close button is locked, the back key does nothing.

@@ -14,6 +14,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrainUtils.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 
 #include <algorithm>
 
@@ -64,6 +65,11 @@ void TutorialTechTree::onLoadComplete() {
     firstEra->setButtonState(true);
     firstEra->setFixedState(true);
     removeUnused(searchElementByName("mActionBar"));
+    if (isPortrait()) {
+        // Over the eras' bar on the overview, and in the corner that an engine's page leaves him.
+        standConductorAbove(require("mSubTabBar"));
+        standConductorOnFloorOf(this);
+    }
     updateCurrentStep();
     lockClose(mCurrentStep < FIRST_CLOSEABLE_STEP);
     mBG->setAlpha(0);
@@ -97,6 +103,8 @@ void TutorialTechTree::update(double delta) {
         if (mCurrentStep >= FIRST_CLOSEABLE_STEP)
             lockClose(false);
     }
+    if (mMarker && isPortrait())
+        giveWayToConductor();
     TutorialScreen::update(delta);
 }
 
@@ -139,6 +147,29 @@ void TutorialTechTree::showPage(int engineID) {
     const Ref<FXElement> eras = require("mSubTabBar");
     eras->setVisible(isOverview);
     mMarker->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, eras->visible() ? BOTTOM_BAR_HEIGHT : 0);
+    mConductorRoom = 0;
+}
+
+void TutorialTechTree::giveWayToConductor() {
+    const Ref<GameOverlayTutorial> overlay = hud();
+    const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
+    const std::optional<double> head = hint ? hint->headHeight() : std::nullopt;
+    const double scale = mMarker->getAbsoluteScaleY();
+    if (!head || scale <= 0)
+        return;
+    // The page scrolls in a window that ends above him, and so much further that its foot comes out from under him.
+    const Rect window = mMarker->getAbsoluteBounds();
+    const double foot = window.bottom() + mConductorRoom * scale;
+    const double room = std::max(0.0, (foot - *head) / scale);
+    if (room != mConductorRoom) {
+        mMarker->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM,
+                                          mMarker->numberProperty(PROPERTY_MARGIN_BOTTOM) - mConductorRoom + room);
+        mConductorRoom = room;
+    }
+    if (room > 0)
+        mMarker->setClipRect({0, 0, window.width, foot - window.y - room * scale});
+    else
+        mMarker->clearClipRect();
 }
 
 void TutorialTechTree::onPageRequested(Event& event) {

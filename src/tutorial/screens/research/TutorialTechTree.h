@@ -52,6 +52,8 @@ private:
 
     /// The page of that engine, or for `OVERVIEW` the overview.
     void showPage(int engineID);
+    /// Upright, the conductor stands over the foot of the pages.
+    void giveWayToConductor();
     void onPageRequested(Event& event);
     void onPageLoaded();
     void onPageDisposed();
@@ -69,4 +71,6 @@ private:
     Ref<FXImage> mBG;
     std::string mBackgroundFile;
     Ref<FXElement> mMarker;
+    /// How much higher the page's window ends for the conductor, in design pixels.
+    double mConductorRoom = 0;
 };

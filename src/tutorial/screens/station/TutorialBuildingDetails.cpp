@@ -14,6 +14,10 @@ namespace {
 
 /// Over the station rather than as a screen of its own, which keeps the status bar free.
 constexpr int TOP_MARGIN = 104;
+/// Upright, between the panel and the foot of the screen.
+constexpr double PANEL_GAP = 8;
+/// Layout rounds to whole stage pixels.
+constexpr double ROUNDING_SLACK = 1;
 
 int accountLevel(int buildingType) {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
@@ -52,11 +56,29 @@ void TutorialBuildingDetails::onLoadComplete() {
     upgrade->setX((upgrade->parent()->width() - upgrade->width()) / 2);
 
     setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, TOP_MARGIN);
+    // The corner below its figures is free, which the conductor takes.
+    if (isPortrait())
+        standConductorOnFloorOf(this);
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->gameOverlay())
         tutorial->gameOverlay()->showTabBar(false);
     if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
         close->setEnable(!TutorialStationRules::detailsCloseLocked(mCurrentStep));
     TutorialScreen::onLoadComplete();
+}
+
+void TutorialBuildingDetails::keepPanelOnScreen() {
+    const Ref<FXElement> panel = searchElementByName("mImgPanel");
+    if (!panel || panel->getAbsoluteScaleY() <= 0)
+        return;
+    const double overhang = panel->getAbsoluteBounds().bottom() - getAbsoluteBounds().bottom();
+    if (overhang > ROUNDING_SLACK)
+        panel->setY(panel->y() - overhang / panel->getAbsoluteScaleY() - PANEL_GAP);
+}
+
+void TutorialBuildingDetails::update(double delta) {
+    if (isPortrait() && screenLoaded())
+        keepPanelOnScreen();
+    TutorialScreen::update(delta);
 }
 
 bool TutorialBuildingDetails::isCloseLocked() {

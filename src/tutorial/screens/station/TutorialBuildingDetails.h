@@ -13,11 +13,14 @@ public:
 
     void onButtonClick(FXButton& button) override;
     void onBack() override;
+    void update(double delta = 0) override;
     void dispose() override;
 
 private:
     void onLoadComplete() override;
     bool isCloseLocked();
+    /// Upright, the panel is taller than the screen leaves it below the status bar: it rises to end above the foot.
+    void keepPanelOnScreen();
 
     int mID;
     Weak<TutorialStation> mStationScreen;

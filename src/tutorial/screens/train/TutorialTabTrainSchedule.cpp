@@ -18,8 +18,18 @@ void TutorialTabTrainSchedule::onLoadComplete() {
         require(name)->setEnable(false);
     mActive = require("mGroupActive");
     mInactive = require("mGroupInactive");
+    if (isPortrait())
+        clearCornerForConductor();
     AbstractTutorialTabTrainSchedule::onLoadComplete();
     updateScreen();
+}
+
+void TutorialTabTrainSchedule::clearCornerForConductor() {
+    // The row of these buttons does not scroll, and the conductor stands over its left end: the map's overview, which
+    // the lessons do without, gives its place to parking.
+    const Ref<FXElement> overview = require("mBtShowMap");
+    overview->setVisible(false);
+    require("mBtPark")->setX(overview->x());
 }
 
 void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {

@@ -21,6 +21,8 @@ public:
 private:
     void onLoadComplete() override;
     void openEditor();
+    /// Upright, the conductor stands over the left end of the row of buttons below the stops.
+    void clearCornerForConductor();
 
     Weak<TutorialTabTrainScheduleDialog> mScheduleDialog;
     Ref<FXElement> mActive;

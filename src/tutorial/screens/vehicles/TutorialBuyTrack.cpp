@@ -35,7 +35,15 @@ void TutorialBuyTrack::onLoadComplete() {
         showPlace("mOrigin", mTrackList->getOrigin());
         showPlace("mDestination", mTrackList->getDestination());
     }
-    require("mBtBuyRoute")->setEnable(isBuyable());
+    const Ref<FXElement> buy = require("mBtBuyRoute");
+    buy->setEnable(isBuyable());
+    if (isPortrait()) {
+        // Alone in its row now, and the corner beside it is the conductor's.
+        const Ref<FXElement> row = buy->parent();
+        row->calc();
+        row->setX((row->parent()->width() - row->width()) / 2);
+        standConductorOnFloorOf(this);
+    }
     TutorialScreen::onLoadComplete();
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
