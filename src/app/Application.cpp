@@ -9,8 +9,6 @@
 #include "platform/window/Window.h"
 #include "utils/Utils.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,10 +17,6 @@ namespace {
 
 /// However low the frame rate, the loop turns this often, so that answers and pushes still arrive.
 constexpr double LONGEST_SLEEP_MS = 100;
-
-/// From this size on, freed memory goes back to the system. Left to itself, the allocator raises its limit and then
-/// keeps the buffers of every decoded picture.
-constexpr int LARGE_BLOCK_BYTES = 4 << 20;
 
 double realTimeMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -35,7 +29,6 @@ std::filesystem::path LaunchOptions::defaultArchive() {
 }
 
 Application::Application(Window& window, LaunchOptions options) : mWindow(window), mOptions(std::move(options)) {
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     if (!mOptions.dataFolder.empty())
         std::filesystem::create_directories(mOptions.dataFolder);
     if (!Archive::mount(mOptions.archive))

@@ -3,6 +3,7 @@
 #include "platform/gpu/GpuContext.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,10 @@ constexpr int ANTI_ALIAS_SAMPLES = 4;
 constexpr int MIN_WINDOW_SIDE = 320;
 /// Leaves room for the title bar.
 constexpr double MAX_SHARE_OF_DESKTOP = 0.95;
+/// From this size on, freed memory goes back to the system: the texels of textures, decoded pictures, the GL
+/// driver's buffers. Left to itself, the allocator raises this limit to the largest block freed so far and keeps every
+/// later block below it, so it is set before the window makes the first of them.
+constexpr int LARGE_BLOCK_BYTES = 4 << 20;
 
 bool isHeadlessDriver(const char* name) {
     return name && (std::string_view(name) == "offscreen" || std::string_view(name) == "dummy");
@@ -35,6 +40,7 @@ WindowSettings fittedToDesktop(WindowSettings settings) {
 
 Window::Window(const WindowSettings& settings)
     : mOffScreen(settings.offScreen || isHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER"))) {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     if (mOffScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (settings.offScreen)

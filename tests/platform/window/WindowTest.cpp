@@ -4,6 +4,9 @@
 
 #include <SDL_events.h>
 #include <fmt/core.h>
+#include <malloc.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -71,3 +74,20 @@ TEST(Stage, OpensOnlyWebAddresses) {
     EXPECT_TRUE(stage->openUrl("HTTPS://example.org:8080/Path"));
     EXPECT_EQ(stage->openedUrls(), std::vector<std::string>{"HTTPS://example.org:8080/Path"});
 }
+
+// The sanitizers bring an allocator of their own, whose blocks the system's does not count.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(Window, MakesFreedLargeBlocksGoBackToTheSystem) {
+    constexpr size_t MB = 1 << 20;
+    testWindow();
+    // Left to itself, the allocator would keep every later block up to this size once it is freed.
+    void* volatile larger = std::malloc(16 * MB);
+    std::free(larger);
+    const size_t mapped = mallinfo2().hblkhd;
+    void* volatile block = std::malloc(8 * MB);
+    const size_t mappedWithBlock = mallinfo2().hblkhd;
+    std::free(block);
+    EXPECT_GE(mappedWithBlock - mapped, 8 * MB);
+    EXPECT_EQ(mallinfo2().hblkhd, mapped);
+}
+#endif
