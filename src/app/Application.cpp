@@ -41,6 +41,7 @@ Application::Application(Window& window, LaunchOptions options) : mWindow(window
 
 Application::~Application() {
     tearDown();
+    EventLoop::releaseFreeMemory();
     Archive::unmountAll();
 }
 

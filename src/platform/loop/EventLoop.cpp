@@ -3,6 +3,8 @@
 #include "base/Teardown.h"
 #include "platform/loop/FaultBarrier.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +12,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 struct EventLoop::Posted {
     Callback<> callback;
@@ -105,6 +108,13 @@ void EventLoop::turn() {
 
     due.clear();
     Object::collect();
+    if (std::exchange(mReleasesFreeMemory, false))
+        releaseFreeMemory();
+}
+
+void EventLoop::releaseFreeMemory() {
+    // Also the free pages between blocks in use, and those of the workers' heaps.
+    malloc_trim(0);
 }
 
 void EventLoop::frame() {

@@ -44,6 +44,12 @@ public:
     /// Turns until nothing is busy, with no frame in between. False when that takes longer than the real-time limit.
     bool settle(int limitMs = 60'000);
 
+    /// Gives the heap's free memory back to the system at the end of this turn, once the dead objects are freed: for
+    /// when a game lets go of its world and screens. Left alone, the allocator keeps it for the next game.
+    void releaseFreeMemoryAfterCollecting() { mReleasesFreeMemory = true; }
+    /// Gives the heap's free memory back to the system now.
+    static void releaseFreeMemory();
+
     void dispose() override;
 
 private:
@@ -53,4 +59,5 @@ private:
     std::vector<Posted> mPosted;
     std::vector<Weak<Poller>> mPollers;
     std::unique_ptr<Workers> mWorkers;
+    bool mReleasesFreeMemory = false;
 };

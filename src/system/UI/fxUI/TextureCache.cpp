@@ -180,6 +180,8 @@ int TextureCache::getCacheSizeMB() {
 
 void TextureCache::dispose() {
     textureStore()->disposeTextures();
+    // The interface is being built anew: what the last one and its game held is freed at the end of this turn.
+    EventLoop::instance()->releaseFreeMemoryAfterCollecting();
 }
 
 std::string TextureCache::getFilePath(std::string_view filename) {

@@ -37,7 +37,8 @@ public:
     static Ref<Texture> getTextureByName(std::string_view name);
     static int getTextureRefCount(std::string_view name);
     static int getCacheSizeMB();
-    /// Frees every texture, the kept ones too. Loads under way go on.
+    /// Frees every texture, the kept ones too, and has the heap's free memory given back at the end of the turn, as
+    /// the interface is being built anew. Loads under way go on.
     static void dispose();
 
     /// Where a file of the texture directory lies; the alternative directory wins when it has the file.

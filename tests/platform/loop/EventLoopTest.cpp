@@ -1,0 +1,50 @@
+#include "platform/loop/EventLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+// The sanitizers bring an allocator of their own, which this does not reach.
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+size_t residentBytes() {
+    size_t pages = 0;
+    size_t resident = 0;
+    if (FILE* status = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(status, "%zu %zu", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(status);
+    }
+    return resident * size_t(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+TEST(EventLoop, GivesTheHeapsFreeMemoryBackOnceAGameHasLetGoOfIt) {
+    // Blocks small enough to stay in the heap when freed; the last one stays, so that the heap cannot shrink from its
+    // end by itself.
+    constexpr size_t BLOCK = 64 << 10;
+    constexpr size_t HEAP = 48 << 20;
+    std::vector<char*> blocks;
+    for (size_t made = 0; made < HEAP; made += BLOCK) {
+        blocks.push_back(static_cast<char*>(std::malloc(BLOCK)));
+        std::memset(blocks.back(), 1, BLOCK);
+    }
+    for (size_t index = 0; index + 1 < blocks.size(); ++index)
+        std::free(blocks[index]);
+    const Ref<EventLoop> loop = EventLoop::instance();
+    loop->turn();
+    const size_t held = residentBytes();
+
+    loop->releaseFreeMemoryAfterCollecting();
+    loop->turn();
+    EXPECT_LT(residentBytes() + HEAP / 2, held);
+    std::free(blocks.back());
+}
+#endif
