@@ -1,10 +1,12 @@
 #include "screens/mtx/MTXDialog.h"
 #include "base/Log.h"
 #include "drive/Lint.h"
+#include "enums/vestrel/ResourceTypes.h"
 #include "manager/core/Core.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
@@ -54,6 +56,28 @@ TEST_F(MTXDialogTest, RunsTheActionOnlyWhenItIsConfirmedAndAffordable) {
     EXPECT_EQ(paid, Prices{-1});
     EXPECT_EQ(Log::takeErrors().size(), 1u);
     EXPECT_FALSE(dialog());
+}
+
+// The question takes the dialog's place, so what its answer does must not lean on the closed dialog.
+TEST_F(MTXDialogTest, TooLittleGoldForAScientistAsksInTheDialogsPlaceAndOnlyYesLeavesTheResearchTreeForTheShop) {
+    core()->profileManager()->setResource(ResourceTypes::PAYMENT, 0);
+    const auto ask = [this] {
+        open(MtxActions::SCIENTIST_ACCOUNT);
+        tap("mBtMTX");
+        EXPECT_TRUE(popupText().find("visit the shop") != std::string::npos);
+        EXPECT_FALSE(dialog());
+    };
+    play("tap mBtResearch\n until mBtEra01");
+    ask();
+    tap("Popup.mBtCancel");
+    EXPECT_TRUE(core()->gameOverlay()->getTechtree()) << "no keeps the tree";
+    EXPECT_FALSE(dialog());
+
+    ask();
+    tap("Popup.mBtConfirm");
+    player.waitFor("MTX");
+    EXPECT_FALSE(core()->gameOverlay()->getTechtree());
+    EXPECT_EQ(paid, Prices());
 }
 
 TEST_F(MTXDialogTest, ASitterSpendsNoGold) {
