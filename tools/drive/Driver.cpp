@@ -61,6 +61,10 @@ void Driver::launch(bool toMenu) {
     if (mOptions.chatModerator)
         Settings::current().chatModerators =
             mOptions.start == Start::VETERAN ? "veteran@example.org" : "newcomer@example.org";
+    if (mOptions.legalLinks) {
+        Settings::current().termsUrl = "https://example.org/terms";
+        Settings::current().privacyUrl = "https://example.org/privacy";
+    }
     mWorld = std::make_unique<DrivenWorld>(mOptions.dataFolder, mOptions.seed);
     // The servers do not forget what a journey has set for them when the game starts again.
     if (mTampering)

@@ -32,6 +32,8 @@ struct DriverOptions {
     int maxTextureSize = 0;
     /// The account that the journey plays moderates the chat, as the settings can make it.
     bool chatModerator = false;
+    /// The settings give the addresses of the terms of use and the privacy notice, so their links show.
+    bool legalLinks = false;
 };
 
 /// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
                     "Plays a device whose graphics take no larger textures")
         ->type_name("PIXELS");
     commandLine.add_flag("--chat-moderator", options.chatModerator, "The account moderates the chat");
+    commandLine.add_flag("--legal-links", options.legalLinks, "The settings name the terms of use and privacy notice");
     commandLine.add_option("--data", options.dataFolder, "Keep the data here")->type_name("DIR");
     commandLine.add_option("--failure-shot", failureShot, "On a failure, write a picture here")->type_name("FILE");
     commandLine.add_option("script", scriptName, "The journey; - reads standard input")->required();
