@@ -40,6 +40,9 @@ void ElementFactory::init() {
 ElementFactory::Row* ElementFactory::findRow(std::string_view type) {
     if (sRows.empty())
         init();
+    for (Row& row : sRows)
+        if (row.classType == type.data() && row.type.size() == type.size())
+            return &row;
     const auto row = std::find_if(sRows.begin(), sRows.end(), [type](const Row& row) { return row.type == type; });
     return row == sRows.end() ? nullptr : &*row;
 }
@@ -65,6 +68,7 @@ Ref<FXElement> ElementFactory::createElementFromElement(const FXElement& element
     if (!row)
         return nullptr;
     const Ref<FXElement> created = static_cast<FXElement*>(row->make(element.getLibrary()).get());
-    created->setProperty(FXElement::PROPERTY_NAME, element.getProperty(FXElement::PROPERTY_NAME));
+    const Value* name = element.findName();
+    created->setProperty(FXElement::PROPERTY_NAME, name ? *name : Value());
     return created;
 }

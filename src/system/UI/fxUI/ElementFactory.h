@@ -20,12 +20,18 @@ private:
     struct Row {
         std::string type;
         Ref<FXPropertyContainer> (*make)(const Ref<FXLibrary>&);
+        /// The class's own `TYPE`, when the row is registered under it: an element's kind is that very text, and
+        /// comparing where it lies spares comparing the letters for each element of each instance.
+        const char* classType = nullptr;
     };
 
     /// A look-up for each element of each instance: the common kinds are tried first.
     static Row* findRow(std::string_view type);
     static void registerRow(Row row);
-    template <class T> static Row rowFor(std::string_view type = T::TYPE) { return {std::string(type), &makeOne<T>}; }
+    template <class T> static Row rowFor(std::string_view type = T::TYPE) {
+        const bool isClassType = type.data() == T::TYPE.data() && type.size() == T::TYPE.size();
+        return {std::string(type), &makeOne<T>, isClassType ? T::TYPE.data() : nullptr};
+    }
 
     template <class T> static Ref<FXPropertyContainer> makeOne(const Ref<FXLibrary>& library) {
         Ref<T> created = make<T>(library);

@@ -34,17 +34,19 @@ void FXElement::instantiateChildrenOf(const FXElement& source) {
             const Ref<FXElement> child = *own;
             child->setTemplate(pattern);
             child->setProperty(PROPERTY_TEMPORARY, false);
-        } else if (const Ref<FXElement> instance = pattern->createInstance()) {
-            instance->setProperty(PROPERTY_TEMPORARY, true);
-            if (instance->mInheritsStates || state() == FXLayout::STATE_DISABLED)
-                instance->setState(state());
+        } else if (const Ref<FXElement> instance = pattern.get()->createInstance()) {
+            FXElement& made = *instance.get();
+            made.setProperty(PROPERTY_TEMPORARY, true);
+            if (made.mInheritsStates || state() == FXLayout::STATE_DISABLED)
+                made.setState(state());
             addChildAt(instance, instances++);
         }
     }
 }
 
 void FXElement::calcTemplate() {
-    if (hasTemplate())
+    // Each instance asks its template's parts for their templates, and most of those parts have none.
+    if (hasTemplate() || !mayFindWithoutTemplate(PROPERTY_TEMPLATE))
         return;
     const std::string name(textProperty(PROPERTY_TEMPLATE));
     if (name.empty())

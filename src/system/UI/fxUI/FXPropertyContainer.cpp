@@ -87,6 +87,12 @@ const Value* FXPropertyContainer::findAlongChain(PropertyKey key) const {
     return nullptr;
 }
 
+bool FXPropertyContainer::mayFindWithoutTemplate(PropertyKey key) const {
+    static const PropertyMap& defaults = propertyDefaults();
+    return mProperties.mightHold(key) || defaults.mightHold(key) ||
+           (mActiveState && mActiveState.get()->mProperties.mightHold(key));
+}
+
 const PropertyMap* FXPropertyContainer::activeStateValues() const {
     return mActiveState ? &mActiveState.get()->mProperties : nullptr;
 }
@@ -153,7 +159,8 @@ void FXPropertyContainer::addState(Ref<FXState> state) {
 }
 
 void FXPropertyContainer::setTemplate(const Ref<FXElement>& source) {
-    setProperty(PROPERTY_TEMPLATE, source->getProperty(PROPERTY_NAME));
+    const Value* name = source->findName();
+    setProperty(PROPERTY_TEMPLATE, name ? *name : Value());
     noteLentChange();
     static_cast<FXPropertyContainer&>(*source).lendValues();
     mTemplate = source;

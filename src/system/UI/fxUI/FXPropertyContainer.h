@@ -83,6 +83,16 @@ public:
     }
 
     std::string name() const { return std::string(nameView()); }
+    /// The looked-up "name" as it is held, whatever its kind; null for none. Quick for an own name, as `nameView`.
+    /// Valid until properties next change.
+    const Value* findName() const {
+        if (!mActiveState) {
+            noteOwnName();
+            if (mOwnName)
+                return mOwnName;
+        }
+        return findProperty(PROPERTY_NAME);
+    }
     bool hasName(std::string_view name) const { return nameView() == name; }
     virtual void setName(std::string_view name);
 
@@ -125,15 +135,15 @@ protected:
     /// until the map next changes.
     std::string_view ownFirstName() const {
         if (!mActiveState) {
-            if (!mIsOwnNameKnown) {
-                mOwnName = mProperties.find(PROPERTY_NAME);
-                mIsOwnNameKnown = true;
-            }
+            noteOwnName();
             if (mOwnName)
                 return mOwnName->textView();
         }
         return textProperty(PROPERTY_NAME);
     }
+    /// Whether a container without a template may find a value for the key: in its active state, among its own values
+    /// or in the defaults, which is all that it looks at then.
+    bool mayFindWithoutTemplate(PropertyKey key) const;
     bool hasTemplate() const { return static_cast<bool>(mTemplate); }
     /// What the active state holds itself; null without one.
     const PropertyMap* activeStateValues() const;
@@ -183,6 +193,12 @@ private:
             return nullptr;
         const ResolvedValues::Slot& slot = resolved->slots[resolved->firstSlotOf(key.hash())];
         return slot.hash == key.hash() ? &slot : nullptr;
+    }
+    void noteOwnName() const {
+        if (!mIsOwnNameKnown) {
+            mOwnName = mProperties.find(PROPERTY_NAME);
+            mIsOwnNameKnown = true;
+        }
     }
     /// `findProperty` for every case but a value that the template has kept.
     const Value* findPropertyAnew(PropertyKey key, bool useDefault) const;
