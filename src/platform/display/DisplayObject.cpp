@@ -15,8 +15,12 @@ void DisplayObject::dispose() {
 }
 
 void DisplayObject::setPosition(double x, double y) {
-    setX(x);
-    setY(y);
+    // One report up the chain for both: an interface places each of its thousands of containers so.
+    if (mX == x && mY == y)
+        return;
+    mX = x;
+    mY = y;
+    markChanged();
 }
 
 void DisplayObject::setScale(double scale) {

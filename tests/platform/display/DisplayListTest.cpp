@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(Layer2D, TouchesBubbleFromThePressedObjectWhichMayDisposeItself) {
     const auto root = make<DisplayContainer>();
     root->setScale(2);
@@ -39,6 +41,25 @@ TEST(Layer2D, TouchesBubbleFromThePressedObjectWhichMayDisposeItself) {
     EXPECT_EQ(seen, "added 012");
     EXPECT_EQ(root->numChildren(), 1);
     layer->dispose();
+}
+
+TEST(DisplayObject, AMoveCountsUpEachContainerAboveItOnceAndStayingPutCountsNothing) {
+    const auto top = make<DisplayContainer>();
+    const auto middle = make<DisplayContainer>();
+    const auto picture = make<Quad>(10, 10);
+    top->addChild(middle);
+    middle->addChild(picture);
+    const auto revisions = [&] { return std::pair(middle->revision(), top->revision()); };
+
+    const auto before = revisions();
+    picture->setPosition(0, 0);
+    EXPECT_EQ(revisions(), before);
+    picture->setPosition(4, 0);
+    EXPECT_EQ(revisions(), std::pair(before.first + 1, before.second + 1));
+    picture->setPosition(4, 7);
+    EXPECT_EQ(revisions(), std::pair(before.first + 2, before.second + 2));
+    EXPECT_EQ(picture->x(), 4);
+    EXPECT_EQ(picture->y(), 7);
 }
 
 TEST(Layer2D, ObjectsHearWhenTheyJoinOrLeaveALayerButNotAContainerOffIt) {

@@ -182,11 +182,18 @@ template <class Mix> uint32_t mixChannels(uint32_t first, uint32_t second, Mix m
     return result;
 }
 
+constexpr uint32_t WHITE = 0xFFFFFF;
+
+/// Most elements are white and have no colour offset, which leave the other colour as it is.
 uint32_t multiplyColor(uint32_t first, uint32_t second) {
+    if (first == WHITE || second == WHITE)
+        return (first & second) & WHITE;
     return mixChannels(first, second, [](uint32_t a, uint32_t b) { return a * b / 0xFF; });
 }
 
 uint32_t addColor(uint32_t first, uint32_t second) {
+    if (first == 0 || second == 0)
+        return (first | second) & WHITE;
     return mixChannels(first, second, [](uint32_t a, uint32_t b) { return std::min(a + b, 0xFFu); });
 }
 
