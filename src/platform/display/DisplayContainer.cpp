@@ -31,26 +31,27 @@ void DisplayContainer::addChild(const Ref<DisplayObject>& child) {
 
 void DisplayContainer::addChildAt(const Ref<DisplayObject>& child, int index) {
     const Ref<DisplayObject> added = child; // the argument may be an entry of a list of children
-    if (added->mParent == this) {
+    DisplayObject& object = *added;
+    if (object.mParent == this) {
         setChildIndex(added, index);
         return;
     }
     // An interface builds its display list an object at a time, so one walk up both refuses a cycle and finds the top.
     const DisplayObject* top = this;
     for (const DisplayObject* ancestor = this; ancestor; ancestor = ancestor->mParent) {
-        if (added == ancestor)
+        if (&object == ancestor)
             throw std::logic_error("a display object cannot contain itself");
         top = ancestor;
     }
-    if (added->mParent) {
-        added->removeFromParent();
+    if (object.mParent) {
+        object.removeFromParent();
         top = topOfChain(); // what heard of the removal may have moved this container
     }
     mChildren.insert(mChildren.begin() + std::clamp(index, 0, numChildren()), added);
-    added->mParent = this;
+    object.mParent = this;
     markChildrenChanged();
     if (top->mIsLayer)
-        added->broadcast(ADDED_TO_STAGE);
+        object.broadcast(ADDED_TO_STAGE);
 }
 
 void DisplayContainer::removeChild(const Ref<DisplayObject>& child) {

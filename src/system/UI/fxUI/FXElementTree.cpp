@@ -22,22 +22,24 @@ template <class Step> FXElement* followPath(const FXElement* start, std::string_
 
 void FXElement::addChildAt(const Ref<FXElement>& newChild, int index) {
     const Ref<FXElement> child = newChild; // the argument may be an entry of the former parent's list
-    if (child->isDescendant(this))
+    FXElement& added = *child;
+    if (added.isDescendant(this))
         throw std::logic_error("an element cannot be added to itself or to one of its descendants");
-    child->removeFromParent();
+    added.removeFromParent();
     index = std::clamp(index, 0, getNumChildren());
     mChildren.insert(mChildren.begin() + index, child);
     renumberChildren(index);
-    child->mParent = this;
-    child->mMemberName = {};
-    showChild(*child);
+    added.mParent = this;
+    if (!added.mMemberName.isAbsent())
+        added.mMemberName = {};
+    showChild(added);
     requestUpdate();
-    child->onAddToParent();
+    added.onAddToParent();
 }
 
 void FXElement::renumberChildren(int from) {
     for (int index = from; index < getNumChildren(); ++index)
-        mChildren[index]->mIndex = index;
+        mChildren[index].get()->mIndex = index;
 }
 
 /// Goes by the next sibling, not by index, since the game puts display objects of its own into the container.

@@ -91,7 +91,8 @@ void PropertyMap::set(PropertyKey key, Value value) {
         std::find_if(begin(), end(), [key](const Entry& entry) { return bucketBit(entry.key) > bucketBit(key); });
     insertAt(size_t(later - begin()), key, std::move(value));
     mBuckets |= bucketBit(key);
-    reindex();
+    if (mSize >= INDEXED_SIZE) // a smaller map has kept no starts
+        reindex();
 }
 
 void PropertyMap::insertAt(size_t index, PropertyKey key, Value&& value) {
