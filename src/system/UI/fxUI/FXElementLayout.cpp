@@ -286,24 +286,36 @@ void LayoutInputs::read(size_t field, const Value* value) {
     }
 }
 
+namespace {
+
+/// Takes what a map holds of the keys that lay an element out. An instance holds a few values of its own, which share
+/// buckets with layout keys often enough ("template" with "scaleX"): going through its entries is cheaper than a
+/// look-up of each key whose bucket they share.
+void takeLayoutValues(LayoutInputs& inputs, const PropertyMap& values) {
+    if ((values.heldBuckets() & LAYOUT_KEY_BUCKETS) == 0)
+        return;
+    for (const PropertyMap::Entry& entry : values) {
+        const size_t bucket = std::countr_zero(PropertyMap::bucketBit(entry.key));
+        for (uint32_t fields = LAYOUT_FIELDS_BY_BUCKET[bucket]; fields != 0; fields &= fields - 1) {
+            const size_t field = std::countr_zero(fields);
+            if (LAYOUT_KEYS[field] == entry.key) {
+                inputs.read(field, &entry.value);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void FXElement::readLayoutInputs(LayoutInputs& inputs) const {
     // What neither the active state nor the element itself holds is what the template's chain gives, or the defaults.
     const auto* source = static_cast<const FXElement*>(liveTemplateContainer());
     inputs = source ? source->lentLayoutInputs() : defaultLayoutInputs();
-    const PropertyMap* const state = activeStateValues();
-    const PropertyMap& own = getProperties();
-    uint32_t fields = 0;
-    const uint64_t held = own.heldBuckets() | (state ? state->heldBuckets() : 0);
-    for (uint64_t buckets = held & LAYOUT_KEY_BUCKETS; buckets != 0; buckets &= buckets - 1)
-        fields |= LAYOUT_FIELDS_BY_BUCKET[std::countr_zero(buckets)];
-    for (; fields != 0; fields &= fields - 1) {
-        const size_t field = std::countr_zero(fields);
-        const Value* value = state ? state->find(LAYOUT_KEYS[field]) : nullptr;
-        if (!value)
-            value = own.find(LAYOUT_KEYS[field]);
-        if (value)
-            inputs.read(field, value);
-    }
+    takeLayoutValues(inputs, getProperties());
+    // The active state's values go before the element's own.
+    if (const PropertyMap* state = activeStateValues())
+        takeLayoutValues(inputs, *state);
 }
 
 const FXElement::LayoutInputs& FXElement::lentLayoutInputs() const {
@@ -666,7 +678,7 @@ bool FXElement::followEnabled() {
         return false;
     if (!mAbsolute.enabled)
         setState(FXLayout::STATE_DISABLED);
-    else if (state() == FXLayout::STATE_DISABLED)
+    else if (state() == std::string_view(FXLayout::STATE_DISABLED))
         setState(FXLayout::STATE_NORMAL);
     else
         return false;

@@ -165,7 +165,7 @@ void FXPropertyContainer::setTemplate(const Ref<FXElement>& source) {
     static_cast<FXPropertyContainer&>(*source).lendValues();
     mTemplate = source;
     // A state that was entered before the template was there would otherwise have no look.
-    if (!mActiveState && mStateName != FXLayout::STATE_NORMAL)
+    if (!mActiveState && mStateName != std::string_view(FXLayout::STATE_NORMAL))
         mActiveState = findState(mStateName);
 }
 

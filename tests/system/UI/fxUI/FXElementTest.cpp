@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <tuple>
+
 namespace {
 
 class FXElementTest : public UiTest {
@@ -371,13 +373,22 @@ TEST_F(FXElementTest, LaysOutInStagePixels) {
 TEST_F(FXElementTest, PassesColourAndStatesDown) {
     open(R"(<element name='panel' color='0x808080' colorOffset='0x80FF00' alpha='0.5'>
               <element name='plain' color='0xFF0000' colorOffset='0x80FF10' alpha='0.5'/>
+              <element name='white'/>
               <element name='off' enable='false' multiplyParentColor='false'/>
               <button name='button'/>
-            </element>)");
-    EXPECT_EQ(element("plain")->getAbsoluteColor(), 0x800000u);
-    EXPECT_EQ(element("plain")->getAbsoluteColorOffset(), 0xFFFF10u);
+            </element>
+            <element name='wide' color='0x1FF0000' colorOffset='0x1000010'/>)");
+    const std::tuple<const char*, uint32_t, uint32_t> colours[] = {
+        {"plain", 0x800000, 0xFFFF10},
+        {"white", 0x808080, 0x80FF00},
+        {"off", 0xFFFFFF, 0},
+        {"wide", 0xFF0000, 0x000010}, // only the three channels mix
+    };
+    for (const auto& [name, colour, offset] : colours) {
+        EXPECT_EQ(element(name)->getAbsoluteColor(), colour) << name;
+        EXPECT_EQ(element(name)->getAbsoluteColorOffset(), offset) << name;
+    }
     EXPECT_EQ(element("plain")->getAbsoluteAlpha(), 0.25);
-    EXPECT_EQ(element("off")->getAbsoluteColor(), 0xFFFFFFu);
 
     const auto states = [] {
         return element("plain")->state() + " " + element("off")->state() + " " + element("button")->state();
@@ -390,6 +401,27 @@ TEST_F(FXElementTest, PassesColourAndStatesDown) {
     element("panel")->setEnable(true);
     runFrames(1);
     EXPECT_EQ(states(), "default disabled default");
+}
+
+TEST_F(FXElementTest, LaysAnInstanceOutFromItsStateBeforeItsOwnValues) {
+    // An instance holds "template" itself, whose bucket "scaleX" and "colorOffset" share.
+    open("<element name='a' template='tBox' x='10' scaleX='2' colorOffset='0x10'>"
+         "  <state type='moved' x='30'/></element>",
+         "<element name='tBox' x='5' width='20' height='10'/>");
+    EXPECT_EQ(boundsOf("a"), "10 0 40 10");
+    EXPECT_EQ(element("a")->getAbsoluteColorOffset(), 0x10u);
+    element("a")->setState("moved");
+    runFrames(1);
+    EXPECT_EQ(boundsOf("a"), "30 0 40 10");
+}
+
+TEST_F(FXElementTest, TakesATemplateThatOnlyItsStateNames) {
+    open("<element name='a'><state type='dressed' template='tDress'/></element>",
+         "<element name='tDress'><element name='part'/></element>");
+    EXPECT_EQ(childNames(element("a")), "");
+    element("a")->setState("dressed");
+    runFrames(1);
+    EXPECT_EQ(childNames(element("a")), "part* ");
 }
 
 TEST_F(FXElementTest, InstantiatesTemplates) {
