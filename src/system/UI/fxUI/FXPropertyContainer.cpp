@@ -88,9 +88,10 @@ const Value* FXPropertyContainer::findAlongChain(PropertyKey key) const {
 }
 
 bool FXPropertyContainer::mayFindWithoutTemplate(PropertyKey key) const {
+    // The defaults share their buckets widely, so they are asked for the key itself.
     static const PropertyMap& defaults = propertyDefaults();
-    return mProperties.mightHold(key) || defaults.mightHold(key) ||
-           (mActiveState && mActiveState.get()->mProperties.mightHold(key));
+    return mProperties.mightHold(key) || (mActiveState && mActiveState.get()->mProperties.mightHold(key)) ||
+           defaults.find(key);
 }
 
 const PropertyMap* FXPropertyContainer::activeStateValues() const {

@@ -87,8 +87,12 @@ void PropertyMap::set(PropertyKey key, Value value) {
         *const_cast<Value*>(existing) = std::move(value);
         return;
     }
+    // An element gets its values mostly in the order of their buckets, which puts each new one last.
+    const uint64_t bucket = bucketBit(key);
+    const bool goesLast = (mBuckets & ~(bucket | (bucket - 1))) == 0;
     const Entry* later =
-        std::find_if(begin(), end(), [key](const Entry& entry) { return bucketBit(entry.key) > bucketBit(key); });
+        goesLast ? end()
+                 : std::find_if(begin(), end(), [bucket](const Entry& entry) { return bucketBit(entry.key) > bucket; });
     insertAt(size_t(later - begin()), key, std::move(value));
     mBuckets |= bucketBit(key);
     if (mSize >= INDEXED_SIZE) // a smaller map has kept no starts
