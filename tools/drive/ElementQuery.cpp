@@ -45,6 +45,14 @@ std::vector<int> positionInTree(const FXElement& element) {
     return position;
 }
 
+} // namespace
+
+bool drawnAfter(const FXElement& element, const FXElement& other) {
+    return positionInTree(element) > positionInTree(other);
+}
+
+namespace {
+
 /// The interface's own search for what takes a press, walking past one subtree as if it were not there.
 Ref<FXElement> elementAt(FXElement& element, Point point, const FXElement& passThrough) {
     if (&element == &passThrough || !element.getAbsoluteVisibility() || !element.clickable())

@@ -27,6 +27,8 @@ Rect clipped(const FXElement& element, const Rect& area);
 Rect visibleArea(const FXElement& element);
 /// Whether another screen lies over the element; `passThrough` and all in it do not count.
 bool isCovered(const FXElement& element, const FXElement* passThrough = nullptr);
+/// Whether the element is drawn after, and so over, the other.
+bool drawnAfter(const FXElement& element, const FXElement& other);
 /// What takes a press on the middle of the element instead of it; null when the press would arrive.
 Ref<FXElement> obstacleTo(FXElement& element);
 

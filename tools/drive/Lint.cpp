@@ -114,6 +114,8 @@ private:
         if (mFigures.empty() || mHint->isDescendant(self) || (mStation && mStation->isDescendant(self)))
             return;
         for (const Ref<FXElement>& figure : mFigures) {
+            if (drawnAfter(element, *figure)) // a popup over the tutorial stands in front of him
+                continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!shared.isEmpty() && !isCovered(element, mHint.get())) {
                 report(element, "conductor", "lies under the tutorial's " + describe(*figure));
