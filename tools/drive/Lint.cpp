@@ -40,11 +40,8 @@ bool isShown(const FXElement& element) {
     return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
 }
 
-/// The tutorial's talking layer, while it shows upright; null outside the tutorial. In landscape he stands beside a
-/// screen's side panel, and over it while a step dims the screen.
+/// The tutorial's talking layer, while it shows; null outside the tutorial.
 Ref<TutorialHint> shownHint() {
-    if (!Screen::isPortrait())
-        return nullptr;
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
     const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr;
@@ -106,8 +103,7 @@ private:
         checkConductor(control, visibleArea(control));
     }
 
-    /// What the upright tutorial's conductor or his small bubble stands over at rest, the player can neither read nor
-    /// tap.
+    /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap.
     void checkConductor(const FXElement& element, const Rect& area) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
         // The station is a scene that the player drags, as the map is: he stands over it as over the map.

@@ -1,5 +1,6 @@
 #include "tutorial/overlay/TutorialHint.h"
 
+#include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -40,6 +41,8 @@ void TutorialHint::onLoadComplete() {
     if (mFullscreen) {
         mBubbleFullscreen = mFullscreen->searchElementByName("mBtTutorialBubble");
         mBubbleText = mBubbleFullscreen ? mBubbleFullscreen->searchElementByName("mTextDialog") : nullptr;
+        if (mBubbleFullscreen)
+            mBubbleFullscreenX = mBubbleFullscreen->x();
     }
     if (mTooltip) {
         mBubbleSmall = mTooltip->searchElementByName("mBtTutorialBubble");
@@ -288,17 +291,28 @@ void TutorialHint::keepClearOfSidePanel() {
     double shift = 0;
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
-    // A full-screen hint takes every tap, and its bubble stands where he does.
-    const bool fullscreen = mFullscreen && mFullscreen->visible();
-    if (!isPortrait() && hud && !fullscreen) {
+    // Also while a step dims the screen: the panel is what the player reads then.
+    if (!isPortrait() && hud) {
         if (const Ref<FXElement> panel = hud->sidePanel())
             shift = panel->width();
+        // A page as wide as the screen, with its panel in the middle, leaves him where he stands.
+        if (mConductor && mConductorX + shift + mConductor->width() > width())
+            shift = 0;
     }
+    // A notice stands in the middle of the map beside the panel, clear of him.
+    if (const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
+        notice && notice->x() != shift / 2)
+        notice->setX(shift / 2);
     if (shift == mSidePanelShift || !mConductor || !mTooltip)
         return;
     mSidePanelShift = shift;
     mConductor->setX(mConductorX + shift);
     mTooltip->setX(shift);
+    // The large bubble follows him as far as the screen's right edge lets it.
+    if (mBubbleFullscreen) {
+        const double room = std::max(0.0, width() - mBubbleFullscreenX - mBubbleFullscreen->width());
+        mBubbleFullscreen->setX(mBubbleFullscreenX + std::min(shift, room));
+    }
 }
 
 std::optional<double> TutorialHint::ground() const {

@@ -46,8 +46,8 @@ private:
     void onLoadComplete() override;
     bool coversMap() const override { return false; }
     static void fitToText(FXElement& bubble, FXElement& text);
-    /// In landscape the conductor and his small bubble stand beside the panel that a screen opens on the left, whose
-    /// buttons he would cover.
+    /// In landscape the conductor and his bubbles stand beside the panel that a screen opens on the left, whose texts
+    /// and buttons he would cover, also while a step dims the screen.
     void keepClearOfSidePanel();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
@@ -68,6 +68,7 @@ private:
     Ref<FXElement> mConductor;
     /// Where the layout puts the conductor, and how far he stands aside now.
     double mConductorX = 0;
+    double mBubbleFullscreenX = 0;
     double mSidePanelShift = 0;
     double mFootLift = 0;
     std::vector<Weak<FXElement>> mFloors;

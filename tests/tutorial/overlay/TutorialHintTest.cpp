@@ -29,7 +29,28 @@ protected:
     }
 };
 
+/// The same on a landscape display, where the town's details open as a panel on the left.
+class TutorialConductorLandscape : public RunningGameTest {
+protected:
+    TutorialConductorLandscape() : RunningGameTest(drive::Start::FRESH, false) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
+             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\ntap-map city 1\n"
+             "until TutorialCityDetails\nuntil-step 5\nwait 300\n");
+    }
+};
+
 } // namespace
+
+TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBesideThePanelWhileTheStepDimsTheScreen) {
+    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+    const Ref<FXElement> bubble = hint->require("mGroupFullscreenTablet")->require("mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    const double panelEnd = FXUI::getInstance()->require("TutorialCityDetails")->getAbsoluteBounds().right();
+    EXPECT_GE(hint->require("mBtTutorial")->getAbsoluteBounds().x, panelEnd - 1);
+    EXPECT_GE(bubble->getAbsoluteBounds().x, panelEnd - 1);
+    EXPECT_LE(bubble->getAbsoluteBounds().right(), hint->getAbsoluteBounds().right() + 1);
+    play("lint\n");
+}
 
 TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
     EXPECT_LE(goodsWindow()->getAbsoluteBounds().bottom(), conductor().y + 1);
