@@ -6,6 +6,7 @@
 #include "drive/Commands.h"
 #include "drive/InterfacePlayer.h"
 #include "platform/window/InputEvents.h"
+#include "system/network/ServerInterface.h"
 
 #include <fmt/core.h>
 
@@ -52,6 +53,9 @@ ScreenFigures measureOpening(drive::Driver& driver, drive::InterfacePlayer& play
         }
         const Point aim = opening.aim(driver, player);
         player.waitForRest();
+        // The server's queue holds back a call that repeats one answered within its lock-in, as the member list of
+        // an association opened again at once: a player who comes back later waits for none of it.
+        driver.wait(ServerInterface::CALL_LOCK_IN_MS);
         frames.start();
         player.tapAt(aim);
         player.waitFor(opening.complete);
