@@ -27,6 +27,12 @@ constexpr std::string_view PAPER_PICTURE = "Shapes/ShpFill";
 
 /// In stage pixels, along either axis.
 constexpr double SCREEN_DRAG_THRESHOLD = 30;
+
+constexpr std::string_view HINT_NAME = "mHint";
+/// The hint's property that names the list it would lie over.
+constexpr std::string_view HINT_ROOM_IN = "roomIn";
+/// Between the list's last row and the hint, in design pixels.
+constexpr double HINT_GAP = 8;
 /// How far a list is pulled down to refresh it, as a share of the stage's height.
 constexpr double REFRESH_PULL_SHARE = 0.2;
 
@@ -95,12 +101,17 @@ void Screen::onRequestAndLoadComplete(const DataObject&) {
 
 void Screen::onLoadComplete() {
     // One walk for both: a screen that lacks one is searched whole, its filled lists too.
-    const auto [closeButton, backButton] =
-        FXFields::find(*this, std::array<std::string_view, 2>{STD_CLOSE_BUTTON_NAME, STD_BACK_BUTTON_NAME});
+    const auto [closeButton, backButton, hint] =
+        FXFields::find(*this, std::array<std::string_view, 3>{STD_CLOSE_BUTTON_NAME, STD_BACK_BUTTON_NAME, HINT_NAME});
     if (closeButton)
         closeButton->setVisible(!mUseBackButton);
     if (backButton)
         backButton->setVisible(mUseBackButton);
+
+    if (const std::string_view listName = hint ? hint->textProperty(HINT_ROOM_IN) : ""; !listName.empty()) {
+        if (const Ref<FXElement> list = searchElementByName(listName))
+            mHintRoom = HintRoom{hint, list, list->numberProperty(PROPERTY_MARGIN_BOTTOM)};
+    }
 
     registerEventListener(FXUI::getInstance(), FXUI::UP_EVENT, {this, &Screen::endPress});
     registerEventListener(FXUI::getInstance(), FXUI::MOVE_EVENT, {this, &Screen::onPointerMove});
@@ -157,6 +168,8 @@ void Screen::setCoveringMap(bool covering) {
 void Screen::update(double delta) {
     if (mStartTime)
         animate();
+    if (mHintRoom)
+        makeRoomForHint();
     if (isValid())
         FXScreen::update(delta);
 }
@@ -266,6 +279,25 @@ void Screen::onButtonClick(FXButton& button) {
     else if (button.hasName("mBtCloseHint"))
         button.parent()->setVisible(false);
     FXScreen::onButtonClick(button);
+}
+
+// Hints
+
+void Screen::makeRoomForHint() {
+    HintRoom& room = *mHintRoom;
+    const bool shows = room.hint->visible();
+    if (shows == room.isMade)
+        return;
+    double margin = room.marginBottom;
+    if (shows) {
+        const Rect hint = room.hint->getAbsoluteBounds();
+        const Rect list = room.list->getAbsoluteBounds();
+        if (hint.isEmpty() || list.isEmpty()) // not laid out yet
+            return;
+        margin += std::max(0.0, (list.bottom() - hint.y) / room.list->getAbsoluteScaleY() + HINT_GAP);
+    }
+    room.isMade = shows;
+    room.list->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, margin);
 }
 
 // Dragging

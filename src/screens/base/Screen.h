@@ -9,7 +9,8 @@ class AbstractTab;
 class TabGroup;
 
 /// Base of every game screen. It joins the layout with a first server answer, slides in and out when the layout asks
-/// for "fadein", drops the click that ends a drag, and serves help, pull-to-refresh and one sub-screen.
+/// for "fadein", drops the click that ends a drag, and serves help, pull-to-refresh and one sub-screen. A hint
+/// "mHint" that lies over a list names it in "roomIn": while the hint shows, the list ends above it.
 ///
 /// Overrides of `onLoadComplete`, `onButtonClick`, `refresh` and `update` call their base, and `dispose` calls it last.
 /// A screen that slides out is still valid, and still gets `update`, for a moment after its `dispose`.
@@ -85,6 +86,7 @@ private:
     void pullToRefresh(double pointerY);
     Ref<FXElement> shownScrollArea() const;
     void placeRefreshMarker(double pulled);
+    void makeRoomForHint();
 
     bool mUseBackButton;
     bool mLoaded = false;
@@ -105,4 +107,13 @@ private:
     Weak<FXScreen> mParentUseSwypeClose;
     Ref<Screen> mSubScreen;
     bool mIsHiddenForSubScreen = false;
+
+    /// A hint over a list, and the list's own bottom margin.
+    struct HintRoom {
+        Ref<FXElement> hint;
+        Ref<FXElement> list;
+        double marginBottom = 0;
+        bool isMade = false;
+    };
+    std::optional<HintRoom> mHintRoom;
 };

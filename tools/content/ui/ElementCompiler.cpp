@@ -29,7 +29,7 @@ const auto KNOWN_PROPERTIES =
                "ellipsetext haligntext valigntext dynamic filter password htmltextenabled useNativeTextfield "
                "embedFonts weblinkPopover multiline wordwrap maxChars maxLines align maskByParentListBox direction "
                "deselectable pressedStates min max useProgressClipRect innerradiusratio originY "
-               "mouseWheelScrollSpeedMultiplier lint");
+               "mouseWheelScrollSpeedMultiplier lint roomIn");
 
 /// The game takes only "true" for true in these, and a comparison in braces gives 1.
 const auto FLAG_PROPERTIES = setOfWords("visible enable clickable");
