@@ -15,6 +15,7 @@
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/HudStatusBar.h"
 #include "screens/overlay/ScreenLoader.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
@@ -183,6 +184,24 @@ TEST_P(GameOverlayTest, TheAnswersBeforeAFrameShowTheNewestOfEachFigure) {
     driver.wait(100);
     EXPECT_EQ(textOf("mTextRank"), "3") << "and the frames without an answer leave them";
     EXPECT_EQ(textOf("mTextGold"), Locale::number(8));
+}
+
+TEST_P(GameOverlayTest, TheFiguresOfALongCareerShowWholeInEitherLanguage) {
+    for (const char* language : {"en-GB", "de-DE"}) {
+        core()->gameManager()->changeLanguage(language);
+        driver.wait(300);
+        hud()->updateUI(
+            {GameModel::UPDATE_PROFILE_DATA,
+             Value::record({{"money", 999'999'999}, {"mtx", 999'999}, {"prestige", 9'999'999}, {"position", 99'998}})});
+        driver.runFrame();
+        for (const char* figure : {"mTextMoney", "mTextGold", "mTextPrestige", "mTextRank"}) {
+            const Ref<FXText> text = hud()->require<FXText>(figure);
+            EXPECT_FALSE(text->isCutOff()) << language << " " << text->displayText();
+            EXPECT_LT(text->getTextBounds().height, 2 * text->textSize() * text->getAbsoluteScaleY())
+                << language << " " << text->displayText() << " takes one line";
+        }
+    }
+    saveShot(GetParam() ? "hud-figures-portrait" : "hud-figures-landscape");
 }
 
 TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
