@@ -13,6 +13,8 @@
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/overlay/warnings/WarningInviteFriends.h"
+#include "screens/welcome/StartScreenManager.h"
+#include "system/UI/fxUI/FXUI.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void HudNotices::checkInviteFriends(int prestige) {
         core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN))
         return;
     mShowedInviteFriends = true;
-    mHud->addChild(make<WarningInviteFriends>());
+    show(make<WarningInviteFriends>());
 }
 
 void HudNotices::checkFreeEngineSlot() {
@@ -66,5 +68,42 @@ void HudNotices::finishEndgame() {
 
 void HudNotices::showEndgameWarning(const std::string& event) {
     if (const Ref<FXScreen> warning = FeatureScreens::endgameWarning(event))
-        mHud->addChild(warning);
+        show(warning);
+}
+
+void HudNotices::show(const Ref<FXScreen>& notice) {
+    mWaiting.push_back(notice);
+    showNext();
+}
+
+void HudNotices::showNext() {
+    const Ref<FXUI> root = FXUI::getInstance();
+    if (mWaiting.empty()) {
+        releaseEventListeners(root);
+        return;
+    }
+    if (isNoticeOpen()) {
+        registerEventListener(root, FXScreen::SCREEN_DISPOSED, {this, &HudNotices::onScreenClosed});
+        return;
+    }
+    const Ref<FXScreen> notice = mWaiting.front();
+    mWaiting.pop_front();
+    mShown = notice;
+    mHud->addChild(notice);
+    showNext();
+}
+
+void HudNotices::onScreenClosed() {
+    // On a later turn, once what follows the closed screen has opened.
+    delayCall(1, {this, &HudNotices::showNext});
+}
+
+bool HudNotices::isNoticeOpen() const {
+    const Ref<FXScreen> shown = mShown.lock();
+    return (shown && shown->isValid()) || StartScreenManager::getInstance()->isShowingNotice();
+}
+
+void HudNotices::dispose() {
+    killArray(mWaiting);
+    RootObject::dispose();
 }

@@ -2,10 +2,13 @@
 
 #include "system/basic/RootObject.h"
 
+#include <deque>
+
 class AbstractGameOverlay;
+class FXScreen;
 
 /// Decides when the HUD speaks up by itself: the prompt to invite friends, the hint at a free engine slot, and the
-/// notices of the endgame.
+/// notices of the endgame. Its notices show one at a time, each after the greeting's notice that is open.
 class HudNotices final : public RootObject {
 public:
     static constexpr int PRESTIGE_TO_SHOW_INVITE_FRIENDS = 1000;
@@ -18,10 +21,18 @@ public:
     void startEndgame();
     void finishEndgame();
 
+    void dispose() override;
+
 private:
     void showEndgameWarning(const std::string& event);
+    void show(const Ref<FXScreen>& notice);
+    void showNext();
+    void onScreenClosed();
+    bool isNoticeOpen() const;
 
     Weak<AbstractGameOverlay> mHud;
+    std::deque<Ref<FXScreen>> mWaiting;
+    Weak<FXScreen> mShown;
     int mPreviousPrestige = 0;
     bool mShowedInviteFriends = false;
     bool mFreeEngineAdviceTimerShown = false;

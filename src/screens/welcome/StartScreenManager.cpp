@@ -141,7 +141,9 @@ void StartScreenManager::onScreenDisposed(StartScreen kind) {
     // A restart closes the screens too.
     if (!core()->initialization())
         return;
-    if (kind == StartScreen::BONUS)
+    if (std::exchange(mEraChangeWaits, false))
+        showWelcomeScreen();
+    else if (kind == StartScreen::BONUS)
         showBonus();
     else if (kind == StartScreen::NEW_FEATURE || (kind == StartScreen::ERA && !showPassengerIntroduction()))
         finishWelcome();
@@ -183,7 +185,16 @@ void StartScreenManager::checkOrvikMessages() {
     }
 }
 
+bool StartScreenManager::isShowingNotice() const {
+    const Ref<FXScreen> screen = mActiveScreen.lock();
+    return screen && screen->isValid();
+}
+
 void StartScreenManager::onEraChanged() {
     mEraAnnouncement = EraAnnouncement::CURRENT_ERA;
-    showWelcomeScreen();
+    // One notice at a time: the new era is told once the open one is closed.
+    if (isShowingNotice())
+        mEraChangeWaits = true;
+    else
+        showWelcomeScreen();
 }

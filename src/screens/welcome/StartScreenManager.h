@@ -28,6 +28,8 @@ public:
     bool getWelcomeState() const { return mWelcomeIsActive; }
     void setWelcomeState(bool active) { mWelcomeIsActive = active; }
     void checkOrvikMessages();
+    /// Whether one of the greeting's notices is open; the HUD's own notices wait for it.
+    bool isShowingNotice() const;
 
 private:
     enum class StartScreen { BONUS, ERA, NEW_FEATURE, COMPETITION_WARNING };
@@ -50,5 +52,7 @@ private:
     bool mUnreadOrvikMails = false;
     bool mInitAfterSitterMode = false;
     bool mShowPassengerIntroduction = false;
+    /// An era began while a notice was open; its greeting follows that notice.
+    bool mEraChangeWaits = false;
     Weak<FXScreen> mActiveScreen;
 };

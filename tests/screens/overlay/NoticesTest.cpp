@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 #include "localworld/Steering.h"
+#include "manager/core/CoreEvents.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "screens/overlay/ConfirmationExpansionDialog.h"
@@ -60,6 +61,35 @@ TEST_P(NoticesTest, FriendsAreAskedForOnceWhenPrestigeReachesAThousand) {
     inspect("notice-invite");
     tap("mBtClose");
     EXPECT_TRUE(core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN));
+}
+
+TEST_P(NoticesTest, NoticesOpenOneAtATimeTheHudsAfterTheGreetings) {
+    const auto openNotices = [] {
+        std::vector<std::string> open;
+        for (const Ref<FXElement>& element : drive::shownElements())
+            for (const char* notice : {"EraChange", "CompetitionWarning", "NewFeatureScreen", "WarningEndgame"})
+                if (element.as<FXScreen>() && element->hasName(notice))
+                    open.emplace_back(notice);
+        return open;
+    };
+    core()->dispatchEvent(CoreEvents::EVENT_CHANGE_ERA);
+    driver.wait(300);
+    ASSERT_EQ(openNotices(), std::vector<std::string>{"EraChange"});
+    hud()->finishEndgame();
+    core()->dispatchEvent(CoreEvents::EVENT_CHANGE_ERA);
+    std::vector<std::string> seen;
+    for (int closed = 0; closed < 6 && !openNotices().empty(); ++closed) {
+        driver.wait(300);
+        const std::vector<std::string> open = openNotices();
+        ASSERT_EQ(open.size(), 1u) << "over " << open.front();
+        seen.push_back(open.front());
+        tap(open.front() + ".mBtClose");
+        driver.wait(300);
+    }
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 2), std::vector<std::string>(2, "EraChange"))
+        << "the second era's greeting waits for the first";
+    EXPECT_EQ(seen.back(), "WarningEndgame") << "and the HUD's own notice for the greetings";
 }
 
 TEST_P(NoticesTest, ThePlainNoticesCanBeReadAndClosed) {
