@@ -102,6 +102,7 @@ void Station::onLoadComplete() {
         hud->showTabBar(false);
 
     mScene->fit();
+    mQuestBubble = hud->searchElementByName("mBtTutorialBubble");
     // In landscape the tab bar stays over the scene's lower edge.
     if (const Ref<FXElement> bar = hud->getTabBar(); bar && bar->visible() && !isPortrait())
         mScene->setLowerEdge(bar->getAbsoluteBounds().y / FXUI::getInstance()->scaleY());
@@ -269,8 +270,10 @@ void Station::updateTicket() {
 
 void Station::update(double delta) {
     Screen::update(delta);
-    if (mScene)
+    if (mScene) {
         mScene->update();
+        keepLabelsClearOfTheQuestBubble();
+    }
     if (!mTicketButton || !mTicketButton->visible())
         return;
     if (!mTicketButton->enabled()) {
@@ -284,6 +287,19 @@ void Station::update(double delta) {
         mPulseStep = PULSE_STEP;
     else if (alpha >= 1)
         mPulseStep = -PULSE_STEP;
+}
+
+/// The bubble of the chosen job stays over the scene, so the names it would hide move below it.
+void Station::keepLabelsClearOfTheQuestBubble() {
+    const Ref<FXElement> bubble = mQuestBubble.lock();
+    if (!bubble || !bubble->getAbsoluteVisibility()) {
+        mScene->setCoveredArea(std::nullopt);
+        return;
+    }
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Rect bounds = bubble->getAbsoluteBounds();
+    mScene->setCoveredArea(Rect{bounds.x / root->scaleX(), bounds.y / root->scaleY(), bounds.width / root->scaleX(),
+                                bounds.height / root->scaleY()});
 }
 
 // Bonuses

@@ -92,6 +92,7 @@ private:
     void findFocus(const FXPointer& pointer, const FXElement& pointed);
     void openUpgradeScreen(int slot);
     void restoreHud();
+    void keepLabelsClearOfTheQuestBubble();
 
     Weak<AbstractCore> mRegistry;
     std::string mUserID;
@@ -112,5 +113,6 @@ private:
     Ref<TimerObject> mTick;
     Ref<FXElement> mTicketButton;
     Ref<FXElement> mTicketSkin;
+    Weak<FXElement> mQuestBubble;
     double mPulseStep = -1;
 };

@@ -136,6 +136,13 @@ void StationScene::setLowerEdge(double y) {
     keepLabelsWhole();
 }
 
+void StationScene::setCoveredArea(const std::optional<Rect>& area) {
+    if (area == mCoveredArea)
+        return;
+    mCoveredArea = area;
+    keepLabelsWhole();
+}
+
 void StationScene::keepLabelsWhole() {
     const double scale = mBox->scaleX();
     const double x = mBox->x();
@@ -149,8 +156,12 @@ void StationScene::keepLabelsWhole() {
         const double last = std::max(first, (stageWidth() - LABEL_MARGIN - x) / scale - tag->width());
         tag->setX(middle >= 0 && middle <= stageWidth() ? std::clamp(home, first, last) : home);
         const double homeY = mLabelHomeYs[size_t(slot)];
-        tag->setY(mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height())
-                             : homeY);
+        double y =
+            mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height()) : homeY;
+        const Rect shown = {x + tag->x() * scale, mBox->y() + y * scale, tag->width() * scale, tag->height() * scale};
+        if (mCoveredArea && shown.intersects(*mCoveredArea))
+            y = (mCoveredArea->bottom() + LABEL_MARGIN - mBox->y()) / scale;
+        tag->setY(y);
     }
 }
 

@@ -49,6 +49,9 @@ public:
     void update();
     /// Keeps the labels above this y of the display, the top of a bar that covers the display's lower edge.
     void setLowerEdge(double y);
+    /// Moves the labels that this area of the display would hide, such as a bubble of the HUD, to below it; none
+    /// puts them back.
+    void setCoveredArea(const std::optional<Rect>& area);
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);
     /// Moves the scene with a pointer that is held down. False, and nothing moved, while it is up.
@@ -100,6 +103,7 @@ private:
     std::array<double, 11> mLabelHomes{};
     std::array<double, 11> mLabelHomeYs{};
     std::optional<double> mLowerEdge;
+    std::optional<Rect> mCoveredArea;
     std::optional<double> mRestX;
     Ref<FXImage> mFocus;
     Point mLastPointer;

@@ -230,6 +230,33 @@ TEST_F(StationPortraitTest, TheSceneWiderThanTheWindowComesToRestWithEveryLabelI
     EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
 }
 
+/// A newcomer in portrait, whose chosen job's bubble stays over the drawn station.
+class StationQuestTest : public RunningGameTest {
+protected:
+    StationQuestTest() : RunningGameTest(drive::Start::NEWCOMER, true) {}
+};
+
+TEST_F(StationQuestTest, TheNamesMoveOutFromUnderTheQuestBubbleAndBack) {
+    const auto labelsUnder = [](const Rect& area) {
+        std::vector<std::string> hidden;
+        for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+            const std::string name = fmt::format("mBuilding{:02}", StationPictures::layoutNumber(slot));
+            if (const Ref<FXElement> label = drive::findShown(name);
+                label && label->getAbsoluteBounds().intersects(area))
+                hidden.push_back(name);
+        }
+        return hidden;
+    };
+    play("tap mBtTutorial\nwait 600\ntap mBtQuest#6\nwait 300\ntap mBtQuest\nuntil mBtTutorialBubble\n"
+         "tap mBtTrainStation\nuntil mBuilding12\nwait 600\n");
+    const Rect bubble = drive::findShown("mBtTutorialBubble")->getAbsoluteBounds();
+    EXPECT_EQ(labelsUnder(bubble), std::vector<std::string>());
+    EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
+    saveShot("station-quest-portrait");
+    play("tap mBtTutorialBubble\nwait 300\n");
+    EXPECT_NE(labelsUnder(bubble), std::vector<std::string>()) << "with the bubble closed the names stand at home";
+}
+
 TEST_F(StationPortraitTest, AWatchedStationLeavesRoomForTheWatchModesBars) {
     core()->gameOverlay()->watchOtherPlayer(core()->corporationManager()->getMembers(false, false).front(), true);
     player.waitFor("mBuilding12");
