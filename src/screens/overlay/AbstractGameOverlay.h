@@ -121,6 +121,8 @@ public:
     void startEndgame();
     void finishEndgame();
     void updateEndgame();
+    /// Whether one of the HUD's own notices, such as the endgame's, is open; the greetings wait for it.
+    bool isShowingNotice() const;
 
     // Looking at another player's game.
 

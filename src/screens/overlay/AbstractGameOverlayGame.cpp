@@ -228,6 +228,10 @@ void AbstractGameOverlay::finishEndgame() {
         mNotices->finishEndgame();
 }
 
+bool AbstractGameOverlay::isShowingNotice() const {
+    return mNotices && mNotices->isShowing();
+}
+
 void AbstractGameOverlay::updateEndgame() {
     if (mStatus)
         mStatus->updateEndgame();

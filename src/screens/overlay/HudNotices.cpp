@@ -82,7 +82,7 @@ void HudNotices::showNext() {
         releaseEventListeners(root);
         return;
     }
-    if (isNoticeOpen()) {
+    if (isShowing() || StartScreenManager::getInstance()->isShowingNotice()) {
         registerEventListener(root, FXScreen::SCREEN_DISPOSED, {this, &HudNotices::onScreenClosed});
         return;
     }
@@ -98,9 +98,9 @@ void HudNotices::onScreenClosed() {
     delayCall(1, {this, &HudNotices::showNext});
 }
 
-bool HudNotices::isNoticeOpen() const {
+bool HudNotices::isShowing() const {
     const Ref<FXScreen> shown = mShown.lock();
-    return (shown && shown->isValid()) || StartScreenManager::getInstance()->isShowingNotice();
+    return shown && shown->isValid();
 }
 
 void HudNotices::dispose() {

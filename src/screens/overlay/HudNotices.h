@@ -20,6 +20,8 @@ public:
     void checkFreeEngineSlot();
     void startEndgame();
     void finishEndgame();
+    /// Whether one of these notices is open.
+    bool isShowing() const;
 
     void dispose() override;
 
@@ -28,7 +30,6 @@ private:
     void show(const Ref<FXScreen>& notice);
     void showNext();
     void onScreenClosed();
-    bool isNoticeOpen() const;
 
     Weak<AbstractGameOverlay> mHud;
     std::deque<Ref<FXScreen>> mWaiting;

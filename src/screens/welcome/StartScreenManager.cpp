@@ -17,6 +17,7 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/competitions/CompetitionWarning.h"
+#include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/warnings/EraChange.h"
 #include "screens/overlay/warnings/IGM.h"
 #include "screens/overlay/warnings/NewFeatureScreen.h"
@@ -94,7 +95,31 @@ void StartScreenManager::showWelcomeScreen(bool checkWelcomeActive) {
 void StartScreenManager::show(StartScreen kind, const Ref<FXScreen>& screen) {
     mActiveScreen = screen;
     registerEventListener(screen, FXScreen::SCREEN_DISPOSED, {this, [this, kind] { onScreenDisposed(kind); }});
-    FXUI::getInstance()->addChild(screen);
+    mWaitingScreen = screen;
+    showWaitingScreen();
+}
+
+void StartScreenManager::showWaitingScreen() {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    if (hud && hud->isValid() && hud->isShowingNotice()) {
+        registerEventListener(root, FXScreen::SCREEN_DISPOSED, {this, &StartScreenManager::onAnyScreenClosed});
+        return;
+    }
+    releaseEventListeners(root);
+    const Ref<FXScreen> screen = std::exchange(mWaitingScreen, {});
+    if (!screen || !screen->isValid())
+        return;
+    // A restart closes the screens too.
+    if (core()->initialization())
+        root->addChild(screen);
+    else
+        screen->dispose();
+}
+
+void StartScreenManager::onAnyScreenClosed() {
+    // On a later turn, once what follows the closed screen has opened.
+    delayCall(1, {this, &StartScreenManager::showWaitingScreen});
 }
 
 bool StartScreenManager::showBonus() {
@@ -187,13 +212,13 @@ void StartScreenManager::checkOrvikMessages() {
 
 bool StartScreenManager::isShowingNotice() const {
     const Ref<FXScreen> screen = mActiveScreen.lock();
-    return screen && screen->isValid();
+    return screen && screen->isValid() && screen->parent();
 }
 
 void StartScreenManager::onEraChanged() {
     mEraAnnouncement = EraAnnouncement::CURRENT_ERA;
-    // One notice at a time: the new era is told once the open one is closed.
-    if (isShowingNotice())
+    // One notice at a time: the new era is told once the open or waiting one is closed.
+    if (const Ref<FXScreen> screen = mActiveScreen.lock(); screen && screen->isValid())
         mEraChangeWaits = true;
     else
         showWelcomeScreen();

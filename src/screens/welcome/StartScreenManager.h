@@ -28,7 +28,7 @@ public:
     bool getWelcomeState() const { return mWelcomeIsActive; }
     void setWelcomeState(bool active) { mWelcomeIsActive = active; }
     void checkOrvikMessages();
-    /// Whether one of the greeting's notices is open; the HUD's own notices wait for it.
+    /// Whether one of the greeting's notices is open; the HUD's own notices wait for it, as it waits for theirs.
     bool isShowingNotice() const;
 
 private:
@@ -36,6 +36,8 @@ private:
 
     void onCreate() override { init(); }
     void show(StartScreen kind, const Ref<FXScreen>& screen);
+    void showWaitingScreen();
+    void onAnyScreenClosed();
     // Each of these tells whether it had something to do.
     bool showBonus();
     bool showEra();
@@ -55,4 +57,6 @@ private:
     /// An era began while a notice was open; its greeting follows that notice.
     bool mEraChangeWaits = false;
     Weak<FXScreen> mActiveScreen;
+    /// The active screen while it waits for a notice of the HUD to close.
+    Ref<FXScreen> mWaitingScreen;
 };

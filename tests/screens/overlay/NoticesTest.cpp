@@ -63,33 +63,51 @@ TEST_P(NoticesTest, FriendsAreAskedForOnceWhenPrestigeReachesAThousand) {
     EXPECT_TRUE(core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN));
 }
 
-TEST_P(NoticesTest, NoticesOpenOneAtATimeTheHudsAfterTheGreetings) {
-    const auto openNotices = [] {
-        std::vector<std::string> open;
-        for (const Ref<FXElement>& element : drive::shownElements())
-            for (const char* notice : {"EraChange", "CompetitionWarning", "NewFeatureScreen", "WarningEndgame"})
-                if (element.as<FXScreen>() && element->hasName(notice))
-                    open.emplace_back(notice);
-        return open;
+/// The notices that come unasked and are open now, by class.
+std::vector<std::string> openNotices() {
+    std::vector<std::string> open;
+    for (const Ref<FXElement>& element : drive::shownElements())
+        for (const char* notice :
+             {"EraChange", "CompetitionWarning", "NewFeatureScreen", "WarningEndgame", "WarningInviteFriends"})
+            if (element.as<FXScreen>() && element->hasName(notice))
+                open.emplace_back(notice);
+    return open;
+}
+
+TEST_P(NoticesTest, NoticesOpenOneAtATime) {
+    const auto closeInTurn = [this] {
+        std::vector<std::string> seen;
+        for (int closed = 0; closed < 6 && !openNotices().empty(); ++closed) {
+            const std::vector<std::string> open = openNotices();
+            EXPECT_EQ(open.size(), 1u) << "over " << open.front();
+            seen.push_back(open.front());
+            tap(open.front() + ".mBtClose");
+            driver.wait(300);
+        }
+        return seen;
     };
+    // A greeting, and then the HUD's own notice and a second era's greeting, which wait for it.
     core()->dispatchEvent(CoreEvents::EVENT_CHANGE_ERA);
     driver.wait(300);
-    ASSERT_EQ(openNotices(), std::vector<std::string>{"EraChange"});
     hud()->finishEndgame();
     core()->dispatchEvent(CoreEvents::EVENT_CHANGE_ERA);
-    std::vector<std::string> seen;
-    for (int closed = 0; closed < 6 && !openNotices().empty(); ++closed) {
-        driver.wait(300);
-        const std::vector<std::string> open = openNotices();
-        ASSERT_EQ(open.size(), 1u) << "over " << open.front();
-        seen.push_back(open.front());
-        tap(open.front() + ".mBtClose");
-        driver.wait(300);
-    }
+    driver.wait(300);
+    std::vector<std::string> seen = closeInTurn();
     ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 2), std::vector<std::string>(2, "EraChange"))
-        << "the second era's greeting waits for the first";
-    EXPECT_EQ(seen.back(), "WarningEndgame") << "and the HUD's own notice for the greetings";
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 2), std::vector<std::string>(2, "EraChange"));
+    EXPECT_EQ(seen.back(), "WarningEndgame");
+
+    // The HUD's notice, and then a greeting and another of the HUD's, which wait for it.
+    core()->optionsManager()->setOption(OptionTypes::VISUAL_INVITE_FRIEND_POPUP_SHOWN, false);
+    for (const int prestige : {990, 1010})
+        hud()->updateUI({GameModel::UPDATE_PROFILE_DATA, Value::record({{"prestige", prestige}})});
+    driver.wait(300);
+    core()->dispatchEvent(CoreEvents::EVENT_CHANGE_ERA);
+    driver.wait(300);
+    seen = closeInTurn();
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), "WarningInviteFriends");
+    EXPECT_EQ(seen[1], "EraChange");
 }
 
 TEST_P(NoticesTest, ThePlainNoticesCanBeReadAndClosed) {
