@@ -15,9 +15,6 @@ struct GoldPackage {
     int credit;
     /// Millionths of a euro.
     std::int64_t priceMicros;
-    /// The store's title in English and German. The row shows the amount already, so the title names the package.
-    std::string_view titleEnglish;
-    std::string_view titleGerman;
 };
 
 inline constexpr std::string_view STORE_CURRENCY = "EUR";
@@ -25,12 +22,12 @@ inline constexpr std::string_view STORE_CURRENCY = "EUR";
 inline constexpr std::string_view STORE_APP_NAME = "Zarventhal";
 
 inline constexpr std::array<GoldPackage, 6> GOLD_PACKAGES = {{
-    {"gold.00100", 1, 100, 990'000, "Handful of gold", "Handvoll Gold"},
-    {"gold.00550", 2, 550, 4'990'000, "Pouch of gold", "Beutel Gold"},
-    {"gold.01200", 3, 1200, 9'990'000, "Sack of gold", "Sack Gold"},
-    {"gold.02500", 4, 2500, 19'990'000, "Heap of gold", "Haufen Gold"},
-    {"gold.06500", 5, 6500, 49'990'000, "Chest of gold", "Truhe Gold"},
-    {"gold.14000", 6, 14000, 99'990'000, "Treasure chest", "Schatztruhe"},
+    {"gold.00100", 1, 100, 990'000},
+    {"gold.00550", 2, 550, 4'990'000},
+    {"gold.01200", 3, 1200, 9'990'000},
+    {"gold.02500", 4, 2500, 19'990'000},
+    {"gold.06500", 5, 6500, 49'990'000},
+    {"gold.14000", 6, 14000, 99'990'000},
 }};
 
 /// Null when the store sells no such product.

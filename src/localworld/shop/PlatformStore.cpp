@@ -40,7 +40,7 @@ std::string priceText(std::int64_t micros, bool german) {
 }
 
 std::string productTitle(const GoldPackage& package, bool german) {
-    return fmt::format("{} ({})", german ? package.titleGerman : package.titleEnglish, STORE_APP_NAME);
+    return fmt::format("{} {} ({})", package.credit, german ? "Gold" : "gold", STORE_APP_NAME);
 }
 
 } // namespace
