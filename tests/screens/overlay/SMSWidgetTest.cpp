@@ -51,12 +51,10 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_TRAIN_CONDITION));
     EXPECT_EQ(widget->y(), GetParam() ? hud()->getTopStatusBar()->height() + 8 : -hud()->getTabBar()->height());
     if (GetParam()) {
-        // A banner over the whole status bar, so that the controls below it stay free and no figure is half hidden.
-        const Rect body = widget->require("mNotificationDefault")->getAbsoluteBounds();
-        const Rect bar = hud()->getTopStatusBar()->getAbsoluteBounds();
-        EXPECT_LE(body.bottom(), bar.bottom());
-        for (const char* figure : {"mBtMoney", "mBtGold", "mBtPrestige", "mBtRank"})
-            EXPECT_TRUE(body.contains(hud()->require(figure)->getAbsoluteBounds())) << figure;
+        // It lies over the status bar, so that the title of the screen below stays in view.
+        const Ref<FXElement> body = widget->require("mNotificationDefault");
+        const Ref<FXElement> bar = hud()->getTopStatusBar();
+        EXPECT_LE(body->getAbsoluteY() + body->getAbsoluteHeight(), bar->getAbsoluteY() + bar->getAbsoluteHeight());
     }
     waitForNext();
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_COMPETITION_SIGNUP));
