@@ -53,28 +53,9 @@ bool drawnAfter(const FXElement& element, const FXElement& other) {
 
 namespace {
 
-/// The interface's own search for what takes a press, walking past one subtree as if it were not there.
-Ref<FXElement> elementAt(FXElement& element, Point point, const FXElement& passThrough) {
-    if (&element == &passThrough || !element.getAbsoluteVisibility() || !element.clickable())
-        return nullptr;
-    const std::optional<Rect>& clip = element.getClipRect();
-    if (clip && !clip->contains(Point{point.x - element.getAbsoluteX(), point.y - element.getAbsoluteY()}))
-        return nullptr;
-    if (element.clickableChildren()) {
-        for (int index = element.getNumChildren() - 1; index >= 0; --index) {
-            const Ref<FXElement> hit = elementAt(*element.getChildren()[index], point, passThrough);
-            if (hit && !hit.as<FXScreen>())
-                return hit;
-        }
-    }
-    const auto* bar = dynamic_cast<const FXScrollbar*>(&element);
-    const bool isInside = (bar ? bar->getHitBounds() : element.getAbsoluteBounds()).contains(point);
-    return isInside && element.getType() != FXGroup::TYPE ? &element : nullptr;
-}
-
 Ref<FXElement> elementAt(Point point, const FXElement* passThrough) {
     const Ref<FXUI> root = FXUI::getInstance();
-    return passThrough ? elementAt(*root, point, *passThrough) : root->searchClickElement(*root, point.x, point.y);
+    return root->searchClickElement(*root, point.x, point.y, passThrough);
 }
 
 } // namespace

@@ -108,7 +108,9 @@ public:
     /// Forgets the pressed and the pointed element, without telling them.
     void clearMouseClickTriggerElements();
     /// The topmost element at a stage point, from `element` down. Groups and nested screens are never the answer.
-    Ref<FXElement> searchClickElement(FXElement& element, double mouseX, double mouseY) const;
+    /// What takes a press at the point within `element`; `passThrough` and all in it are walked past as if absent.
+    Ref<FXElement> searchClickElement(FXElement& element, double mouseX, double mouseY,
+                                      const FXElement* passThrough = nullptr) const;
     void onMouseMoveEvent(PointerEvent& event);
 
 private:

@@ -63,15 +63,16 @@ void FXUI::clearMouseClickTriggerElements() {
     mPointedElement = nullptr;
 }
 
-Ref<FXElement> FXUI::searchClickElement(FXElement& element, double mouseX, double mouseY) const {
-    if (!element.getAbsoluteVisibility() || !element.clickable())
+Ref<FXElement> FXUI::searchClickElement(FXElement& element, double mouseX, double mouseY,
+                                        const FXElement* passThrough) const {
+    if (&element == passThrough || !element.getAbsoluteVisibility() || !element.clickable())
         return nullptr;
     const std::optional<Rect>& clip = element.getClipRect();
     if (clip && !clip->contains(Point{mouseX - element.getAbsoluteX(), mouseY - element.getAbsoluteY()}))
         return nullptr;
     if (element.clickableChildren()) {
         for (int index = element.getNumChildren() - 1; index >= 0; --index) {
-            const Ref<FXElement> hit = searchClickElement(*element.getChildren()[index], mouseX, mouseY);
+            const Ref<FXElement> hit = searchClickElement(*element.getChildren()[index], mouseX, mouseY, passThrough);
             if (hit && !hit.as<FXScreen>())
                 return hit;
         }
