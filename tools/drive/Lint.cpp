@@ -60,6 +60,13 @@ public:
             if (figure && isShown(*figure))
                 mFigures.push_back(figure);
         }
+        // In landscape it has the room, though, to leave free the controls that the player taps next; upright it
+        // keeps to the foot of the screen, over the page, until it is tapped away.
+        if (const Ref<FXElement> bubble = mHint->getElementByName("mGroupFullscreenTablet.mBtTutorialBubble");
+            bubble && isShown(*bubble)) {
+            mLargeBubble = bubble;
+            mFigures.push_back(bubble);
+        }
     }
 
     std::vector<std::string> run() {
@@ -100,17 +107,18 @@ private:
             report(control, "small",
                    fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
         checkOnScreen(control, bounds);
-        checkConductor(control, visibleArea(control));
+        checkConductor(control, visibleArea(control), true);
     }
 
-    /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap.
-    void checkConductor(const FXElement& element, const Rect& area) {
+    /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap; nor
+    /// a control under the large bubble in landscape.
+    void checkConductor(const FXElement& element, const Rect& area, bool isControl) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
         // The station is a scene that the player drags, as the map is: he stands over it as over the map.
         if (mFigures.empty() || mHint->isDescendant(self) || (mStation && mStation->isDescendant(self)))
             return;
         for (const Ref<FXElement>& figure : mFigures) {
-            if (drawnAfter(element, *figure)) // a popup over the tutorial stands in front of him
+            if ((figure == mLargeBubble && !isControl) || drawnAfter(element, *figure)) // a popup stands in front
                 continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!shared.isEmpty() && !isCovered(element, mHint.get())) {
@@ -137,7 +145,7 @@ private:
         letters.y += text.getAbsoluteY();
         checkOnScreen(text, letters);
         checkOverlap(text, clipped(text, letters));
-        checkConductor(text, clipped(text, letters));
+        checkConductor(text, clipped(text, letters), false);
     }
 
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
@@ -158,6 +166,7 @@ private:
     const Ref<FXUI> mRoot = FXUI::existing();
     const Ref<TutorialHint> mHint = shownHint();
     std::vector<Ref<FXElement>> mFigures;
+    Ref<FXElement> mLargeBubble;
     Ref<FXElement> mStation;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;

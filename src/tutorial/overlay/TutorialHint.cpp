@@ -26,6 +26,10 @@ constexpr double MIN_WINDOW_HEIGHT = 120;
 /// Kept on a window: how far it ends higher for him, and the height of his head that it was measured for.
 constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
+/// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
+constexpr double BUBBLE_CLEARANCE = 24;
+/// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
+constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 
 } // namespace
 
@@ -41,8 +45,10 @@ void TutorialHint::onLoadComplete() {
     if (mFullscreen) {
         mBubbleFullscreen = mFullscreen->searchElementByName("mBtTutorialBubble");
         mBubbleText = mBubbleFullscreen ? mBubbleFullscreen->searchElementByName("mTextDialog") : nullptr;
-        if (mBubbleFullscreen)
+        if (mBubbleFullscreen) {
             mBubbleFullscreenX = mBubbleFullscreen->x();
+            mBubbleFullscreenWidth = mBubbleFullscreen->width();
+        }
     }
     if (mTooltip) {
         mBubbleSmall = mTooltip->searchElementByName("mBtTutorialBubble");
@@ -174,11 +180,20 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
         const double scale = window.getAbsoluteScaleY();
         const double bottom = window.getAbsoluteBounds().bottom() + window.numberProperty(ROOM_GIVEN) * scale;
         std::optional<double> lastLine;
-        for (const Ref<FXElement>& line : lines) {
-            const double lineEnd = line->getAbsoluteBounds().bottom();
-            if (line->visible() && lineEnd > window.getAbsoluteY() && lineEnd <= top)
-                lastLine = std::max(lastLine.value_or(lineEnd), lineEnd);
-        }
+        // A block taller than a row that reaches under him, such as a page's group of figures, ends by its own lines.
+        const std::function<void(const std::vector<Ref<FXElement>>&)> findLastLine =
+            [&](const std::vector<Ref<FXElement>>& candidates) {
+                for (const Ref<FXElement>& line : candidates) {
+                    const Rect bounds = line->getAbsoluteBounds();
+                    if (!line->visible() || bounds.bottom() <= window.getAbsoluteY())
+                        continue;
+                    if (bounds.bottom() <= top)
+                        lastLine = std::max(lastLine.value_or(bounds.bottom()), bounds.bottom());
+                    else if (bounds.y < top && bounds.height > MIN_WINDOW_HEIGHT * scale)
+                        findLastLine(line->getChildren());
+                }
+            };
+        findLastLine(lines);
         const double end = lastLine.value_or(top);
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
     };
@@ -303,16 +318,73 @@ void TutorialHint::keepClearOfSidePanel() {
     if (const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
         notice && notice->x() != shift / 2)
         notice->setX(shift / 2);
-    if (shift == mSidePanelShift || !mConductor || !mTooltip)
+    if (!mConductor || !mTooltip)
         return;
-    mSidePanelShift = shift;
-    mConductor->setX(mConductorX + shift);
-    mTooltip->setX(shift);
-    // The large bubble follows him as far as the screen's right edge lets it.
-    if (mBubbleFullscreen) {
-        const double room = std::max(0.0, width() - mBubbleFullscreenX - mBubbleFullscreen->width());
-        mBubbleFullscreen->setX(mBubbleFullscreenX + std::min(shift, room));
+    if (shift != mSidePanelShift) {
+        mSidePanelShift = shift;
+        mConductor->setX(mConductorX + shift);
+        mTooltip->setX(shift);
     }
+    if (!isPortrait())
+        placeLargeBubbleBeside(shift);
+}
+
+void TutorialHint::placeLargeBubbleBeside(double shift) {
+    if (!mBubbleFullscreen)
+        return;
+    // It follows him, and narrows before the map's buttons on the right rather than cover them.
+    double right = width();
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (hud && !mMapButtons.get())
+        mMapButtons = hud->searchElementByName("mGroupMapButtons");
+    if (const Ref<FXElement> buttons = mMapButtons.lock();
+        buttons && !buttons->isDisposed() && buttons->getAbsoluteVisibility() && getAbsoluteScaleX() > 0)
+        right = std::min(right, (buttons->getAbsoluteX() - getAbsoluteX()) / getAbsoluteScaleX() - BUBBLE_CLEARANCE);
+    const double bubbleWidth =
+        std::clamp(right - mBubbleFullscreenX - shift, std::min(MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth),
+                   mBubbleFullscreenWidth);
+    const double x = std::max(mBubbleFullscreenX, std::min(mBubbleFullscreenX + shift, right - bubbleWidth));
+    if (x != mBubbleFullscreen->x())
+        mBubbleFullscreen->setX(x);
+    if (bubbleWidth == mBubbleFullscreen->width())
+        return;
+    mBubbleFullscreen->setWidth(bubbleWidth);
+    if (mBubbleText)
+        fitToText(*mBubbleFullscreen, *mBubbleText);
+}
+
+void TutorialHint::keepBubbleBelow(const Ref<FXElement>& panel) {
+    if (!isPortrait() && panel)
+        mPanelsAbove.push_back(panel);
+}
+
+void TutorialHint::keepLargeBubbleBelowPanels() {
+    if (isPortrait() || !mBubbleFullscreen || (mPanelsAbove.empty() && mBubbleDrop == 0))
+        return;
+    const double scale = getAbsoluteScaleY();
+    if (scale <= 0)
+        return;
+    mBubbleFullscreen->calc();
+    // Where it stands at rest, clear of any panel.
+    Rect rest = mBubbleFullscreen->getAbsoluteBounds();
+    rest.y -= mBubbleDrop * scale;
+    const double lowest = (getAbsoluteBounds().bottom() - rest.bottom()) / scale - BUBBLE_CLEARANCE;
+    double drop = 0;
+    for (const Weak<FXElement>& above : mPanelsAbove) {
+        const Ref<FXElement> panel = above.lock();
+        if (!panel || panel->isDisposed() || !panel->getAbsoluteVisibility())
+            continue;
+        const Rect bounds = panel->getAbsoluteBounds();
+        if (bounds.right() <= rest.x || bounds.x >= rest.right() || bounds.bottom() <= rest.y)
+            continue;
+        drop = std::max(drop, std::min(lowest, (bounds.bottom() - rest.y) / scale + BUBBLE_CLEARANCE));
+    }
+    drop = std::max(0.0, drop);
+    if (drop == mBubbleDrop)
+        return;
+    mBubbleFullscreen->setY(mBubbleFullscreen->y() - mBubbleDrop + drop);
+    mBubbleDrop = drop;
 }
 
 std::optional<double> TutorialHint::ground() const {
@@ -344,6 +416,7 @@ void TutorialHint::keepClearOfFeet() {
     std::erase_if(mFloors, gone);
     std::erase_if(mBars, gone);
     std::erase_if(mPages, gone);
+    std::erase_if(mPanelsAbove, gone);
     double lift = 0;
     bool stepAside = false;
     const std::optional<double> foot = isPortrait() && mConductor ? ground() : std::nullopt;
@@ -385,6 +458,7 @@ void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
     keepClearOfSidePanel();
+    keepLargeBubbleBelowPanels();
     keepClearOfFeet();
     giveWayOnPages();
     TutorialScreen::update(delta);

@@ -33,6 +33,9 @@ public:
     void standOnFloorOf(const Ref<FXElement>& page);
     /// On an upright display he stands above a bar at the foot of a page while it shows.
     void standAbove(const Ref<FXElement>& bar);
+    /// On a landscape display the large bubble stands below a dialog's panel in the middle of the screen while it
+    /// shows, as far as the screen's foot lets it, so that it covers none of the dialog's buttons.
+    void keepBubbleBelow(const Ref<FXElement>& panel);
     /// Upright, a window that gave way to him scrolls what the arrow points at into its shortened part.
     void bringIntoView(const FXElement& target) const;
     /// Upright, the height of his head on the stage; none in landscape or while he does not show.
@@ -49,6 +52,9 @@ private:
     /// In landscape the conductor and his bubbles stand beside the panel that a screen opens on the left, whose texts
     /// and buttons he would cover, also while a step dims the screen.
     void keepClearOfSidePanel();
+    /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons.
+    void placeLargeBubbleBeside(double shift);
+    void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
     void keepClearOfFeet();
@@ -69,10 +75,15 @@ private:
     /// Where the layout puts the conductor, and how far he stands aside now.
     double mConductorX = 0;
     double mBubbleFullscreenX = 0;
+    double mBubbleFullscreenWidth = 0;
+    /// How far the large bubble stands lower than the layout puts it, below a dialog's panel.
+    double mBubbleDrop = 0;
     double mSidePanelShift = 0;
     double mFootLift = 0;
     std::vector<Weak<FXElement>> mFloors;
     std::vector<Weak<FXElement>> mBars;
+    std::vector<Weak<FXElement>> mPanelsAbove;
+    Weak<FXElement> mMapButtons;
     /// The pages that give way to him, again each time he moves.
     std::vector<Weak<FXElement>> mPages;
     bool mConductorShown = true;

@@ -77,6 +77,13 @@ void TutorialScreen::standConductorAbove(const Ref<FXElement>& bar) {
         hint->standAbove(bar);
 }
 
+void TutorialScreen::keepConductorBubbleBelow(const Ref<FXElement>& panel) {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr)
+        hint->keepBubbleBelow(panel);
+}
+
 void TutorialScreen::onLoadComplete() {
     if (const Ref<FXElement> scrollArea = searchElementByName("mScrollableArea"))
         scrollArea->invalidate();

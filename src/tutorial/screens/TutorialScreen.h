@@ -26,6 +26,8 @@ public:
     static void standConductorOnFloorOf(const Ref<FXElement>& page);
     /// Upright, the conductor stands above a bar at the foot of a page while it shows.
     static void standConductorAbove(const Ref<FXElement>& bar);
+    /// In landscape, the conductor's large bubble stands below the panel of a dialog in the middle while it shows.
+    static void keepConductorBubbleBelow(const Ref<FXElement>& panel);
 
     void onButtonClick(FXButton& button) override;
     /// The back key is the close button's other way: while the close button is locked, the back key does nothing.

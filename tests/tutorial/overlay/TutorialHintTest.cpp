@@ -2,8 +2,11 @@
 
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/factory/TutorialFactoryDetails.h"
 
 #include <gmock/gmock.h>
 
@@ -39,17 +42,50 @@ protected:
     }
 };
 
+/// A guest on an upright phone once the town's lessons are over, at a factory's details.
+class TutorialConductorUprightAtAFactory : public RunningGameTest {
+protected:
+    TutorialConductorUprightAtAFactory() : RunningGameTest(drive::Start::FRESH, true) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+        while (machine->currentStepNumber() < FIRST_FREE_MAP_STEP - 1)
+            machine->nextStep(true);
+        machine->nextStep();
+        TutorialCore::getInstance()->gameOverlay()->addScreen(
+            make<TutorialFactoryDetails>(TutorialProperties::MAPOBJECT_PLANKS));
+        play("until TutorialFactoryDetails\nuntil mTextCapacity\nwait 500\n");
+    }
+
+    static constexpr int FIRST_FREE_MAP_STEP = 13;
+};
+
 } // namespace
 
-TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBesideThePanelWhileTheStepDimsTheScreen) {
-    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndTheMapsButtonsWhileTheStepDimsTheScreen) {
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const Ref<TutorialHint> hint = hud->tutorialHint();
     const Ref<FXElement> bubble = hint->require("mGroupFullscreenTablet")->require("mBtTutorialBubble");
     ASSERT_TRUE(bubble->getAbsoluteVisibility());
     const double panelEnd = FXUI::getInstance()->require("TutorialCityDetails")->getAbsoluteBounds().right();
     EXPECT_GE(hint->require("mBtTutorial")->getAbsoluteBounds().x, panelEnd - 1);
     EXPECT_GE(bubble->getAbsoluteBounds().x, panelEnd - 1);
-    EXPECT_LE(bubble->getAbsoluteBounds().right(), hint->getAbsoluteBounds().right() + 1);
+    // It narrows before the map's locate and zoom buttons rather than cover them, and its text still fits.
+    EXPECT_LT(bubble->getAbsoluteBounds().right(), hud->require("mGroupMapButtons")->getAbsoluteBounds().x);
+    EXPECT_GE(bubble->getAbsoluteBounds().bottom(), bubble->require("mTextDialog")->getAbsoluteBounds().bottom() + 1);
     play("lint\n");
+}
+
+TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheGoodItLacks) {
+    for (int step = 6; step <= 8; ++step)
+        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+    const Ref<FXElement> arrow = TutorialCore::getInstance()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());
+    // The goods come by their price, so the first bar is the grain's, the one short of the mark.
+    const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
+    const Rect bar = rows->require("mBarSupply")->getAbsoluteBounds();
+    EXPECT_EQ(rows->require("mBarSupply.mBar")->image(), "SpriteUIMeterStandardRed");
+    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, bar.center().x, 2);
+    EXPECT_LE(arrow->getAbsoluteBounds().bottom(), bar.y + 1);
 }
 
 TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
@@ -61,6 +97,16 @@ TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
     play("drag-on mScrollableArea 0 -600 400\nwait 1500\n");
     const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
     EXPECT_LE(rows->getAbsoluteBounds().bottom(), goodsWindow()->getAbsoluteBounds().bottom() + 1);
+}
+
+TEST_F(TutorialConductorUprightAtAFactory, TheFiguresShowAboveHimThoughTheyStandInOneBlock) {
+    const Ref<FXElement> details = FXUI::getInstance()->require("TutorialFactoryDetails");
+    const Rect window = details->require("mScrollableArea")->getAbsoluteBounds();
+    const double head =
+        TutorialCore::getInstance()->gameOverlay()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds().y;
+    EXPECT_LE(window.bottom(), head + 1);
+    EXPECT_LE(details->require("mBarOccupancy")->getAbsoluteBounds().bottom(), window.bottom() + 1);
+    play("lint\n");
 }
 
 TEST_F(TutorialConductorUpright, LintTellsOfALineThatHeStandsOver) {

@@ -7,6 +7,7 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/screens/station/TutorialBuildingDetails.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -134,6 +135,15 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     const Lesson engineHouse{0, 68, "1", "2", "7"};
     openDetails(engineHouse);
     play("expect mTextCosts text 5,000\nexpect mBtClose disabled\n");
+    // In landscape the details stand in the middle, and the step's large bubble below them, clear of the upgrade.
+    if (!GetParam()) {
+        const Ref<FXElement> bubble =
+            tutorial()->gameOverlay()->tutorialHint()->getElementByName("mGroupFullscreenTablet.mBtTutorialBubble");
+        ASSERT_TRUE(bubble && bubble->getAbsoluteVisibility());
+        const Ref<FXElement> details = FXUI::getInstance()->require("TutorialBuildingDetails");
+        EXPECT_GT(bubble->getAbsoluteBounds().y, details->require("mImgPanel")->getAbsoluteBounds().bottom());
+        EXPECT_LE(bubble->getAbsoluteBounds().bottom(), FXUI::getInstance()->getAbsoluteHeight());
+    }
     saveShot(shotName("tutorial-building-details"));
     play("lint\n");
     // The lesson waits for the upgrade, which only these details offer.

@@ -56,9 +56,12 @@ void TutorialBuildingDetails::onLoadComplete() {
     upgrade->setX((upgrade->parent()->width() - upgrade->width()) / 2);
 
     setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, TOP_MARGIN);
-    // The corner below its figures is free, which the conductor takes.
+    // The corner below its figures is free, which the conductor takes; in landscape his large bubble stands below
+    // the panel, clear of its button.
     if (isPortrait())
         standConductorOnFloorOf(this);
+    else
+        keepConductorBubbleBelow(require("mImgPanel"));
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->gameOverlay())
         tutorial->gameOverlay()->showTabBar(false);
     if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
