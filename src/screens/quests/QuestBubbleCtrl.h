@@ -18,6 +18,7 @@ public:
     void showQuest(Ref<QuestData> step);
     void showBubble(bool show = true);
     bool bubbleVisible() const { return mBubbleVisible; }
+    const Ref<FXElement>& bubble() const { return mBubble; }
     /// Beside a landscape screen drawn over the quest button, an open bubble shows only as an empty strip at the
     /// screen's edge and can be neither read nor tapped: it closes. Dialogs that leave the map round them keep it.
     void closeBubbleWhereCovered();

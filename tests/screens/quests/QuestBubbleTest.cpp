@@ -183,3 +183,20 @@ TEST_F(QuestBubbleSitterTest, HangsBelowTheSittersBarWithItsTailStillAtTheButton
 }
 
 } // namespace
+
+TEST_F(QuestBubblePortraitTest, TheResearchTreeStartsBelowAnOpenBubbleAndMovesBackOnceItCloses) {
+    pickAJob();
+    play("tap mBtResearch\nuntil mTechTrain_110100\nwait 600");
+    const auto firstCardTop = [] { return drive::findShown("mTechTrain_110100")->getAbsoluteBounds().y; };
+    const double bubbleEnd = hudElement("mBtTutorialBubble")->getAbsoluteBounds().bottom();
+    EXPECT_GT(firstCardTop(), bubbleEnd);
+    play("lint");
+    // The line of advice keeps its place beside the quest buttons.
+    EXPECT_LT(drive::findShown("mTextAdvice")->getAbsoluteBounds().bottom(), bubbleEnd);
+
+    tap("mBtTutorial");
+    driver.wait(300);
+    ASSERT_FALSE(shows("mBtTutorialBubble"));
+    EXPECT_LT(firstCardTop(), bubbleEnd);
+    play("tap mTechTrain_110100\nuntil mBtSpend");
+}

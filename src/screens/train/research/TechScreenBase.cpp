@@ -15,6 +15,8 @@ constexpr std::string_view ITEM_PREFIX = "mTech";
 constexpr int WHITE = 0xFFFFFF;
 constexpr int WHEEL_STEP = 30;
 constexpr double DRAG_FACTOR = 1.5;
+/// In design pixels, between what hangs over the page and its first item.
+constexpr double ITEMS_GAP = 16;
 
 Value pictured(const char* image) {
     return Value::record({{"image", image}});
@@ -39,6 +41,7 @@ const char* TechState::indicator() const {
 
 void TechScreenBase::onLoadComplete() {
     mGroupTechTree = require("mGroupTechTree");
+    mAdvice = mGroupTechTree->searchElementByName("mTextAdvice");
     registerEventListener(FXUI::getInstance(), FXUI::MOVE_EVENT, {this, &TechScreenBase::onDrag});
     loadBackground();
     updateTechScreen();
@@ -146,6 +149,29 @@ void TechScreenBase::onButtonClick(FXButton& button) {
 void TechScreenBase::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
     mLastTouchY = pointer.globalY;
     Screen::onDescendantMouseDown(element, pointer);
+}
+
+void TechScreenBase::keepItemsBelow(std::optional<double> coveredBottom) {
+    if (!mGroupTechTree)
+        return;
+    double drop = 0;
+    if (coveredBottom) {
+        std::optional<double> firstTop;
+        for (const Ref<FXElement>& item : mGroupTechTree->getChildren()) {
+            if (item != mAdvice && item->visible())
+                firstTop = std::min(firstTop.value_or(item->y()), item->y());
+        }
+        const double restY = mGroupTechTree->y() - mItemsDrop;
+        if (firstTop)
+            drop = std::max(0.0, *coveredBottom + ITEMS_GAP - restY - *firstTop * mGroupTechTree->scaleY());
+    }
+    if (drop == mItemsDrop)
+        return;
+    mGroupTechTree->setY(mGroupTechTree->y() - mItemsDrop + drop);
+    if (mAdvice && mGroupTechTree->scaleY() > 0)
+        mAdvice->setY(mAdvice->y() + (mItemsDrop - drop) / mGroupTechTree->scaleY());
+    mItemsDrop = drop;
+    scrollBy(0);
 }
 
 void TechScreenBase::onDrag(Event& event) {

@@ -2,6 +2,8 @@
 
 #include "screens/base/Screen.h"
 
+#include <optional>
+
 class IPropertyManager;
 
 /// How far the player is with one technology.
@@ -44,6 +46,9 @@ public:
 
     /// Redraws every item from the research manager.
     void updateTechScreen();
+    /// Upright, the items start below `coveredBottom`, in the page's design pixels from the top of its window, while
+    /// something of the HUD hangs over them there; the line of advice keeps its place. None puts them back.
+    void keepItemsBelow(std::optional<double> coveredBottom);
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -84,6 +89,9 @@ private:
     void scrollBy(int distance);
 
     Ref<FXElement> mGroupTechTree;
+    Ref<FXElement> mAdvice;
+    /// How far the items stand lower than the layout puts them.
+    double mItemsDrop = 0;
     /// Never seen: it takes the drags that begin between the items.
     Ref<FXImage> mBackground;
     double mLastTouchY = 0;

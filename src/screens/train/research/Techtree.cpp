@@ -18,6 +18,7 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/train/research/TechScreenCoupling.h"
 #include "screens/train/research/TechScreenDetail.h"
 #include "screens/train/research/TechScreenOverview.h"
@@ -186,6 +187,22 @@ void Techtree::onPageDisposed() {
 void Techtree::setMargins() {
     const int bars = require("mActionBar")->visible() + require("mSubTabBar")->visible();
     mMarker->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, bars * BOTTOM_BAR_HEIGHT);
+}
+
+void Techtree::update(double delta) {
+    Screen::update(delta);
+    // The bubble of the chosen job stays over the tree, so the tree starts below it.
+    if (isPortrait() && mActiveTechScreen && mActiveTechScreen->parent() == mMarker)
+        mActiveTechScreen->keepItemsBelow(questBubbleBottom());
+}
+
+std::optional<double> Techtree::questBubbleBottom() const {
+    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    const Ref<QuestBubbleCtrl> quests = hud ? hud->questBubbleCtrl() : nullptr;
+    if (!quests || !quests->bubbleVisible() || !quests->bubble()->getAbsoluteVisibility() ||
+        mMarker->getAbsoluteScaleY() <= 0)
+        return std::nullopt;
+    return (quests->bubble()->getAbsoluteBounds().bottom() - mMarker->getAbsoluteY()) / mMarker->getAbsoluteScaleY();
 }
 
 void Techtree::onButtonClick(FXButton& button) {

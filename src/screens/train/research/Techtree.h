@@ -22,6 +22,7 @@ public:
 
     void onButtonClick(FXButton& button) override;
     void onRadioButtonClick(FXRadioButton& radio) override;
+    void update(double delta = 0) override;
     void dispose() override;
 
 private:
@@ -44,6 +45,9 @@ private:
     void onPageLoaded();
     void onPageDisposed();
     void setMargins();
+    /// Upright, the quest bubble of the HUD hangs over the top of the page while it shows: where it ends, in the page's
+    /// design pixels from the top of its window.
+    std::optional<double> questBubbleBottom() const;
 
     void onUpgrade(Event& event);
     void onInvested(int techID, int pageID, bool isComplete);
