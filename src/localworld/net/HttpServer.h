@@ -6,10 +6,6 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace localworld {
 
 struct HttpRequest {
@@ -31,7 +27,8 @@ struct HttpReply {
     bool cutOff = false;
 };
 
-/// Answers POST requests on a loopback port, on threads of its own, until it is destroyed.
+/// Answers POST requests on a loopback port, on threads of its own, until it is destroyed. A connection stays open for
+/// the client's next request; destroying the server ends the idle ones at once.
 class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
@@ -44,7 +41,14 @@ public:
     int port() const { return mPort; }
 
 private:
-    std::unique_ptr<httplib::Server> mServer;
+    class Library;
+
+    void acceptConnections();
+    void serve(int socket);
+
+    std::unique_ptr<Library> mServer;
+    /// Readable once the server is being destroyed.
+    int mStop = -1;
     std::thread mThread;
     int mPort = 0;
 };
