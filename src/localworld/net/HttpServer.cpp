@@ -198,6 +198,9 @@ void HttpServer::acceptConnections() {
         }
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        // A client that stops reading holds up a long answer for no longer than this.
+        const timeval patience{.tv_sec = PATIENCE_MS / 1000, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         std::erase_if(connections, [](const std::future<void>& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
