@@ -157,7 +157,29 @@ void CorporationManager::leaveCorporation(const Callback<>& cb) {
         handleLeaveCorporation();
         cb();
     };
-    callForAssociation("leave", {}, {this, onLeft});
+    // The server says yes to a leave it carried out. Any other answer leaves it unknown whether he is still in, so the
+    // record is read again: dropping the association on it alone would part the game from the server until a restart.
+    const auto onAnswer = [=, this](const DataObject& answer) {
+        if (answer.value.isBool() && answer.value.toBool())
+            onLeft();
+        else
+            checkLeft({this, onLeft});
+    };
+    callForAssociation("leave", {}, {this, onAnswer});
+}
+
+void CorporationManager::checkLeft(const Callback<>& onLeft) {
+    const auto onRecord = [=, this](const DataObject& answer) {
+        if (!answer.value["ID"])
+            return;
+        if (!listsPlayer(answer.value["member"])) {
+            onLeft();
+            return;
+        }
+        applyAnswer(answer.value);
+        core()->dispatchEvent(CoreEvents::EVENT_UPDATE_DATA);
+    };
+    callForAssociation("get", {getID()}, {this, onRecord});
 }
 
 void CorporationManager::inviteUser(const std::string& userID, const Callback<>& cb) {

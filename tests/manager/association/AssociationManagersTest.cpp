@@ -231,6 +231,29 @@ TEST_F(AssociationManagers, WhatAnOutsiderSendsIsCheckedWithTheServer) {
     EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK));
 }
 
+TEST_F(AssociationManagers, ALeaveAnsweredWithoutAYesKeepsWhatTheServerStillHolds) {
+    const auto association = startAssociation();
+    listenTo({EVENT_CORPORATION_LEAVE, EVENT_CORPORATION_KICK});
+    int left = 0;
+    for (const Value& broken : {Value(), Value("wrong"), Value(12)}) {
+        world->steering().answer("Corporation.leave", broken);
+        association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
+        pass(ServerInterface::CALL_LOCK_IN_MS);
+        EXPECT_TRUE(association->hasCorporation()) << toJson(broken);
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_THAT(takeEvents(), testing::IsEmpty());
+
+    // The record read again shows him out: the leave went through, and the game follows it.
+    world->steering().answer("Corporation.leave", Value());
+    world->steering().answer("Corporation.get", recordWithoutPlayer());
+    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
+    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_FALSE(association->hasCorporation());
+    EXPECT_EQ(left, 1);
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE));
+}
+
 TEST_F(AssociationManagers, TheLastLevelStaysTheLast) {
     record.set("level", 14);
     const auto association = startAssociation();
