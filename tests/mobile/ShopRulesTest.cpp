@@ -59,6 +59,13 @@ TEST(ShopRulesTest, PackagesKeepTheTextOrderAndNeedAStoreProduct) {
     EXPECT_EQ(rows[0].second["productId"], "gold.10");
     EXPECT_EQ(rows[1].second["productId"], "gold.9");
     EXPECT_EQ(ContainerMTXProduct::shownTitle("550 gold (Zarventhal)"), "550 gold ");
+    const std::pair<const char*, int> repeating[] = {{"550 gold ", 550}, {"1,200 Gold", 1200}};
+    for (const auto& [title, credit] : repeating)
+        EXPECT_TRUE(ContainerMTXProduct::titleRepeatsAmount(title, credit)) << title;
+    const std::pair<const char*, int> naming[] = {
+        {"Chest of gold", 6500}, {"550 gold and a livery", 550}, {"500 gold", 550}, {"", 550}};
+    for (const auto& [title, credit] : naming)
+        EXPECT_FALSE(ContainerMTXProduct::titleRepeatsAmount(title, credit)) << title;
     EXPECT_EQ(ContainerMTXProduct::iconOf(3), "Icons/IcoGoldPackage-3");
     EXPECT_EQ(ContainerMTXProduct::iconOf(17), "Icons/IcoGoldPackage-28");
 }

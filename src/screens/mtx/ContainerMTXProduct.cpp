@@ -1,10 +1,12 @@
 #include "screens/mtx/ContainerMTXProduct.h"
 
+#include "base/Text.h"
 #include "mobile/ReceiptBooking.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -24,14 +26,35 @@ ContainerMTXProduct::ContainerMTXProduct(const FXScreen& tab, Value package, Val
     setHeight(row->height());
     setName("mPackage" + mPackage["id"].toString());
     row->require("mTextDescription")->setLiteralText(mPackage["credit"].toString());
-    const std::string title = mProduct["title"].toString();
-    row->require("mTextTitle")->setLiteralText(Utils::isAndroid() ? shownTitle(title) : title);
+    const std::string storeTitle = mProduct["title"].toString();
+    const std::string title = Utils::isAndroid() ? shownTitle(storeTitle) : storeTitle;
+    row->require("mTextTitle")->setLiteralText(title);
+    if (titleRepeatsAmount(title, mPackage["credit"].toInt())) {
+        // The amount alone then, in the middle of the row.
+        row->require("mTextTitle")->setVisible(false);
+        const Ref<FXElement> amount = row->require("mGroupAmount");
+        amount->setY((row->height() - amount->height()) / 2);
+    }
     row->require("mTextPrice")->setLiteralText(mProduct["priceText"].toString());
     row->require("mImgIcon")->setImage(iconOf(mPackage["id"].toInt()));
 }
 
 std::string ContainerMTXProduct::shownTitle(std::string_view storeTitle) {
     return std::string(storeTitle.substr(0, storeTitle.find('(')));
+}
+
+bool ContainerMTXProduct::titleRepeatsAmount(std::string_view title, int credit) {
+    const std::vector<std::string> words = split(trim(title), " ");
+    if (words.empty() || words.size() > 2)
+        return false;
+    std::string digits;
+    for (const char c : words.front()) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digits += c;
+        else if (c != ',' && c != '.')
+            return false;
+    }
+    return !digits.empty() && digits == std::to_string(credit);
 }
 
 std::string ContainerMTXProduct::iconOf(int packageNumber) {

@@ -12,6 +12,8 @@ public:
 
     /// The store's title without the app's name, which the store adds in parentheses.
     static std::string shownTitle(std::string_view storeTitle);
+    /// Whether a title says no more than the amount that the row shows above it, as "1,200 gold" does for 1200.
+    static bool titleRepeatsAmount(std::string_view title, int credit);
     /// The picture of a package number.
     static std::string iconOf(int packageNumber);
 
