@@ -136,6 +136,20 @@ TEST_F(ContentBuildTest, OneSourceGivesALayoutAndItsPortraitTwin) {
     EXPECT_THAT(parts, ElementsAre("mSkin0x22303A", "mLabel", "tButton_1", "tButton_2"));
 }
 
+TEST_F(ContentBuildTest, ASpreadGivesEachChildItsShareOfTheSpan) {
+    const BuildReport report = buildLayout(R"(<layout>
+        <spread span="600" gap="0"><group share="2"/><group/><group/></spread>
+      </layout>)");
+    ASSERT_THAT(report.errors, IsEmpty());
+
+    std::vector<std::string> places;
+    for (const Node& child : parseXml(built("UI/shared/Test.xml"), "").children.at(1).children) {
+        EXPECT_FALSE(child.has("share"));
+        places.push_back(child.get("x") + " " + child.get("width"));
+    }
+    EXPECT_THAT(places, ElementsAre("-150 300", "75 150", "225 150"));
+}
+
 TEST_F(ContentBuildTest, NamesTheMistakesOfALayoutWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<buton/>)", "\"buton\" is neither"},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace content {
 
@@ -71,19 +72,26 @@ void placeStack(Node& stack) {
     }
 }
 
+/// A child's `share` (1 by default) is its part of the span, so that a long word can have a wider place.
 void placeSpread(Node& spread) {
     const double span = toNumber(spread.take("span").value_or(COLUMN_SPAN));
     const double gap = toNumber(spread.take("gap").value_or("16"));
-    const double step = (span + gap) / static_cast<double>(spread.children.size());
-    double centre = (step - gap - span) / 2;
+    std::vector<double> shares;
     for (Node& child : spread.children) {
+        shares.push_back(toNumber(child.take("share").value_or("1")));
+    }
+    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
+    double left = -span / 2;
+    for (size_t index = 0; index < spread.children.size(); ++index) {
+        Node& child = spread.children[index];
+        const double step = (span + gap) * shares[index] / total;
         child.set("halign", "center");
-        child.set("x", std::to_string(std::lround(centre)));
+        child.set("x", std::to_string(std::lround(left + (step - gap) / 2)));
         child.setIfAbsent("width", std::to_string(std::lround(step - gap)));
         for (const auto& [key, value] : spread.attributes) {
             child.setIfAbsent(key, value);
         }
-        centre += step;
+        left += step;
     }
 }
 
