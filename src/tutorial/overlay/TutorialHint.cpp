@@ -376,7 +376,8 @@ void TutorialHint::keepLargeBubbleBelowPanels() {
         if (!panel || panel->isDisposed() || !panel->getAbsoluteVisibility())
             continue;
         const Rect bounds = panel->getAbsoluteBounds();
-        if (bounds.right() <= rest.x || bounds.x >= rest.right() || bounds.bottom() <= rest.y)
+        if (bounds.right() <= rest.x || bounds.x >= rest.right() || bounds.bottom() <= rest.y ||
+            bounds.y >= rest.bottom())
             continue;
         drop = std::max(drop, std::min(lowest, (bounds.bottom() - rest.y) / scale + BUBBLE_CLEARANCE));
     }

@@ -75,6 +75,34 @@ TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndThe
     play("lint\n");
 }
 
+TEST_F(TutorialConductorLandscape, HisLargeBubbleDropsBelowAPanelOverItButNotForOneBelowIt) {
+    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+    const Ref<FXElement> bubble = hint->require("mGroupFullscreenTablet")->require("mBtTutorialBubble");
+    const Rect rest = bubble->getAbsoluteBounds();
+    const double scale = FXUI::getInstance()->getAbsoluteScaleY();
+    const auto panelAt = [&](double y, double height) {
+        const Ref<FXElement> panel = make<FXElement>();
+        panel->setX(rest.x / scale);
+        panel->setY(y / scale);
+        panel->setWidth(rest.width / scale);
+        panel->setHeight(height / scale);
+        FXUI::getInstance()->addChild(panel);
+        hint->keepBubbleBelow(panel);
+        play("wait 100\n");
+        return panel;
+    };
+    // A strip under its foot, such as a notice's, takes nothing from it.
+    const Ref<FXElement> below = panelAt(rest.bottom() + 2, 8);
+    EXPECT_EQ(bubble->getAbsoluteBounds().y, rest.y);
+    below->dispose();
+    // A panel reaching down over its top sends it lower.
+    const Ref<FXElement> over = panelAt(rest.y - 100, 110);
+    EXPECT_GT(bubble->getAbsoluteBounds().y, rest.y + 10);
+    over->dispose();
+    play("wait 100\n");
+    EXPECT_EQ(bubble->getAbsoluteBounds().y, rest.y);
+}
+
 TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheGoodItLacks) {
     for (int step = 6; step <= 8; ++step)
         play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
