@@ -1,6 +1,8 @@
 #include "tutorial/overlay/TutorialHint.h"
 
+#include "drive/ElementQuery.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
@@ -109,11 +111,26 @@ TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheG
     const Ref<FXElement> arrow = TutorialCore::getInstance()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());
     // The goods come by their price, so the first bar is the grain's, the one short of the mark.
-    const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
+    const Ref<FXElement> details = FXUI::getInstance()->require("TutorialCityDetails");
+    const Ref<FXElement> rows = details->require("mLbRequiredGoods");
     const Rect bar = rows->require("mBarSupply")->getAbsoluteBounds();
     EXPECT_EQ(rows->require("mBarSupply.mBar")->image(), "SpriteUIMeterStandardRed");
-    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, bar.center().x, 2);
-    EXPECT_LE(arrow->getAbsoluteBounds().bottom(), bar.y + 1);
+    Rect reach = arrow->getAbsoluteBounds();
+    EXPECT_GT(reach.center().x, bar.x);
+    EXPECT_LT(reach.center().x, bar.right());
+    EXPECT_LE(reach.bottom(), bar.y + 1);
+    // It stands in the gap between the lines' names and their values above the row, also at the top of its bob.
+    const double bob = 50 * arrow->getAbsoluteScaleX();
+    reach = {reach.x, reach.y - bob, reach.width, reach.height + bob};
+    for (const Ref<FXElement>& element : drive::shownElements()) {
+        const Ref<FXText> text = element.as<FXText>();
+        if (!text || !details->isDescendant(element) || text->displayText().empty())
+            continue;
+        Rect letters = text->getTextBounds();
+        letters.x += text->getAbsoluteX();
+        letters.y += text->getAbsoluteY();
+        EXPECT_TRUE(letters.intersection(reach).inflated(-1, -1).isEmpty()) << text->displayText();
+    }
 }
 
 TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
