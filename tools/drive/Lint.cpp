@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "drive/ElementQuery.h"
 #include "platform/text/Regex.h"
+#include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXTextInput.h"
@@ -67,6 +68,12 @@ public:
             mLargeBubble = bubble;
             mFigures.push_back(bubble);
         }
+        // A notice that rests over the lesson's words hides them for as long as it stays.
+        const Ref<SMSWidget> notice = TutorialCore::existing()->tutorialSMSWidget();
+        if (const Ref<FXElement> toast =
+                notice && notice->parent() ? notice->searchElementByName("mNotificationDefault") : nullptr;
+            toast && isShown(*toast))
+            mNotice = toast;
     }
 
     std::vector<std::string> run() {
@@ -146,6 +153,15 @@ private:
         checkOnScreen(text, letters);
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
+        checkNotice(text, clipped(text, letters));
+    }
+
+    void checkNotice(const FXElement& text, const Rect& letters) {
+        if (!mNotice || !mHint->isDescendant(Ref<FXElement>(const_cast<FXElement*>(&text))) ||
+            !drawnAfter(*mNotice, text))
+            return;
+        if (!visibleArea(*mNotice).intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty())
+            report(text, "notice", "lies under the tutorial's notice");
     }
 
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
@@ -167,6 +183,7 @@ private:
     const Ref<TutorialHint> mHint = shownHint();
     std::vector<Ref<FXElement>> mFigures;
     Ref<FXElement> mLargeBubble;
+    Ref<FXElement> mNotice;
     Ref<FXElement> mStation;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;

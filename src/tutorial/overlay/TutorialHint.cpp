@@ -315,43 +315,60 @@ void TutorialHint::keepClearOfSidePanel() {
             shift = 0;
     }
     // A notice stands in the middle of the map beside the panel, clear of him.
-    if (const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
-        notice && notice->x() != shift / 2)
-        notice->setX(shift / 2);
-    if (!mConductor || !mTooltip)
-        return;
-    if (shift != mSidePanelShift) {
-        mSidePanelShift = shift;
-        mConductor->setX(mConductorX + shift);
-        mTooltip->setX(shift);
+    const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
+    double noticeX = shift / 2;
+    if (mConductor && mTooltip) {
+        if (shift != mSidePanelShift) {
+            mSidePanelShift = shift;
+            mConductor->setX(mConductorX + shift);
+            mTooltip->setX(shift);
+        }
+        if (!isPortrait())
+            noticeX = placeLargeBubbleBeside(shift, notice).value_or(noticeX);
     }
-    if (!isPortrait())
-        placeLargeBubbleBeside(shift);
+    if (notice && notice->x() != noticeX)
+        notice->setX(noticeX);
 }
 
-void TutorialHint::placeLargeBubbleBeside(double shift) {
-    if (!mBubbleFullscreen)
-        return;
+std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice) {
+    if (!mBubbleFullscreen || getAbsoluteScaleX() <= 0)
+        return std::nullopt;
     // It follows him, and narrows before the map's buttons on the right rather than cover them.
+    const double scale = getAbsoluteScaleX();
     double right = width();
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
     if (hud && !mMapButtons.get())
         mMapButtons = hud->searchElementByName("mGroupMapButtons");
     if (const Ref<FXElement> buttons = mMapButtons.lock();
-        buttons && !buttons->isDisposed() && buttons->getAbsoluteVisibility() && getAbsoluteScaleX() > 0)
-        right = std::min(right, (buttons->getAbsoluteX() - getAbsoluteX()) / getAbsoluteScaleX() - BUBBLE_CLEARANCE);
-    const double bubbleWidth =
-        std::clamp(right - mBubbleFullscreenX - shift, std::min(MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth),
-                   mBubbleFullscreenWidth);
-    const double x = std::max(mBubbleFullscreenX, std::min(mBubbleFullscreenX + shift, right - bubbleWidth));
+        buttons && !buttons->isDisposed() && buttons->getAbsoluteVisibility())
+        right = std::min(right, (buttons->getAbsoluteX() - getAbsoluteX()) / scale - BUBBLE_CLEARANCE);
+    const double left = mBubbleFullscreenX + shift;
+    const double narrowest = std::min(MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth);
+    // A notice rests at the foot of the screen, where the bubble stands: while both show, the notice stands at the
+    // right end and the bubble narrows before it, as long as it keeps its room beside him.
+    std::optional<double> noticeX;
+    const Ref<FXElement> toast = notice ? notice->searchElementByName("mNotificationDefault") : nullptr;
+    if (toast && notice->parent() && notice->getAbsoluteVisibility() && mFullscreen &&
+        mFullscreen->getAbsoluteVisibility() && mBubbleFullscreen->visible()) {
+        notice->calc();
+        const Rect bounds = toast->getAbsoluteBounds();
+        const double toastLeft = width() - BUBBLE_CLEARANCE - bounds.width / scale;
+        if (toastLeft - BUBBLE_CLEARANCE - left >= narrowest) {
+            noticeX = toastLeft - (bounds.x - notice->getAbsoluteX()) / scale;
+            right = std::min(right, toastLeft - BUBBLE_CLEARANCE);
+        }
+    }
+    const double bubbleWidth = std::clamp(right - left, narrowest, mBubbleFullscreenWidth);
+    const double x = std::max(mBubbleFullscreenX, std::min(left, right - bubbleWidth));
     if (x != mBubbleFullscreen->x())
         mBubbleFullscreen->setX(x);
-    if (bubbleWidth == mBubbleFullscreen->width())
-        return;
-    mBubbleFullscreen->setWidth(bubbleWidth);
-    if (mBubbleText)
-        fitToText(*mBubbleFullscreen, *mBubbleText);
+    if (bubbleWidth != mBubbleFullscreen->width()) {
+        mBubbleFullscreen->setWidth(bubbleWidth);
+        if (mBubbleText)
+            fitToText(*mBubbleFullscreen, *mBubbleText);
+    }
+    return noticeX;
 }
 
 void TutorialHint::keepBubbleBelow(const Ref<FXElement>& panel) {

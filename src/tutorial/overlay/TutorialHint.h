@@ -3,6 +3,7 @@
 #include "tutorial/screens/TutorialScreen.h"
 
 class InterfaceAnimationController;
+class SMSWidget;
 class TutorialStep;
 
 /// The tutorial's talking layer: the conductor, whom the player can tap, his two speech bubbles (a large one for
@@ -52,8 +53,9 @@ private:
     /// In landscape the conductor and his bubbles stand beside the panel that a screen opens on the left, whose texts
     /// and buttons he would cover, also while a step dims the screen.
     void keepClearOfSidePanel();
-    /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons.
-    void placeLargeBubbleBeside(double shift);
+    /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons and
+    /// of a notice that shows with it; the x at which that notice stands aside, if it does.
+    std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.

@@ -1,5 +1,8 @@
 #include "tutorial/screens/station/TutorialStation.h"
 
+#include "drive/Lint.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -13,6 +16,7 @@
 #include "tutorial/steps/TutorialStep.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +64,40 @@ protected:
                          "expect mTextCurrentEffect text {}\nexpect mTextNextEffect text {}\n"
                          "expect mTextLevelMaxLevel text ^{}$\n",
                          lesson.buildingType, lesson.step, lesson.current, lesson.next, lesson.maximum));
+    }
+
+    /// In landscape a notice that comes while the large bubble stands below the details at the foot of the screen
+    /// rests beside it, so that the notice, the lesson and the upgrade all show; once it has gone the bubble widens.
+    void expectNoticeBesideTheBubble() {
+        const Ref<FXElement> bubble =
+            tutorial()->gameOverlay()->tutorialHint()->getElementByName("mGroupFullscreenTablet.mBtTutorialBubble");
+        const double width = bubble->width();
+        tutorial()->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
+        play("wait 1000\n");
+        const Ref<FXElement> toast = tutorial()->tutorialSMSWidget()->require("mNotificationDefault");
+        ASSERT_TRUE(toast->getAbsoluteVisibility());
+        const Rect notice = toast->getAbsoluteBounds();
+        const Rect panel = FXUI::getInstance()->require("TutorialBuildingDetails.mImgPanel")->getAbsoluteBounds();
+        EXPECT_TRUE(notice.intersection(bubble->getAbsoluteBounds()).isEmpty());
+        EXPECT_TRUE(notice.intersection(panel).isEmpty());
+        EXPECT_LE(notice.right(), FXUI::getInstance()->getAbsoluteWidth());
+        EXPECT_GT(bubble->getAbsoluteBounds().y, panel.bottom());
+        EXPECT_GE(bubble->getAbsoluteBounds().bottom(), bubble->require("mTextDialog")->getAbsoluteBounds().bottom());
+        saveShot(shotName("tutorial-building-details-notice"));
+        play("lint\n");
+        // Where it stood before, over the lesson's words.
+        const double x = tutorial()->tutorialSMSWidget()->x();
+        std::vector<FXElement*> ancestors;
+        tutorial()->tutorialSMSWidget()->setX(0);
+        for (FXElement* element = toast.get(); element; element = element->parent().get())
+            ancestors.insert(ancestors.begin(), element);
+        for (FXElement* element : ancestors)
+            element->calc();
+        EXPECT_THAT(drive::lintInterface(), testing::Contains(testing::HasSubstr("lies under the tutorial's notice")));
+        tutorial()->tutorialSMSWidget()->setX(x);
+        play("wait 8000\n");
+        EXPECT_FALSE(tutorial()->tutorialSMSWidget()->parent());
+        EXPECT_EQ(bubble->width(), width);
     }
 
     /// The upgrade closes the details and raises the building by one level, in the station and in the account.
@@ -163,6 +201,8 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     saveShot(shotName("tutorial-station-hall"));
     const Lesson hall{2, 128, "^Tracks: 4$", "^Tracks: 6$", "30"};
     openDetails(hall);
+    if (!GetParam())
+        expectNoticeBesideTheBubble();
     play("tap mBtTutorialBubble\nuntil-step 129\n");
     saveShot(shotName("tutorial-building-details-hall"));
     raise(hall, "mBuilding02");
