@@ -2,7 +2,6 @@
 
 #include "enums/vestrel/BuildingTypes.h"
 #include "screens/station/StationPictures.h"
-#include "utils/Utils.h"
 
 namespace TutorialRules {
 
@@ -15,7 +14,7 @@ bool opensBuildingDetails(int buildingType, std::string_view awaitedName) {
 }
 
 std::string buildingContainerName(int buildingType) {
-    return "mBuilding" + Utils::ndigits(StationPictures::layoutNumber(StationPictures::slotOf(buildingType)), 2);
+    return StationPictures::labelName(StationPictures::slotOf(buildingType));
 }
 
 } // namespace TutorialRules

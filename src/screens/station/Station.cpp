@@ -35,7 +35,6 @@
 #include "utils/timer/TimerManager.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 
@@ -61,10 +60,6 @@ constexpr double PULSE_STEP = 0.02;
 constexpr double PULSE_LOW = 0.6;
 /// Keeps the status bar free above an upgrade screen.
 constexpr int UPGRADE_SCREEN_TOP = 104;
-
-std::string layoutNumber(int slot) {
-    return fmt::format("{:02}", StationPictures::layoutNumber(slot));
-}
 
 bool isMarker(const FXElement& element) {
     const auto named = [](const FXElement& each) {
@@ -241,7 +236,7 @@ void Station::updateStation() {
             continue;
         const int type = StationManager::getBEID(slot);
         const int level = shownLevel(type);
-        const Ref<FXElement> levelText = require("mBuilding" + layoutNumber(slot))->require("mLabel");
+        const Ref<FXElement> levelText = require(StationPictures::labelName(slot))->require("mLabel");
         if (levelText->text() != Locale::number(level)) {
             const int previous = mPreviousUserID ? buildings->getBuildingLevel(type, *mPreviousUserID) : -1;
             mArt->updateBuildingPic(slot, picture, previous);
@@ -435,7 +430,7 @@ void Station::collectPrestige(const Ref<FXElement>& marker) {
 void Station::addConstruction(int slot, double progress, int remaining) {
     removeConstruction(slot);
     Construction& construction = mConstructions[size_t(slot)];
-    const Ref<FXElement> holder = require("mBuilding" + layoutNumber(slot))->require("mConstrMarker");
+    const Ref<FXElement> holder = require(StationPictures::labelName(slot))->require("mConstrMarker");
     construction.bar = createElement("tUIButtonExpansion");
     holder->addChild(construction.bar);
     const Ref<FXProgressBar> bar = construction.bar->require<FXProgressBar>("mBarConstruction");

@@ -58,6 +58,14 @@ int layoutNumber(int slot) {
     return slot < FIRST_SLOT_AFTER_GAP ? slot + 1 : slot + 2;
 }
 
+std::string labelName(int slot) {
+    return fmt::format("mBuilding{:02}", layoutNumber(slot));
+}
+
+std::string markerName(int slot) {
+    return fmt::format("mMarker{:02}", layoutNumber(slot));
+}
+
 int artNumber(int slot, int level) {
     if (!isSlot(slot))
         return 1;

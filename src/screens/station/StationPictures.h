@@ -22,6 +22,9 @@ int buildingType(int slot);
 int slotOf(int buildingType);
 /// The two digits in the names of a slot's scene elements; there is no 07.
 int layoutNumber(int slot);
+/// The names of a slot's label and of its marker in the scene: "mBuilding03" and "mMarker03".
+std::string labelName(int slot);
+std::string markerName(int slot);
 
 /// A level below 1, as for a building without a record, or beyond the row gives the row's last art number.
 int artNumber(int slot, int level);

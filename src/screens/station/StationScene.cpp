@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 
@@ -23,10 +22,6 @@ constexpr double LABEL_MARGIN = 8;
 /// How finely the resting places are looked for, and the share of the way that the glide to one goes in a frame.
 constexpr double REST_SEARCH_STEP = 4;
 constexpr double GLIDE_SHARE = 0.25;
-
-std::string layoutNumber(int slot) {
-    return fmt::format("{:02}", StationPictures::layoutNumber(slot));
-}
 
 uint32_t argbOf(const Pixel& pixel) {
     return uint32_t(pixel.a) << 24 | pixel.rgb();
@@ -210,7 +205,7 @@ Ref<FXImage> StationScene::building(int slot) const {
 }
 
 Ref<FXElement> StationScene::label(int slot) const {
-    return isSlot(slot) ? mLayout->searchElementByName("mBuilding" + layoutNumber(slot)) : nullptr;
+    return isSlot(slot) ? mLayout->searchElementByName(StationPictures::labelName(slot)) : nullptr;
 }
 
 double StationScene::labelCentre(int slot) const {
@@ -222,7 +217,7 @@ void StationScene::placeBuilding(int slot, int level, const std::string& name) {
     const Ref<Image> image = mArt->getBuilding(slot);
     if (!image || isPlaced(slot))
         return;
-    const Ref<FXImage> picture = mLayout->require<FXImage>("mMarker" + layoutNumber(slot));
+    const Ref<FXImage> picture = mLayout->require<FXImage>(StationPictures::markerName(slot));
     mBuildings[size_t(slot)] = picture;
     // The sequence loads the picture of the level that the source gives.
     const Point offset = mArt->getPositionOffset(slot);
