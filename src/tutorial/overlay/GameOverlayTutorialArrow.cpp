@@ -1,0 +1,260 @@
+// How the tutorial's HUD points at the control that a step waits for: the target's search, and the arrow that
+// follows it.
+
+#include "tutorial/overlay/GameOverlayTutorial.h"
+
+#include "platform/window/Stage.h"
+#include "region/objects/MapObject.h"
+#include "region/trains/FXRegion.h"
+#include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
+#include "tutorial/InterfaceAnimationController.h"
+#include "tutorial/TutorialProperties.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrainIndicator.h"
+#include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
+#include "tutorial/screens/research/TutorialTechTree.h"
+#include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+#include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
+#include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/steps/TutorialStep.h"
+#include "utils/Utils.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace TutorialProperties;
+
+namespace {
+
+constexpr const char* ARROW_TEMPLATE = "tSpriteTutorialArrow";
+/// How far the arrow bobs, in design pixels, and how long one sweep takes.
+constexpr double ARROW_BOB = 50;
+constexpr double ARROW_SWEEP_SECONDS = 0.5;
+/// An element's layout settles before the arrow is placed on it.
+constexpr int ARROW_DELAY_MS = 5;
+/// The research tree's page has laid out its items by then; a page still loading is asked again as often.
+constexpr int RESEARCH_TARGET_DELAY_MS = 50;
+/// The steps whose control lies in the train details or the schedule editor, not in the HUD.
+constexpr int STEP_NEXT_TRAIN = 106;
+constexpr int STEP_FIRST_SCHEDULE_START = 38;
+constexpr int STEP_BOARDS_SCHEDULE_START = 167;
+
+} // namespace
+
+// The target
+
+void GameOverlayTutorial::disableHighlight() {
+    if (mHighlightLayer)
+        mHighlightLayer->setVisible(false);
+    if (const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial())
+        map->disableHightlight();
+    removeArrow();
+}
+
+/// The element that the step waits for. Some live where a search of the HUD does not find them, or stand for a
+/// place on the map.
+Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) const {
+    const std::string& name = step.resolveButtonName();
+    if (name == "mBtResearch") {
+        const Ref<FXElement> bar = isPortrait() ? getTabBar() : searchElementByName("mToolbar");
+        return bar ? bar->searchElementByName(name) : nullptr;
+    }
+    if (name == TutorialTrainIndicator::SKIN) {
+        const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+        const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr;
+        return icons ? Ref<FXElement>(icons->trainIndicator()) : nullptr;
+    }
+    if (const std::optional<Ref<FXElement>> inTrainScreens = trainScreenTarget(name, step.number()))
+        return *inTrainScreens;
+    if (step.resolveButtonType() == STATION_OBJECT_TYPE)
+        return stationTarget(step);
+    if (name == "tGroupStationUnselected")
+        return nullptr;
+    return searchElementByName(name);
+}
+
+void GameOverlayTutorial::pointAtResearchTarget(int generation) {
+    delayCall(RESEARCH_TARGET_DELAY_MS, {this, [this, generation] {
+                                             if (generation != mArrowGeneration || !mTechScreen)
+                                                 return;
+                                             if (const Ref<FXElement> target = mTechScreen->targetBtn())
+                                                 setHighlightArrow(target);
+                                             else if (mTechScreen->activeTechScreen())
+                                                 pointAtResearchTarget(generation);
+                                         }});
+}
+
+/// The controls that only the open train details and schedule editor hold. Nothing while the screen that holds one is
+/// not open, and no answer for a control that is looked for in the HUD.
+std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::string& name, int step) const {
+    const Ref<TutorialTrainDetails> details = trainDetails();
+    const Ref<TutorialTabTrainScheduleDialog> dialog = trainScheduleDialog();
+    if (name == "mBtNext" && step == STEP_NEXT_TRAIN)
+        return details ? details->searchElementByName(name) : nullptr;
+    if (name == "mBtUpgradeContainer")
+        return details && details->tabUpgrade() ? details->tabUpgrade()->highlightContainer() : nullptr;
+    if (name == "mBtDeleteStation") {
+        const Ref<FXElement> last = dialog ? dialog->lastStation() : nullptr;
+        return last ? last->searchElementByName(name) : nullptr;
+    }
+    if (name == "mBtOK" && (step == STEP_FIRST_SCHEDULE_START || step == STEP_BOARDS_SCHEDULE_START))
+        return dialog ? dialog->searchElementByName(name) : nullptr;
+    // The editor's clear button, which the lessons point at before and when they ask for it.
+    if (name == "mBtClear" && dialog)
+        return dialog->searchElementByName(name);
+    return std::nullopt;
+}
+
+// The arrow
+
+Ref<FXElement> GameOverlayTutorial::makeArrow() {
+    removeArrow();
+    const Ref<FXElement> shape = LibraryManager::getInstance()->getTemplate(ARROW_TEMPLATE);
+    if (!shape)
+        return nullptr;
+    mHighlightArrow = shape->createInstance();
+    mHighlightArrow->setVisible(false);
+    mHighlightArrow->setClickable(false);
+    return mHighlightArrow;
+}
+
+void GameOverlayTutorial::removeArrow() {
+    ++mArrowGeneration;
+    mArrowAnimCtrl = kill(mArrowAnimCtrl);
+    mArrowTarget.reset();
+    if (const Ref<FXElement> arrow = std::exchange(mHighlightArrow, nullptr)) {
+        arrow->removeFromParent();
+        arrow->dispose();
+    }
+}
+
+void GameOverlayTutorial::setHighlightArrow(const Ref<FXElement>& target, bool headsUp) {
+    if (!target || !mTutorialHint || !makeArrow())
+        return;
+    mTutorialHint->addChild(mHighlightArrow);
+    // Every element that carries an arrow is watched for as long as the HUD lives.
+    registerEventListener(target, DISPOSE_EVENT, {this, &GameOverlayTutorial::onHighlightedDisposed});
+    const double uiScale = FXUI::getInstance()->getAbsoluteScaleX();
+    const int generation = mArrowGeneration;
+    delayCall(ARROW_DELAY_MS, {this, [this, target = Weak<FXElement>(target), headsUp, uiScale, generation] {
+                                   const Ref<FXElement> element = target.lock();
+                                   if (generation != mArrowGeneration || !element || !mHighlightArrow)
+                                       return;
+                                   // Once: later the arrow follows where the player scrolls it.
+                                   if (mTutorialHint)
+                                       mTutorialHint->bringIntoView(*element);
+                                   placeArrow(element, headsUp, uiScale);
+                               }});
+}
+
+/// The arrow stands over the place in the map's overlay, so that it moves with the map, and keeps its size at any
+/// zoom.
+void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<MapObject> place = map ? map->tutorialObject(placeID) : nullptr;
+    if (!place || !place->getImage() || !makeArrow())
+        return;
+    const Ref<FXElement> layer = map->getFX()->getTutorialLayer();
+    (layer ? layer : Ref<FXElement>(map->getFX()))->addChild(mHighlightArrow);
+    mHighlightArrow->calc();
+    // The place's picture lies in its chunk; its position is where the overlay's layers put what stands over it.
+    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5);
+    const double y = std::trunc(place->getPosition().y - 2 * mHighlightArrow->height());
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
+    mHighlightArrow->setScaleX(scale);
+    mHighlightArrow->setScaleY(scale);
+    mArrowTarget = ArrowTarget{.onMap = true};
+    mArrowAnimCtrl =
+        make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB, ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
+/// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does:
+/// it glides to the icon first, which the player could not otherwise bring into view.
+void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    if (!map || !map->trackManager())
+        return;
+    // The step may come before the map has been shown again, which puts the icons up.
+    map->trackManager()->updateBuyMarkers();
+    const Ref<TutorialMapIconLayer> icons = map->iconLayer();
+    const Ref<FXElement> icon = icons ? icons->trackBuyIcon() : nullptr;
+    if (!icon || !makeArrow())
+        return;
+    map->setCamTarget(nullptr);
+    map->setPos({icon->x(), icon->y()});
+    if (TutorialCore::getInstance()->mapCtrl())
+        TutorialCore::getInstance()->mapCtrl()->lockScroll();
+    icons->addChild(mHighlightArrow);
+    mHighlightArrow->calc();
+    mHighlightArrow->setScaleX(icon->scaleX());
+    mHighlightArrow->setScaleY(icon->scaleY());
+    const double iconRadius = icon->width() * 0.5;
+    const double x = std::trunc(icon->x() - mHighlightArrow->width() * 0.5 * icon->scaleX());
+    const double y = std::trunc(icon->y() - (iconRadius + mHighlightArrow->height()) * icon->scaleY());
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    mArrowTarget = ArrowTarget{.onMap = true};
+    kill(mArrowAnimCtrl);
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y - ARROW_BOB * icon->scaleY(),
+                                                        ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
+/// Below a target in the upper quarter of the stage, pointing up, else above it; it bobs away from the target.
+void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale) {
+    target->calc();
+    const Rect bounds = target->getAbsoluteBounds();
+    mHighlightArrow->calc();
+    const double arrowWidth = mHighlightArrow->getAbsoluteWidth();
+    const double arrowHeight = mHighlightArrow->getAbsoluteHeight();
+    const double scale = uiScale > 0 ? uiScale : 1;
+    const bool below = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0;
+    // A target at the display's edge keeps the whole arrow in view.
+    const double centred = bounds.x + bounds.width * 0.5 - arrowWidth * 0.5;
+    const double x = std::trunc(std::clamp(centred, 0.0, Utils::stage()->stageWidth() - arrowWidth) / scale);
+    const double y = std::trunc((below ? bounds.y + bounds.height + arrowHeight : bounds.y - arrowHeight) / scale);
+    mHighlightArrow->setX(x);
+    mHighlightArrow->setY(y);
+    mHighlightArrow->setScaleY(below ? -1 : 1);
+    mArrowTarget = ArrowTarget{.target = target, .left = bounds.x, .top = bounds.y, .headsUp = headsUp};
+    kill(mArrowAnimCtrl);
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + (below ? ARROW_BOB : -ARROW_BOB),
+                                                        ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl->start();
+    mHighlightArrow->setVisible(true);
+}
+
+/// Only the current arrow's target counts: one that an earlier arrow carried may go without taking this one along.
+void GameOverlayTutorial::onHighlightedDisposed(Event& event) {
+    if (mArrowTarget && event.target() == mArrowTarget->target.lock().get())
+        mArrowTarget.reset();
+}
+
+void GameOverlayTutorial::update(double delta) {
+    if (mArrowAnimCtrl)
+        mArrowAnimCtrl->update(delta);
+    if (mHighlightArrow && (mArrowTarget || mHighlightArrow->visible()) && !(mArrowTarget && mArrowTarget->onMap)) {
+        const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;
+        if (!target || target->isDisposed()) {
+            removeArrow();
+        } else if (!target->getAbsoluteVisibility()) {
+            // A button that a screen's opening hid, such as the tab bar's upright, waits under the screen unmarked.
+            mHighlightArrow->setVisible(false);
+        } else if (!mHighlightArrow->visible() || target->getAbsoluteX() != mArrowTarget->left ||
+                   target->getAbsoluteY() != mArrowTarget->top) {
+            // It slides in with its screen, or scrolls with its page.
+            placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
+        }
+    }
+    AbstractGameOverlay::update(delta);
+}
