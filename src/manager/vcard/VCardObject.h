@@ -43,8 +43,6 @@ public:
     void setShowCorporationTitle(bool show) { mShowCorporationTitle = show; }
     bool getShowTrend() const { return mShowTrend; }
     void setShowTrend(bool show) { mShowTrend = show; }
-    /// Only carried for the row.
-    bool getShowCorporationEmblem() const { return mShowCorporationEmblem; }
     void setShowCorporationEmblem(bool show) { mShowCorporationEmblem = show; }
 
 private:

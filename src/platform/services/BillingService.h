@@ -71,8 +71,6 @@ public:
     /// The language in which the store names its products and prices, such as "de-DE".
     std::string language = "en-GB";
     const std::string& serviceType() const { return mServiceType; }
-    /// How many purchases have been finished; for tests.
-    int finishedPurchases() const { return mFinished; }
 
 private:
     void ask(const std::string& action, Value request, void (BillingService::*onAnswer)(const Value&),

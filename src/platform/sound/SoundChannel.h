@@ -24,7 +24,6 @@ public:
     const SoundTransform& soundTransform() const { return mTransform; }
     void setSoundTransform(const SoundTransform& transform);
     void setVolume(double volume) { setSoundTransform({volume, mTransform.pan}); }
-    void setPan(double pan) { setSoundTransform({mTransform.volume, pan}); }
 
     void dispose() override;
 

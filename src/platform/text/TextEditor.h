@@ -16,7 +16,6 @@ public:
     void setRestrict(std::string allowed) { mRestrict = std::move(allowed); }
     const std::string& restrict() const { return mRestrict; }
     void setMultiline(bool multiline) { mMultiline = multiline; }
-    bool isMultiline() const { return mMultiline; }
 
     size_t caret() const { return mCaret; }
     size_t selectionBegin() const { return mCaret < mAnchor ? mCaret : mAnchor; }

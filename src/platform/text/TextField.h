@@ -22,8 +22,6 @@ public:
     const TextFormat& format() const { return mFormat; }
     void setFontSize(double size) { relayout(mFormat.size, size); }
     void setMarkup(bool isMarkup) { relayout(mFormat.isMarkup, isMarkup); }
-    /// Whether a text of several lines that is cut off ends in an ellipsis.
-    bool hasEllipsis() const { return mEllipsis; }
     void setEllipsis(bool ellipsis) { relayout(mEllipsis, ellipsis); }
     void setAlign(TextAlign horizontal, TextAlign vertical);
     void setAutoSize(AutoSize autoSize) { relayout(mAutoSize, autoSize); }

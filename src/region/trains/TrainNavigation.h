@@ -35,7 +35,6 @@ public:
     const std::string& nextStop() const { return mNextStop; }
     /// The schedule row that the train works towards.
     int next() const { return mNext; }
-    void setNext(int row) { mNext = row; }
     /// Where the train is travelling to, while it is.
     const std::string& nextLocation() const { return mNextLocationID; }
     void setNextLocation(std::string id) { mNextLocationID = std::move(id); }
@@ -44,7 +43,6 @@ public:
     void setNextVisibleLocation(std::string id) { mNextVisibleLocationID = std::move(id); }
     /// Where it next loads or unloads, for owners that keep track of that.
     const std::string& nextActionLocation() const { return mNextActionLocationID; }
-    void setNextActionLocation(std::string id) { mNextActionLocationID = std::move(id); }
 
     // Of the last record that found the train on its schedule.
     const std::string& previousCurrentLocation() const { return mPreviousCurrentLocation; }

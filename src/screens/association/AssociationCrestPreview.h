@@ -39,8 +39,6 @@ public:
     void renderPreview(const Request& request);
     /// The crest as last drawn, layer by layer.
     const EmblemData& emblemData() const { return mCrest; }
-    /// The colour last chosen for the layer of that list.
-    std::uint32_t currentColor(int layer) const { return mColors[layer]; }
 
     void dispose() override;
 

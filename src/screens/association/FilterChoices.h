@@ -21,8 +21,6 @@ public:
     /// False for another switch.
     bool onSwitchClick(const FXSwitch& element);
 
-    /// The switch, the town's GUID and the country, as the searches send them.
-    ValueList searchParameters() const { return {mSwitchFlag, mTownID, mCountryID}; }
     bool switchFlag() const { return mSwitchFlag; }
     const std::string& townID() const { return mTownID; }
     int countryID() const { return mCountryID; }

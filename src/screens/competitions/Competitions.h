@@ -27,8 +27,6 @@ public:
     int tabState() const { return mTabState; }
     /// Null until the layout has loaded.
     Ref<AbstractTab> getCurrentTab() const;
-    /// The open full view, or null.
-    const Ref<CompetitionsTabActive>& competitionDialog() const { return mDialog; }
 
     /// The manager's updates, starts and ends of competitions.
     void updateUI(const GameModel& model);

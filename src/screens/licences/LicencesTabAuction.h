@@ -20,7 +20,6 @@ public:
     ~LicencesTabAuction() override;
 
     void updateScreen(const GameModel& model = {}) override;
-    const Ref<LicenceDataAuction>& currentLicence() const { return mCurrentLicence; }
 
     void onButtonClick(FXButton& button) override;
     void onListBoxChange(FXListBox& list) override;

@@ -13,7 +13,6 @@ public:
 
     /// Before the tab first shows.
     void showNextEra();
-    int shownEra() const { return mShownEra; }
 
     /// The goods whose factories first come in that era, in table order.
     static std::vector<int> newGoods(const Value& factories, int era);

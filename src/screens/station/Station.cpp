@@ -215,7 +215,6 @@ void Station::setUpBuilding(int slot) {
         collects ? refreshPrestigeMarker() : require(HOTEL_MARKER.name)->setVisible(false);
     else if (slot == RESTAURANT_SLOT && collects) {
         refreshMoneyMarker(BuildingTypes::RESTAURANT);
-        mListensToUpdate = true;
         registerEventListener(mRegistry.lock(), CoreEvents::UPDATE_EFFECTMANAGER, {this, &Station::updateStation});
     } else if (slot == RESTAURANT_SLOT)
         require(RESTAURANT_MARKER.name)->setVisible(false);

@@ -105,7 +105,6 @@ private:
     Ref<StationScene> mScene;
     std::array<Construction, 11> mConstructions;
     std::map<std::string, Collect, std::less<>> mCollects;
-    bool mListensToUpdate = false;
 
     Ref<AbstractBuildingUpgradeScreen> mUpgradeScreen;
     Ref<StationViewerControl> mViewerBar;

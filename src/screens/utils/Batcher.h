@@ -17,7 +17,6 @@ public:
     void setBatchFunction(const Function& function) { mBatchFunction = function; }
     /// The milliseconds before each call. Even with 0, the call comes on a later frame.
     int delay() const { return mDelay; }
-    void setDelay(int ms) { mDelay = ms; }
 
     void push(Value item) { mQueue.push_back(std::move(item)); }
     void pushAll(const ValueList& items) { mQueue.insert(mQueue.end(), items.begin(), items.end()); }

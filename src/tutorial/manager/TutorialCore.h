@@ -54,7 +54,6 @@ public:
     const Ref<TutorialAccount>& tutorialAccount() const { return mAccount; }
     void setTutorialAccount(const Ref<TutorialAccount>& account) { mAccount = account; }
     const Ref<Layer2D>& regionTutorialLayer2D() const { return mRegionLayer; }
-    void setRegionTutorialLayer2D(const Ref<Layer2D>& layer) { mRegionLayer = layer; }
 
     /// The folder of the map's scenario art under the archive's "region/".
     const std::string& scenarioType() const { return mScenarioType; }

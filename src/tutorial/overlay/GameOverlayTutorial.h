@@ -54,8 +54,6 @@ public:
     void setTrainScheduleDialog(const Ref<TutorialTabTrainScheduleDialog>& dialog);
     /// The visible screen that stands as a panel at the left in landscape: the schedule editor, or the feature screen.
     Ref<FXElement> sidePanel() const;
-    /// The screen type of the last screen id handled.
-    const std::string& lastScreenType() const { return mLastScreenType; }
 
     void showTabBar(bool show = true) override;
     void showToolbar(bool) override {}

@@ -11,7 +11,6 @@ public:
     TutorialStep(std::string id, const Value& row);
 
     const std::string& stepId() const { return mId; }
-    void setStepId(std::string id) { mId = std::move(id); }
     /// The step id as a number; -1 when it is none.
     int number() const;
     const std::string& screenID() const { return mScreenId; }

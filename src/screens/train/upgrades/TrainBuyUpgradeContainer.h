@@ -33,8 +33,6 @@ public:
     int effect() const { return mConstData["effect"].toInt(); }
     int techID() const { return mTechID; }
     bool selected() const { return mSelected; }
-    /// Changes only the flag.
-    void setSelected(bool selected) { mSelected = selected; }
 
 private:
     void onCreate() override;

@@ -22,7 +22,6 @@ public:
 
     const std::string& factoryID() const { return mID; }
     bool scrollOnLoad() const { return mScrollOnLoad; }
-    void setScrollOnLoad(bool scrollOnLoad) { mScrollOnLoad = scrollOnLoad; }
     /// The tab shown.
     const Ref<TutorialScreen>& currentTab() const { return mCurrentTab; }
 

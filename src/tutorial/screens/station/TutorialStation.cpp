@@ -3,6 +3,7 @@
 #include "screens/station/StationManager.h"
 #include "screens/station/StationPictures.h"
 #include "screens/station/StationScene.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
