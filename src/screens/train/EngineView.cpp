@@ -3,6 +3,8 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "enums/vestrel/UpgradeTypes.h"
 #include "manager/train/TrainUtils.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "screens/utils/ColorUtils.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -116,6 +118,23 @@ void coverFrame(const FXElement& frame, FXElement& picture, double width, double
     const double scale = std::max(frame.rawHeight() / height, frame.rawWidth() / width);
     picture.setWidth(width * scale);
     picture.setHeight(height * scale);
+}
+
+std::string showroomPicture(const std::string& appURL) {
+    return appURL + "images/ImgBackgroundTrainBuy-1024.png";
+}
+
+void showShowroom(FXElement& layout, const Ref<Texture>& picture) {
+    layout.require<FXImage>("tSpritePanel")->setImage(make<Image>(picture));
+    layout.require("mGroupBackground")->setVisible(true);
+    fitShowroom(layout, picture);
+}
+
+void fitShowroom(FXElement& layout, const Ref<Texture>& picture) {
+    if (!picture)
+        return;
+    const Ref<FXElement> frame = layout.require("mGroupBackground");
+    coverFrame(*frame, *frame->require("tSpritePanel"), picture->width(), picture->height());
 }
 
 std::string slotsIcon(int slots) {

@@ -8,6 +8,7 @@
 
 class FXElement;
 class FXImage;
+class Texture;
 class Value;
 
 /// What an engine can do.
@@ -40,6 +41,12 @@ void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinI
 
 /// Sizes a picture of `width` by `height` so that it covers the frame, keeping its proportions.
 void coverFrame(const FXElement& frame, FXElement& picture, double width, double height);
+/// The showroom's picture behind the engines, in landscape, under the folder of the game's files.
+std::string showroomPicture(const std::string& appURL);
+/// Puts that picture into the showroom's "mGroupBackground" as "tSpritePanel", covering the group, and shows it.
+void showShowroom(FXElement& layout, const Ref<Texture>& picture);
+/// Makes the picture cover the group again after the screen's size has changed; nothing before it has come.
+void fitShowroom(FXElement& layout, const Ref<Texture>& picture);
 
 std::string slotsIcon(int slots);
 /// Shows a part of a column in that height, or hides it and closes the gap.

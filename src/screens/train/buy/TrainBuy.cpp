@@ -7,7 +7,6 @@
 #include "manager/train/ItemIDUtil.h"
 #include "manager/train/SkinController.h"
 #include "manager/train/TechManager.h"
-#include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -35,7 +34,7 @@ constexpr double SKIN_HINT_HEIGHT = 64;
 constexpr double UPGRADES_HEAD_HEIGHT = 88;
 
 std::string showroomPicture() {
-    return core()->appURL() + "images/ImgBackgroundTrainBuy-1024.png";
+    return EngineView::showroomPicture(core()->appURL());
 }
 
 Value cityChoice(const City& city) {
@@ -104,21 +103,12 @@ void TrainBuy::onBackgroundLoaded(const Ref<Texture>& texture) {
         return;
     mBackground = texture;
     TextureCache::confirmTexture(showroomPicture());
-    require<FXImage>("tSpritePanel")->setImage(make<Image>(texture));
-    require("mGroupBackground")->setVisible(true);
-    fitBackground();
+    EngineView::showShowroom(*this, texture);
 }
 
 void TrainBuy::onResize() {
     Screen::onResize();
-    fitBackground();
-}
-
-void TrainBuy::fitBackground() {
-    if (!mBackground)
-        return;
-    const Ref<FXElement> frame = require("mGroupBackground");
-    EngineView::coverFrame(*frame, *frame->require("tSpritePanel"), mBackground->width(), mBackground->height());
+    EngineView::fitShowroom(*this, mBackground);
 }
 
 // Browsing

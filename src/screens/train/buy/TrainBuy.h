@@ -42,7 +42,6 @@ private:
     void onLoadComplete() override;
     void onResize() override;
     void onBackgroundLoaded(const Ref<Texture>& texture);
-    void fitBackground();
     void listEngines(int era);
     void listCities();
     int engineID() const { return mTrainTypes.at(mTrainIdx); }

@@ -1,7 +1,6 @@
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 
 #include "manager/properties/IPropertyManager.h"
-#include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/TrainProperties.h"
@@ -31,7 +30,7 @@ std::string appURL() {
 
 } // namespace
 
-TutorialBuyTrain::TutorialBuyTrain(bool) : mBg(appURL() + "images/ImgBackgroundTrainBuy-1024.png") {
+TutorialBuyTrain::TutorialBuyTrain(bool) : mBg(EngineView::showroomPicture(appURL())) {
     loadXML(orientedLayout("TrainBuy"));
 }
 
@@ -94,21 +93,12 @@ void TutorialBuyTrain::onBackgroundLoaded(const Ref<Texture>& texture) {
         return;
     mBackground = texture;
     TextureCache::confirmTexture(mBg);
-    require<FXImage>("tSpritePanel")->setImage(make<Image>(texture));
-    require("mGroupBackground")->setVisible(true);
-    fitBackground();
+    EngineView::showShowroom(*this, texture);
 }
 
 void TutorialBuyTrain::onResize() {
     TutorialScreen::onResize();
-    fitBackground();
-}
-
-void TutorialBuyTrain::fitBackground() {
-    if (!mBackground)
-        return;
-    const Ref<FXElement> frame = require("mGroupBackground");
-    EngineView::coverFrame(*frame, *frame->require("tSpritePanel"), mBackground->width(), mBackground->height());
+    EngineView::fitShowroom(*this, mBackground);
 }
 
 void TutorialBuyTrain::onButtonClick(FXButton& button) {

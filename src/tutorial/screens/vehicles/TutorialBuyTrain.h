@@ -22,7 +22,6 @@ private:
     void onLoadComplete() override;
     void onResize() override;
     void onBackgroundLoaded(const Ref<Texture>& texture);
-    void fitBackground();
     void showEngine();
 
     int mPrice = PRICE;
