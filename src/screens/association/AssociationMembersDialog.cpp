@@ -131,11 +131,7 @@ void AssociationMembersDialog::onApplied() {
     const Ref<FXElement> button = require("mBtApply");
     button->setEnable(true);
     button->setState(FXLayout::STATE_NORMAL);
-    mLb->addRow(MemberListing::header(*this, CorporationTitles::APPLICANT));
-    const auto row =
-        make<ContainerMemberCorporation>(*this, MemberListing::rowRecord(mUserID, CorporationTitles::APPLICANT));
-    mLb->addRow(row);
-    core()->vcardManager()->requestVCard(row->requestVCard());
+    MemberListing::addApplicant(*this, *mLb, mUserID);
 }
 
 void AssociationMembersDialog::leave() {

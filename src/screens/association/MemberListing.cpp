@@ -3,6 +3,7 @@
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
+#include "manager/vcard/VCardManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/association/AssociationRules.h"
@@ -49,6 +50,13 @@ Ref<FXElement> header(const FXScreen& screen, int title) {
     const Ref<FXElement> row = screen.createElement("tUILineHeader");
     row->require("mTextJobPosition")->setText(AssociationRules::titleText(title));
     return row;
+}
+
+void addApplicant(const FXScreen& screen, FXListBox& list, const std::string& userID) {
+    list.addRow(header(screen, CorporationTitles::APPLICANT));
+    const auto row = make<ContainerMemberCorporation>(screen, rowRecord(userID, CorporationTitles::APPLICANT));
+    list.addRow(row);
+    core()->vcardManager()->requestVCard(row->requestVCard());
 }
 
 int memberRows(const FXListBox& list) {

@@ -26,6 +26,8 @@ Value rowRecord(const Value& userID, int title);
 Ref<FXElement> header(const FXScreen& screen, int title);
 /// The member rows that the list holds, applicants included.
 int memberRows(const FXListBox& list);
+/// Adds the player's own row under the applicants' header at the end of the list, and asks for its card.
+void addApplicant(const FXScreen& screen, FXListBox& list, const std::string& userID);
 /// The member's row, or null.
 Ref<FXElement> rowOf(const FXListBox& list, const std::string& userID);
 /// Gives the button that applies or leaves by its label the look of what it does: leaving is red.

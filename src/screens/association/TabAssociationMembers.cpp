@@ -217,11 +217,7 @@ void TabAssociationMembers::apply() {
 
 void TabAssociationMembers::onApplied() {
     setActionLabel("IDS_REJECT_APPLICATION");
-    mLb->addRow(MemberListing::header(*this, CorporationTitles::APPLICANT));
-    const auto row =
-        make<ContainerMemberCorporation>(*this, MemberListing::rowRecord(mUserID, CorporationTitles::APPLICANT));
-    mLb->addRow(row);
-    core()->vcardManager()->requestVCard(row->requestVCard());
+    MemberListing::addApplicant(*this, *mLb, mUserID);
 }
 
 void TabAssociationMembers::leave() {
