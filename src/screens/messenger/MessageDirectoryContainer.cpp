@@ -3,6 +3,8 @@
 #include "manager/core/Core.h"
 #include "manager/message/MessageController.h"
 #include "manager/message/ThreadData.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
 
 using namespace MessageProperties;
@@ -38,6 +40,18 @@ MessageDirectoryContainer::MessageDirectoryContainer(const Ref<FXElement>& conte
         mContent->require("mTextName")->setText("IDS_SYSTEM_MAIL_CAPTION_" + std::to_string(thread->type()));
     }
     setRead();
+}
+
+void MessageDirectoryContainer::fillList(FXScreen& screen, FXListBox& list, const std::vector<std::string>& threadIDs) {
+    const auto controller = core()->messageController();
+    list.clearData();
+    for (const std::string& id : threadIDs) {
+        if (controller->getThreadById(id))
+            list.addRow(make<MessageDirectoryContainer>(screen.createElement("tContainerDirectory"), id));
+    }
+    list.updateSize();
+    if (const Ref<FXElement> area = screen.searchElementByName("mScrollableArea"))
+        area->calc();
 }
 
 void MessageDirectoryContainer::setRead() {

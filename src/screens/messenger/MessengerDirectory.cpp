@@ -60,17 +60,8 @@ void MessengerDirectory::onLoadComplete() {
 }
 
 void MessengerDirectory::buildList() {
-    if (!mLb)
-        return;
-    const auto controller = core()->messageController();
-    mLb->clearData();
-    for (const std::string& topicID : mTopicIDs) {
-        if (controller->getThreadById(topicID))
-            mLb->addRow(make<MessageDirectoryContainer>(createElement("tContainerDirectory"), topicID));
-    }
-    mLb->updateSize();
-    if (const Ref<FXElement> area = searchElementByName("mScrollableArea"))
-        area->calc();
+    if (mLb)
+        MessageDirectoryContainer::fillList(*this, *mLb, mTopicIDs);
 }
 
 void MessengerDirectory::reread() {

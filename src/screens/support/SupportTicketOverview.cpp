@@ -25,15 +25,7 @@ void SupportTicketOverview::onLoadComplete() {
 void SupportTicketOverview::updateScreen(const std::vector<std::string>& threadIDs) {
     if (!mLb)
         return;
-    const auto controller = core()->messageController();
-    mLb->clearData();
-    for (const std::string& id : threadIDs) {
-        if (controller->getThreadById(id))
-            mLb->addRow(make<MessageDirectoryContainer>(createElement("tContainerDirectory"), id));
-    }
-    mLb->updateSize();
-    if (const Ref<FXElement> area = searchElementByName("mScrollableArea"))
-        area->calc();
+    MessageDirectoryContainer::fillList(*this, *mLb, threadIDs);
     if (const Ref<FXScreen> form = mNewTicket.lock())
         kill(form);
 }
