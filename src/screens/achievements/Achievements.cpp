@@ -7,6 +7,7 @@
 #include "screens/achievements/AchievementContainer.h"
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXSwitch.h"
@@ -97,10 +98,8 @@ void Achievements::onRows(const ValueList& records) {
     }
     mListCtrl->showPage(rows);
     if (mListCtrl->listLength() == 0) {
-        const Ref<FXElement> notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")
-            ->setText(mView == STATE_OPEN ? "IDS_ACHIEVEMENTS_NONE_OPEN" : "IDS_ACHIEVEMENTS_NONE_DONE");
+        const Ref<FXElement> notice =
+            emptyListNotice(*this, mView == STATE_OPEN ? "IDS_ACHIEVEMENTS_NONE_OPEN" : "IDS_ACHIEVEMENTS_NONE_DONE");
         mLbAchievements->addRow(notice);
     }
 }

@@ -7,6 +7,7 @@
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -48,9 +49,7 @@ void JobMarketUserSearchResult::onRows(const ValueList& records) {
     }
     mListCtrl->showPage(rows);
     if (mListCtrl->listLength() == 0) {
-        const auto notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_NO_PLAYERS_FOUND");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_NO_PLAYERS_FOUND");
         require<FXListBox>("mLbResults")->addRow(notice);
     } else {
         core()->vcardManager()->requestVCards(cards, this);

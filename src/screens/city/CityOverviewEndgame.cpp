@@ -17,6 +17,7 @@
 #include "screens/lists/CorporationContainer.h"
 #include "screens/overlay/ScreenLoader.h"
 #include "screens/scenario/Scenario.h"
+#include "screens/utils/ListNotice.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -182,9 +183,7 @@ void CityOverviewEndgame::onRanking(const DataObject& answer) {
         list->addRow(row);
     }
     if (rank == 0) {
-        const auto notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_CITY_ENDGAME_NO_SUPPLIERS");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_CITY_ENDGAME_NO_SUPPLIERS");
         list->addRow(notice);
     }
     core()->vcardCorporationManager()->requestVCards(cards, this);

@@ -12,6 +12,7 @@
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/overlay/FeatureScreens.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
@@ -74,9 +75,7 @@ void CityTransports::onRows(const ValueList& records) {
     mListCtrl->showPage(rows);
     core()->vcardManager()->requestVCards(cards, this);
     if (mListCtrl->listLength() == 0) {
-        const auto notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_NO_PLAYERS_FOUND");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_NO_PLAYERS_FOUND");
         require<FXListBox>("mLbRanking")->addRow(notice);
     }
 }

@@ -7,6 +7,7 @@
 #include "screens/lists/PlayerContainer.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/ScreenLoader.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
@@ -68,9 +69,7 @@ void CityTransportsEndgame::onList(const DataObject& answer) {
         list->addRow(row);
     }
     if (ranking.empty()) {
-        const auto notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_NO_PLAYERS_FOUND");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_NO_PLAYERS_FOUND");
         list->addRow(notice);
     }
     core()->vcardManager()->requestVCards(cards, this);

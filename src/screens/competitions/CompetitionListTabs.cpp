@@ -11,6 +11,7 @@
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 
@@ -40,17 +41,6 @@ void openChosen(FXListBox& list, const Ref<Screen>& host) {
 }
 
 } // namespace CompetitionRowsFactory
-
-namespace {
-
-Ref<FXElement> emptyRow(const FXScreen& screen, std::string_view text) {
-    const Ref<FXElement> row = screen.createElement("tContainerNoElements");
-    row->require("mTextInfo")->setText(text);
-    row->require("mTextLabelnfo")->setVisible(false);
-    return row;
-}
-
-} // namespace
 
 // Lists of running and finished competitions
 
@@ -102,7 +92,7 @@ void AbstractMultiCompetitionsTab::updateAbstractScreen() {
         list->setVisible(true);
         buildPage();
     } else if (list->getNumRows() == 0) {
-        list->addRow(emptyRow(*this, mEmptyText));
+        list->addRow(emptyListNotice(*this, mEmptyText));
     }
     if (hud)
         hud->removePreloaderFromActiveScreen();
@@ -120,7 +110,7 @@ void AbstractMultiCompetitionsTab::buildPage() {
     if (mCurrentPage < (count + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE)
         list->addRow(createElement("tUIContainerNavigationNext"));
     if (count == 0)
-        list->addRow(emptyRow(*this, mEmptyText));
+        list->addRow(emptyListNotice(*this, mEmptyText));
 }
 
 void AbstractMultiCompetitionsTab::onButtonClick(FXButton& button) {
@@ -197,7 +187,7 @@ void CompetitionsTabUpcoming::onRows(const ValueList& records) {
     mListCtrl->showPage(rows);
     const auto list = require<FXListBox>("mLbUpcomingCompetitions");
     if (mListCtrl->listLength() == 0 && list->getNumRows() == 0)
-        list->addRow(emptyRow(*this, "IDS_COMPETITIONS_NONE_UPCOMING"));
+        list->addRow(emptyListNotice(*this, "IDS_COMPETITIONS_NONE_UPCOMING"));
 }
 
 void CompetitionsTabUpcoming::onButtonClick(FXButton& button) {

@@ -23,6 +23,7 @@
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/utils/ListNotice.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -155,9 +156,7 @@ void FactoryInvestors::onRows(const ValueList& records) {
     }
     mListCtrl->showPage(rows);
     if (mListCtrl->listLength() == 0) {
-        const auto notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_NO_SHAREHOLDER");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_NO_SHAREHOLDER");
         require<FXListBox>("mLbInvestors")->addRow(notice);
     } else if (mListsAssociations) {
         core()->vcardCorporationManager()->requestVCards(associations, this);

@@ -7,6 +7,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "screens/licences/LicenceRows.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
@@ -45,9 +46,7 @@ void LicencesTabOwn::showLicencesOwn() {
     if (mCurrentPage < (count + NUM_LICENCES_PER_PAGE - 1) / NUM_LICENCES_PER_PAGE)
         mLbOwnLicences->addRow(createElement("tUIContainerNavigationNext"));
     if (held.empty()) {
-        const Ref<FXElement> empty = createElement("tContainerNoElements");
-        empty->require("mTextInfo")->setText("IDS_LICENCES_NONE_HELD");
-        empty->require("mTextLabelnfo")->setVisible(false);
+        const Ref<FXElement> empty = emptyListNotice(*this, "IDS_LICENCES_NONE_HELD");
         mLbOwnLicences->addRow(empty);
     }
     if (const Ref<FXElement> slots = searchElementByName("mTextNumberlicences"))

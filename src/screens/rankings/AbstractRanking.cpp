@@ -8,6 +8,7 @@
 #include "screens/controls/FilterScreen.h"
 #include "screens/lists/ListCtrl.h"
 #include "screens/overlay/FeatureScreens.h"
+#include "screens/utils/ListNotice.h"
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -58,9 +59,7 @@ void AbstractRanking::showRows(const std::vector<Ref<FXElement>>& rows, std::str
     focusRow(rows, rowIDs);
     if (emptyText.empty() || mListCtrl->listLength() > 0)
         return;
-    const Ref<FXElement> notice = createElement("tContainerNoElements");
-    notice->require("mTextLabelnfo")->setVisible(false);
-    notice->require("mTextInfo")->setText(std::string(emptyText));
+    const Ref<FXElement> notice = emptyListNotice(*this, emptyText);
     mLbRanking->addRow(notice);
 }
 

@@ -9,6 +9,7 @@
 #include "screens/overlay/ScreenLoader.h"
 #include "screens/rankings/TitleContainer.h"
 #include "screens/rankings/TitleRanking.h"
+#include "screens/utils/ListNotice.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/network/DataObject.h"
@@ -73,9 +74,7 @@ void TabTitlesRankings::show(const Value& answer) {
         ++place;
     }
     if (mLbRanking->getNumRows() == 0) {
-        const Ref<FXElement> notice = createElement("tContainerNoElements");
-        notice->require("mTextLabelnfo")->setVisible(false);
-        notice->require("mTextInfo")->setText("IDS_RANKINGS_NO_TITLE_HOLDERS");
+        const Ref<FXElement> notice = emptyListNotice(*this, "IDS_RANKINGS_NO_TITLE_HOLDERS");
         mLbRanking->addRow(notice);
     }
     invalidate();
