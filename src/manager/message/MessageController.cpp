@@ -295,6 +295,17 @@ void MessageController::addTemporaryThread(const Ref<ThreadData>& thread) {
         mThreads.addTemporary(group == MESSAGE_GROUP_CITY ? thread->cityID() : associationKey(), thread);
 }
 
+Ref<ThreadData> MessageController::addNewChat(const ValueList& participants) {
+    const auto thread = make<ThreadData>(Value::record({{"ID", NIL_GUID},
+                                                        {"participants", Value::listOf(participants)},
+                                                        {"title", ""},
+                                                        {"lastPost", 0},
+                                                        {"lastRead", 0}}),
+                                         true, MESSAGE_GROUP_PERSONAL);
+    addTemporaryThread(thread);
+    return thread;
+}
+
 void MessageController::removeTemporaryThread(std::string_view threadID) {
     mThreads.remove(threadID);
 }

@@ -52,6 +52,8 @@ public:
     void deleteMessage(const std::string& messageID, const std::string& threadID, const Callback<>& cb = {});
 
     void addTemporaryThread(const Ref<ThreadData>& thread);
+    /// A conversation with these participants that the server does not know yet, kept as a temporary thread.
+    Ref<ThreadData> addNewChat(const ValueList& participants);
     void removeTemporaryThread(std::string_view threadID);
 
     Ref<MessageParticipantsData> getParticipant(const std::string& userID);

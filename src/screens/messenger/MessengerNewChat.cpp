@@ -55,13 +55,7 @@ void MessengerNewChat::writeToPlayer(const std::string& userID, bool reuseThread
             }
         }
     }
-    const auto thread = make<ThreadData>(Value::record({{"ID", NIL_GUID},
-                                                        {"participants", Value::list({userID})},
-                                                        {"title", ""},
-                                                        {"lastPost", 0},
-                                                        {"lastRead", 0}}),
-                                         true, MESSAGE_GROUP_PERSONAL);
-    controller->addTemporaryThread(thread);
+    controller->addNewChat({userID});
     open(make<MessengerChat>(NIL_GUID));
 }
 

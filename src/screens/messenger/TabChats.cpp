@@ -146,15 +146,8 @@ void TabChats::preselect() {
     const auto controller = core()->messageController();
     const std::string& ownID = core()->profileManager()->getUserID();
     Ref<ThreadData> thread = controller->getThreadByParticipants({chosen, ownID});
-    if (!thread) {
-        thread = make<ThreadData>(Value::record({{"ID", NIL_GUID},
-                                                 {"participants", Value::list({chosen, ownID})},
-                                                 {"title", ""},
-                                                 {"lastPost", 0},
-                                                 {"lastRead", 0}}),
-                                  true, MESSAGE_GROUP_PERSONAL);
-        controller->addTemporaryThread(thread);
-    }
+    if (!thread)
+        thread = controller->addNewChat({chosen, ownID});
     openChild(make<MessengerChat>(thread->threadID()), false);
 }
 

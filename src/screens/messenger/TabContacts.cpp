@@ -142,15 +142,8 @@ void TabContacts::writeTo(int messageGroup, const std::string& id) {
     }
     const auto controller = core()->messageController();
     Ref<ThreadData> thread = controller->getThreadByParticipants({core()->profileManager()->getUserID(), id});
-    if (!thread) {
-        thread = make<ThreadData>(Value::record({{"ID", NIL_GUID},
-                                                 {"participants", Value::list({id})},
-                                                 {"title", ""},
-                                                 {"lastPost", 0},
-                                                 {"lastRead", 0}}),
-                                  true, MESSAGE_GROUP_PERSONAL);
-        controller->addTemporaryThread(thread);
-    }
+    if (!thread)
+        thread = controller->addNewChat({id});
     open(make<MessengerChat>(thread->threadID()));
 }
 
