@@ -100,7 +100,8 @@ private:
     void callForAssociation(std::string_view function, const ValueList& parameters, const ServerCallback& onSuccess);
     void applyAnswer(const Value& answer);
     void onUpdateCorporationDataSuccess(const DataObject& answer);
-    /// After a leave answered with something other than yes: left, as the record shows, or still in, which it keeps.
+    /// After a leave answered with something other than yes: left, as the record shows (or, for the last member, the
+    /// server's refusal of it), or still in, which it keeps.
     void checkLeft(const Callback<>& onLeft);
     void onFoundCorporationSuccess(const CorporationCharter& charter, const Value& id, const Callback<>& cb);
     void onChangeUserTitleSuccess(const std::string& userID, int title);

@@ -2,6 +2,7 @@
 #include "manager/association/CorporationManager.h"
 
 #include "base/Log.h"
+#include "enums/browsergame/ErrorCodes.h"
 #include "enums/vestrel/CorporationRelationships.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "manager/core/Core.h"
@@ -170,7 +171,7 @@ void CorporationManager::leaveCorporation(const Callback<>& cb) {
 
 void CorporationManager::checkLeft(const Callback<>& onLeft) {
     const auto onRecord = [=, this](const DataObject& answer) {
-        if (!answer.value["ID"])
+        if (!hasCorporation() || !answer.value["ID"])
             return;
         if (!listsPlayer(answer.value["member"])) {
             onLeft();
@@ -179,7 +180,13 @@ void CorporationManager::checkLeft(const Callback<>& onLeft) {
         applyAnswer(answer.value);
         core()->dispatchEvent(CoreEvents::EVENT_UPDATE_DATA);
     };
-    callForAssociation("get", {getID()}, {this, onRecord});
+    // The last member's leave closes the association, whose record the server then refuses: he is out.
+    const bool wasLast = getMemberCount() <= 1;
+    const auto onRefused = [=, this](const DataObject& answer) {
+        if (hasCorporation() && wasLast && answer.error_code != ErrorCodes::NO_CONNECTION)
+            onLeft();
+    };
+    serverCall(SERVER_INTERFACE_CORP, "get", {getID()}, {this, onRecord}, {this, onRefused});
 }
 
 void CorporationManager::inviteUser(const std::string& userID, const Callback<>& cb) {

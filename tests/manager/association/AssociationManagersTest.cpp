@@ -33,6 +33,10 @@ namespace {
 using testing::ElementsAre;
 using namespace CoreEvents;
 
+/// What the server answers for the record of an association that does not exist.
+constexpr const char* RECORD_REFUSED =
+    R"({"Errorcode": 1, "Body": {"type": "NotFound", "message": "", "number": 2}, "Infos": {}})";
+
 class AssociationManagers : public SignedInTest {
 protected:
     void SetUp() override {
@@ -241,12 +245,38 @@ TEST_F(AssociationManagers, ALeaveAnsweredWithoutAYesKeepsWhatTheServerStillHold
         pass(ServerInterface::CALL_LOCK_IN_MS);
         EXPECT_TRUE(association->hasCorporation()) << toJson(broken);
     }
+    // The association lives on without him, so a refused record tells nothing.
+    world->steering().answer("Corporation.leave", Value());
+    world->steering().answerRaw("Corporation.get", RECORD_REFUSED);
+    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
+    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_TRUE(association->hasCorporation());
     EXPECT_EQ(left, 0);
     EXPECT_THAT(takeEvents(), testing::IsEmpty());
 
     // The record read again shows him out: the leave went through, and the game follows it.
     world->steering().answer("Corporation.leave", Value());
     world->steering().answer("Corporation.get", recordWithoutPlayer());
+    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
+    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_FALSE(association->hasCorporation());
+    EXPECT_EQ(left, 1);
+    EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE));
+}
+
+TEST_F(AssociationManagers, TheLastMembersLeaveAnsweredWithoutAYesClosesWhenTheRecordIsGone) {
+    Value alone = Value::list();
+    for (const Value& member : record["member"].items()) {
+        if (member["user_id"].toString() == userId)
+            alone.push(member.clone().set("title", CorporationTitles::LEADER));
+    }
+    record.set("member", alone);
+    const auto association = startAssociation();
+    listenTo({EVENT_CORPORATION_LEAVE});
+    int left = 0;
+    // A closed association's record is refused: his leave closed it.
+    world->steering().answer("Corporation.leave", Value());
+    world->steering().answerRaw("Corporation.get", RECORD_REFUSED);
     association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
     pass(ServerInterface::CALL_LOCK_IN_MS);
     EXPECT_FALSE(association->hasCorporation());
