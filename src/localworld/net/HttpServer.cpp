@@ -28,15 +28,20 @@ constexpr int PATIENCE_MS = 30'000;
 /// Told to the client with each answer, with the patience.
 constexpr size_t REQUESTS_PER_CONNECTION = 1000;
 
-/// Whether the socket becomes ready for `events` within the time; false too when the stop is signalled on `stopFd`.
-bool awaitSocket(int socket, short events, int timeoutMs, int stopFd = -1) {
+struct Readiness {
+    bool ready = false;
+    bool stopped = false;
+};
+
+/// Waits until the socket is ready for `events`, the time is up or the stop is signalled on `stopFd`.
+Readiness awaitSocket(int socket, short events, int timeoutMs, int stopFd) {
     std::array<pollfd, 2> watched{
         {{.fd = socket, .events = events, .revents = 0}, {.fd = stopFd, .events = POLLIN, .revents = 0}}};
     int ready = 0;
     do {
-        ready = ::poll(watched.data(), stopFd < 0 ? 1 : 2, timeoutMs);
+        ready = ::poll(watched.data(), watched.size(), timeoutMs);
     } while (ready < 0 && errno == EINTR);
-    return ready > 0 && watched[1].revents == 0 && watched[0].revents != 0;
+    return {.ready = ready > 0 && watched[0].revents != 0, .stopped = ready > 0 && watched[1].revents != 0};
 }
 
 void describe(int (*name)(int, sockaddr*, socklen_t*), int socket, std::string& ip, int& port) {
@@ -54,7 +59,7 @@ void describe(int (*name)(int, sockaddr*, socklen_t*), int socket, std::string& 
 /// library reads a request's lines a byte at a time.
 class Connection final : public httplib::Stream {
 public:
-    explicit Connection(int socket) : mSocket(socket) {}
+    Connection(int socket, int stopFd) : mSocket(socket), mStopFd(stopFd) {}
     ~Connection() override {
         ::shutdown(mSocket, SHUT_RDWR);
         ::close(mSocket);
@@ -63,10 +68,19 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     /// Waits for the client's next request; false when the client leaves, stays silent too long or the stop comes.
-    bool awaitRequest(int stopFd) const { return mStart < mEnd || awaitSocket(mSocket, POLLIN, PATIENCE_MS, stopFd); }
+    bool awaitRequest() const {
+        if (mStart < mEnd)
+            return true;
+        const Readiness readiness = awaitSocket(mSocket, POLLIN, PATIENCE_MS, mStopFd);
+        return readiness.ready && !readiness.stopped;
+    }
 
-    bool is_readable() const override { return mStart < mEnd || awaitSocket(mSocket, POLLIN, PATIENCE_MS); }
-    bool is_writable() const override { return awaitSocket(mSocket, POLLOUT, PATIENCE_MS); }
+    /// The rest of a request that has begun is not waited for after the stop: it has not been answered, so nothing of
+    /// it is lost, and a client that went silent halfway would hold the stop up for the whole patience.
+    bool is_readable() const override {
+        return mStart < mEnd || awaitSocket(mSocket, POLLIN, PATIENCE_MS, mStopFd).ready;
+    }
+    bool is_writable() const override { return awaitSocket(mSocket, POLLOUT, PATIENCE_MS, -1).ready; }
 
     ssize_t read(char* bytes, size_t size) override {
         if (mStart == mEnd) {
@@ -94,6 +108,7 @@ public:
 
 private:
     int mSocket;
+    int mStopFd;
     std::array<char, 16 * 1024> mBuffer{};
     size_t mStart = 0;
     size_t mEnd = 0;
@@ -188,7 +203,11 @@ void HttpServer::start(Handler handler) {
 void HttpServer::acceptConnections() {
     // A thread for each connection, as a fixed pool would run dry when a test holds many replies back.
     std::vector<std::future<void>> connections;
-    while (awaitSocket(mServer->listener(), POLLIN, -1, mStop)) {
+    const auto awaitClient = [this] {
+        const Readiness readiness = awaitSocket(mServer->listener(), POLLIN, -1, mStop);
+        return readiness.ready && !readiness.stopped;
+    };
+    while (awaitClient()) {
         const int socket = ::accept4(mServer->listener(), nullptr, nullptr, SOCK_CLOEXEC);
         if (socket < 0) {
             // Out of descriptors, the listener stays readable: give the open connections time to end.
@@ -211,8 +230,8 @@ void HttpServer::acceptConnections() {
 }
 
 void HttpServer::serve(int socket) {
-    Connection connection(socket);
-    for (size_t left = REQUESTS_PER_CONNECTION; left > 0 && connection.awaitRequest(mStop); --left) {
+    Connection connection(socket, mStop);
+    for (size_t left = REQUESTS_PER_CONNECTION; left > 0 && connection.awaitRequest(); --left) {
         if (!mServer->answer(connection, left == 1))
             return;
     }

@@ -28,7 +28,8 @@ struct HttpReply {
 };
 
 /// Answers POST requests on a loopback port, on threads of its own, until it is destroyed. A connection stays open for
-/// the client's next request; destroying the server ends the idle ones at once.
+/// the client's next request; destroying the server ends at once the idle ones and those whose request has not fully
+/// arrived, and waits for the requests being answered.
 class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;

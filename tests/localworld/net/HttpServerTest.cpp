@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <thread>
 
 namespace localworld {
 namespace {
@@ -30,26 +32,35 @@ public:
 
     bool isConnected() const { return mConnected; }
 
-    /// Posts the body and gives the answer's body, or nothing when the connection ends first.
-    std::optional<std::string> post(const std::string& body) {
-        const std::string request = "POST /rpc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                    "Content-Length: " +
-                                    std::to_string(body.size()) + "\r\n\r\n" + body;
-        if (::send(mSocket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
-            return std::nullopt;
-        std::string received;
+    static std::string request(const std::string& body) {
+        return "POST /rpc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+               std::to_string(body.size()) + "\r\n\r\n" + body;
+    }
+
+    bool send(const std::string& text) {
+        return ::send(mSocket, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+    }
+
+    /// Gives the next answer's body, or nothing when the connection ends first.
+    std::optional<std::string> answer() {
         for (;;) {
-            const size_t headerEnd = received.find("\r\n\r\n");
+            const size_t headerEnd = mReceived.find("\r\n\r\n");
             if (headerEnd != std::string::npos) {
-                const size_t lengthAt = received.find("Content-Length: ");
-                const size_t length = lengthAt < headerEnd ? std::stoul(received.substr(lengthAt + 16)) : 0;
-                if (received.size() >= headerEnd + 4 + length)
-                    return received.substr(headerEnd + 4, length);
+                const size_t lengthAt = mReceived.find("Content-Length: ");
+                const size_t length = lengthAt < headerEnd ? std::stoul(mReceived.substr(lengthAt + 16)) : 0;
+                if (mReceived.size() >= headerEnd + 4 + length) {
+                    std::string body = mReceived.substr(headerEnd + 4, length);
+                    mReceived.erase(0, headerEnd + 4 + length);
+                    return body;
+                }
             }
-            if (!receive(received))
+            if (!receive(mReceived))
                 return std::nullopt;
         }
     }
+
+    /// Posts the body and gives the answer's body, or nothing when the connection ends first.
+    std::optional<std::string> post(const std::string& body) { return send(request(body)) ? answer() : std::nullopt; }
 
     /// Whether the server closed the connection, waiting for at most a second.
     bool isClosedByServer() {
@@ -71,6 +82,7 @@ private:
 
     int mSocket;
     bool mConnected = false;
+    std::string mReceived;
 };
 
 struct KeptConnection : testing::Test {
@@ -95,6 +107,15 @@ TEST_F(KeptConnection, AnswersOneRequestAfterAnotherOnTheSameConnection) {
     EXPECT_EQ(answered, 3);
 }
 
+TEST_F(KeptConnection, AnswersRequestsSentBeforeTheirAnswersInTurn) {
+    RawClient client(server->port());
+    ASSERT_TRUE(client.send(RawClient::request("[1]") + RawClient::request(std::string(50'000, 'x')) +
+                            RawClient::request("[3]")));
+    EXPECT_EQ(client.answer(), "re [1]");
+    EXPECT_EQ(client.answer(), "re " + std::string(50'000, 'x'));
+    EXPECT_EQ(client.answer(), "re [3]");
+}
+
 TEST_F(KeptConnection, EndsAnIdleConnectionAtOnceWhenTheServerStops) {
     RawClient client(server->port());
     ASSERT_EQ(client.post("[1]"), "re [1]");
@@ -102,6 +123,21 @@ TEST_F(KeptConnection, EndsAnIdleConnectionAtOnceWhenTheServerStops) {
     const auto start = std::chrono::steady_clock::now();
     server.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(client.isClosedByServer());
+}
+
+TEST_F(KeptConnection, StopsAtOnceWhileARequestIsHalfSent) {
+    RawClient client(server->port());
+    const std::string request = RawClient::request("[1, 2, 3]");
+    ASSERT_TRUE(client.send(request.substr(0, request.size() - 3)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(answered, 0);
+    // Whatever the library says about the broken request, the connection then ends.
+    client.answer();
     EXPECT_TRUE(client.isClosedByServer());
 }
 
