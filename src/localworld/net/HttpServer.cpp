@@ -14,8 +14,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <future>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace localworld {
@@ -223,7 +226,13 @@ void HttpServer::acceptConnections() {
         std::erase_if(connections, [](const std::future<void>& connection) {
             return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        connections.push_back(std::async(std::launch::async, [this, socket] { serve(socket); }));
+        try {
+            connections.push_back(std::async(std::launch::async, [this, socket] { serve(socket); }));
+        } catch (const std::system_error&) {
+            // Out of threads: the client finds the connection closed, and the open ones get time to end.
+            ::close(socket);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     // Destroying such a future waits for its thread.
     connections.clear();
