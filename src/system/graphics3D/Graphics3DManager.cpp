@@ -215,15 +215,13 @@ void Graphics3DManager::removeCover(const FXElement& element) {
     std::erase_if(mCovers, [&](const Cover& cover) { return cover.element.get() == &element; });
 }
 
-std::vector<Graphics3DManager::Cover::Holder> Graphics3DManager::holdersOf(const FXElement& element) {
-    const std::vector<std::pair<double, double>> sizes = element.sizesUpTheChain();
-    std::vector<Cover::Holder> holders;
-    holders.reserve(sizes.size());
-    auto size = sizes.begin();
+void Graphics3DManager::readHolders(const FXElement& element, std::vector<Cover::Holder>& holders) const {
+    element.sizesUpTheChain(mHolderSizes);
+    holders.clear();
+    auto size = mHolderSizes.begin();
     for (const FXElement* holder = &element; holder; holder = holder->parent().get(), ++size)
         holders.push_back({holder, holder->x(), holder->y(), size->first, size->second, holder->scaleX(),
                            holder->scaleY(), holder->alpha(), holder->visible()});
-    return holders;
 }
 
 /// Once the interface has been drawn: where each cover hid the layers below it in full.
@@ -250,7 +248,7 @@ void Graphics3DManager::recordCovers() {
             continue;
         cover.area = area;
         cover.stageSize = currentStageSize();
-        cover.holders = holdersOf(*element);
+        readHolders(*element, cover.holders);
     }
 }
 
@@ -259,8 +257,11 @@ std::vector<Rect> Graphics3DManager::coveredAreas() const {
     for (const Cover& cover : mCovers) {
         const FXElement* element = cover.element.get();
         // Whatever moves, hides or fades it in the interface's next update has been asked for by now.
-        if (cover.area && element && element->isValid() && element->isAddedToStage() &&
-            cover.stageSize == currentStageSize() && holdersOf(*element) == cover.holders)
+        if (!cover.area || !element || !element->isValid() || !element->isAddedToStage() ||
+            cover.stageSize != currentStageSize())
+            continue;
+        readHolders(*element, mHoldersNow);
+        if (mHoldersNow == cover.holders)
             areas.push_back(*cover.area);
     }
     return areas;

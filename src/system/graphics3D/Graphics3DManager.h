@@ -111,7 +111,9 @@ private:
         Point stageSize;
         std::vector<Holder> holders;
     };
-    static std::vector<Cover::Holder> holdersOf(const FXElement& element);
+    /// The element and each of its holders, itself first, into `holders`: the frames read them twice each, so the
+    /// room of the last reading is used again.
+    void readHolders(const FXElement& element, std::vector<Cover::Holder>& holders) const;
 
     Event mPreDrawEvent{PRE_DRAW_EVENT};
     Event mDrawEvent{DRAW_EVENT};
@@ -127,4 +129,7 @@ private:
     std::vector<Ref<Layer2D>> mLayers2D;
     std::vector<Ref<Layer2D>> mEnabledDic;
     std::vector<Cover> mCovers;
+    /// The room of `readHolders`.
+    mutable std::vector<std::pair<double, double>> mHolderSizes;
+    mutable std::vector<Cover::Holder> mHoldersNow;
 };

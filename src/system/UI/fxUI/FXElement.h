@@ -208,9 +208,10 @@ public:
     /// The width inside the margins.
     double rawWidth() const;
     double rawHeight() const;
-    /// The `width` and `height` of each element from this one up to the top, this one first: one walk down the chain
-    /// rather than one up it for each percentage.
-    std::vector<std::pair<double, double>> sizesUpTheChain() const;
+    /// The `width` and `height` of each element from this one up to the top, this one first, into `sizes`, whose room
+    /// is used again: one walk down the chain rather than one up it for each percentage, and nothing allocated for a
+    /// chain no longer than the last.
+    void sizesUpTheChain(std::vector<std::pair<double, double>>& sizes) const;
     double pivotX() const { return numberProperty(PROPERTY_PIVOT_X); }
     void setPivotX(double pivot) { setPropertyAndInvalidate(PROPERTY_PIVOT_X, pivot); }
     double pivotY() const { return numberProperty(PROPERTY_PIVOT_Y); }
@@ -431,6 +432,9 @@ private:
 
     double widthInsideMargins(double width) const;
     double heightInsideMargins(double height) const;
+    /// Writes this element's size at `sizes` and its holders' after it, the top's first; gives the room inside its
+    /// margins.
+    std::pair<double, double> writeSizesFromTop(std::pair<double, double>* sizes) const;
 
     struct Absolute {
         double x = 0;

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -369,24 +370,28 @@ double FXElement::height() const {
     return length.amount * (mParent ? mParent->rawHeight() : FXUI::getInstance()->getViewHeight());
 }
 
-std::vector<std::pair<double, double>> FXElement::sizesUpTheChain() const {
-    std::vector<const FXElement*> chain;
+void FXElement::sizesUpTheChain(std::vector<std::pair<double, double>>& sizes) const {
+    sizes.clear();
     for (const FXElement* element = this; element; element = element->mParent)
-        chain.push_back(element);
-    std::vector<std::pair<double, double>> sizes(chain.size());
-    const Ref<FXUI> ui = FXUI::getInstance();
-    double outerWidth = ui->getViewWidth();
-    double outerHeight = ui->getViewHeight();
-    for (size_t index = chain.size(); index-- > 0;) {
-        const FXElement& element = *chain[index];
-        const LayoutInputs::Length width = readLength(element, PROPERTY_WIDTH);
-        const LayoutInputs::Length height = readLength(element, PROPERTY_HEIGHT);
-        sizes[index] = {width.isShare ? width.amount * outerWidth : width.amount,
-                        height.isShare ? height.amount * outerHeight : height.amount};
-        outerWidth = element.widthInsideMargins(sizes[index].first);
-        outerHeight = element.heightInsideMargins(sizes[index].second);
+        sizes.emplace_back();
+    writeSizesFromTop(sizes.data());
+}
+
+std::pair<double, double> FXElement::writeSizesFromTop(std::pair<double, double>* sizes) const {
+    double outerWidth = 0;
+    double outerHeight = 0;
+    if (mParent) {
+        std::tie(outerWidth, outerHeight) = mParent->writeSizesFromTop(sizes + 1);
+    } else {
+        const Ref<FXUI> ui = FXUI::getInstance();
+        outerWidth = ui->getViewWidth();
+        outerHeight = ui->getViewHeight();
     }
-    return sizes;
+    const LayoutInputs::Length width = readLength(*this, PROPERTY_WIDTH);
+    const LayoutInputs::Length height = readLength(*this, PROPERTY_HEIGHT);
+    *sizes = {width.isShare ? width.amount * outerWidth : width.amount,
+              height.isShare ? height.amount * outerHeight : height.amount};
+    return {widthInsideMargins(sizes->first), heightInsideMargins(sizes->second)};
 }
 
 void FXElement::setRelativeWidth(double percent) {

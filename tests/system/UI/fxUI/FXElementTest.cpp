@@ -335,7 +335,10 @@ TEST_F(FXElementTest, TheSizesUpAChainAreThoseOfEachElement) {
     std::vector<std::pair<double, double>> expected;
     for (Ref<FXElement> holder = inner; holder; holder = holder->parent())
         expected.emplace_back(holder->width(), holder->height());
-    EXPECT_EQ(inner->sizesUpTheChain(), expected);
+    // Room left from a longer chain is not read.
+    std::vector<std::pair<double, double>> sizes(7, {-1, -1});
+    inner->sizesUpTheChain(sizes);
+    EXPECT_EQ(sizes, expected);
 }
 
 TEST_F(FXElementTest, LaysOutInStagePixels) {
