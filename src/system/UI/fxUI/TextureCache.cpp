@@ -67,6 +67,10 @@ public:
     std::string urlPrefix;
     std::string assetDirectory;
     std::string alternativeAssetDirectory;
+    /// The cached ".atf" textures that are yet to be handed over.
+    int handovers = 0;
+
+    bool isLoading() const { return !mWaiting.empty(); }
 
 private:
     struct Decoded {
@@ -109,13 +113,25 @@ Ref<TextureStore> textureStore() {
 void TextureCache::request(std::string_view name, const Available& availableCB, bool useAssetDirectory,
                            const Callback<>& failedCB) {
     const Ref<TextureStore> store = textureStore();
-    const auto serve =
-        [store = store.get(), key = std::string(name), path = useAssetDirectory ? getFilePath(name) : std::string(name),
-         request = TextureRequest{availableCB, failedCB, availableCB.owner()}] { store->serve(key, path, request); };
-    if (store->find(name) && contains(toLowerAscii(name), ".atf"))
+    const bool isHandover = store->find(name) && contains(toLowerAscii(name), ".atf");
+    const auto serve = [store = store.get(), key = std::string(name),
+                        path = useAssetDirectory ? getFilePath(name) : std::string(name),
+                        request = TextureRequest{availableCB, failedCB, availableCB.owner()}, isHandover] {
+        if (isHandover)
+            --store->handovers;
+        store->serve(key, path, request);
+    };
+    if (isHandover) {
+        ++store->handovers;
         store->delayCall(COMPRESSED_HANDOVER_MS, {store, serve}); // loads it again if it is freed meanwhile
-    else
+    } else {
         serve();
+    }
+}
+
+bool TextureCache::isServing() {
+    const Ref<TextureStore> store = Singleton<TextureStore>::existing();
+    return store && (store->handovers > 0 || store->isLoading());
 }
 
 void TextureCache::confirmTexture(std::string_view name) {

@@ -27,6 +27,8 @@ public:
     /// logged.
     static void request(std::string_view name, const Available& availableCB, bool useAssetDirectory = true,
                         const Callback<>& failedCB = {});
+    /// Whether a texture asked for is still on its way: being read, or cached and yet to be handed over.
+    static bool isServing();
     static void confirmTexture(std::string_view name);
     /// Gives back one `confirmTexture`; the last one frees the texture.
     static void disposeTexture(std::string_view name);

@@ -102,7 +102,7 @@ TEST_F(FXImageTest, FollowsItsNameThroughSeparateFiles) {
     EXPECT_EQ(colorAt(5, 5), BLUE);
 }
 
-TEST_F(FXImageTest, CacheMergesRequestsAndReloadsWhatIsFreedDuringAHandover) {
+TEST_F(FXImageTest, CacheMergesRequestsReloadsWhatIsFreedDuringAHandoverAndSaysWhileItServes) {
     writePlain("Big.atf", GREEN);
     Reports order;
     const auto request = [&](const char* who) {
@@ -111,16 +111,21 @@ TEST_F(FXImageTest, CacheMergesRequestsAndReloadsWhatIsFreedDuringAHandover) {
                                   order.push_back(who);
                               }));
     };
+    EXPECT_FALSE(TextureCache::isServing());
     request("first");
     request("second");
+    EXPECT_TRUE(TextureCache::isServing());
     runFrames(1);
     EXPECT_EQ(std::exchange(order, {}), Reports({"second", "first"}));
+    EXPECT_FALSE(TextureCache::isServing());
     TextureCache::confirmTexture("Big.atf");
     request("late");
     TextureCache::disposeTexture("Big.atf");
     EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(TextureCache::isServing());
     waitMs(150);
     EXPECT_EQ(order, Reports({"late"}));
+    EXPECT_FALSE(TextureCache::isServing());
 }
 
 TEST_F(FXImageTest, CacheKeepsShownPicturesPastTheirHoldersWithinItsBudget) {
