@@ -4,7 +4,12 @@
 #include "drive/Commands.h"
 #include "drive/InterfacePlayer.h"
 #include "drive/Script.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/window/Window.h"
+#include "system/UI/fxUI/TextureCache.h"
+#include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 
 #include <fmt/core.h>
 
@@ -113,17 +118,40 @@ std::optional<Point> aimOf(drive::Driver& driver, drive::InterfacePlayer& player
     return std::nullopt;
 }
 
-/// Counts one opening: the line's input, and the frames until the screen shows at rest and is drawn.
+/// The tutorial's talking layer, which dims a screen with its bubble when the lesson waits for a tap on that.
+const FXElement* tutorialHint() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    return hud ? hud->tutorialHint().get() : nullptr;
+}
+
+/// Whether a layout or a picture is still on its way, as a page that a screen opens once its background is in.
+bool isLoading() {
+    return TextureCache::isServing() || EventLoop::instance()->isBusy();
+}
+
+/// Counts one opening: the line's input, and the frames until the screen shows at rest with all that it loads, and is
+/// drawn. A screen that the hint dims is open as the player sees it. The journey's own wait for it to come out from
+/// under the hint, which gives up after three seconds, follows the count, so that the play goes on as the journey's
+/// does.
 FrameSample measureTutorialOpening(drive::Driver& driver, drive::InterfacePlayer& player, FrameCount& frames,
                                    const std::vector<std::string>& lines, const OpeningLine& line) {
+    constexpr int FRAMES_TO_LOAD = 3 * EventLoop::FRAMES_PER_SECOND;
     const std::optional<Point> aim = aimOf(driver, player, landscapeCommand(lines[line.index]));
     frames.start();
     if (aim)
         driver.tapAt(*aim);
     else
         play(driver, lines, line.index, line.index + 1);
+    player.waitFor(line.screen, tutorialHint());
+    if (isLoading()) {
+        for (int frame = 0; frame < FRAMES_TO_LOAD && isLoading(); ++frame)
+            driver.runFrame();
+        player.waitFor(line.screen, tutorialHint());
+    }
+    const FrameSample sample = frames.finish();
     player.waitFor(line.screen);
-    return frames.finish();
+    return sample;
 }
 
 /// Plays the tutorial from a first launch and counts the chosen lines' openings. It ends after the last of them unless

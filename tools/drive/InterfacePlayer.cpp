@@ -91,11 +91,11 @@ void InterfacePlayer::waitFrames(int count) {
         mRunFrame();
 }
 
-void InterfacePlayer::waitFor(std::string_view query) {
+void InterfacePlayer::waitFor(std::string_view query, const FXElement* over) {
     for (int frame = 0; frame < FRAMES_TO_SHOW && !findShown(query); ++frame)
         mRunFrame();
     const Ref<FXElement> element = requireShown(query);
-    for (int frame = 0; frame < FRAMES_TO_UNCOVER && isCovered(*element); ++frame)
+    for (int frame = 0; frame < FRAMES_TO_UNCOVER && isCovered(*element, over); ++frame)
         mRunFrame();
     waitForRest([&] { return withAncestors(element); });
 }

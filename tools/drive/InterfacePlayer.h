@@ -16,8 +16,9 @@ public:
     Point reach(std::string_view query);
     void tapAt(Point point, int framesHeld = 1);
     void drag(Point from, Point to, int frames);
-    /// Lets frames pass until the element shows and has come to rest.
-    void waitFor(std::string_view query);
+    /// Lets frames pass until the element shows and has come to rest. What lies under `over` and its parts is not
+    /// waited for to come out from under them.
+    void waitFor(std::string_view query, const FXElement* over = nullptr);
     /// Lets frames pass until the element no longer shows.
     void waitUntilHidden(std::string_view query);
     /// Lets frames pass until nothing slides or fades, or a second is over.
