@@ -97,10 +97,14 @@ void showTraits(FXElement& layout, const Value& engine) {
     unfold(*layout.require("mGroupPassengers"), engine["isPassengerTrain"].toInt() == 1, TRAIT_HEIGHT);
 }
 
+std::string pictureFile(const std::string& appURL, int skinID) {
+    return fmt::format("{}trains/256/{}.atf", appURL, skinID);
+}
+
 void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinID, const Callback<>& onShown) {
     // An image ignores a file while another is loading, so the load under way looks at what is wanted by its end.
     image->setData(skinID);
-    const std::string file = fmt::format("{}trains/256/{}.atf", appURL, skinID);
+    const std::string file = pictureFile(appURL, skinID);
     const auto onLoaded = [target = image.get(), appURL, skinID, onShown, file] {
         // A train's screen shows its engine each time it opens.
         TextureCache::keep(file);

@@ -36,6 +36,8 @@ void highlightGains(FXElement& layout, const EngineFigures& figures, const Engin
 void showGoods(FXElement& layout, const Value& factories, int era, bool isPassengerTrain);
 /// The notes on an engine of several slots and on a passenger engine, from a row of "const_trains".
 void showTraits(FXElement& layout, const Value& engine);
+/// The file of an engine's or a skin's portrait, under the game's address.
+std::string pictureFile(const std::string& appURL, int skinID);
 /// Loads the portrait of an engine or a skin. Of several that are asked for in quick succession, the last one stays.
 void showPicture(const Ref<FXImage>& image, const std::string& appURL, int skinID, const Callback<>& onShown = {});
 

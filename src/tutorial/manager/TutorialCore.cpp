@@ -58,10 +58,10 @@ void TutorialCore::onInitialized() {
     preparePictures();
 }
 
-/// The lessons visit the station and the research tree, whose screen-sized pictures take longer to make than the
-/// screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
+/// The lessons visit the station and the research tree, whose pictures take longer to make than the screens to lay
+/// out: they are made while the player reads the chapters, and stay until the tutorial closes.
 void TutorialCore::preparePictures() {
-    std::vector<std::string> files{TutorialTechTree::backgroundFile(appURL())};
+    std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);

@@ -1,6 +1,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/screens/research/TutorialTechTree.h"
 
 #include <gtest/gtest.h>
 
@@ -25,4 +26,18 @@ TEST_F(TutorialPictures, LeavingTheTutorialFreesThePicturesMadeForItsLessons) {
     TutorialCore::getInstance()->closeTutorial();
     driver.settle();
     EXPECT_EQ(TextureCache::getCacheSizeMB(), 0);
+}
+
+// In landscape the research tree's overview shows the first era's engines from files, as the tree and its pages show
+// their backgrounds.
+TEST_F(TutorialPictures, TheResearchTreesPicturesAreItsBackgroundsAndTheFirstErasEngines) {
+    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+    const std::vector<std::string> expected{"app/images/ImgBackgroundResearch.atf",
+                                            "app/images/ImgBackgroundResearchMOB.atf",
+                                            "app/trains/256/110100.atf",
+                                            "app/trains/256/110200.atf",
+                                            "app/trains/256/110300.atf",
+                                            "app/trains/256/110400.atf",
+                                            "app/trains/256/115100.atf"};
+    EXPECT_EQ(TutorialTechTree::pictureFiles("app/", *TutorialCore::getInstance()->propertyManager()), expected);
 }

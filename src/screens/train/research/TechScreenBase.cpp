@@ -53,12 +53,15 @@ void TechScreenBase::loadBackground() {
     mBackground->setAlpha(0);
     mBackground->setRelativeWidth(100);
     mBackground->setRelativeHeight(100);
-    const char* file = isPortrait() ? "images/ImgBackgroundResearch.atf" : "images/ImgBackgroundResearchMOB.atf";
-    const std::string path = mSource.appURL() + file;
+    const std::string path = backgroundFile(mSource.appURL());
     mBackground->setPng(path, {this, [this, path] {
                                    TextureCache::keep(path);
                                    addChildAt(mBackground, 0);
                                }});
+}
+
+std::string TechScreenBase::backgroundFile(const std::string& appURL) {
+    return appURL + (isPortrait() ? "images/ImgBackgroundResearch.atf" : "images/ImgBackgroundResearchMOB.atf");
 }
 
 void TechScreenBase::dispose() {

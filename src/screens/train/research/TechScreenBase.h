@@ -43,6 +43,8 @@ class TechScreenBase : public Screen {
 public:
     /// The row of "const_train_upgrades", or nothing.
     static Value upgradeRow(const IPropertyManager& properties, int techID);
+    /// The picture that a page lays behind its items in this orientation, under the game's address.
+    static std::string backgroundFile(const std::string& appURL);
 
     /// Redraws every item from the research manager.
     void updateTechScreen();

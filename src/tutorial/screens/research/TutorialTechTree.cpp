@@ -1,7 +1,10 @@
 #include "tutorial/screens/research/TutorialTechTree.h"
 
+#include "base/Numbers.h"
 #include "manager/properties/IPropertyManager.h"
+#include "rules/ItemIds.h"
 #include "screens/base/Popup.h"
+#include "screens/train/EngineView.h"
 #include "screens/train/research/TechScreenDetail.h"
 #include "screens/train/research/TechScreenOverview.h"
 #include "screens/train/research/Techtree.h"
@@ -42,6 +45,18 @@ TutorialTechTree::~TutorialTechTree() = default;
 
 std::string TutorialTechTree::backgroundFile(const std::string& appURL) {
     return appURL + (isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf");
+}
+
+std::vector<std::string> TutorialTechTree::pictureFiles(const std::string& appURL, const IPropertyManager& properties) {
+    std::vector<std::string> files{backgroundFile(appURL), TechScreenBase::backgroundFile(appURL)};
+    if (isPortrait()) // the overview's engines come from the atlas
+        return files;
+    for (const Value::Member& engine : properties.getProperty("const_trains").members()) {
+        const int id = toInt32(parseNumber(engine.key));
+        if (ItemIds::getType(id) == ItemIds::ITEM_TYPE_TRAIN && ItemIds::getEra(id) == 0)
+            files.push_back(EngineView::pictureFile(appURL, id));
+    }
+    return files;
 }
 
 TechState TutorialTechTree::techStateOf(const TutorialAccount& account, int id, bool onOverview) {

@@ -23,6 +23,9 @@ public:
 
     /// The tree's background in this orientation, under the game's address.
     static std::string backgroundFile(const std::string& appURL);
+    /// What the tree shows from files of its own as it opens in this orientation: its background, that of its pages
+    /// and, in landscape, the first era's engines on the overview.
+    static std::vector<std::string> pictureFiles(const std::string& appURL, const IPropertyManager& properties);
 
     /// What the research pages count as open: on the overview every engine and upgrade up to the first era's second
     /// one, but its coupling; on an engine's page what the account allows.
