@@ -13,6 +13,7 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/TextureCache.h"
+#include "system/graphics3D/Graphics3DManager.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrainUtils.h"
@@ -97,6 +98,9 @@ void TutorialTechTree::onBackgroundLoaded() {
     TextureCache::keep(mBackgroundFile);
     showPage(OVERVIEW);
     mBG->setAlpha(1);
+    // The background hides the whole map, whose trains go on under it: what lies under it is not drawn.
+    if (const Ref<Graphics3DManager> host = Singleton<Graphics3DManager>::existing())
+        host->addCover(mBG);
 }
 
 // The close lock
@@ -273,6 +277,8 @@ void TutorialTechTree::dispose() {
     }
     mActiveTechScreen = kill(mActiveTechScreen);
     mMarker = nullptr;
+    if (const Ref<Graphics3DManager> host = Singleton<Graphics3DManager>::existing(); host && mBG)
+        host->removeCover(*mBG);
     mBG = nullptr;
     TutorialScreen::dispose();
 }

@@ -1,9 +1,11 @@
 #include "tutorial/screens/research/TutorialTechTree.h"
 
 #include "manager/properties/PropertyManagerDefault.h"
+#include "platform/window/Stage.h"
 #include "screens/train/research/TechScreenBase.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/graphics3D/Graphics3DManager.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -76,11 +78,17 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
 
 TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
     openTree();
+    // Its background hides the map, whose trains go on under it, from drawing what lies beneath.
+    const std::vector<Rect> covered = Graphics3DManager::getInstance()->coveredAreas();
+    ASSERT_EQ(covered.size(), 1);
+    EXPECT_GT(covered.front().width * covered.front().height,
+              0.8 * Stage::getInstance()->stageWidth() * Stage::getInstance()->stageHeight());
     while (machine()->currentStepNumber() < TutorialTechTree::FIRST_CLOSEABLE_STEP)
         machine()->nextStep(true);
     // The lesson that lets the tree go takes the player back to the map.
     play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step 95\n");
     EXPECT_FALSE(tree());
+    EXPECT_TRUE(Graphics3DManager::getInstance()->coveredAreas().empty());
     openTree();
     play("expect mBtClose enabled\ntap mBtClose\nwait 300\nexpect TutorialTechTree hidden\n");
 
