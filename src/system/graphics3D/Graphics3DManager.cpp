@@ -173,22 +173,19 @@ bool Graphics3DManager::isLayer2DEnabled(const Ref<Layer2D>& layer) const {
 
 void Graphics3DManager::onEnterFrame() {
     const bool drawing = GpuContext::exists();
-    // Each part of the frame is handed on as soon as it is set up, so that the pixels of one part are drawn while the
-    // next is being set up.
-    const auto drawAhead = [&] {
-        if (drawing)
-            getProxy().drawAhead();
-    };
     if (drawing)
         getProxy().clear(mProxySettings.color);
     dispatchEvent(mPreDrawEvent);
     drawLayers(mPreLayers2D, true);
-    drawAhead();
+    // The map's pixels, most of the frame's, are drawn while the rest is set up. The rest goes as one piece: the
+    // renderer's threads take each piece handed on together and all wait for its last pixels, so the small pieces of
+    // the 3D view, the smoke and the interface would each leave them waiting, and they are set up before the map's
+    // pixels are done.
+    if (drawing)
+        getProxy().drawAhead();
     dispatchEvent(mDrawEvent);
     m3DView->render(coveredAreas());
-    drawAhead();
     dispatchEvent(mPost3DDrawEvent);
-    drawAhead();
     drawLayers(mPostLayers2D);
     recordCovers();
 
