@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -156,8 +157,13 @@ void GpuContext::clear(uint32_t rgb, double alpha) {
 }
 
 void GpuContext::clearDepth() {
-    if (isDrawing())
-        glClear(GL_DEPTH_BUFFER_BIT);
+    if (!isDrawing())
+        return;
+    // A clear cut by a scissor is drawn pixel by pixel; the whole buffer is cleared at once.
+    const bool scissored = mScissorTest;
+    setCapability(GL_SCISSOR_TEST, mScissorTest, false);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    setCapability(GL_SCISSOR_TEST, mScissorTest, scissored);
 }
 
 void GpuContext::setBlendMode(BlendMode mode) {
@@ -183,9 +189,31 @@ void GpuContext::setCulling(bool enabled, bool clockwiseFront) {
 }
 
 void GpuContext::setScissor(const std::optional<Rect>& area) {
+    mScissor = area;
+    applyScissor();
+}
+
+void GpuContext::setScreenBounds(const std::optional<Rect>& area) {
+    if (area) {
+        const double left = std::floor(area->x);
+        const double top = std::floor(area->y);
+        mScreenBounds = Rect{left, top, std::ceil(area->right()) - left, std::ceil(area->bottom()) - top};
+    } else {
+        mScreenBounds.reset();
+    }
+    applyScissor();
+}
+
+void GpuContext::applyScissor() {
+    std::optional<Rect> area = mScissor;
+    if (mScreenBounds && !mTarget)
+        area = area ? area->intersection(*mScreenBounds) : *mScreenBounds;
     setCapability(GL_SCISSOR_TEST, mScissorTest, area.has_value());
-    if (area)
-        glScissor(int(area->x), int(mTarget ? area->y : mHeight - area->bottom()), int(area->width), int(area->height));
+    if (!area)
+        return;
+    const int width = std::max(int(area->width), 0);
+    const int height = std::max(int(area->height), 0);
+    glScissor(int(area->x), int(mTarget ? area->y : mHeight - area->bottom()), width, height);
 }
 
 void GpuContext::bindTexture(int unit, const GpuTexture* texture, Sampling sampling) {

@@ -80,6 +80,10 @@ public:
     void setCulling(bool enabled, bool clockwiseFront = false);
     /// In pixels of the target, from its top left corner.
     void setScissor(const std::optional<Rect>& area);
+    /// Keeps what is drawn on the screen inside `area`, grown to whole pixels, for the passes whose pixels outside it
+    /// are painted over later in the frame: every scissor is cut to it. Drawing into textures and clearing the depth
+    /// are not affected.
+    void setScreenBounds(const std::optional<Rect>& area);
     /// Null unbinds.
     void bindTexture(int unit, const GpuTexture* texture, Sampling sampling = Sampling::AS_CREATED);
     void bindTextureHandle(int unit, unsigned handle, Sampling sampling = Sampling::AS_CREATED);
@@ -110,6 +114,7 @@ private:
 
     void allocateOffScreenBuffers();
     void bindTarget();
+    void applyScissor();
 
     int mWidth;
     int mHeight;
@@ -131,6 +136,8 @@ private:
     bool mCulling = false;
     bool mClockwiseFront = false;
     bool mScissorTest = false;
+    std::optional<Rect> mScissor;
+    std::optional<Rect> mScreenBounds;
     unsigned mProgram = 0;
     std::array<Binding, TEXTURE_UNITS> mBindings{};
     std::vector<std::shared_ptr<void>> mShared;

@@ -175,6 +175,7 @@ void Graphics3DManager::onEnterFrame() {
     const bool drawing = GpuContext::exists();
     if (drawing)
         getProxy().clear(mProxySettings.color);
+    mMapCovers.reset();
     dispatchEvent(mPreDrawEvent);
     drawLayers(mPreLayers2D, true);
     // The map's pixels, most of the frame's, are drawn while the rest is set up. The rest goes as one piece: the
@@ -184,8 +185,11 @@ void Graphics3DManager::onEnterFrame() {
     if (drawing)
         getProxy().drawAhead();
     dispatchEvent(mDrawEvent);
-    m3DView->render(coveredAreas());
+    m3DView->render(boundMapToCovers());
     dispatchEvent(mPost3DDrawEvent);
+    if (drawing)
+        getProxy().setScreenBounds(std::nullopt);
+    mMapCovers.reset();
     drawLayers(mPostLayers2D);
     recordCovers();
 
@@ -195,12 +199,50 @@ void Graphics3DManager::onEnterFrame() {
 }
 
 void Graphics3DManager::drawLayers(const std::vector<Ref<Layer2D>>& layers, bool underCovers) {
-    const std::function<std::vector<Rect>()> hidden = [this] { return coveredAreas(); };
+    const std::function<std::vector<Rect>()> hidden = [this] { return boundMapToCovers(); };
     // A layer's frame may add or drop layers.
     for (size_t i = 0; i < layers.size(); ++i) {
         if (const Ref<Layer2D> layer = layers[i]; isLayer2DEnabled(layer))
             runGuarded("a layer's frame", [&] { layer->nextFrame(underCovers ? hidden : nullptr); });
     }
+}
+
+std::vector<Rect> Graphics3DManager::boundMapToCovers() {
+    // A frame that is not drawn hides nothing.
+    if (!GpuContext::exists() || !getProxy().isDrawing())
+        return {};
+    if (!mMapCovers) {
+        mMapCovers = coveredAreas();
+        const Point size = currentStageSize();
+        getProxy().setScreenBounds(
+            mMapCovers->empty() ? std::nullopt : std::optional(uncoveredPart({0, 0, size.x, size.y}, *mMapCovers)));
+    }
+    return *mMapCovers;
+}
+
+Rect Graphics3DManager::uncoveredPart(const Rect& window, const std::vector<Rect>& covered) {
+    Rect left = window;
+    for (bool cut = true; cut && !left.isEmpty();) {
+        cut = false;
+        for (const Rect& area : covered) {
+            const bool acrossX = area.x <= left.x && area.right() >= left.right();
+            const bool acrossY = area.y <= left.y && area.bottom() >= left.bottom();
+            Rect kept = left;
+            if (acrossY && area.x <= left.x && area.right() > left.x)
+                kept = {area.right(), left.y, left.right() - area.right(), left.height};
+            else if (acrossY && area.right() >= left.right() && area.x < left.right())
+                kept = {left.x, left.y, area.x - left.x, left.height};
+            else if (acrossX && area.y <= left.y && area.bottom() > left.y)
+                kept = {left.x, area.bottom(), left.width, left.bottom() - area.bottom()};
+            else if (acrossX && area.bottom() >= left.bottom() && area.y < left.bottom())
+                kept = {left.x, left.y, left.width, area.y - left.y};
+            if (kept != left) {
+                left = kept.isEmpty() ? Rect{} : kept;
+                cut = true;
+            }
+        }
+    }
+    return left;
 }
 
 void Graphics3DManager::addCover(const Ref<FXElement>& element) {
@@ -240,7 +282,15 @@ void Graphics3DManager::recordCovers() {
         if (!opaque || !layer || !isLayer2DEnabled(layer) ||
             std::ranges::find(mPostLayers2D, layer) == mPostLayers2D.end())
             continue;
-        const Rect area = picture->globalBounds().inflated(-COVER_EDGE, -COVER_EDGE);
+        const Rect bounds = picture->globalBounds();
+        Rect area = bounds.inflated(-COVER_EDGE, -COVER_EDGE);
+        // The sheets repeat each picture's edge round it, so one that reaches the window's edge paints up to it.
+        const Point stage = currentStageSize();
+        const double left = bounds.x <= 0 ? 0 : area.x;
+        const double top = bounds.y <= 0 ? 0 : area.y;
+        const double right = bounds.right() >= stage.x ? stage.x : area.right();
+        const double bottom = bounds.bottom() >= stage.y ? stage.y : area.bottom();
+        area = {left, top, right - left, bottom - top};
         if (area.isEmpty())
             continue;
         cover.area = area;

@@ -73,6 +73,9 @@ public:
     void removeCover(const FXElement& element);
     /// What the interface hides of the layers below it now, in stage pixels.
     std::vector<Rect> coveredAreas() const;
+    /// The part of `window` that the covered areas leave, as far as it is a rectangle: each area that reaches across
+    /// what is left, from one of its edges to the one opposite, takes that side off. The map's passes draw only there.
+    static Rect uncoveredPart(const Rect& window, const std::vector<Rect>& covered);
 
 private:
     struct ProxySettings {
@@ -89,6 +92,9 @@ private:
     void onStageResize();
     /// Those `underCovers` leave out what lies wholly beneath a cover.
     void drawLayers(const std::vector<Ref<Layer2D>>& layers, bool underCovers = false);
+    /// Keeps the map's passes to what the covers leave of the screen, and returns the covered areas. They are taken
+    /// once a frame, when the first of the map's layers has moved on.
+    std::vector<Rect> boundMapToCovers();
     void recordCovers();
 
     /// A cover as it was last drawn: the area it hid and the own placement and size of it and each of its holders.
@@ -132,4 +138,6 @@ private:
     /// The room of `readHolders`.
     mutable std::vector<std::pair<double, double>> mHolderSizes;
     mutable std::vector<Cover::Holder> mHoldersNow;
+    /// What the covers hide of the map in the frame being drawn, once taken.
+    std::optional<std::vector<Rect>> mMapCovers;
 };

@@ -1,8 +1,11 @@
+#include "platform/display/Painter.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/RenderTexture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/window/Window.h"
 #include "support/platform/GpuTest.h"
 
 #include <numbers>
@@ -214,4 +217,27 @@ TEST_F(PainterTest, AtlasPicturesKeepTheirTrimmedMargins) {
     for (const char* damaged : {"", "<TextureAtlas><Sub", "<other/>",
                                 R"(<TextureAtlas><SubTexture name="a" x="60" width="8" height="8"/></TextureAtlas>)"})
         EXPECT_FALSE(TextureAtlas::parse(atlas->sheet(), damaged)) << damaged;
+}
+
+TEST_F(PainterTest, TheScreenBoundsKeepWhatIsDrawnOnTheScreenInWholePixelsButNotInATexture) {
+    runFrames(1);
+    const auto surface = make<RenderTexture>(64, 64);
+    GpuContext& gpu = testWindow().gpu();
+    gpu.beginFrame(true);
+    gpu.clear(BLACK);
+    gpu.setScreenBounds(Rect{20.5, 10, 60, 200});
+    surface->draw(*make<Quad>(64, 64, GREEN));
+    Painter().draw(*make<Quad>(128, 128, RED));
+    gpu.setScreenBounds(std::nullopt);
+    Painter().draw(*make<Quad>(8, 8, BLUE));
+    const Bitmap frame = gpu.readPixels();
+
+    const auto at = [&](int x, int y) { return frame.pixel(x, y).rgb(); };
+    EXPECT_TRUE(isColor(at(19, 50), BLACK)) << "left of them";
+    EXPECT_TRUE(isColor(at(20, 50), RED)) << "the pixel that they reach into";
+    EXPECT_TRUE(isColor(at(80, 50), RED));
+    EXPECT_TRUE(isColor(at(81, 50), BLACK)) << "right of them";
+    EXPECT_TRUE(isColor(at(50, 9), BLACK)) << "above them";
+    EXPECT_TRUE(isColor(at(2, 2), BLUE)) << "once they are lifted";
+    EXPECT_EQ(surface->readPixels().pixel(5, 5).rgb(), GREEN) << "in a texture";
 }

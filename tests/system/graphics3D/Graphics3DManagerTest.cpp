@@ -366,6 +366,27 @@ TEST_F(RenderHostTest, AClipImageHidesItsAtlasNeighboursAndWhatItsMaskCuts) {
     EXPECT_TRUE(isColor(pixelAt(70, 60), 0x0000FF));
 }
 
+TEST(RenderHost, TheMapIsDrawnOnlyWhereCoversThatReachAcrossTheWindowLeaveIt) {
+    const Rect window{0, 0, 100, 80};
+    const Rect top{0, 0, 100, 10};
+    const Rect leftBelowTop{0, 10, 30, 70};
+    const struct {
+        const char* covers;
+        std::vector<Rect> covered;
+        Rect drawn;
+    } cases[] = {
+        {"none", {}, window},
+        {"a band along the top", {top}, {0, 10, 100, 70}},
+        {"a panel that reaches across only below it", {leftBelowTop, top}, {30, 10, 70, 70}},
+        {"a panel that stops short of the bottom", {top, {0, 10, 30, 60}}, {0, 10, 100, 70}},
+        {"one in the middle from top to bottom", {{40, 0, 20, 80}}, window},
+        {"bands along the right and the bottom", {{70, 0, 30, 80}, {0, 60, 100, 20}}, {0, 0, 70, 60}},
+        {"one over it all", {{-5, -5, 110, 90}}, Rect{}},
+    };
+    for (const auto& [covers, covered, drawn] : cases)
+        EXPECT_EQ(Graphics3DManager::uncoveredPart(window, covered), drawn) << covers;
+}
+
 TEST(OrthographicLensFixWidth, MapsItsExtentsToTheEdgesAndRebuildsOnlyAfterAChange) {
     const auto lens = make<OrthographicLensFixWidth>(500, 1000);
     lens->setAspectRatio(0.3);
