@@ -15,6 +15,7 @@
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/graphics3D/Graphics3DManager.h"
 
 #include <algorithm>
 
@@ -39,6 +40,9 @@ void AbstractGameOverlay::initFrame() {
     mMoreMenu = getChildByName("mThreeLinesMenu");
     mMapButtons = require("mGroupMapButtons");
     mStatusPages = registerChild(make<HudStatusBar>(mStatusBar));
+    // The bar's own picture is opaque, and the map need not be drawn beneath it.
+    if (const Ref<Graphics3DManager> host = Singleton<Graphics3DManager>::existing())
+        host->addCover(mStatusBar->getChildByName("mImgStatusBar"));
     mPreloader = make<Preloader>();
     initListener();
     arrangeButtons();

@@ -23,7 +23,21 @@ protected:
         paper = screen->getChildByName("mImgBackground");
     }
 
-    static std::vector<Rect> covered() { return Graphics3DManager::getInstance()->coveredAreas(); }
+    /// Besides the status bar's, which lies along the window's top edge.
+    static std::vector<Rect> covered() {
+        std::vector<Rect> areas = Graphics3DManager::getInstance()->coveredAreas();
+        std::erase_if(areas, [](const Rect& area) { return area.y == 0; });
+        return areas;
+    }
+    /// A paper covers its bounds but their outermost pixels, up to the window's edges that it reaches.
+    static Rect coveredBy(const Rect& bounds) {
+        const Rect inner = bounds.inflated(-2, -2);
+        const Ref<Stage> stage = Stage::getInstance();
+        const double left = bounds.x <= 0 ? 0 : inner.x;
+        const double right = bounds.right() >= stage->stageWidth() ? stage->stageWidth() : inner.right();
+        const double bottom = bounds.bottom() >= stage->stageHeight() ? stage->stageHeight() : inner.bottom();
+        return {left, inner.y, right - left, bottom - inner.y};
+    }
     Rect paperOnStage() const { return paper->getLayer2DDisplayObject()->globalBounds(); }
 
     Ref<FXScreen> screen;
@@ -36,8 +50,8 @@ TEST_F(ScreenCoverTest, AScreenAtRestHidesTheMapUnderItsPaperUntilItMovesFadesHi
     ASSERT_TRUE(paper);
     ASSERT_EQ(covered().size(), 1);
     const Rect area = covered().front();
-    EXPECT_TRUE(paperOnStage().contains(area));
-    EXPECT_NEAR(area.width, paperOnStage().width, 4);
+    EXPECT_EQ(area, coveredBy(paperOnStage()));
+    EXPECT_EQ(area.x, 0) << "the paper reaches the window's left edge";
     EXPECT_GT(area.height, Stage::getInstance()->stageHeight() / 2);
 
     const double paperWidth = paper->width();
@@ -62,7 +76,7 @@ TEST_F(ScreenCoverTest, AScreenAtRestHidesTheMapUnderItsPaperUntilItMovesFadesHi
         driver.runFrame();
         if (coversElsewhere) {
             ASSERT_EQ(covered().size(), 1) << change << ", a frame later";
-            EXPECT_EQ(covered().front(), paperOnStage().inflated(-2, -2)) << change << ", a frame later";
+            EXPECT_EQ(covered().front(), coveredBy(paperOnStage())) << change << ", a frame later";
             EXPECT_NE(covered().front(), area) << change << ", a frame later";
         } else {
             EXPECT_TRUE(covered().empty()) << change << ", a frame later";
@@ -134,4 +148,23 @@ TEST_F(ScreenCoverTest, NoFrameLeavesOutPicturesOrModelsUnderAPaperThatItDoesNot
     Stage::getInstance()->removeEventListener(Stage::ENTER_FRAME, onFrameDrawn);
     EXPECT_GT(framesWithCovers, 100);
     EXPECT_EQ(uncovered, std::vector<std::string>());
+}
+
+TEST_F(ScreenCoverTest, TheStatusBarHidesTheMapAlongTheTopEdgeAndTheMapIsDrawnOnlyBelowIt) {
+    const Ref<Stage> stage = Stage::getInstance();
+    const Rect window{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
+    const Ref<FXElement> bar = core()->gameOverlay()->searchElementByName("mImgStatusBar");
+    ASSERT_TRUE(bar);
+    const Rect barOnStage = bar->getLayer2DDisplayObject()->globalBounds();
+    const Rect barArea{0, 0, window.width, barOnStage.bottom() - 2};
+    const std::vector<Rect> all = Graphics3DManager::getInstance()->coveredAreas();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_NE(std::ranges::find(all, barArea), all.end());
+    EXPECT_GT(covered().front().y, barArea.bottom()) << "the screen's header lies between them";
+    EXPECT_EQ(Graphics3DManager::uncoveredPart(window, all),
+              (Rect{0, barArea.bottom(), window.width, window.height - barArea.bottom()}));
+
+    tap("mBtClose");
+    driver.wait(1000);
+    EXPECT_EQ(Graphics3DManager::getInstance()->coveredAreas(), std::vector{barArea}) << "the list closed";
 }
