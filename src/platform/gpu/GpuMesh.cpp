@@ -77,8 +77,8 @@ void GpuMesh::draw(int triangles, int instances) const {
     drawTriangles(0, triangles < 0 ? mTriangles : triangles, instances);
 }
 
-void GpuMesh::drawRange(int first, int triangles) const {
-    drawTriangles(first, triangles, 1);
+void GpuMesh::drawRange(int first, int triangles, int instances) const {
+    drawTriangles(first, triangles, instances);
 }
 
 void GpuMesh::drawTriangles(int first, int triangles, int instances) const {

@@ -34,7 +34,7 @@ public:
     /// Draws with the current program: the first `triangles`, or all of them for -1.
     void draw(int triangles = -1, int instances = 1) const;
     /// Draws `triangles` of them from the one at `first` on, as far as there are.
-    void drawRange(int first, int triangles) const;
+    void drawRange(int first, int triangles, int instances = 1) const;
 
 private:
     void drawTriangles(int first, int triangles, int instances) const;

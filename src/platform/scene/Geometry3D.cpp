@@ -161,7 +161,7 @@ std::vector<uint32_t> TriangleData::drawnIndices(const std::vector<bool>& seen) 
     return drawn;
 }
 
-GpuMesh& TriangleData::gpuMesh(const std::vector<bool>& seen) {
+GpuMesh& TriangleData::gpuMesh(const std::vector<std::vector<bool>>& seen, std::vector<DrawnRange>& ranges) {
     if (!mGpuMesh) {
         mGpuMesh = MeshRenderer::makeGpuMesh();
         std::vector<float> packed;
@@ -172,10 +172,19 @@ GpuMesh& TriangleData::gpuMesh(const std::vector<bool>& seen) {
         }
         mGpuMesh->setVertices(packed);
     } else if (seen == mSeenOnGpu) {
+        ranges = mRangesOnGpu;
         return *mGpuMesh;
     }
-    mGpuMesh->setIndices(drawnIndices(seen));
+    std::vector<uint32_t> indices;
+    ranges.clear();
+    for (const std::vector<bool>& facings : seen) {
+        const std::vector<uint32_t> drawn = drawnIndices(facings);
+        ranges.push_back({int(indices.size() / 3), int(drawn.size() / 3)});
+        indices.insert(indices.end(), drawn.begin(), drawn.end());
+    }
+    mGpuMesh->setIndices(indices);
     mSeenOnGpu = seen;
+    mRangesOnGpu = ranges;
     return *mGpuMesh;
 }
 

@@ -53,8 +53,16 @@ public:
     /// Three indices for each triangle as drawn, in order, of those whose facing is marked in `seen` (one flag a
     /// facing).
     std::vector<uint32_t> drawnIndices(const std::vector<bool>& seen) const;
-    /// Drawn with back faces culled, holding the triangles of `drawnIndices`.
-    GpuMesh& gpuMesh(const std::vector<bool>& seen);
+    /// Where the triangles of one set of facings lie in the GPU's indices.
+    struct DrawnRange {
+        int first = 0;
+        int triangles = 0;
+
+        bool operator==(const DrawnRange&) const = default;
+    };
+    /// Drawn with back faces culled, holding the triangles of `drawnIndices` for each of `seen`, one set after the
+    /// other; `ranges` gets where each set's lie.
+    GpuMesh& gpuMesh(const std::vector<std::vector<bool>>& seen, std::vector<DrawnRange>& ranges);
 
 private:
     void computeTangents();
@@ -72,8 +80,9 @@ private:
     std::vector<uint32_t> mFacingOf;
     std::vector<glm::vec3> mFacings;
     std::unique_ptr<GpuMesh> mGpuMesh;
-    /// What the GPU's indices were made for.
-    std::vector<bool> mSeenOnGpu;
+    /// What the GPU's indices were made for, and where each set's lie.
+    std::vector<std::vector<bool>> mSeenOnGpu;
+    std::vector<DrawnRange> mRangesOnGpu;
 };
 
 /// The shape of a mesh. Copies share their triangles and keep only how they were scaled and turned, so a copy costs

@@ -11,6 +11,7 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -180,38 +181,28 @@ void MeshRenderer::setLight(const Surface& surface, glm::vec3 towardEye) {
     mProgram.setVector("highlight", highlight.r, highlight.g, highlight.b, surface.gloss);
 }
 
-const std::vector<bool>& MeshRenderer::seenFacings(const Group& group) {
-    const std::vector<glm::vec3>& facings = group.surface.triangles->facings();
-    mSeen.assign(facings.size(), false);
-    size_t unseen = facings.size();
-    for (const Instance& instance : group.instances) {
-        const glm::mat4 toClip = mViewProjection * instance.transform;
-        // Through a lens that divides by depth, which side faces the eye depends on the place as well.
-        if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) {
-            mSeen.assign(facings.size(), true);
-            return mSeen;
-        }
-        // The area on the screen of a triangle with sides p and q is cross(p, q) . cross(across, up), for the rows
-        // `across` and `up` of the placement into clip space; it faces the eye where it turns in the front's sense.
-        const glm::vec3 across(toClip[0][0], toClip[1][0], toClip[2][0]);
-        const glm::vec3 up(toClip[0][1], toClip[1][1], toClip[2][1]);
-        const glm::vec3 towardEye = glm::cross(across, up) * (group.surface.clockwiseFront ? -1.0f : 1.0f);
-        const float length = glm::length(towardEye);
-        if (!(length > 0)) {
-            mSeen.assign(facings.size(), true);
-            return mSeen;
-        }
-        const glm::vec3 eye = towardEye / length;
-        for (size_t facing = 0; facing < facings.size(); ++facing) {
-            if (!mSeen[facing] && glm::dot(facings[facing], eye) > FACING_AWAY) {
-                mSeen[facing] = true;
-                --unseen;
-            }
-        }
-        if (unseen == 0)
-            break;
+void MeshRenderer::findSeenFacings(const Surface& surface, const Instance& instance, std::vector<bool>& seen) const {
+    const std::vector<glm::vec3>& facings = surface.triangles->facings();
+    const glm::mat4 toClip = mViewProjection * instance.transform;
+    // Through a lens that divides by depth, which side faces the eye depends on the place as well.
+    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0) {
+        seen.assign(facings.size(), true);
+        return;
     }
-    return mSeen;
+    // The area on the screen of a triangle with sides p and q is cross(p, q) . cross(across, up), for the rows
+    // `across` and `up` of the placement into clip space; it faces the eye where it turns in the front's sense.
+    const glm::vec3 across(toClip[0][0], toClip[1][0], toClip[2][0]);
+    const glm::vec3 up(toClip[0][1], toClip[1][1], toClip[2][1]);
+    const glm::vec3 towardEye = glm::cross(across, up) * (surface.clockwiseFront ? -1.0f : 1.0f);
+    const float length = glm::length(towardEye);
+    if (!(length > 0)) {
+        seen.assign(facings.size(), true);
+        return;
+    }
+    const glm::vec3 eye = towardEye / length;
+    seen.resize(facings.size());
+    for (size_t facing = 0; facing < facings.size(); ++facing)
+        seen[facing] = glm::dot(facings[facing], eye) > FACING_AWAY;
 }
 
 void MeshRenderer::drawGroup(const Group& group) {
@@ -222,8 +213,32 @@ void MeshRenderer::drawGroup(const Group& group) {
     mProgram.setVector("hasMap", surface.texture != nullptr, surface.normalMap != nullptr);
     gpu.setCulling(true, surface.clockwiseFront);
 
-    GpuMesh& mesh = surface.triangles->gpuMesh(seenFacings(group));
-    mesh.setInstances({reinterpret_cast<const float*>(group.instances.data()),
-                       group.instances.size() * sizeof(Instance) / sizeof(float)});
-    mesh.draw(-1, int(group.instances.size()));
+    // Each run of instances that see the same facings is a call of its own, so that no placement is sent the
+    // triangles that face away from the eye in it, which culling would throw away after working out their corners.
+    // The instances keep their order.
+    struct Run {
+        size_t first;
+        size_t end;
+        size_t seenSet;
+    };
+    std::vector<Run> runs;
+    mSeenSets.clear();
+    for (size_t instance = 0; instance < group.instances.size(); ++instance) {
+        findSeenFacings(surface, group.instances[instance], mSeen);
+        if (!runs.empty() && mSeenSets[runs.back().seenSet] == mSeen) {
+            runs.back().end = instance + 1;
+            continue;
+        }
+        const auto known = std::ranges::find(mSeenSets, mSeen);
+        runs.push_back({instance, instance + 1, size_t(known - mSeenSets.begin())});
+        if (known == mSeenSets.end())
+            mSeenSets.push_back(mSeen);
+    }
+    GpuMesh& mesh = surface.triangles->gpuMesh(mSeenSets, mRanges);
+    for (const Run& run : runs) {
+        const std::span<const Instance> instances(group.instances.data() + run.first, run.end - run.first);
+        mesh.setInstances({reinterpret_cast<const float*>(instances.data()), instances.size_bytes() / sizeof(float)});
+        const TriangleData::DrawnRange& range = mRanges[run.seenSet];
+        mesh.drawRange(range.first, range.triangles, int(instances.size()));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/ShaderProgram.h"
+#include "platform/scene/Geometry3D.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -14,11 +15,10 @@ class GpuMesh;
 class GpuTexture;
 class Mesh3D;
 class Object3D;
-class TriangleData;
 
-/// Draws a scene through an orthographic lens: one instanced call for the meshes in view that share triangles and
-/// surface, with the back faces of their closed surfaces culled, and without the triangles that face away from the eye
-/// in every one of them.
+/// Draws a scene through an orthographic lens: one instanced call for each run of meshes in view that share triangles,
+/// surface and the directions that face the eye, with the back faces of their closed surfaces culled, and without the
+/// triangles that face away from the eye in them.
 class MeshRenderer {
 public:
     MeshRenderer();
@@ -66,8 +66,8 @@ private:
     bool isInView(const glm::mat4& transform, float radius) const;
     bool isHidden(const glm::mat4& transform, float radius) const;
     void setLight(const Surface& surface, glm::vec3 towardEye);
-    /// Which of the group's facings face the eye in at least one of its instances.
-    const std::vector<bool>& seenFacings(const Group& group);
+    /// Which of the surface's facings may face the eye in the instance's placement.
+    void findSeenFacings(const Surface& surface, const Instance& instance, std::vector<bool>& seen) const;
     void drawGroup(const Group& group);
 
     ShaderProgram mProgram;
@@ -76,5 +76,8 @@ private:
     const DirectionalLight* mSceneLight = nullptr;
     std::vector<ClipArea> mHidden;
     std::vector<Group> mGroups;
+    /// Each set of facings seen in the group being drawn, and where its triangles lie.
+    std::vector<std::vector<bool>> mSeenSets;
+    std::vector<TriangleData::DrawnRange> mRanges;
     std::vector<bool> mSeen;
 };

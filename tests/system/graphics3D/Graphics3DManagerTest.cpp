@@ -231,7 +231,7 @@ TEST_F(RenderHostTest, ClosedModelsShowTheirOutsideHoweverPlacedAndOpenOnesBothS
     EXPECT_TRUE(isColor(pixelAt(30, 90), 0x000000)) << "an open tile seen from below, facing away from the light";
     EXPECT_TRUE(isColor(pixelAt(64, 90), 0x00C8C8)) << "upside down";
     EXPECT_TRUE(isColor(pixelAt(5, 5), 0xFFFFFF)) << "the interface after it is not culled";
-    EXPECT_EQ(drawCalls(), 6) << "map, the boxes as they are and turned, mirrored, inward, the tile, interface";
+    EXPECT_EQ(drawCalls(), 7) << "map, the box as it is, the one turned, mirrored, inward, the tile, interface";
 }
 
 TEST_F(RenderHostTest, AClosedModelShowsItsOutsideWhereverItsMirrorLiesAndOnceItIsUndone) {
@@ -279,16 +279,19 @@ TEST_F(RenderHostTest, AModelTurnedShowsTheSidesThatFacedAwayFromTheEyeBefore) {
     const Ref<Mesh3D> left = addTile(30, 30, 0xFF0000, mBox->clone());
     const Ref<Mesh3D> right = addTile(90, 30, 0x00FF00, mBox->clone());
 
-    // Upside down, a box shows the sides that faced away before; both boxes are drawn in one call.
+    // Upside down, a box shows the sides that faced away before. Boxes placed alike are drawn in one call, and each
+    // run of them that face the eye with other sides in a call of its own.
     struct Frame {
         double left;
         double right;
+        int calls;
     };
-    for (const Frame frame : {Frame{0, 0}, Frame{180, 0}, Frame{180, 180}, Frame{0, 180}, Frame{0, 0}}) {
+    for (const Frame frame : {Frame{0, 0, 1}, Frame{180, 0, 2}, Frame{180, 180, 1}, Frame{0, 180, 2}, Frame{0, 0, 1}}) {
         left->setRotationX(frame.left);
         right->setRotationX(frame.right);
         drawFrame();
         const std::string when = "turned " + std::to_string(frame.left) + ", " + std::to_string(frame.right);
+        EXPECT_EQ(drawCalls(), 1 + frame.calls) << "the map and the boxes; " << when;
         EXPECT_TRUE(isColor(pixelAt(30, 30), 0xC80000)) << "the left box's top; " << when;
         EXPECT_TRUE(isColor(pixelAt(90, 30), 0x00C800)) << "the right box's top; " << when;
         EXPECT_TRUE(isColor(pixelAt(30, 40), 0x000000)) << "the left box's side toward the eye, unlit; " << when;
