@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace localworld {
 
@@ -17,8 +18,9 @@ public:
     virtual void restore(const std::string& key, const Value& stored) = 0;
 
     std::string kind;
-    /// The keys touched in the running transaction.
-    std::set<std::string> changed;
+    /// The keys touched in the running transaction. A catch-up of months touches tens of thousands in one, and a
+    /// sorted set would compare each new key with many of them.
+    std::unordered_set<std::string> changed;
 };
 
 /// All records of one type, in memory and in the order of their keys.
