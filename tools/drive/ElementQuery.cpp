@@ -15,20 +15,25 @@
 namespace drive {
 namespace {
 
-void collectShown(const FXElement& parent, Elements& shown) {
+/// Calls `visit` with each shown element below the parent, in drawing order. The searches between frames take as long
+/// as the frames themselves under the sanitizers, so the cheapest test comes first.
+template <class Visit> void forEachShown(const FXElement& parent, const Visit& visit) {
     for (const Ref<FXElement>& child : parent.getChildren()) {
-        if (child->visible() && child->getAbsoluteVisibility() && child->getAbsoluteAlpha() > 0) {
-            shown.push_back(child);
-            collectShown(*child, shown);
+        if (child->getAbsoluteVisibility() && child->visible() && child->getAbsoluteAlpha() > 0) {
+            visit(child);
+            forEachShown(*child, visit);
         }
     }
 }
 
 Elements shownBelow(const Elements& scopes, std::string_view name) {
     Elements found;
-    for (const Ref<FXElement>& scope : scopes)
-        collectShown(*scope, found);
-    std::erase_if(found, [name](const Ref<FXElement>& element) { return !element->hasName(name); });
+    for (const Ref<FXElement>& scope : scopes) {
+        forEachShown(*scope, [&](const Ref<FXElement>& element) {
+            if (element->hasName(name))
+                found.push_back(element);
+        });
+    }
     const auto covered = [](const Ref<FXElement>& element) { return isCovered(*element); };
     if (!std::ranges::all_of(found, covered))
         std::erase_if(found, covered);
@@ -63,7 +68,7 @@ Ref<FXElement> elementAt(Point point, const FXElement* passThrough) {
 Elements shownElements() {
     Elements shown;
     if (const Ref<FXUI> root = FXUI::existing())
-        collectShown(*root, shown);
+        forEachShown(*root, [&](const Ref<FXElement>& element) { shown.push_back(element); });
     return shown;
 }
 
