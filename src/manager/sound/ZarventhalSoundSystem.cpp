@@ -6,6 +6,7 @@
 #include "manager/sound/SoundManager.h"
 #include "manager/sound/TrainVoice.h"
 #include "manager/sound/ZarventhalSoundMusic.h"
+#include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/window/Stage.h"
 #include "utils/timer/TimerManager.h"
@@ -50,6 +51,10 @@ bool approach(double& level, double target, double share) {
     if (std::abs(level - target) < CLOSE_ENOUGH)
         level = target;
     return level == target;
+}
+
+const char* fxVolumeTag(std::string_view name) {
+    return name == "geld" ? SoundManager::VOLUME_CITYFACTORY : SoundManager::VOLUME_WARNING;
 }
 
 } // namespace
@@ -136,8 +141,12 @@ double ZarventhalSoundSystem::volumeAirplane() const {
 }
 
 Ref<SoundChannel> ZarventhalSoundSystem::playFX(std::string_view name) {
-    const char* tag = name == "geld" ? SoundManager::VOLUME_CITYFACTORY : SoundManager::VOLUME_WARNING;
-    return mSounds->playSound(name, false, tag, LEVEL_FX);
+    return mSounds->playSound(name, false, fxVolumeTag(name), LEVEL_FX);
+}
+
+void ZarventhalSoundSystem::prepareFX(std::string_view name) {
+    if (const Ref<Sound> sound = mSounds->getSound(name, false, fxVolumeTag(name), LEVEL_FX))
+        sound->prepare();
 }
 
 Ref<SoundChannel> ZarventhalSoundSystem::playClick(std::string_view name) {
@@ -146,6 +155,11 @@ Ref<SoundChannel> ZarventhalSoundSystem::playClick(std::string_view name) {
 
 Ref<SoundChannel> ZarventhalSoundSystem::playLocation(std::string_view name) {
     return mSounds->playSound(name, false, SoundManager::VOLUME_CITYFACTORY, LEVEL_LOCATION);
+}
+
+void ZarventhalSoundSystem::prepareLocation(std::string_view name) {
+    if (const Ref<Sound> sound = mSounds->getSound(name, false, SoundManager::VOLUME_CITYFACTORY, LEVEL_LOCATION))
+        sound->prepare();
 }
 
 Ref<SoundChannel> ZarventhalSoundSystem::playTrain(std::string_view name) {

@@ -35,6 +35,9 @@ public:
     Ref<SoundChannel> playFX(std::string_view name);
     Ref<SoundChannel> playClick(std::string_view name);
     Ref<SoundChannel> playLocation(std::string_view name);
+    /// Decodes what `playFX` or `playLocation` will play, ahead of a screen that plays it as it opens.
+    void prepareFX(std::string_view name);
+    void prepareLocation(std::string_view name);
     Ref<SoundChannel> playTrain(std::string_view name);
     /// The train keeps the channel in its voice, and stops it itself.
     Ref<SoundChannel> playTrainLoop(const TrainVoice& train);

@@ -20,6 +20,11 @@ Ref<SoundChannel> Sound::play(int times, const SoundTransform& transform) {
     return isLoaded() ? SoundMixer::instance()->play(*this, times, transform) : nullptr;
 }
 
+void Sound::prepare() {
+    if (isLoaded())
+        SoundMixer::instance()->prepare(*this);
+}
+
 void Sound::dispose() {
     if (const Ref<SoundMixer> mixer = Singleton<SoundMixer>::existing())
         mixer->stopChannelsOf(*this);

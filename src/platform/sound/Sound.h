@@ -14,6 +14,11 @@ public:
     ~Sound() override;
 
     bool isLoaded() const { return !mFileBytes.empty(); }
+    bool isDecoded() const { return mSamples != nullptr; }
+
+    /// Decodes it now, so that its first play starts without decoding it: for a sound that a screen plays as it
+    /// opens. Nothing for a long file, which is streamed when it plays once, or when there is no device.
+    void prepare();
 
     /// Plays it from the start, `times` times in a row. Null when it is not loaded, or there is no device or no free
     /// channel. A long file that plays once, such as music, is streamed and then has no pan.

@@ -152,6 +152,11 @@ bool SoundMixer::open() {
     return mDevice && mDevice->isOpen();
 }
 
+void SoundMixer::prepare(Sound& sound) {
+    if (sound.mFileBytes.size() <= STREAMED_FILE_BYTES && open())
+        sound.samples();
+}
+
 Ref<SoundChannel> SoundMixer::play(Sound& sound, int times, const SoundTransform& transform) {
     const int voice = open() ? startVoice(sound, times, transform) : SoundChannel::NO_VOICE;
     if (voice == SoundChannel::NO_VOICE)

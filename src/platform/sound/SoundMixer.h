@@ -36,6 +36,7 @@ private:
     static constexpr int STREAM_VOICE = MAX_CHANNELS;
 
     bool open();
+    void prepare(Sound& sound);
     Ref<SoundChannel> play(Sound& sound, int times, const SoundTransform& transform);
     int startVoice(Sound& sound, int times, const SoundTransform& transform);
     void applyTransform(int voice, const SoundTransform& transform);

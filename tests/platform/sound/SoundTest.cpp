@@ -67,6 +67,23 @@ TEST(Sound, ChannelsAddUpWithLiveVolumeAndPan) {
     EXPECT_TRUE(mixSettlesAt(0.25, 0.25));
 }
 
+TEST(Sound, APreparedSoundPlaysWithoutDecodingAndALongOneIsLeftToStream) {
+    const TestArchive archive;
+    archive.add("loop.wav", steadyWave(50));
+    archive.add("music.wav", steadyWave(20'000));
+    const auto loop = make<Sound>("loop.wav");
+    const auto music = make<Sound>("music.wav");
+    loop->prepare();
+    music->prepare();
+    EXPECT_TRUE(loop->isDecoded());
+    EXPECT_FALSE(music->isDecoded());
+
+    SoundMixer::instance()->startCapture();
+    const Ref<SoundChannel> channel = loop->play(100'000);
+    EXPECT_TRUE(mixSettlesAt(1, 1));
+    channel->stop();
+}
+
 TEST(Sound, OnlyAChannelThatPlaysToItsEndCompletes) {
     const TestArchive archive;
     archive.add("click.wav", steadyWave(20));
