@@ -15,9 +15,15 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCoreInitialization.h"
 #include "tutorial/manager/TutorialTrainUtils.h"
+#include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/screens/TutorialCityDetails.h"
+#include "tutorial/screens/TutorialNotices.h"
+#include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 
 #include <algorithm>
 #include <iterator>
@@ -56,15 +62,29 @@ void TutorialCore::onInitialized() {
     GameLoadingScreen::setProgress(90);
     tutorialCtrl()->init();
     preparePictures();
+    prepareSounds();
 }
 
-/// The lessons visit the station and the research tree, whose pictures take longer to make than the screens to lay
-/// out: they are made while the player reads the chapters, and stay until the tutorial closes.
+/// The lessons visit the station, the research tree and the showroom, whose pictures take longer to make than the
+/// screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
+    if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())
+        files.push_back(std::move(showroom));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
+}
+
+/// The city's and the factories' screens and the notices play a sound as they show, which would be decoded then.
+void TutorialCore::prepareSounds() {
+    const Ref<ZarventhalSoundSystem> sounds = tutorialZarventhalSoundSystem();
+    sounds->prepareLocation(TutorialCityDetails::LOCATION_SOUND);
+    if (const Ref<RegionTutorial> map = regionTutorial())
+        for (const auto& [id, object] : map->tutorialObjects())
+            if (const Ref<TutorialFactory> factory = object.as<TutorialFactory>())
+                sounds->prepareLocation(TutorialFactoryDetails::locationSound(factory->getType()));
+    sounds->prepareFX(TutorialSMSOwner::SOUND);
 }
 
 void TutorialCore::evaluateTrackingObject() {

@@ -66,6 +66,7 @@ public:
 private:
     void closeInterface();
     void preparePictures();
+    void prepareSounds();
 
     std::string mScenarioType = "classic";
     std::string mSharedType = "shared";

@@ -28,7 +28,7 @@ void TutorialCityDetails::onLoadComplete() {
             map->setScheduleMode(true);
     }
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
-        tutorial->tutorialZarventhalSoundSystem()->playLocation("city");
+        tutorial->tutorialZarventhalSoundSystem()->playLocation(LOCATION_SOUND);
     TutorialScreen::onLoadComplete();
 }
 

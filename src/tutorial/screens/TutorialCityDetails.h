@@ -12,6 +12,8 @@ class TutorialCityDetails final : public TutorialScreen {
 public:
     /// Until this step the player cannot close the screen.
     static constexpr int FIRST_CLOSEABLE_STEP = 11;
+    /// What the screen plays as it opens.
+    static constexpr const char* LOCATION_SOUND = "city";
 
     TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map);
 

@@ -25,7 +25,7 @@ const AbstractGameOverlay* TutorialSMSOwner::hud() const {
 
 void TutorialSMSOwner::playSound(int type) {
     if (const Ref<TutorialCore> core = TutorialCore::existing(); core && playsSound(type))
-        core->tutorialZarventhalSoundSystem()->playFX("sms");
+        core->tutorialZarventhalSoundSystem()->playFX(SOUND);
 }
 
 void TutorialSMSOwner::centerOn(const std::string& locationID) {

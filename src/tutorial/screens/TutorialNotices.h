@@ -10,6 +10,8 @@ class TutorialSMSOwner final : public ISMSOwner {
 public:
     static TutorialSMSOwner& instance();
 
+    static constexpr const char* SOUND = "sms";
+
     /// Whether a notification of the type plays "sms": all but those that confirm what the player has just done.
     static bool playsSound(int type);
 

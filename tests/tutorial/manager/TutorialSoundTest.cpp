@@ -1,5 +1,6 @@
 #include "manager/sound/SoundManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
+#include "platform/sound/Sound.h"
 #include "platform/sound/SoundMixer.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
@@ -53,4 +54,10 @@ TEST_F(TutorialSound, TheCityAnnouncesItselfAsItsScreenOpens) {
     const int before = playing();
     play("tap-map city 1\nuntil TutorialCityDetails\n");
     EXPECT_EQ(playing(), before + 1);
+}
+
+TEST_F(TutorialSound, TheSoundsThatItsScreensOpenWithAreDecodedWhileItLoads) {
+    const Ref<SoundManager> sounds = tutorial()->tutorialSoundManager();
+    for (const char* name : {"city", "res001", "res002", "res004", "res005", "sms"})
+        EXPECT_TRUE(sounds->getSound(name, false, SoundManager::VOLUME_CITYFACTORY)->isDecoded()) << name;
 }

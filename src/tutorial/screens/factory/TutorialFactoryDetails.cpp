@@ -33,6 +33,10 @@ TutorialFactoryDetails::TutorialFactoryDetails(std::string id) : mID(std::move(i
 
 TutorialFactoryDetails::~TutorialFactoryDetails() = default;
 
+std::string TutorialFactoryDetails::locationSound(int good) {
+    return "res" + Utils::ndigits(good, 3);
+}
+
 void TutorialFactoryDetails::onLoadComplete() {
     TutorialScreen::onLoadComplete();
     mContainer = require("mMarkerTab");
@@ -41,7 +45,7 @@ void TutorialFactoryDetails::onLoadComplete() {
         require("mGroupHeader.mLabel")->setText(mFactory->getName());
         require("mTextCity")->setText(mFactory->getLocationName());
         if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
-            tutorial->tutorialZarventhalSoundSystem()->playLocation("res" + Utils::ndigits(mFactory->getType(), 3));
+            tutorial->tutorialZarventhalSoundSystem()->playLocation(locationSound(mFactory->getType()));
     }
     showHudTabBar(false);
     if (!mFactory || mFactory->getType() != INVESTABLE_TYPE)

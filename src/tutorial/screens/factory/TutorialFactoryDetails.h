@@ -17,6 +17,8 @@ public:
 
     /// The factory of the tutorial's map with that GUID; null when there is none, or no map.
     static Ref<TutorialFactory> findFactory(std::string_view id);
+    /// What the screen of a factory of that good plays as it opens.
+    static std::string locationSound(int good);
     /// The HUD's tab bar, while the tutorial has a HUD.
     static void showHudTabBar(bool show);
 

@@ -30,8 +30,12 @@ std::string appURL() {
 
 } // namespace
 
-TutorialBuyTrain::TutorialBuyTrain(bool) : mBg(EngineView::showroomPicture(appURL())) {
+TutorialBuyTrain::TutorialBuyTrain(bool) : mBg(backgroundFile(appURL())) {
     loadXML(orientedLayout("TrainBuy"));
+}
+
+std::string TutorialBuyTrain::backgroundFile(const std::string& appURL) {
+    return isPortrait() ? std::string() : EngineView::showroomPicture(appURL);
 }
 
 void TutorialBuyTrain::onLoadComplete() {

@@ -15,6 +15,9 @@ public:
     /// `next` changes nothing here: the tutorial has one engine.
     explicit TutorialBuyTrain(bool next = false);
 
+    /// The showroom's picture behind the engine, which only the landscape layout shows; none in portrait.
+    static std::string backgroundFile(const std::string& appURL);
+
     void onButtonClick(FXButton& button) override;
     void dispose() override;
 
