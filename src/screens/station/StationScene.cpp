@@ -205,7 +205,12 @@ Ref<FXImage> StationScene::building(int slot) const {
 }
 
 Ref<FXElement> StationScene::label(int slot) const {
-    return isSlot(slot) ? mLayout->searchElementByName(StationPictures::labelName(slot)) : nullptr;
+    if (!isSlot(slot) || !mLayout)
+        return nullptr;
+    Ref<FXElement>& tag = mLabels[size_t(slot)];
+    if (!tag || !tag->isValid() || !mLayout->isDescendant(tag))
+        tag = mLayout->searchElementByName(StationPictures::labelName(slot));
+    return tag;
 }
 
 double StationScene::labelCentre(int slot) const {
@@ -306,6 +311,7 @@ void StationScene::dispose() {
     mTracks = kill(mTracks);
     mArt = kill(mArt);
     mBuildings = {};
+    mLabels = {};
     mFocus = nullptr;
     mBox = nullptr;
     mLayout = nullptr;

@@ -99,6 +99,8 @@ private:
     std::string mBackgroundFile;
     std::string mTracksFile;
     std::array<Ref<FXImage>, 11> mBuildings;
+    /// The labels as last found in the layout: the scene measures them all for each place that it tries.
+    mutable std::array<Ref<FXElement>, 11> mLabels;
     /// Where the layout puts each label, in the scene's units.
     std::array<double, 11> mLabelHomes{};
     std::array<double, 11> mLabelHomeYs{};
