@@ -88,6 +88,7 @@ void StationScene::moveTo(double x) {
 
 bool StationScene::cutsLabel(double x) const {
     const double scale = mBox->scaleX();
+    const double stage = stageWidth();
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
         // Those still hidden too, which show once their pictures have arrived.
         const Ref<FXElement> tag = label(slot);
@@ -96,7 +97,7 @@ bool StationScene::cutsLabel(double x) const {
         const double left = x + mLabelHomes[size_t(slot)] * scale;
         const double right = left + tag->width() * scale;
         const double middle = (left + right) / 2;
-        if ((middle < 0 || middle > stageWidth()) && left < stageWidth() && right > 0)
+        if ((middle < 0 || middle > stage) && left < stage && right > 0)
             return true;
     }
     return false;
@@ -141,6 +142,7 @@ void StationScene::setCoveredArea(const std::optional<Rect>& area) {
 void StationScene::keepLabelsWhole() {
     const double scale = mBox->scaleX();
     const double x = mBox->x();
+    const double stage = stageWidth();
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
         const Ref<FXElement> tag = label(slot);
         if (!tag)
@@ -148,8 +150,8 @@ void StationScene::keepLabelsWhole() {
         const double home = mLabelHomes[size_t(slot)];
         const double middle = x + (home + tag->width() / 2) * scale;
         const double first = (LABEL_MARGIN - x) / scale;
-        const double last = std::max(first, (stageWidth() - LABEL_MARGIN - x) / scale - tag->width());
-        tag->setX(middle >= 0 && middle <= stageWidth() ? std::clamp(home, first, last) : home);
+        const double last = std::max(first, (stage - LABEL_MARGIN - x) / scale - tag->width());
+        tag->setX(middle >= 0 && middle <= stage ? std::clamp(home, first, last) : home);
         const double homeY = mLabelHomeYs[size_t(slot)];
         double y =
             mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height()) : homeY;

@@ -71,8 +71,14 @@ void TutorialStation::onLoadComplete() {
     // The landscape toolbar's map button is the way back; in portrait, which hides the bars, the close button leads
     // to the map. Under another name it makes the station no screen that the HUD's next screen or the back key
     // closes.
-    if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
-        isPortrait() ? close->setName(BACK_TO_MAP) : removeUnused(close);
+    if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME)) {
+        if (isPortrait()) {
+            close->setName(BACK_TO_MAP);
+            mBackToMap = close;
+        } else {
+            removeUnused(close);
+        }
+    }
     removeUnused(searchElementByName("mMarkerViewerBar"));
     mScene->fit();
     showTutorialMap(false);
@@ -170,8 +176,8 @@ bool TutorialStation::inStationLesson() const {
 }
 
 void TutorialStation::update(double delta) {
-    if (const Ref<FXElement> back = searchElementByName(BACK_TO_MAP))
-        back->setVisible(!inStationLesson());
+    if (mBackToMap)
+        mBackToMap->setVisible(!inStationLesson());
     if (mScene && mScene->box()) {
         // The building that a lesson turns to stays near the middle, even where a label at the edge is cut.
         const Ref<FXUI> root = FXUI::getInstance();
@@ -186,6 +192,7 @@ void TutorialStation::dispose() {
         return;
     FXUI::getInstance()->lockMouse(false, true);
     mScene = kill(mScene);
+    mBackToMap = nullptr;
     mStationManager = kill(mStationManager);
     if (const Ref<GameOverlayTutorial> overlay = hud(); overlay && !overlay->isClosing()) {
         overlay->setVisible(true);

@@ -50,5 +50,7 @@ private:
     Weak<TutorialAccount> mAccount;
     Ref<StationManager> mStationManager;
     Ref<StationScene> mScene;
+    /// The close button under its new name, in portrait; none in landscape.
+    Ref<FXElement> mBackToMap;
     double mStationFocusXTarget = 0;
 };
