@@ -66,7 +66,8 @@ void TutorialCore::onInitialized() {
 }
 
 /// The lessons visit the station, the research tree and the showroom, whose pictures take longer to make than the
-/// screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
+/// screens to lay out: they are made while the player reads the chapters. The station and the tree keep theirs until
+/// the tutorial closes; the showroom lets its picture go as it closes.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));

@@ -10,6 +10,7 @@ class TutorialSMSOwner final : public ISMSOwner {
 public:
     static TutorialSMSOwner& instance();
 
+    /// What a notice that rings plays.
     static constexpr const char* SOUND = "sms";
 
     /// Whether a notification of the type plays "sms": all but those that confirm what the player has just done.
