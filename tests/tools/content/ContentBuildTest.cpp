@@ -142,8 +142,9 @@ TEST_F(ContentBuildTest, ASpreadGivesEachChildItsShareOfTheSpan) {
       </layout>)");
     ASSERT_THAT(report.errors, IsEmpty());
 
+    const Node layout = parseXml(built("UI/shared/Test.xml"), "");
     std::vector<std::string> places;
-    for (const Node& child : parseXml(built("UI/shared/Test.xml"), "").children.at(1).children) {
+    for (const Node& child : layout.children.at(1).children) {
         EXPECT_FALSE(child.has("share"));
         places.push_back(child.get("x") + " " + child.get("width"));
     }

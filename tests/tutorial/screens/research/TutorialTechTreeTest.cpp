@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int STEP_RESEARCH_REVEALED = 88;
@@ -79,16 +81,19 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
 TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
     openTree();
     // Its background hides the map, whose trains go on under it, from drawing what lies beneath.
-    const std::vector<Rect> covered = Graphics3DManager::getInstance()->coveredAreas();
-    ASSERT_EQ(covered.size(), 1);
-    EXPECT_GT(covered.front().width * covered.front().height,
-              0.8 * Stage::getInstance()->stageWidth() * Stage::getInstance()->stageHeight());
+    // The status bar covers its own band besides.
+    const auto screenWideCovers = [] {
+        const double screen = Stage::getInstance()->stageWidth() * Stage::getInstance()->stageHeight();
+        return std::ranges::count_if(Graphics3DManager::getInstance()->coveredAreas(),
+                                     [&](const Rect& area) { return area.width * area.height > 0.8 * screen; });
+    };
+    EXPECT_EQ(screenWideCovers(), 1);
     while (machine()->currentStepNumber() < TutorialTechTree::FIRST_CLOSEABLE_STEP)
         machine()->nextStep(true);
     // The lesson that lets the tree go takes the player back to the map.
     play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step 95\n");
     EXPECT_FALSE(tree());
-    EXPECT_TRUE(Graphics3DManager::getInstance()->coveredAreas().empty());
+    EXPECT_EQ(screenWideCovers(), 0);
     openTree();
     play("expect mBtClose enabled\ntap mBtClose\nwait 300\nexpect TutorialTechTree hidden\n");
 
