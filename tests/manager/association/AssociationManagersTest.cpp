@@ -64,6 +64,16 @@ protected:
         return core()->corporationManager();
     }
 
+    /// Leaves with an answer that is no yes, the record asked for again answered as set up before: how often the
+    /// leave called back.
+    int leaveAnsweredWithoutAYes(CorporationManager& association) {
+        int left = 0;
+        world->steering().answer("Corporation.leave", Value());
+        association.leaveCorporation(Callback<>::unowned([&] { ++left; }));
+        pass(ServerInterface::CALL_LOCK_IN_MS);
+        return left;
+    }
+
     /// Takes one of the other members out of the record, as if they had joined after it was loaded: their id.
     std::string leaveOutANewcomer() {
         Value members = record["member"];
@@ -245,22 +255,17 @@ TEST_F(AssociationManagers, ALeaveAnsweredWithoutAYesKeepsWhatTheServerStillHold
         pass(ServerInterface::CALL_LOCK_IN_MS);
         EXPECT_TRUE(association->hasCorporation()) << toJson(broken);
     }
-    // The association lives on without him, so a refused record tells nothing.
-    world->steering().answer("Corporation.leave", Value());
-    world->steering().answerRaw("Corporation.get", RECORD_REFUSED);
-    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
-    pass(ServerInterface::CALL_LOCK_IN_MS);
-    EXPECT_TRUE(association->hasCorporation());
     EXPECT_EQ(left, 0);
+    // The association lives on without him, so a refused record tells nothing.
+    world->steering().answerRaw("Corporation.get", RECORD_REFUSED);
+    EXPECT_EQ(leaveAnsweredWithoutAYes(*association), 0);
+    EXPECT_TRUE(association->hasCorporation());
     EXPECT_THAT(takeEvents(), testing::IsEmpty());
 
     // The record read again shows him out: the leave went through, and the game follows it.
-    world->steering().answer("Corporation.leave", Value());
     world->steering().answer("Corporation.get", recordWithoutPlayer());
-    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
-    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_EQ(leaveAnsweredWithoutAYes(*association), 1);
     EXPECT_FALSE(association->hasCorporation());
-    EXPECT_EQ(left, 1);
     EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE));
 }
 
@@ -273,14 +278,10 @@ TEST_F(AssociationManagers, TheLastMembersLeaveAnsweredWithoutAYesClosesWhenTheR
     record.set("member", alone);
     const auto association = startAssociation();
     listenTo({EVENT_CORPORATION_LEAVE});
-    int left = 0;
     // A closed association's record is refused: his leave closed it.
-    world->steering().answer("Corporation.leave", Value());
     world->steering().answerRaw("Corporation.get", RECORD_REFUSED);
-    association->leaveCorporation(Callback<>::unowned([&] { ++left; }));
-    pass(ServerInterface::CALL_LOCK_IN_MS);
+    EXPECT_EQ(leaveAnsweredWithoutAYes(*association), 1);
     EXPECT_FALSE(association->hasCorporation());
-    EXPECT_EQ(left, 1);
     EXPECT_THAT(takeEvents(), ElementsAre(EVENT_CORPORATION_LEAVE));
 }
 
