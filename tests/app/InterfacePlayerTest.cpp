@@ -81,4 +81,20 @@ TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {
     EXPECT_EQ(monkey.screensSeen(), 1);
 }
 
+TEST_F(InterfacePlayerTest, MonkeyNeverPressesWhatItAvoids) {
+    // The avoided button covers most of the stage, so that random taps and drags would land on it too.
+    const auto screen =
+        open("<button name='a' width='80' height='80'/>"
+             "<element name='dialog' x='100' width='100%' height='100%'><button name='stay' width='100%' "
+             "height='100%'/></element>");
+    drive::Monkey monkey(mPlayer, 1, {"dialog.stay"});
+    std::vector<std::string> reports;
+    for (int input = 0; input < 200; ++input) {
+        EXPECT_THAT(monkey.step(), testing::Not(HasSubstr("stay")));
+        std::ranges::move(screen->takeReports(), std::back_inserter(reports));
+    }
+    EXPECT_THAT(reports, testing::Contains("click a"));
+    EXPECT_THAT(reports, testing::Not(testing::Contains(HasSubstr("stay"))));
+}
+
 } // namespace

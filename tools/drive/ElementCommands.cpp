@@ -115,10 +115,19 @@ void lintCommand(Driver& driver, Arguments&) {
         throw std::runtime_error("\n  " + join(flaws, "\n  "));
 }
 
+/// "monkey N [avoid NAME...]"
 void monkeyCommand(Driver& driver, Arguments& arguments) {
     InterfacePlayer player = playerOf(driver);
-    Monkey monkey(player, Random::shared().nextBits());
     const int count = arguments.integer();
+    std::vector<std::string> avoided;
+    if (!arguments.isEmpty()) {
+        if (const std::string word = arguments.word(); word != "avoid")
+            throw std::runtime_error(
+                fmt::format("monkey {} {}: only \"avoid\" and names may follow the count", count, word));
+        while (!arguments.isEmpty())
+            avoided.push_back(arguments.word());
+    }
+    Monkey monkey(player, Random::shared().nextBits(), std::move(avoided));
     for (int input = 1; input <= count; ++input) {
         const std::string action = monkey.step();
         try {

@@ -14,6 +14,8 @@ namespace {
 constexpr double CONTROL_TAP_SHARE = 0.75;
 /// The pause after an input is anything up to this, so that some inputs land in the middle of an animation.
 constexpr int MAX_PAUSE_FRAMES = 24;
+/// A random point that falls on an avoided element is drawn again, at most this often.
+constexpr int MAX_POINT_DRAWS = 16;
 constexpr const char* MONKEY_TEXTS[] = {"a",      "Zarventhal", "42",       "-1",         " ",
                                         "<b>&\"", "ÄÖÜ 鉄道",   "IDS_NONE", "99999999999"};
 
@@ -25,6 +27,10 @@ bool isListRow(const Ref<FXElement>& element) {
 bool isLiveTarget(const Ref<FXElement>& element) {
     return (isControl(*element) || isListRow(element)) && element->getAbsoluteEnabled() &&
            !visibleArea(*element).isEmpty() && !obstacleTo(*element);
+}
+
+bool liesIn(Point point, const std::vector<Rect>& areas) {
+    return std::ranges::any_of(areas, [point](const Rect& area) { return area.contains(point); });
 }
 
 } // namespace
@@ -47,13 +53,23 @@ std::string Monkey::act() {
     if (const std::string tapped = mRandom.chance(CONTROL_TAP_SHARE) ? tapControl() : ""; !tapped.empty())
         return "tap " + tapped;
 
-    const Point point = randomPoint();
+    const std::vector<Rect> avoided = avoidedAreas();
+    const auto allowedPoint = [&] {
+        Point point = randomPoint();
+        for (int draw = 1; draw < MAX_POINT_DRAWS && liesIn(point, avoided); ++draw)
+            point = randomPoint();
+        return point;
+    };
+    const Point point = allowedPoint();
+    // Only where the avoided elements cover nearly all of the stage.
+    if (liesIn(point, avoided))
+        return pressBack();
     switch (mRandom.below(4)) {
     case 0:
         mPlayer.tapAt(point);
         return fmt::format("tap-at {} {}", point.x, point.y);
     case 1: {
-        const Point end = randomPoint();
+        const Point end = allowedPoint();
         mPlayer.drag(point, end, mRandom.between(2, MAX_PAUSE_FRAMES));
         return fmt::format("drag {} {} {} {}", point.x, point.y, end.x, end.y);
     }
@@ -62,16 +78,24 @@ std::string Monkey::act() {
         stage->turnWheel(mRandom.between(-3, 3) * PointerEvent::WHEEL_NOTCH);
         return fmt::format("wheel at {} {}", point.x, point.y);
     default:
-        stage->pressKey(KeyCode::BACK);
-        stage->releaseKey(KeyCode::BACK);
-        return "back";
+        return pressBack();
     }
+}
+
+std::string Monkey::pressBack() {
+    const Ref<Stage> stage = Stage::getInstance();
+    stage->pressKey(KeyCode::BACK);
+    stage->releaseKey(KeyCode::BACK);
+    return "back";
 }
 
 /// Returns the control's description; empty when there is no live one.
 std::string Monkey::tapControl() {
     Elements targets = shownElements();
-    std::erase_if(targets, [](const Ref<FXElement>& element) { return !isLiveTarget(element); });
+    const std::vector<Rect> avoided = avoidedAreas();
+    std::erase_if(targets, [&avoided](const Ref<FXElement>& element) {
+        return !isLiveTarget(element) || liesIn(visibleArea(*element).center(), avoided);
+    });
     if (targets.empty())
         return "";
     mRandom.shuffle(targets);
@@ -87,6 +111,14 @@ Point Monkey::randomPoint() {
     const Ref<Stage> stage = Stage::getInstance();
     return {static_cast<double>(mRandom.below(stage->stageWidth())),
             static_cast<double>(mRandom.below(stage->stageHeight()))};
+}
+
+std::vector<Rect> Monkey::avoidedAreas() const {
+    std::vector<Rect> areas;
+    for (const std::string& query : mAvoided)
+        if (const Ref<FXElement> element = findShown(query))
+            areas.push_back(visibleArea(*element));
+    return areas;
 }
 
 void Monkey::noteLayouts() {
