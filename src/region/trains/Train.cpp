@@ -6,6 +6,7 @@
 #include "manager/sound/TrainVoice.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/ItemIDUtil.h"
+#include "manager/train/TrainManager.h"
 #include "manager/train/TrainNotices.h"
 #include "region/Region2D.h"
 #include "region/trains/ScheduleRules.h"
@@ -30,6 +31,28 @@ bool isWatchingOtherPlayer() {
     return hud && hud->isWoPMode();
 }
 
+/// The running game's tables, and its fleet in the order of the train lists.
+class GameTrains final : public ITrainPropertiesOwner {
+public:
+    Ref<IPropertyManager> tables() const override { return core()->propertyManager(); }
+
+    std::optional<Number> numberOf(const std::string& trainID, bool sameSideOfMuseum) const override {
+        const Ref<TrainManager> manager = core()->trainManager();
+        TrainManager::Trains trains;
+        if (sameSideOfMuseum) {
+            const Ref<Train> train = manager->getTrain(trainID);
+            trains = manager->getSortedTrains(true, TrainManager::ANY_TYPE, train && train->isInMuseum());
+        } else {
+            trains = manager->getSortedTrains();
+        }
+        const auto found =
+            std::ranges::find_if(trains, [&](const Ref<Train>& train) { return train->getID() == trainID; });
+        return Number{.index = found == trains.end() ? -1 : int(found - trains.begin()), .count = int(trains.size())};
+    }
+};
+
+const GameTrains GAME_TRAINS{};
+
 } // namespace
 
 Train::Train(const std::string& id, int type)
@@ -37,7 +60,7 @@ Train::Train(const std::string& id, int type)
     const IPropertyManager& tables = *core()->propertyManager();
     const bool carriesPassengers = getConstProperties()["isPassengerTrain"].toInt() == 1;
     const Callback<> reload{this, [this] { updateData(); }};
-    mTrainProperties = registerChild(make<TrainProperties>(type, id, carriesPassengers));
+    mTrainProperties = registerChild(make<TrainProperties>(type, id, carriesPassengers, GAME_TRAINS));
     mTrainUpgrades = registerChild(make<TrainUpgrades>(type, tables));
     mTrainMechanic = registerChild(make<TrainMechanic>(reload));
     mTrainBoost = registerChild(make<TrainBoost>(tables.getConstProperty("speed_boost_kmh").toInt(), reload));

@@ -1,33 +1,15 @@
 #include "region/trains/TrainProperties.h"
 
 #include "enums/vestrel/ResourceIDs.h"
-#include "manager/core/Core.h"
 #include "manager/properties/IPropertyManager.h"
-#include "manager/train/TrainManager.h"
 #include "manager/train/TrainUtils.h"
-#include "region/trains/Train.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace {
 
-/// -1 when the train is not among them.
-int indexOfTrain(const TrainManager::Trains& trains, const std::string& id) {
-    const auto found = std::ranges::find_if(trains, [&](const Ref<Train>& train) { return train->getID() == id; });
-    return found == trains.end() ? -1 : int(found - trains.begin());
-}
-
-std::string numberedName(const std::string& name, const TrainManager::Trains& trains, const std::string& id) {
-    return fmt::format("{} ({}/{})", name, indexOfTrain(trains, id) + 1, trains.size());
-}
-
-/// The trains in the museum if that one is, else those in service.
-TrainManager::Trains peersOfTrain(const std::string& id) {
-    const Ref<TrainManager> manager = core()->trainManager();
-    const Ref<Train> train = manager->getTrain(id);
-    return manager->getSortedTrains(true, TrainManager::ANY_TYPE, train && train->isInMuseum());
+std::string numberedName(const std::string& name, const ITrainPropertiesOwner::Number& number) {
+    return fmt::format("{} ({}/{})", name, number.index + 1, number.count);
 }
 
 GoodAmounts sumOfLoads(const ScheduleRows& rows) {
@@ -43,8 +25,8 @@ GoodAmounts sumOfLoads(const ScheduleRows& rows) {
 
 } // namespace
 
-TrainProperties::TrainProperties(int type, std::string id, bool isPassengerTrain)
-    : mType(type), mID(std::move(id)), mIsPassengerTrain(isPassengerTrain) {}
+TrainProperties::TrainProperties(int type, std::string id, bool isPassengerTrain, const ITrainPropertiesOwner& owner)
+    : mOwner(&owner), mType(type), mID(std::move(id)), mIsPassengerTrain(isPassengerTrain) {}
 
 std::string TrainProperties::getName(int type) {
     return translate(fmt::format("IDS_TECH_NAME_{}", TrainUtils::getTrainIdBySkinID(type)));
@@ -55,7 +37,8 @@ std::string TrainProperties::getSeries(int type) {
 }
 
 void TrainProperties::updateProperties(const Value& record) {
-    mTrainSellPrice = TrainUtils::getTrainSellPrice(mType);
+    const Ref<IPropertyManager> tables = mOwner->tables();
+    mTrainSellPrice = tables ? TrainUtils::getTrainSellPrice(*tables, mType) : 0;
     const auto take = [&record](const char* key, int& field) {
         return record.has(key) && std::exchange(field, record[key].toInt()) != record[key].toInt();
     };
@@ -79,7 +62,10 @@ void TrainProperties::updateProperties(const Value& record) {
 }
 
 std::string TrainProperties::name() const {
-    return mName.empty() ? numberedName(getName(mType), core()->trainManager()->getSortedTrains(), mID) : mName;
+    if (!mName.empty())
+        return mName;
+    const std::optional<ITrainPropertiesOwner::Number> number = mOwner->numberOf(mID, false);
+    return number ? numberedName(getName(mType), *number) : getName(mType);
 }
 
 std::string TrainProperties::nameNoPosition() const {
@@ -87,11 +73,13 @@ std::string TrainProperties::nameNoPosition() const {
 }
 
 std::string TrainProperties::nameWithPosition() const {
-    return numberedName(nameNoPosition(), peersOfTrain(mID), mID);
+    const std::optional<ITrainPropertiesOwner::Number> number = mOwner->numberOf(mID, true);
+    return number ? numberedName(nameNoPosition(), *number) : std::string();
 }
 
 int TrainProperties::position() const {
-    return indexOfTrain(peersOfTrain(mID), mID);
+    const std::optional<ITrainPropertiesOwner::Number> number = mOwner->numberOf(mID, true);
+    return number ? number->index : -1;
 }
 
 int TrainProperties::mainType() const {
@@ -99,7 +87,8 @@ int TrainProperties::mainType() const {
 }
 
 Value TrainProperties::constData() const {
-    return core()->propertyManager()->getProperty("const_trains", mainType());
+    const Ref<IPropertyManager> tables = mOwner->tables();
+    return tables ? tables->getProperty("const_trains", mainType()) : Value::record();
 }
 
 int TrainProperties::price() const {
@@ -108,4 +97,11 @@ int TrainProperties::price() const {
 
 int TrainProperties::speed() const {
     return constData()["speed"].toInt();
+}
+
+void TrainProperties::dispose() {
+    mSchedule.clear();
+    mScheduleSumLoad.clear();
+    mWaggons.clear();
+    RootObject::dispose();
 }

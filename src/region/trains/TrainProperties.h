@@ -3,14 +3,36 @@
 #include "region/trains/ScheduleRow.h"
 #include "system/basic/RootObject.h"
 
-/// What the server's record says about a train apart from its movement: name, revenue, condition, age and schedule.
+#include <optional>
+
+class IPropertyManager;
+
+/// What a train's properties take from the world that the train runs in: the game's, or the tutorial's.
+class ITrainPropertiesOwner {
+public:
+    /// Where a train stands among the trains it is numbered with: from 0, -1 when it is not among them.
+    struct Number {
+        int index = -1;
+        int count = 0;
+    };
+
+    /// The tables of engines and settings; null once they are gone.
+    virtual Ref<IPropertyManager> tables() const = 0;
+    /// Among every train, or among those on the same side of the museum's door; none where trains have no numbers.
+    virtual std::optional<Number> numberOf(const std::string& trainID, bool sameSideOfMuseum) const = 0;
+
+protected:
+    ~ITrainPropertiesOwner() = default;
+};
+
+/// What a train record says about a train apart from its movement: name, revenue, condition, age and schedule.
 class TrainProperties final : public RootObject {
 public:
     static constexpr const char* UPDATE_PROPERTIES = "UPDATE_PROPERTIES";
     static constexpr int NO_RESOURCE = -1;
 
-    /// `type` is a skin id.
-    TrainProperties(int type, std::string id, bool isPassengerTrain);
+    /// `type` is a skin id. `owner` outlives the properties.
+    TrainProperties(int type, std::string id, bool isPassengerTrain, const ITrainPropertiesOwner& owner);
 
     /// The name of the engine of a skin, and of the skin itself.
     static std::string getName(int type);
@@ -22,9 +44,10 @@ public:
     std::string name() const;
     void setName(std::string name) { mName = std::move(name); }
     std::string nameNoPosition() const;
-    /// Always with a number, counted among the trains on the same side of the museum's door.
+    /// Always with a number, counted among the trains on the same side of the museum's door; empty where trains have
+    /// no numbers.
     std::string nameWithPosition() const;
-    /// That number, from 0.
+    /// That number, from 0; -1 where trains have no numbers.
     int position() const;
 
     const std::string& trainID() const { return mID; }
@@ -62,7 +85,10 @@ public:
     int resourceID() const { return mWaggons.empty() ? NO_RESOURCE : mWaggons[0]; }
     int secondResourceID() const { return mWaggons.size() < 2 ? NO_RESOURCE : mWaggons[1]; }
 
+    void dispose() override;
+
 private:
+    const ITrainPropertiesOwner* mOwner;
     int mType;
     std::string mID;
     bool mIsPassengerTrain;

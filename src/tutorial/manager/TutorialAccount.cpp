@@ -74,9 +74,9 @@ void TutorialAccount::grantTrain(const std::string& id) {
 std::map<int, int> TutorialAccount::freeWaggons(std::string_view trainID) const {
     std::map<int, int> free = mWaggons;
     for (const auto& [id, train] : mTrains) {
-        if (id == trainID || !train || !train->trainProperties())
+        if (id == trainID || !train || !train->tutorialProperties())
             continue;
-        for (const TutorialStop& stop : train->trainProperties()->schedule()) {
+        for (const TutorialStop& stop : train->tutorialProperties()->schedule()) {
             const auto loaded =
                 std::ranges::find_if(stop.resources, [](const auto& entry) { return entry.second.load > 0; });
             if (loaded != stop.resources.end())

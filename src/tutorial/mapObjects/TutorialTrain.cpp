@@ -2,6 +2,7 @@
 
 #include "base/GUIDUtil.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "enums/vestrel/ObjectTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/IPropertyManager.h"
@@ -12,6 +13,7 @@
 #include "region/tracks/Pathfinder.h"
 #include "region/trains/TrainClock.h"
 #include "region/trains/TrainNavigation.h"
+#include "region/trains/TrainProperties.h"
 #include "region/trains/TrainVisual.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
@@ -58,8 +60,10 @@ Ref<ZarventhalSoundSystem> soundSystem() {
 } // namespace
 
 TutorialTrain::TutorialTrain(std::string id, int column, int row, int type)
-    : MapObject(std::move(id), column, row, type), mProperties(make<TutorialTrainProperties>(type, mID)),
-      mNavigation(make<TrainNavigation>()), mVoice(make<TrainVoice>()) {
+    : MapObject(std::move(id), column, row, type),
+      mProperties(make<TrainProperties>(type, mID, false, TutorialTrainProperties::owner())),
+      mStops(make<TutorialTrainProperties>(mProperties)), mNavigation(make<TrainNavigation>()),
+      mVoice(make<TrainVoice>()) {
     mObjectType = ObjectTypes::TRAIN;
 }
 
@@ -147,7 +151,7 @@ Value TutorialTrain::legRecord(const std::string& from, const std::string& to) c
 }
 
 void TutorialTrain::applySchedule() {
-    const TutorialSchedule& stops = mProperties->schedule();
+    const TutorialSchedule& stops = mStops->schedule();
     if (stops.size() < 2)
         return;
     mScheduleLoad = mCanPull;
@@ -229,7 +233,8 @@ void TutorialTrain::serve(const std::string& location) {
                 sound->playFX("geld");
             city->deliverRes(good, mScheduleLoad);
             const int reliability = mProperties->reliability();
-            mProperties->setReliability(reliability - reliability * WEAR_PER_DELIVERY);
+            // A fraction of a point is cut off.
+            mProperties->setReliability(toInt32(reliability - reliability * WEAR_PER_DELIVERY));
             units = 0;
         }
     }
@@ -347,7 +352,7 @@ void TutorialTrain::updateWaggons() {
 // Figures
 
 int TutorialTrain::calcProfit() const {
-    return profitOf(mProperties->schedule());
+    return profitOf(mStops->schedule());
 }
 
 int TutorialTrain::profitOf(const std::vector<TutorialStop>& schedule) {
@@ -408,6 +413,7 @@ void TutorialTrain::dispose() {
     if (mIndicator)
         mIndicator->dispose();
     mIndicator = nullptr;
+    mStops = kill(mStops);
     mProperties = kill(mProperties);
     mNavigation = kill(mNavigation);
     mConnection = nullptr;

@@ -8,6 +8,7 @@
 class SoundChannel;
 class TimerObject;
 class TrainNavigation;
+class TrainProperties;
 class TrainVisual;
 class TutorialTrackList;
 class TutorialTrainIndicator;
@@ -38,7 +39,7 @@ public:
     /// Waggons that the engine pulls, and units of a good loaded at a stop. Each upgrade bought adds one.
     int mCanPull = FIRST_LOAD;
 
-    /// Runs the schedule of the properties, which has at least two stops, from the stop where the train stands.
+    /// Runs the planned stops, at least two, from the stop where the train stands.
     /// Goods on board are dropped.
     void applySchedule();
     /// Starts the leg that a navigation record describes; without a record, or with no next stop, it stands.
@@ -73,7 +74,10 @@ public:
     /// Puts the idle flag up at the home town.
     void setWaitMode();
 
-    const Ref<TutorialTrainProperties>& trainProperties() const { return mProperties; }
+    /// The game's properties of a train: name, condition, figures, waggons and the rows of the stops.
+    const Ref<TrainProperties>& trainProperties() const { return mProperties; }
+    /// The stops as the schedule dialog plans them, with their places.
+    const Ref<TutorialTrainProperties>& tutorialProperties() const { return mStops; }
     const Ref<TrainNavigation>& trainNavigation() const { return mNavigation; }
     const std::map<int, bool>& upgrades() const { return mUpgrades; }
     void addUpgrade(int id) { mUpgrades[id] = true; }
@@ -107,7 +111,8 @@ private:
     std::vector<std::string> findPath(const std::string& from, const std::string& to) const;
     void removeIndicator();
 
-    Ref<TutorialTrainProperties> mProperties;
+    Ref<TrainProperties> mProperties;
+    Ref<TutorialTrainProperties> mStops;
     Ref<TrainNavigation> mNavigation;
     Ref<TrainVisual> mVisual;
     Ref<TrainVoice> mVoice;

@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/PropertyManagerDefault.h"
+#include "region/trains/TrainProperties.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainProperties.h"
 
@@ -116,7 +117,7 @@ TEST_F(TutorialAccountTest, AnotherTrainsScheduleTakesTheFirstGoodItLoadsAtEachS
     forest.resources = {{ResourceIDs::CEREAL, {.load = 2}}, {ResourceIDs::WOOD, {.load = 1}}};
     TutorialStop town;
     town.resources = {{ResourceIDs::WOOD, {.unload = 2}}, {ResourceIDs::BOARDS, {.load = 1}}};
-    account->trains().at("1")->trainProperties()->setSchedule({forest, town});
+    account->trains().at("1")->tutorialProperties()->setSchedule({forest, town});
 
     const std::map<int, int> seenByTheOther = account->freeWaggons("2");
     EXPECT_EQ(seenByTheOther.at(ResourceIDs::CEREAL), 1);

@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/trains/TrainNavigation.h"
+#include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -48,7 +49,7 @@ protected:
         return stop;
     }
     void plan(TutorialSchedule schedule) {
-        train->trainProperties()->setSchedule(std::move(schedule));
+        train->tutorialProperties()->setSchedule(std::move(schedule));
         train->applySchedule();
     }
     /// The leg timer ends the leg.
@@ -70,9 +71,10 @@ TEST_F(TutorialTrainRun, ANewTrainStandsAtTheCityWithItsFlagAtTheHomeTown) {
     EXPECT_EQ(train->trainNavigation()->lastStop(), places::MAPOBJECT_CITY);
     EXPECT_EQ(train->trainProperties()->name(), train->getName());
     EXPECT_EQ(train->trainProperties()->nameWithPosition(), "");
-    EXPECT_EQ(train->trainProperties()->resourceID(), TutorialTrainProperties::NO_RESOURCE);
-    train->trainProperties()->setReliability(99.8);
-    EXPECT_EQ(train->trainProperties()->reliability(), 99);
+    EXPECT_EQ(train->trainProperties()->resourceID(), TrainProperties::NO_RESOURCE);
+    // The engine's figures come from the tutorial's tables.
+    EXPECT_EQ(train->trainProperties()->price(), 15000);
+    EXPECT_EQ(train->trainProperties()->speed(), 50);
     EXPECT_EQ(map()->getMapObject("7"), train);
 
     const Ref<TutorialMapIconLayer> icons = map()->iconLayer();
@@ -86,8 +88,13 @@ TEST_F(TutorialTrainRun, ANewTrainStandsAtTheCityWithItsFlagAtTheHomeTown) {
 TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     const TutorialSchedule woodToCity = {stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
                                          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})};
-    train->trainProperties()->setSchedule(woodToCity);
+    train->tutorialProperties()->setSchedule(woodToCity);
     EXPECT_EQ(train->calcProfit(), 8640);
+    // The game's properties keep the stops as the rows of a schedule.
+    const ScheduleRows& rows = train->trainProperties()->schedule();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].targetPosition, places::MAPOBJECT_CITY);
+    EXPECT_EQ(rows[1].resources.at(ResourceIDs::WOOD).unload, 2);
     plan(woodToCity);
     // The first leg runs from the second stop to the first, empty, and the flag is gone.
     EXPECT_EQ(train->lastTarget(), places::MAPOBJECT_WOOD);

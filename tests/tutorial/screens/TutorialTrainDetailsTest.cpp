@@ -1,6 +1,7 @@
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 
 #include "enums/vestrel/ResourceIDs.h"
+#include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
@@ -191,7 +192,7 @@ TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmat
     // Neither the back key nor a half-made list reaches the train.
     play("back\nwait 300\n");
     ASSERT_TRUE(editor());
-    EXPECT_TRUE(train()->trainProperties()->schedule().empty());
+    EXPECT_TRUE(train()->tutorialProperties()->schedule().empty());
 
     tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
     play("expect mBtOK enabled\ntap mBtDeleteStation\nwait 300\nexpect mBtOK disabled\n");
@@ -201,9 +202,9 @@ TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmat
     EXPECT_FALSE(editor());
     EXPECT_TRUE(details()->visible());
     EXPECT_FALSE(tutorial()->regionTutorial()->scheduleMode());
-    ASSERT_EQ(train()->trainProperties()->schedule().size(), 2u);
-    EXPECT_EQ(train()->trainProperties()->schedule()[0].amount, 2);
-    EXPECT_EQ(train()->trainProperties()->schedule()[1].amount, -2);
+    ASSERT_EQ(train()->tutorialProperties()->schedule().size(), 2u);
+    EXPECT_EQ(train()->tutorialProperties()->schedule()[0].amount, 2);
+    EXPECT_EQ(train()->tutorialProperties()->schedule()[1].amount, -2);
     EXPECT_FALSE(train()->isIdle() && train()->route().empty());
     play("expect mTextOverallTime text 00:00:40\nexpect mTextProfit text 8,640\n");
 }
@@ -218,7 +219,7 @@ TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {
     play("wait 300\n");
     EXPECT_FALSE(editor());
     EXPECT_TRUE(details()->visible());
-    EXPECT_TRUE(train()->trainProperties()->schedule().empty());
+    EXPECT_TRUE(train()->tutorialProperties()->schedule().empty());
     EXPECT_FALSE(tutorial()->gameOverlay()->trainScheduleDialog());
 }
 

@@ -1,6 +1,7 @@
 #include "tutorial/screens/train/TutorialTabTrainDetails.h"
 
 #include "manager/properties/IPropertyManager.h"
+#include "region/trains/TrainProperties.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
@@ -11,7 +12,6 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
-#include "tutorial/mapObjects/TutorialTrainProperties.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 
 namespace {

@@ -36,7 +36,7 @@ void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
     followTrain(model);
     if (!screenLoaded())
         return;
-    const TutorialSchedule schedule = mTrain ? mTrain->trainProperties()->schedule() : TutorialSchedule();
+    const TutorialSchedule schedule = mTrain ? mTrain->tutorialProperties()->schedule() : TutorialSchedule();
     const bool hasStops = !schedule.empty();
     mActive->setVisible(hasStops);
     mInactive->setVisible(!hasStops);

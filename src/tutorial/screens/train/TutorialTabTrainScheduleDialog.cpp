@@ -63,7 +63,7 @@ TutorialTabTrainScheduleDialog::TutorialTabTrainScheduleDialog(const Ref<Tutoria
       mScheduleTab(scheduleTab), mScreenContainer(screenContainer) {
     // A copy: the train keeps running its stops until the new ones are confirmed.
     if (mTrain)
-        mSchedule = mTrain->trainProperties()->schedule();
+        mSchedule = mTrain->tutorialProperties()->schedule();
     loadXML(getScreenFile());
 }
 
@@ -273,7 +273,7 @@ void TutorialTabTrainScheduleDialog::onButtonClick(FXButton& button) {
 void TutorialTabTrainScheduleDialog::confirm() {
     showDetails();
     if (mTrain) {
-        mTrain->trainProperties()->setSchedule(mSchedule);
+        mTrain->tutorialProperties()->setSchedule(mSchedule);
         mTrain->applySchedule();
     }
     removeSelectors();

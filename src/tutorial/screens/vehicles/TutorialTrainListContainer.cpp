@@ -3,6 +3,7 @@
 #include "base/GUIDUtil.h"
 #include "manager/train/TrainUtils.h"
 #include "region/trains/TrainNavigation.h"
+#include "region/trains/TrainProperties.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
@@ -11,7 +12,7 @@
 
 std::vector<int> TutorialTrainListContainer::scheduleGoods(const TutorialTrain& train) {
     std::vector<int> goods;
-    for (const TutorialStop& stop : train.trainProperties()->schedule())
+    for (const TutorialStop& stop : train.tutorialProperties()->schedule())
         for (const auto& [good, transfer] : stop.resources)
             goods.push_back(good);
     return goods;
@@ -29,7 +30,7 @@ TutorialTrainListContainer::TutorialTrainListContainer(const FXScreen& host, Ref
 }
 
 void TutorialTrainListContainer::updateData() {
-    const TutorialTrainProperties& properties = *mTrain->trainProperties();
+    const TrainProperties& properties = *mTrain->trainProperties();
     showName(properties.name());
     showCondition(properties.reliability(), TrainUtils::getReliabilityColor(properties.reliability()));
     showFigure(Locale::currency(properties.revenueLastHour()));
@@ -39,7 +40,7 @@ void TutorialTrainListContainer::updateData() {
 
 void TutorialTrainListContainer::showLoads() {
     hideBadges();
-    if (mTrain->trainProperties()->schedule().empty())
+    if (mTrain->tutorialProperties()->schedule().empty())
         return showSign(ALERT_CIRCLE, SLEEPING_ICON);
     const std::vector<int> goods = scheduleGoods(*mTrain);
     if (goods.empty())

@@ -1,6 +1,7 @@
 #include "tutorial/screens/vehicles/TutorialVehicles.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/tracks/Rail.h"
+#include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -105,15 +106,16 @@ TEST_F(TutorialVehiclesRun, ARowShowsTheSleepingSignWithoutAScheduleAndTheGoodsO
             row.resources[good] = transfer;
         return row;
     };
-    first->trainProperties()->setSchedule(
+    first->tutorialProperties()->setSchedule(
         {stop(TutorialProperties::MAPOBJECT_CITY, 0, {}), stop(TutorialProperties::MAPOBJECT_WOOD, 0, {})});
     auto container = row.as<TutorialTrainListContainer>();
     container->updateData();
     EXPECT_FALSE(row->require("mImgLoad01")->visible());
     EXPECT_FALSE(row->require("mImgLoad02")->visible());
 
-    first->trainProperties()->setSchedule({stop(TutorialProperties::MAPOBJECT_COAL, ResourceIDs::COAL, {.load = 2}),
-                                           stop(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::COAL, {.unload = 2})});
+    first->tutorialProperties()->setSchedule(
+        {stop(TutorialProperties::MAPOBJECT_COAL, ResourceIDs::COAL, {.load = 2}),
+         stop(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::COAL, {.unload = 2})});
     EXPECT_EQ(TutorialTrainListContainer::scheduleGoods(*first),
               (std::vector<int>{ResourceIDs::COAL, ResourceIDs::COAL}));
     container->updateData();
