@@ -103,17 +103,27 @@ void TutorialScreen::onButtonClick(FXButton& button) {
         Screen::onButtonClick(button);
 }
 
-bool TutorialScreen::isCloseLocked() const {
-    const Ref<FXElement> close = searchElementByName("mBtClose");
+int TutorialScreen::currentStep() const {
+    return currentStepOf(stepMachine()).value_or(mCurrentStep);
+}
+
+bool TutorialScreen::hasDisabledCloseButton(const FXElement& screen) {
+    const Ref<FXElement> close = screen.searchElementByName("mBtClose");
     return close && !close->enabled();
 }
 
+void TutorialScreen::ignoreBackKey(Screen& screen) {
+    // The interface let go of the screen as the key came.
+    FXUI::getInstance()->addCloseableScreen(&screen);
+}
+
+bool TutorialScreen::isCloseLocked() const {
+    return hasDisabledCloseButton(*this);
+}
+
 void TutorialScreen::onBack() {
-    if (isCloseLocked()) {
-        // The interface let go of the screen as the key came; it stays the one that the key closes.
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
+    if (isCloseLocked())
+        return ignoreBackKey(*this);
     // A lesson that waits for the close button takes the key as well.
     if (searchElementByName("mBtClose"))
         reportToTutorial(*make<FXButton>(nullptr, "mBtClose"));
@@ -140,6 +150,16 @@ void TutorialTab::onButtonClick(FXButton& button) {
     TutorialScreen::reportToTutorial(button);
     if (!isClosing())
         AbstractTab::onButtonClick(button);
+}
+
+void TutorialTab::onBack() {
+    if (isCloseLocked())
+        return TutorialScreen::ignoreBackKey(*this);
+    AbstractTab::onBack();
+}
+
+bool TutorialTab::isCloseLocked() const {
+    return TutorialScreen::hasDisabledCloseButton(*this);
 }
 
 void TutorialTab::updateHint(bool show, const std::string& textId, const ValueList& parameters) {

@@ -28,16 +28,25 @@ public:
     static void standConductorAbove(const Ref<FXElement>& bar);
     /// In landscape, the conductor's large bubble stands below the panel of a dialog in the middle while it shows.
     static void keepConductorBubbleBelow(const Ref<FXElement>& panel);
+    /// Whether the screen's close button is there and disabled.
+    static bool hasDisabledCloseButton(const FXElement& screen);
+    /// The back key on a screen whose close is locked: the screen stays the one that the key closes, and nothing
+    /// happens.
+    static void ignoreBackKey(Screen& screen);
 
     void onButtonClick(FXButton& button) override;
-    /// The back key is the close button's other way: while the close button is locked, the back key does nothing.
+    /// The back key is the close button's other way: while the close is locked, the back key does nothing.
     void onBack() override;
 
 protected:
     void onLoadComplete() override;
-    bool isCloseLocked() const;
+    /// Whether the lessons keep the screen open now: neither its close button nor the back key closes it. By
+    /// default, while its close button is disabled.
+    virtual bool isCloseLocked() const;
     /// Keeps the current step's id; the last one stays when there is no step.
     void updateCurrentStep();
+    /// The current step's id, or the one kept last when there is no step.
+    int currentStep() const;
     virtual void updateScreen(const Value& /*data*/ = {}) {}
 
     int mCurrentStep = 0;
@@ -50,11 +59,15 @@ public:
         : AbstractTab(owner, std::move(layoutFile), std::move(marker)) {}
 
     void onButtonClick(FXButton& button) override;
+    /// A page shown on its own, such as the schedule editor, obeys its close button's lock as a screen does.
+    void onBack() override;
     /// Shows or hides the hint line, with that text.
     void updateHint(bool show, const std::string& textId = {}, const ValueList& parameters = {});
 
 protected:
     void onLoadComplete() override;
+    /// As for a tutorial screen: while its close button is disabled.
+    virtual bool isCloseLocked() const;
     void updateCurrentStep();
 
     int mCurrentStep = 0;

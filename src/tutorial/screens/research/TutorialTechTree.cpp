@@ -110,11 +110,6 @@ void TutorialTechTree::lockClose(bool locked) {
         close->setEnable(!locked);
 }
 
-bool TutorialTechTree::isCloseLocked() const {
-    const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME);
-    return close && !close->enabled();
-}
-
 void TutorialTechTree::update(double delta) {
     // The lesson that lets the tree go is the one that closes it; this is for a tree opened again later.
     if (isCloseLocked()) {
@@ -135,10 +130,8 @@ void TutorialTechTree::onBack() {
         return;
     }
     // The back key is the close button's other way, and a lesson that locks the one locks the other.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
+    if (isCloseLocked())
+        return ignoreBackKey(*this);
     if (const Ref<GameOverlayTutorial> overlay = hud())
         overlay->showMap();
     else

@@ -50,7 +50,6 @@ private:
     void onLoadComplete() override;
     bool coversMap() const override { return false; }
     void onBackgroundLoaded();
-    bool isCloseLocked() const;
     void lockClose(bool locked);
 
     /// The page of that engine, or for `OVERVIEW` the overview.

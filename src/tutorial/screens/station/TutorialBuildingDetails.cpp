@@ -2,7 +2,6 @@
 
 #include "screens/station/BuildingUpgradeView.h"
 #include "system/UI/fxUI/FXButton.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -84,9 +83,8 @@ void TutorialBuildingDetails::update(double delta) {
     TutorialScreen::update(delta);
 }
 
-bool TutorialBuildingDetails::isCloseLocked() {
-    updateCurrentStep();
-    return TutorialStationRules::detailsCloseLocked(mCurrentStep);
+bool TutorialBuildingDetails::isCloseLocked() const {
+    return TutorialStationRules::detailsCloseLocked(currentStep());
 }
 
 void TutorialBuildingDetails::onButtonClick(FXButton& button) {
@@ -99,15 +97,6 @@ void TutorialBuildingDetails::onButtonClick(FXButton& button) {
     TutorialScreen::onButtonClick(button);
     if (!isClosing() && !isDisposed())
         onClose();
-}
-
-void TutorialBuildingDetails::onBack() {
-    // The back key is the close button's other way, and a lesson that locks the one locks the other.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
-    TutorialScreen::onBack();
 }
 
 void TutorialBuildingDetails::dispose() {

@@ -12,13 +12,12 @@ public:
     TutorialBuildingDetails(int buildingType, const Ref<TutorialStation>& station);
 
     void onButtonClick(FXButton& button) override;
-    void onBack() override;
     void update(double delta = 0) override;
     void dispose() override;
 
 private:
     void onLoadComplete() override;
-    bool isCloseLocked();
+    bool isCloseLocked() const override;
     /// Upright, the panel is taller than the screen leaves it below the status bar: it rises to end above the foot.
     void keepPanelOnScreen();
 

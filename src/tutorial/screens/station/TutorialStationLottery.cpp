@@ -5,7 +5,6 @@
 #include "screens/station/lottery/LotteryTicket.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXErasableImage.h"
-#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/station/TutorialStationRules.h"
@@ -105,9 +104,8 @@ void TutorialStationLottery::reveal() {
 
 // Buttons
 
-bool TutorialStationLottery::isCloseLocked() {
-    updateCurrentStep();
-    return !mayCloseLottery(mCurrentStep);
+bool TutorialStationLottery::isCloseLocked() const {
+    return !mayCloseLottery(currentStep());
 }
 
 void TutorialStationLottery::onButtonClick(FXButton& button) {
@@ -121,15 +119,6 @@ void TutorialStationLottery::onButtonClick(FXButton& button) {
         return onClose();
     }
     TutorialScreen::onButtonClick(button);
-}
-
-void TutorialStationLottery::onBack() {
-    // The back key obeys the close button's lock.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
-    TutorialScreen::onBack();
 }
 
 void TutorialStationLottery::dispose() {

@@ -15,14 +15,14 @@ public:
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
     void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
-    void onBack() override;
     void dispose() override;
 
 private:
     void onLoadComplete() override;
     void playTicket();
     void reveal();
-    bool isCloseLocked();
+    /// Its close button is never disabled: until the lessons let go, a tap on it is told as a tap on a locked one.
+    bool isCloseLocked() const override;
     void report(std::string_view buttonName);
 
     bool mRedeem = false;

@@ -300,20 +300,6 @@ void TutorialTabTrainScheduleDialog::showDetails() {
         details->setVisible(true);
 }
 
-bool TutorialTabTrainScheduleDialog::isCloseLocked() const {
-    const Ref<FXElement> close = searchElementByName("mBtClose");
-    return close && !close->enabled();
-}
-
-void TutorialTabTrainScheduleDialog::onBack() {
-    // The back key is the close button's other way, and the lessons lock both.
-    if (isCloseLocked()) {
-        FXUI::getInstance()->addCloseableScreen(this);
-        return;
-    }
-    AbstractTutorialTabTrainSchedule::onBack();
-}
-
 void TutorialTabTrainScheduleDialog::dispose() {
     if (isDisposed())
         return;

@@ -35,7 +35,6 @@ public:
 
     void updateScreen(const GameModel& model = {}) override;
     void onButtonClick(FXButton& button) override;
-    void onBack() override;
     void dispose() override;
 
 private:
@@ -52,7 +51,6 @@ private:
     void onWaggonsBought(const Ref<MapObject>& place, int good, int amount, int bought);
     void confirm();
     void showDetails();
-    bool isCloseLocked() const;
 
     TutorialSchedule mSchedule;
     int mLastLoaded = 0;
