@@ -78,14 +78,8 @@ void AbstractScheduleTab::updateScreen(const GameModel&) {
 }
 
 void AbstractScheduleTab::addListLead() {
-    if (mSchedule->length() > 0)
-        return;
-    for (const auto& [number, text] : {std::pair("1", "IDS_SCHEDULE_SLOT_LOAD"), {"2", "IDS_SCHEDULE_SLOT_UNLOAD"}}) {
-        const Ref<FXElement> slot = createElement("tUIContainerFreeSlotModified");
-        slot->require("mTextRanking")->setText(number);
-        slot->require("mTextSlot")->setText(text);
-        mLb->add(slot);
-    }
+    if (mSchedule->length() == 0)
+        TrainScheduleListContainer::addFreeSlots(*this, *mLb);
 }
 
 void AbstractScheduleTab::addStopRows() {

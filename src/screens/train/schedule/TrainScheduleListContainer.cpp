@@ -7,6 +7,8 @@
 #include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXLibrary.h"
+#include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXScreen.h"
 #include "utils/Utils.h"
 
 #include <fmt/format.h>
@@ -55,6 +57,15 @@ void TrainScheduleListContainer::fillGoodsSlot(FXElement& slot, int good, int am
     slot.require("ImgDisplayAmount.mAmount")->setText(text);
     if (text.size() > SLOT_AMOUNT_LENGTH)
         slot.require("ImgDisplayAmount")->setWidth(double(text.size()) * AMOUNT_CHAR_COEF);
+}
+
+void TrainScheduleListContainer::addFreeSlots(const FXScreen& host, FXListBox& list) {
+    for (const auto& [number, text] : {std::pair("1", "IDS_SCHEDULE_SLOT_LOAD"), {"2", "IDS_SCHEDULE_SLOT_UNLOAD"}}) {
+        const Ref<FXElement> slot = host.createElement("tUIContainerFreeSlotModified");
+        slot->require("mTextRanking")->setText(number);
+        slot->require("mTextSlot")->setText(text);
+        list.add(slot);
+    }
 }
 
 void TrainScheduleListContainer::updateDisplay() {

@@ -2,6 +2,8 @@
 
 #include "system/UI/fxUI/FXButton.h"
 
+class FXListBox;
+class FXScreen;
 class TrainScheduleEntry;
 
 /// One stop in a schedule's list: its number, its place and its goods. In the portrait editor it is only an icon.
@@ -17,6 +19,9 @@ public:
     static Ref<FXElement> goodsSlot(const FXElement& holder, int index);
     /// Shows the slot with a good and its signed amount.
     static void fillGoodsSlot(FXElement& slot, int good, int amount);
+    /// The two numbered free slots that a list without stops shows, for the load and the unload that it asks for;
+    /// their template comes from `host`.
+    static void addFreeSlots(const FXScreen& host, FXListBox& list);
 
     const Ref<TrainScheduleEntry>& entry() const { return mTrainScheduleEntry; }
     int rank() const { return mRank; }

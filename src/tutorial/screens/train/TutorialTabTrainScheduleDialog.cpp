@@ -98,13 +98,7 @@ void TutorialTabTrainScheduleDialog::updateScreen(const GameModel&) {
     updateHint(false);
     mLb->clearData();
     if (mSchedule.empty() && !isPortrait()) {
-        for (const auto& [number, text] :
-             {std::pair("1", "IDS_SCHEDULE_SLOT_LOAD"), std::pair("2", "IDS_SCHEDULE_SLOT_UNLOAD")}) {
-            const Ref<FXElement> slot = createElement("tUIContainerFreeSlotModified");
-            slot->require("mTextRanking")->setText(number);
-            slot->require("mTextSlot")->setText(text);
-            mLb->add(slot);
-        }
+        TrainScheduleListContainer::addFreeSlots(*this, *mLb);
         updateHint(true, "IDS_SELECT_FACTORY");
     } else if (isPortrait()) {
         // The route starts at the train, as in the game's editor.
