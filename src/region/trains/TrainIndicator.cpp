@@ -64,12 +64,16 @@ void TrainIndicator::showMode(Mode mode) {
     mMode = mode;
     kill(mSkin);
     mSkin = layer->createElement(flagTemplateOf(mode));
-    mSkin->require("mImgPanel.mImgTrain")->setImage(mTrain->getIconName());
-    mProgress = mSkin->search<FXPieChart>("mBarLoading");
-    addChild(mSkin);
-    setWidth(mSkin->width());
-    setHeight(mSkin->height());
+    mProgress = dress(*this, mSkin, mTrain->getIconName());
     layer->updateList();
+}
+
+Ref<FXPieChart> TrainIndicator::dress(FXGroup& flag, const Ref<FXElement>& skin, const std::string& trainIcon) {
+    skin->require("mImgPanel.mImgTrain")->setImage(trainIcon);
+    flag.addChild(skin);
+    flag.setWidth(skin->width());
+    flag.setHeight(skin->height());
+    return skin->search<FXPieChart>("mBarLoading");
 }
 
 int TrainIndicator::remainingWait() const {

@@ -15,6 +15,9 @@ public:
     void dispose() override;
 
     static Mode modeOf(const Train& train);
+    /// Puts a flag's skin on `flag`, showing the train's icon, and gives `flag` the skin's size; returns the skin's
+    /// countdown pie, or null.
+    static Ref<FXPieChart> dress(FXGroup& flag, const Ref<FXElement>& skin, const std::string& trainIcon);
     /// Takes the train's present mode. The countdown starts anew only with another mode or location.
     void updateIndicatorMode(const Ref<MapObject>& location);
     /// One frame. A countdown that ends has the train reload, and a loading flag is then disposed.

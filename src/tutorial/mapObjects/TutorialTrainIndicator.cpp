@@ -1,6 +1,7 @@
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
 
 #include "region/objects/MapObject.h"
+#include "region/trains/TrainIndicator.h"
 #include "system/UI/fxUI/FXPieChart.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/manager/TutorialAccount.h"
@@ -28,11 +29,7 @@ void TutorialTrainIndicator::onCreate() {
     if (!layer || !train)
         return;
     mSkin = layer->createElement(SKIN);
-    mSkin->require("mImgPanel.mImgTrain")->setImage(train->getIconName());
-    mProgress = mSkin->search<FXPieChart>("mBarLoading");
-    addChild(mSkin);
-    setWidth(mSkin->width());
-    setHeight(mSkin->height());
+    mProgress = TrainIndicator::dress(*this, mSkin, train->getIconName());
     const Ref<FXUI> root = FXUI::getInstance();
     setScaleX(root->scaleX());
     setScaleY(root->scaleY());
