@@ -23,6 +23,7 @@
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 
 #include <algorithm>
@@ -65,16 +66,19 @@ void TutorialCore::onInitialized() {
     prepareSounds();
 }
 
-/// The lessons visit the station, the research tree and the showroom, whose pictures take longer to make than the
-/// screens to lay out: they are made while the player reads the chapters. The station and the tree keep theirs until
-/// the tutorial closes; the showroom lets its picture go as it closes.
+/// The lessons visit the station, the research tree, the showroom and the lottery, whose pictures take longer to make
+/// than the screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
+/// The lessons open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds the
+/// showroom's itself, outside the budget of the pictures that the cache keeps.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
-    if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())
-        files.push_back(std::move(showroom));
+    files.push_back(TutorialStationLottery::ticketArtFile(appURL()));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
+    if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())
+        TextureCache::request(
+            showroom, {this, [showroom](const Ref<Texture>&) { TextureCache::confirmTexture(showroom); }}, false);
 }
 
 /// The city's and the factories' screens and the notices play a sound as they show, which would be decoded then.

@@ -2,6 +2,8 @@
 #include "system/UI/fxUI/TextureCache.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
+#include "tutorial/screens/station/TutorialStationLottery.h"
+#include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +42,23 @@ TEST_F(TutorialPictures, TheResearchTreesPicturesAreItsBackgroundsAndTheFirstEra
                                             "app/trains/256/110400.atf",
                                             "app/trains/256/115100.atf"};
     EXPECT_EQ(TutorialTechTree::pictureFiles("app/", *TutorialCore::getInstance()->propertyManager()), expected);
+}
+
+// The lessons open the showroom twice, and a screen lets its picture go as it closes: the showroom's picture, made
+// while the chapters show, must outlast its first closing. The lottery's ticket is made then too.
+TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketIsMadeAhead) {
+    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+    driver.settle();
+    const std::string appURL = TutorialCore::getInstance()->appURL();
+    const std::string showroom = TutorialBuyTrain::backgroundFile(appURL);
+    ASSERT_FALSE(showroom.empty());
+    // As the showroom takes it and closes.
+    TextureCache::confirmTexture(showroom);
+    TextureCache::disposeTexture(showroom);
+    EXPECT_NE(TextureCache::getTextureByName(showroom), nullptr);
+
+    const std::string ticket = TutorialStationLottery::ticketArtFile(appURL);
+    TextureCache::confirmTexture(ticket);
+    EXPECT_NE(TextureCache::getTextureByName(ticket), nullptr);
+    TextureCache::disposeTexture(ticket);
 }

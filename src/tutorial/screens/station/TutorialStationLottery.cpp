@@ -30,6 +30,10 @@ TutorialStationLottery::TutorialStationLottery() {
 
 TutorialStationLottery::~TutorialStationLottery() = default;
 
+std::string TutorialStationLottery::ticketArtFile(const std::string& appURL) {
+    return appURL + TICKET_ART;
+}
+
 void TutorialStationLottery::onLoadComplete() {
     TutorialScreen::onLoadComplete();
     placeBelowStatusBar(*this);
@@ -52,7 +56,7 @@ void TutorialStationLottery::onLoadComplete() {
         JACKPOT_LOWEST + int(std::floor(Random::shared().next() * (JACKPOT_HIGHEST - JACKPOT_LOWEST + 1)));
     require("mTextGoldrush")->setText(Locale::number(drawn));
     mTicket = make<LotteryTicket>(Ref<FXElement>(this));
-    mTicket->setTicketArt(TutorialCore::getInstance()->appURL() + TICKET_ART);
+    mTicket->setTicketArt(ticketArtFile(TutorialCore::getInstance()->appURL()));
     playTicket();
 }
 

@@ -12,6 +12,9 @@ public:
     TutorialStationLottery();
     ~TutorialStationLottery() override;
 
+    /// The picture of the ticket under its cover.
+    static std::string ticketArtFile(const std::string& appURL);
+
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
     void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
