@@ -6,8 +6,25 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Without mipmaps the texture is cleared through its framebuffer, which the renderer's threads do, instead of being
+/// written with a blank picture made on this one.
+Ref<GpuTexture> makeStorage(int width, int height, TextureOptions options) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (options.mipmaps)
+        return make<GpuTexture>(width, height, options);
+    return make<GpuTexture>(width, height, options, GpuTexture::Contents::UNSET);
+}
+
+} // namespace
+
 RenderTexture::RenderTexture(int width, int height, TextureOptions options)
-    : Texture(make<GpuTexture>(std::max(width, 1), std::max(height, 1), options)) {}
+    : Texture(makeStorage(width, height, options)) {
+    if (!options.mipmaps)
+        clear();
+}
 
 void RenderTexture::draw(DisplayObject& object, const Transform2D& outer) {
     if (!storage().handle())

@@ -39,10 +39,11 @@ public:
     /// How many textures hold GPU memory.
     static int residentCount();
 
-private:
     enum class Contents { UNSET };
-    /// The storage alone, whose texels are yet to be written.
+    /// The storage alone, whose texels are yet to be written, as for a target that is cleared before it shows.
     GpuTexture(int width, int height, TextureOptions options, Contents);
+
+private:
     void release();
 
     int mWidth;

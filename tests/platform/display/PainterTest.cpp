@@ -128,6 +128,23 @@ TEST_F(PainterTest, ARenderTextureKeepsWhatIsDrawnAndErasedEvenInUndrawnFrames) 
     EXPECT_EQ(surface->readPixels().pixel(5, 5).a, 0);
 }
 
+// A surface is cleared on the GPU rather than written with a blank picture: each texel is transparent black before
+// anything is drawn into it, also when it is made between drawn frames, as a ticket's cover is.
+TEST_F(PainterTest, ANewRenderTextureIsTransparentInEveryTexel) {
+    runFrames(1);
+    for (const TextureOptions options : {TextureOptions{}, TextureOptions{.mipmaps = true}}) {
+        const auto surface = make<RenderTexture>(37, 23, options);
+        const Bitmap texels = surface->readPixels();
+        ASSERT_EQ(texels.width(), 37);
+        ASSERT_EQ(texels.height(), 23);
+        int painted = 0;
+        for (int y = 0; y < texels.height(); ++y)
+            for (int x = 0; x < texels.width(); ++x)
+                painted += texels.pixel(x, y).a != 0 || texels.pixel(x, y).rgb() != 0;
+        EXPECT_EQ(painted, 0) << "mipmaps " << options.mipmaps;
+    }
+}
+
 TEST_F(PainterTest, ThousandsOfQuadsFromFourTexturesShareADrawCall) {
     const Ref<Texture> textures[] = {plainTexture(64, 64, 0xFFFF0000), plainTexture(30, 20, 0xFF00FF00),
                                      plainTexture(16, 128, 0xFF0000FF), plainTexture(64, 7, 0xFFFFFF00)};
