@@ -198,6 +198,7 @@ private:
     void onCenterButton();
     void showCityList(const std::vector<Ref<City>>& cities);
     void onCityChosen(Event& event);
+    void tellEndgame(void (HudNotices::*news)());
 
     Ref<FXScreen> mActiveScreen;
     Ref<FXScreen> mStation;
@@ -217,5 +218,9 @@ private:
     Ref<HudIndicators> mIndicators;
     Ref<HudTicker> mTicker;
     Ref<HudNotices> mNotices;
+    /// The endgame's news that came while the layout was loading.
+    std::vector<void (HudNotices::*)()> mEarlyEndgameNews;
+    /// The language whose texts the HUD shows.
+    std::string mLanguage;
     Ref<HudWatchMode> mWatchMode;
 };

@@ -2,6 +2,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/MainZarventhal.h"
+#include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
 #include "platform/loop/EventLoop.h"
@@ -33,6 +34,7 @@
 #include "system/UI/fxUI/FXUI.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -71,6 +73,7 @@ void AbstractGameOverlay::initGame() {
                                  {"money", profile->getMoney()},
                                  {"mtx", profile->getMTX()}}));
     mStatus->updateEra();
+    mLanguage = core()->gameManager()->getCurrentLanguage();
     updateAchievementInidicator();
 
     for (const char* name : {"mBtMessenger", "mBtOptions", "mBtSupport", "mBtGold"})
@@ -80,6 +83,8 @@ void AbstractGameOverlay::initGame() {
     center->setLongClickEnabled(true);
     center->setLongClickTime(CENTER_LONG_CLICK_MS);
     mQuestBtnCtrl = make<QuestBubbleCtrl>(require("mQuests"));
+    for (const auto news : std::exchange(mEarlyEndgameNews, {}))
+        tellEndgame(news);
 }
 
 // Updates
@@ -173,7 +178,11 @@ void AbstractGameOverlay::showTakenProfile() {
 }
 
 void AbstractGameOverlay::onLanguageChanged() {
-    killActiveScreen();
+    // At a start the texts of the player's language can come after the HUD has loaded. That changes no language, and
+    // what is open then, such as the endgame's notice, stays.
+    const std::string language = core()->gameManager()->getCurrentLanguage();
+    if (std::exchange(mLanguage, language) != language)
+        killActiveScreen();
     relabel(*this);
     if (mChat)
         mChat->relabel();
@@ -219,13 +228,20 @@ void AbstractGameOverlay::updateTenderingIndicator(bool hideIndicator) {
 }
 
 void AbstractGameOverlay::startEndgame() {
-    if (mNotices)
-        mNotices->startEndgame();
+    tellEndgame(&HudNotices::startEndgame);
 }
 
 void AbstractGameOverlay::finishEndgame() {
+    tellEndgame(&HudNotices::finishEndgame);
+}
+
+void AbstractGameOverlay::tellEndgame(void (HudNotices::*news)()) {
+    // The game manager hears of the endgame once the HUD exists, which may be before its layout has loaded; the
+    // notice then waits for the HUD, as the endgame's state has moved on and will not be told again.
     if (mNotices)
-        mNotices->finishEndgame();
+        std::invoke(news, *mNotices);
+    else
+        mEarlyEndgameNews.push_back(news);
 }
 
 bool AbstractGameOverlay::isShowingNotice() const {

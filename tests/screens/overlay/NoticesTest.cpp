@@ -1,8 +1,11 @@
 #include "HudFixture.h"
+#include "drive/EnterWorld.h"
 #include "localworld/Steering.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/game/GameManager.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/MtxActionManager.h"
+#include "platform/loop/EventLoop.h"
 #include "screens/overlay/ConfirmationExpansionDialog.h"
 #include "screens/overlay/warnings/EraChange.h"
 #include "screens/overlay/warnings/IGM.h"
@@ -108,6 +111,44 @@ TEST_P(NoticesTest, NoticesOpenOneAtATime) {
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen.front(), "WarningInviteFriends");
     EXPECT_EQ(seen[1], "EraChange");
+}
+
+/// Tells that the endgame has ended as soon as the HUD of a new start exists, before its layout has loaded, as the
+/// answers to the start's other calls can on a busy machine.
+class EndWhileTheHudLoads final : public Poller {
+public:
+    explicit EndWhileTheHudLoads(std::string capital) : mCapital(std::move(capital)) {}
+    void poll() override {
+        const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+        if (!told && hud && !hud->screenLoaded()) {
+            told = true;
+            core()->gameManager()->updateEndgame({mCapital, "49"});
+        }
+    }
+    bool isBusy() const override { return false; }
+    bool told = false;
+
+private:
+    std::string mCapital;
+};
+
+TEST_P(NoticesTest, TheEndToldWhileTheHudLoadsComesBeforeTheGreeting) {
+    // A day on, city competitions run, and their warning greets at the next start.
+    driver.skip(SECONDS_PER_DAY);
+    core()->optionsManager()->setOption(OptionTypes::SHOW_SCREEN_CTIY_COMPETITION_ANNOUNCEMENT, -1, true);
+    const auto news = make<EndWhileTheHudLoads>(core()->profileManager()->getLocationID());
+    EventLoop::instance()->addPoller(news);
+    core()->restartGame();
+    driver.wait(100);
+    drive::enterWorld(driver);
+    ASSERT_TRUE(news->told);
+    // The texts of the player's language, coming in after the HUD, leave the notice open.
+    core()->gameManager()->changeLanguage(core()->gameManager()->getCurrentLanguage());
+    driver.wait(1000);
+    EXPECT_EQ(openNotices(), std::vector<std::string>{"WarningEndgame"});
+    tap("WarningEndgame.mBtContinuePlaying");
+    driver.wait(1000);
+    EXPECT_EQ(openNotices(), std::vector<std::string>{"CompetitionWarning"});
 }
 
 TEST_P(NoticesTest, ThePlainNoticesCanBeReadAndClosed) {
