@@ -208,7 +208,12 @@ void AbstractAssociationRelationsTab::openAssociation(const std::string& associa
                                if (const Ref<Screen> dialog = std::exchange(mMembers, nullptr))
                                    releaseEventListeners(dialog);
                            }});
-    host->addChild(mMembers);
+    // The tab keeps the dialog, but it lies in the Association screen that holds the tab, over its title bar and tab
+    // row, as one panel whose back arrow returns to the relations (as it opens from a profile).
+    mMembers->setUseBackButton(true);
+    const Ref<AbstractTab> tab = host.as<AbstractTab>();
+    const Ref<Screen> outer = tab ? tab->getScreenContainer() : nullptr;
+    (outer ? outer : host)->addChild(mMembers);
 }
 
 void AbstractAssociationRelationsTab::onButtonClick(FXButton& button) {
