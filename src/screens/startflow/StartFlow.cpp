@@ -5,10 +5,13 @@
 #include "platform/io/LocalStore.h"
 #include "platform/io/SecureStore.h"
 #include "screens/base/Popup.h"
+#include "screens/startflow/StartFlowConfig.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/Layer2DUI.h"
 #include "system/lumerd/Lumerd.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "utils/Utils.h"
 
 namespace StartFlow {
 
@@ -45,6 +48,19 @@ void setStep(StartFlowState::Step step) {
 void show(const Ref<FXElement>& element) {
     element->removeFromParent();
     FXUI::getInstance()->addChild(element);
+}
+
+double startDesignScale(int rootDesignWidth, bool portrait) {
+    return portrait ? 1.0 : static_cast<double>(rootDesignWidth) / StartFlowConfig::DESIGN_WIDTH;
+}
+
+void keepStartDesignSize(FXElement& screen) {
+    const Ref<Layer2DUI> layer = Layer2DUI::getInstance();
+    if (!layer)
+        return;
+    const double scale = startDesignScale(layer->designWidth(), Utils::isPortraitMode());
+    screen.setScaleX(scale);
+    screen.setScaleY(scale);
 }
 
 void clearUI() {

@@ -34,6 +34,13 @@ void setStep(StartFlowState::Step step);
 
 /// Adds an element on top of the UI.
 void show(const Ref<FXElement>& element);
+
+/// Draws a start-flow screen at the start flow's size also while the game's larger design size holds, as during the
+/// tutorial, so that one dialog has one size wherever it opens.
+void keepStartDesignSize(FXElement& screen);
+/// How much larger than the root's design pixels a start-flow screen draws now: 1 at the start flow's own size and
+/// in portrait.
+double startDesignScale(int rootDesignWidth, bool portrait);
 /// Takes everything off the UI.
 void clearUI();
 /// What the player has typed into that input; never its prompt.

@@ -40,8 +40,6 @@ const std::vector<std::string> BOOT_LIBRARIES = {"shared/LibraryTrains.xml", "sh
                                                  "shared/LibraryAvatarMale.xml"};
 
 /// The start screens stand alone in the window, so in landscape they are shown larger than the game's side panels.
-constexpr int START_DESIGN_WIDTH = 1440;
-constexpr int START_DESIGN_HEIGHT = 1080;
 
 } // namespace
 
@@ -154,7 +152,7 @@ void StartFlowCtrl::changeLang(const std::string& language) {
 void StartFlowCtrl::onLanguageLoaded() {
     setApplicationRaterLabels();
     FXUI::getInstance()->enableMouseOver(false);
-    Layer2DUI::getInstance()->enableDynamicDisplay(true, START_DESIGN_WIDTH, START_DESIGN_HEIGHT);
+    Layer2DUI::getInstance()->enableDynamicDisplay(true, StartFlowConfig::DESIGN_WIDTH, StartFlowConfig::DESIGN_HEIGHT);
     createStartFlowBG();
     const std::string stored = StartFlow::storedLanguage();
     if (stored.empty())
@@ -198,7 +196,8 @@ void StartFlowCtrl::resumeAfterTutorial(void (StartFlowCtrl::*openScreen)()) {
     std::vector<std::string> libraries = BOOT_LIBRARIES;
     libraries.emplace_back(StartFlow::MAP_LIBRARY);
     const auto onLoaded = [this, openScreen] {
-        Layer2DUI::getInstance()->enableDynamicDisplay(true, START_DESIGN_WIDTH, START_DESIGN_HEIGHT);
+        Layer2DUI::getInstance()->enableDynamicDisplay(true, StartFlowConfig::DESIGN_WIDTH,
+                                                       StartFlowConfig::DESIGN_HEIGHT);
         renewPreloader();
         createStartFlowBG();
         (this->*openScreen)();

@@ -31,6 +31,9 @@ StartFlowRegister::StartFlowRegister() {
 
 void StartFlowRegister::onLoadComplete() {
     Screen::onLoadComplete();
+    // The form is opened from the tutorial's end as well, where the game's design size holds.
+    if (!isUpgrade())
+        StartFlow::keepStartDesignSize(*this);
     require("mTextErrors")->setVisible(false);
     require("mTextErrors")->setHeight(0);
     require("mBtRegister")->setEnable(false);

@@ -1,10 +1,13 @@
 #include "region/objects/CityStartFlow.h"
+#include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowCitySelection.h"
+#include "screens/startflow/StartFlowConfig.h"
 #include "screens/startflow/StartFlowCtrl.h"
 #include "screens/startflow/StartFlowForgotPassword.h"
 #include "screens/startflow/StartFlowLanguageSelection.h"
 #include "screens/startflow/StartFlowNameSelection.h"
 #include "screens/startflow/StartFlowRegister.h"
+#include "system/UI/fxUI/Layer2DUI.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,12 @@ TEST(StartFlowRules, Languages) {
         const auto portal = StartFlowForgotPassword::portalOf(locale);
         EXPECT_EQ(portal.countryId + " " + portal.portalId, expected);
     }
+}
+
+TEST(StartFlowRules, AStartFlowDialogKeepsItsSizeUnderTheGamesDesignSize) {
+    EXPECT_DOUBLE_EQ(StartFlow::startDesignScale(Layer2DUI::DEFAULT_MIN_WIDTH, false), 2048.0 / 1440);
+    EXPECT_DOUBLE_EQ(StartFlow::startDesignScale(StartFlowConfig::DESIGN_WIDTH, false), 1);
+    EXPECT_DOUBLE_EQ(StartFlow::startDesignScale(Layer2DUI::DEFAULT_MIN_WIDTH, true), 1);
 }
 
 TEST(StartFlowRules, TheLobbysMapNameIsAPlainFileName) {

@@ -21,6 +21,8 @@ public:
 
     /// Off, a design pixel is a stage pixel. A size that is not positive keeps the old one.
     void enableDynamicDisplay(bool enable, int minWidth = DEFAULT_MIN_WIDTH, int minHeight = DEFAULT_MIN_HEIGHT);
+    /// The design width in landscape that the interface is scaled to fit now.
+    int designWidth() const { return mDesignWidth; }
     void dispose() override;
 
 private:
