@@ -5,12 +5,19 @@
 #include "manager/train/TrainManager.h"
 #include "region/RegionUtils.h"
 #include "region/objects/City.h"
+#include "screens/utils/ColorUtils.h"
+#include "system/UI/fxUI/FXElement.h"
 #include "system/lang/Locale.h"
 
 namespace MuseumSlots {
 
 int freeSlots(bool museum) {
     return museum ? core()->trainManager()->freeMuseumSlots() : core()->profileManager()->getTrains();
+}
+
+void showFreeSlots(FXElement& text, int free) {
+    text.setText(std::to_string(free));
+    text.setColor(free < 0 ? ColorUtils::COLOR_RED : ColorUtils::COLOR_BLACK);
 }
 
 ValueList connectedCityItems() {

@@ -54,7 +54,7 @@ void TrainMultiMuseumSwap::onSelectionChanged() {
 /// What the side that lacks room will have free after the swap.
 void TrainMultiMuseumSwap::showSlots() {
     const int selected = getCurrentSelectedSlotsCount();
-    require("mTextSlots")->setText(std::to_string(MuseumSlots::freeSlots(listsMuseum()) - mFirstSlots + selected));
+    MuseumSlots::showFreeSlots(*require("mTextSlots"), MuseumSlots::freeSlots(listsMuseum()) - mFirstSlots + selected);
     require("mTextTitle")
         ->setText(selected == 0 ? translate(listsMuseum() ? "IDS_TO_MUSEUM" : "IDS_REACTIVATE")
                                 : translate("IDS_VALUE_SELECTED", {selected}));

@@ -53,7 +53,7 @@ void TrainsMultiMuseum::onSelectionChanged() {
 
 void TrainsMultiMuseum::showSlots() {
     const int selected = getCurrentSelectedSlotsCount();
-    require("mTextSlots")->setText(std::to_string(MuseumSlots::freeSlots(!isReactivation()) - selected));
+    MuseumSlots::showFreeSlots(*require("mTextSlots"), MuseumSlots::freeSlots(!isReactivation()) - selected);
     require("mTextTitle")
         ->setText(selected == 0 ? translate(isReactivation() ? "IDS_REACTIVATE" : "IDS_TO_MUSEUM")
                                 : translate("IDS_VALUE_SELECTED", {selected}));
