@@ -8,6 +8,7 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
+#include "platform/text/TextField.h"
 #include "screens/association/Association.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/licences/Licences.h"
@@ -15,11 +16,22 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "system/UI/fxUI/FXScreen.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
 
 namespace {
+
+/// How far the line over an old price reaches past its figures on each side.
+constexpr double STRIKE_OVERHANG = 4;
+
+/// Gives the line over an old price the length of its figures, which lie at the left of their box.
+void strikeThrough(const FXText& price, FXElement& line) {
+    const double figures = price.createLabel(price.displayText(), price.textSize(), 0)->width();
+    line.setX(price.x() - STRIKE_OVERHANG);
+    line.setWidth(std::min(figures, price.width()) + 2 * STRIKE_OVERHANG);
+}
 
 constexpr int VARYING_PRICES[] = {MtxActions::BUILDING_FINISH, MtxActions::TRAIN_CANCEL_WAIT, MtxActions::SKIN,
                                   MtxActions::AVATAR_ITEM};
@@ -54,6 +66,7 @@ ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, in
     const auto [oldPrice, newPrice] = prices(actionId);
     row->require("mTextPriceOld")->setLiteralText(Locale::number(oldPrice));
     row->require("mTextPriceNew")->setLiteralText(Locale::number(newPrice));
+    strikeThrough(*row->require<FXText>("mTextPriceOld"), *row->require("mImgLine"));
     for (const char* name : {"mTextPriceOld", "mTextPriceNew", "mImgGoldSmall", "mImgGoldBig", "mImgLine"})
         row->require(name)->setVisible(!varies);
     row->require("mTextPercent")->setLiteralText(std::to_string(percent) + "%");
