@@ -31,4 +31,12 @@ TEST_F(EndgameTabTest, ListsAWorldOfFewerThanFiveTowns) {
     EXPECT_EQ(shown, 3);
 }
 
+TEST_F(EndgameTabTest, TheEndgameTabsNameGoesToTheNavigationLabelWhichTheTitleBarDoesNotShow) {
+    core()->gameOverlay()->addScreen(make<Scenario>(Scenario::STATE_OVERVIEW));
+    play("until mBtEndgame\n tap mBtEndgame\n until tUIContainerAnnouncement");
+    const Ref<FXElement> bar = core()->gameOverlay()->activeScreen()->require("mNavigationBar");
+    EXPECT_EQ(bar->require("mLabel")->text(), "IDS_ENDGAME");
+    EXPECT_FALSE(bar->visible());
+}
+
 } // namespace
