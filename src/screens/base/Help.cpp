@@ -34,7 +34,22 @@ void Help::onLoadComplete() {
     }
     list->updateSize();
     fitPanel(rows);
+    if (opensOverDialog())
+        require(DIM_NAME)->setAlpha(DIM_OVER_DIALOG);
     invalidate();
+}
+
+/// A host that holds a dim of its own, beside the help, is a dialog.
+bool Help::opensOverDialog() const {
+    const Ref<FXElement> host = parent();
+    if (!host)
+        return false;
+    for (int index = 0; index < host->getNumChildren(); ++index) {
+        const Ref<FXElement> child = host->getChildAt(index);
+        if (child.get() != this && (child->hasName(DIM_NAME) || child->searchElementByName(DIM_NAME)))
+            return true;
+    }
+    return false;
 }
 
 void Help::fitPanel(double rows) {
