@@ -47,34 +47,13 @@ int Object::liveCount() {
     return sLiveObjects;
 }
 
-ObjectRef::ObjectRef(Object* object) : mObject(object) {
-    if (mObject)
-        ++mObject->mRefs;
+void ObjectRef::queue(Object* object) {
+    if (!std::exchange(object->mQueued, true))
+        unreferencedObjects().push_back(object);
 }
 
-ObjectRef::ObjectRef(const ObjectRef& other) : ObjectRef(other.mObject) {}
-
-ObjectRef::ObjectRef(ObjectRef&& other) noexcept : mObject(std::exchange(other.mObject, nullptr)) {}
-
-ObjectRef& ObjectRef::operator=(const ObjectRef& other) {
-    return *this = ObjectRef(other);
-}
-
-ObjectRef& ObjectRef::operator=(ObjectRef&& other) noexcept {
-    ObjectRef taken(std::move(other));
-    std::swap(mObject, taken.mObject);
-    return *this;
-}
-
-ObjectRef::~ObjectRef() {
-    if (mObject && --mObject->mRefs == 0 && !std::exchange(mObject->mQueued, true))
-        unreferencedObjects().push_back(mObject);
-}
-
-Object* ObjectRef::checked() const {
-    if (!mObject)
-        throw std::logic_error("null reference");
-    return mObject;
+void ObjectRef::throwNull() {
+    throw std::logic_error("null reference");
 }
 
 WeakObjectRef::WeakObjectRef(Object* object) {

@@ -43,25 +43,46 @@ private:
     Anchor* mAnchor = nullptr;
 };
 
-/// The untyped part of `Ref`, kept out of line so that each `Ref<T>` costs the compiler next to nothing.
+/// The untyped part of `Ref`. Counting is inline, since every element and display object is passed by reference
+/// many times as it is made; only queueing an object that lost its last reference and the throw are out of line.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    explicit ObjectRef(Object* object);
-    ObjectRef(const ObjectRef& other);
-    ObjectRef(ObjectRef&& other) noexcept;
-    ObjectRef& operator=(const ObjectRef& other);
-    ObjectRef& operator=(ObjectRef&& other) noexcept;
-    ~ObjectRef();
+    explicit ObjectRef(Object* object) : mObject(object) {
+        if (mObject)
+            ++mObject->mRefs;
+    }
+    ObjectRef(const ObjectRef& other) : ObjectRef(other.mObject) {}
+    ObjectRef(ObjectRef&& other) noexcept : mObject(other.mObject) { other.mObject = nullptr; }
+    ObjectRef& operator=(const ObjectRef& other) { return *this = ObjectRef(other); }
+    ObjectRef& operator=(ObjectRef&& other) noexcept {
+        ObjectRef taken(static_cast<ObjectRef&&>(other));
+        Object* const held = mObject;
+        mObject = taken.mObject;
+        taken.mObject = held;
+        return *this;
+    }
+    ~ObjectRef() {
+        if (mObject && --mObject->mRefs == 0)
+            queue(mObject);
+    }
 
     explicit operator bool() const { return mObject != nullptr; }
     Object* object() const { return mObject; }
 
 protected:
     /// Throws when there is no object.
-    Object* checked() const;
+    Object* checked() const {
+        if (!mObject)
+            throwNull();
+        return mObject;
+    }
 
 private:
+    /// Queues an object that lost its last reference for `Object::collect`.
+    static void queue(Object* object);
+    [[noreturn]] static void throwNull();
+
     Object* mObject = nullptr;
 };
 

@@ -10,11 +10,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-struct Value::Node {
-    virtual ~Node() = default;
-    std::atomic<int> holders = 1;
-};
-
 template <class T> struct Value::Holder final : Node {
     explicit Holder(T content) : content(std::move(content)) {}
     T content;
@@ -82,38 +77,6 @@ Value::Value(const Rect& rectangle) : Value(Type::Rectangle, rectangle) {}
 Value::Value(ValueList items) : Value(Type::List, std::move(items)) {}
 Value::Value(Object* object) : Value(object ? Value(Type::Object, ObjectRef(object)) : Value(nullptr)) {}
 Value::Value(const ObjectRef& object) : Value(object.object()) {}
-
-Value::Value(const Value& other) : mType(other.mType) {
-    if (isShared()) {
-        mNode = other.mNode;
-        mNode->holders.fetch_add(1, std::memory_order_relaxed);
-    } else {
-        mNumber = other.mNumber;
-    }
-}
-
-Value::Value(Value&& other) noexcept : mType(std::exchange(other.mType, Type::Absent)) {
-    if (isShared())
-        mNode = other.mNode;
-    else
-        mNumber = other.mNumber;
-    other.mNumber = 0;
-}
-
-Value& Value::operator=(Value other) noexcept {
-    const Value previous(std::move(*this));
-    mType = std::exchange(other.mType, Type::Absent);
-    if (isShared())
-        mNode = other.mNode;
-    else
-        mNumber = other.mNumber;
-    return *this;
-}
-
-Value::~Value() {
-    if (isShared() && mNode->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete mNode;
-}
 
 Value Value::list(std::initializer_list<Value> items) {
     return ValueList(items);

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "base/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
@@ -58,10 +59,37 @@ public:
     Value(Object* object);
     Value(const ObjectRef& object);
 
-    Value(const Value& other);
-    Value(Value&& other) noexcept;
-    Value& operator=(Value other) noexcept;
-    ~Value();
+    // Copies are made by the thousand as screens are built, so sharing is counted inline.
+    Value(const Value& other) : mType(other.mType) {
+        if (isShared()) {
+            mNode = other.mNode;
+            mNode->holders.fetch_add(1, std::memory_order_relaxed);
+        } else {
+            mNumber = other.mNumber;
+        }
+    }
+    Value(Value&& other) noexcept : mType(other.mType) {
+        other.mType = Type::Absent;
+        if (isShared())
+            mNode = other.mNode;
+        else
+            mNumber = other.mNumber;
+        other.mNumber = 0;
+    }
+    Value& operator=(Value other) noexcept {
+        const Value previous(static_cast<Value&&>(*this));
+        mType = other.mType;
+        other.mType = Type::Absent;
+        if (isShared())
+            mNode = other.mNode;
+        else
+            mNumber = other.mNumber;
+        return *this;
+    }
+    ~Value() {
+        if (isShared() && mNode->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete mNode;
+    }
 
     static Value list(std::initializer_list<Value> items = {});
     static Value record();
@@ -139,7 +167,11 @@ public:
     bool looseEquals(const Value& other) const;
 
 private:
-    struct Node;
+    /// What a text, rectangle, list, record or object is held in, shared by the copies of a value.
+    struct Node {
+        virtual ~Node() = default;
+        std::atomic<int> holders = 1;
+    };
     template <class T> struct Holder;
     struct RecordData;
 
