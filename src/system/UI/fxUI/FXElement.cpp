@@ -43,7 +43,8 @@ void FXElement::dispose() {
     clearTooltip();
     removeFromParent();
     mData = {};
-    mSitterRightsData = {};
+    if (mRare)
+        mRare->sitterRightsData = {};
     while (!mChildren.empty()) {
         const Ref<FXElement> child = mChildren.back();
         removeChild(child);
@@ -142,15 +143,17 @@ Ref<Texture> FXElement::getTexture() const {
 }
 
 void FXElement::setClipRect(const Rect& rect) {
-    mClipRect = Rect{0, 0, rect.width, rect.height};
+    std::optional<Rect>& clip = rare().clipRect;
+    clip = Rect{0, 0, rect.width, rect.height};
     if (mDisplayContainer)
-        mDisplayContainer->setClipRect(mClipRect);
+        mDisplayContainer->setClipRect(clip);
 }
 
 void FXElement::clearClipRect() {
-    mClipRect.reset();
+    if (mRare)
+        mRare->clipRect.reset();
     if (mDisplayContainer)
-        mDisplayContainer->setClipRect(mClipRect);
+        mDisplayContainer->setClipRect(std::nullopt);
 }
 
 void FXElement::onAddToParent() {

@@ -272,8 +272,8 @@ public:
 
     const Value& data() const { return mData; }
     void setData(Value data) { mData = std::move(data); }
-    const Value& sitterRightsData() const { return mSitterRightsData; }
-    void setSitterRightsData(Value data) { mSitterRightsData = std::move(data); }
+    const Value& sitterRightsData() const { return mRare ? mRare->sitterRightsData : NO_VALUE; }
+    void setSitterRightsData(Value data) { rare().sitterRightsData = std::move(data); }
 
     // States.
 
@@ -327,7 +327,7 @@ public:
     /// Clips drawing and hit tests to that size, in stage pixels, from the element's corner; x and y are not used.
     void setClipRect(const Rect& rect);
     void clearClipRect();
-    const std::optional<Rect>& getClipRect() const { return mClipRect; }
+    const std::optional<Rect>& getClipRect() const { return mRare ? mRare->clipRect : NO_CLIP; }
 
     // Stage.
 
@@ -412,7 +412,10 @@ protected:
     /// Tells whether it did.
     bool takeSizeIfUnset(double width, double height);
     /// Stops following the current drag, without an event.
-    void discardSwipe() { mSwipeDelta.reset(); }
+    void discardSwipe() {
+        if (mRare)
+            mRare->swipeDelta.reset();
+    }
     /// Runs the pass that the element is marked for, if any, and tells whether that was a full one.
     bool runPendingPass();
     /// Gives what this element draws its absolute alpha, after a change of alpha alone.
@@ -513,8 +516,6 @@ private:
     FXElement* mParent = nullptr;
     int mIndex = 0; ///< Among the parent's children.
     std::vector<Ref<FXElement>> mChildren;
-    /// The name under which the parent knows this element, if it was renamed after it was added.
-    Value mMemberName;
 
     /// Set on every element that `update` has to visit, and on all of its ancestors.
     bool mWantsUpdate = true;
@@ -552,11 +553,29 @@ private:
         bool isKnown = false;
         Rect bounds;
     } mMeasuredDrawing;
-    std::optional<Rect> mClipRect;
 
-    std::optional<Point> mSwipeDelta;
-    std::optional<Point> mLastPointer;
-    double mTooltipTimer = 0;
+    /// What few elements use, kept apart so that the thousands of a screen are smaller: a screen's build writes each of
+    /// them for the first time since the last one freed its block.
+    struct Rare {
+        static void* operator new(size_t size) { return BlockPool::allocate(size); }
+        static void operator delete(void* memory, size_t size) noexcept { BlockPool::release(memory, size); }
+
+        /// The name under which the parent knows this element, if it was renamed after it was added.
+        Value memberName;
+        std::optional<Rect> clipRect;
+        std::optional<Point> swipeDelta;
+        std::optional<Point> lastPointer;
+        double tooltipTimer = 0;
+        Value sitterRightsData;
+    };
+    Rare& rare() {
+        if (!mRare)
+            mRare = std::make_unique<Rare>();
+        return *mRare;
+    }
+    static inline const Value NO_VALUE;
+    static inline const std::optional<Rect> NO_CLIP;
+
     Value mData;
-    Value mSitterRightsData;
+    std::unique_ptr<Rare> mRare;
 };

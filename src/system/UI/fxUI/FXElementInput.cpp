@@ -83,22 +83,25 @@ void FXElement::onDescendantMouseWheel(FXElement& element, const FXPointer& poin
 
 void FXElement::startSwipe() {
     if (hasEventListener(SWYPING) || hasEventListener(SWYPE_RIGHT) || hasEventListener(SWYPE_LEFT))
-        mSwipeDelta = Point();
+        rare().swipeDelta = Point();
 }
 
 void FXElement::trackSwipe(const FXPointer& pointer) {
     const Point position = {static_cast<double>(pointer.globalX), static_cast<double>(pointer.globalY)};
-    const std::optional<Point> last = std::exchange(mLastPointer, position);
-    if (!mSwipeDelta || !last)
+    Rare& kept = rare();
+    const std::optional<Point> last = std::exchange(kept.lastPointer, position);
+    if (!kept.swipeDelta || !last)
         return;
-    mSwipeDelta = *mSwipeDelta + position - *last;
-    if (std::abs(mSwipeDelta->x) > SWIPE_REPORT_DISTANCE)
-        dispatchEvent(SWYPING, mSwipeDelta->x);
+    kept.swipeDelta = *kept.swipeDelta + position - *last;
+    if (std::abs(kept.swipeDelta->x) > SWIPE_REPORT_DISTANCE)
+        dispatchEvent(SWYPING, kept.swipeDelta->x);
 }
 
 void FXElement::endSwipe() {
-    mLastPointer.reset();
-    const std::optional<Point> delta = std::exchange(mSwipeDelta, std::nullopt);
+    if (!mRare)
+        return;
+    mRare->lastPointer.reset();
+    const std::optional<Point> delta = std::exchange(mRare->swipeDelta, std::nullopt);
     if (!delta)
         return;
     const double pixelsPerUnit = Stage::getInstance()->stageWidth() / FXUI::getInstance()->getViewWidth();
@@ -132,13 +135,14 @@ void FXElement::awaitTooltip() {
     if (mWaitingForTooltip || !sTooltipHandler || getTooltip().empty())
         return;
     mWaitingForTooltip = true;
-    mTooltipTimer = 0;
+    rare().tooltipTimer = 0;
     requestUpdate();
 }
 
 void FXElement::advanceTooltip(double delta) {
-    mTooltipTimer += delta;
-    if (mTooltipTimer < sTooltipDelay)
+    double& waited = rare().tooltipTimer;
+    waited += delta;
+    if (waited < sTooltipDelay)
         return;
     mWaitingForTooltip = false;
     if (sTooltipHandler)

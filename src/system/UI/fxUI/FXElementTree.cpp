@@ -30,8 +30,8 @@ void FXElement::addChildAt(const Ref<FXElement>& newChild, int index) {
     mChildren.insert(mChildren.begin() + index, child);
     renumberChildren(index);
     added.mParent = this;
-    if (!added.mMemberName.isAbsent())
-        added.mMemberName = {};
+    if (added.mRare && !added.mRare->memberName.isAbsent())
+        added.mRare->memberName = {};
     showChild(added);
     requestUpdate();
     added.onAddToParent();
@@ -146,8 +146,8 @@ Ref<FXScreen> FXElement::getParentScreen() const {
 }
 
 void FXElement::setName(std::string_view name) {
-    if (mParent && mMemberName.isNone())
-        mMemberName = nameView();
+    if (mParent && (!mRare || mRare->memberName.isNone()))
+        rare().memberName = nameView();
     FXPropertyContainer::setName(name);
     if (mDisplayContainer)
         mDisplayContainer->setName(this->name());
@@ -179,7 +179,8 @@ Ref<FXElement> FXElement::getChildByName(std::string_view name) const {
 
 Ref<FXElement> FXElement::getMember(std::string_view name) const {
     const auto found = std::find_if(mChildren.rbegin(), mChildren.rend(), [name](const Ref<FXElement>& child) {
-        return child->mMemberName.isNone() ? child->hasName(name) : child->mMemberName.textView() == name;
+        const Value* memberName = child->mRare ? &child->mRare->memberName : nullptr;
+        return !memberName || memberName->isNone() ? child->hasName(name) : memberName->textView() == name;
     });
     return found == mChildren.rend() ? nullptr : *found;
 }
