@@ -19,6 +19,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialCityDetails.h"
+#include "tutorial/screens/TutorialCityDetailsTabGoods.h"
 #include "tutorial/screens/TutorialNotices.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
@@ -66,14 +67,15 @@ void TutorialCore::onInitialized() {
     prepareSounds();
 }
 
-/// The lessons visit the station, the research tree, the showroom and the lottery, whose pictures take longer to make
-/// than the screens to lay out: they are made while the player reads the chapters, and stay until the tutorial closes.
-/// The lessons open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds the
-/// showroom's itself, outside the budget of the pictures that the cache keeps.
+/// The lessons visit the city, the station, the research tree, the showroom and the lottery, whose pictures take longer
+/// to make than the screens to lay out: they are made while the player reads the chapters, and stay until the tutorial
+/// closes. The lessons open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds
+/// the showroom's itself, outside the budget of the pictures that the cache keeps.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
     files.push_back(TutorialStationLottery::ticketArtFile(appURL()));
+    files.push_back(TutorialCityDetailsTabGoods::titleFile(appURL()));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
     if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())

@@ -68,9 +68,13 @@ TutorialCityDetailsTabGoods::TutorialCityDetailsTabGoods(const Ref<Screen>& owne
                                                          const Ref<RegionTutorial>& map)
     : TutorialTab(owner, sharedLayout("CityDetailsTabGoods")), mCity(std::move(city)), mMap(map) {}
 
+std::string TutorialCityDetailsTabGoods::titleFile(const std::string& appURL) {
+    return appURL + TITLE_PICTURE;
+}
+
 void TutorialCityDetailsTabGoods::onLoadComplete() {
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing()) {
-        const std::string title = tutorial->appURL() + TITLE_PICTURE;
+        const std::string title = titleFile(tutorial->appURL());
         require<FXImage>("mImgTitle")->setPng(title, {this, [title] { TextureCache::keep(title); }});
     }
     // Other goods, other players and rankings are the running game's.

@@ -14,6 +14,8 @@ public:
     static double trendOf(int resource);
     /// What the rows show, in their order.
     static std::vector<CityGoodsContainer::Facts> goodsOf(const TutorialCity& city);
+    /// The picture over the goods: the tutorial has one city.
+    static std::string titleFile(const std::string& appURL);
 
     TutorialCityDetailsTabGoods(const Ref<Screen>& owner, Ref<TutorialCity> city, const Ref<RegionTutorial>& map);
 

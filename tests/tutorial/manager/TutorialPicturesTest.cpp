@@ -1,6 +1,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/screens/TutorialCityDetailsTabGoods.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
@@ -45,8 +46,8 @@ TEST_F(TutorialPictures, TheResearchTreesPicturesAreItsBackgroundsAndTheFirstEra
 }
 
 // The lessons open the showroom twice, and a screen lets its picture go as it closes: the showroom's picture, made
-// while the chapters show, must outlast its first closing. The lottery's ticket is made then too.
-TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketIsMadeAhead) {
+// while the chapters show, must outlast its first closing. The lottery's ticket and the city's title are made then too.
+TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitleAreMadeAhead) {
     play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
     driver.settle();
     const std::string appURL = TutorialCore::getInstance()->appURL();
@@ -57,8 +58,10 @@ TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketIsMadeA
     TextureCache::disposeTexture(showroom);
     EXPECT_NE(TextureCache::getTextureByName(showroom), nullptr);
 
-    const std::string ticket = TutorialStationLottery::ticketArtFile(appURL);
-    TextureCache::confirmTexture(ticket);
-    EXPECT_NE(TextureCache::getTextureByName(ticket), nullptr);
-    TextureCache::disposeTexture(ticket);
+    for (const std::string& made :
+         {TutorialStationLottery::ticketArtFile(appURL), TutorialCityDetailsTabGoods::titleFile(appURL)}) {
+        TextureCache::confirmTexture(made);
+        EXPECT_NE(TextureCache::getTextureByName(made), nullptr) << made;
+        TextureCache::disposeTexture(made);
+    }
 }
