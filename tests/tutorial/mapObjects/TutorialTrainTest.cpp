@@ -82,7 +82,13 @@ TEST_F(TutorialTrainRun, ANewTrainStandsAtTheCityWithItsFlagAtTheHomeTown) {
     EXPECT_EQ(icons->trainIndicator(), train->indicator());
     EXPECT_EQ(train->indicator()->getMapObject()->getID(), account()->hometownID());
     EXPECT_EQ(train->indicator()->indicatorType(), TutorialTrainIndicator::IDLE_INDICATOR);
-    EXPECT_TRUE(train->indicator()->searchElementByName("tUITrainFlagSleeping"));
+    const Ref<FXElement> skin = train->indicator()->searchElementByName("tUITrainFlagSleeping");
+    ASSERT_TRUE(skin);
+    // The flag shows the engine and takes the size of its skin.
+    EXPECT_EQ(skin->require("mImgPanel.mImgTrain")->image(), "Trains/110100");
+    EXPECT_GT(skin->width(), 0);
+    EXPECT_EQ(train->indicator()->width(), skin->width());
+    EXPECT_EQ(train->indicator()->height(), skin->height());
 }
 
 TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
