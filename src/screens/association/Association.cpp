@@ -7,6 +7,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "platform/text/TextLayout.h"
 #include "screens/association/TabAssociationHeadquarter.h"
 #include "screens/association/TabAssociationJobMarket.h"
 #include "screens/association/TabAssociationMembers.h"
@@ -16,6 +17,7 @@
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXLayout.h"
+#include "system/UI/fxUI/FXText.h"
 
 #include <algorithm>
 
@@ -26,6 +28,16 @@ constexpr int STATE_JOB_MARKET = 2;
 constexpr double BODY_TOP_WITH_BAR = 168;
 constexpr double BODY_TOP_WITHOUT_BAR = 88;
 constexpr const char* SHADOW = "SpriteUIShadowBelow";
+/// The room on either side of a tab's label, beyond the template's own inset.
+constexpr double TAB_LABEL_PADDING = 12;
+
+double labelWidth(const FXElement& tab) {
+    const Ref<FXText> label = tab.search<FXText>("mLabel");
+    if (!label)
+        return 0;
+    return TextLayout(label->displayText(), {.font = label->font(), .size = label->textSize(), .bold = label->bold()})
+        .width();
+}
 
 /// The order of the buttons with an association; without one the job market comes first.
 constexpr int MEMBER_ORDER[] = {Association::STATE_HEADQUARTER, Association::STATE_MEMBERS,
@@ -129,16 +141,35 @@ void Association::admitToTabs() {
     }
 }
 
+std::vector<double> Association::tabWidths(const std::vector<double>& needs, double barWidth) {
+    const double count = std::max<double>(1, static_cast<double>(needs.size()));
+    double needed = 0;
+    for (const double need : needs)
+        needed += need;
+    // When the labels cannot all stand on one line, each tab takes the same share and the long ones wrap.
+    if (needed > barWidth)
+        return std::vector<double>(needs.size(), barWidth / count);
+    std::vector<double> widths;
+    for (const double need : needs)
+        widths.push_back(need + (barWidth - needed) / count);
+    return widths;
+}
+
 void Association::placeButtons(bool hasAssociation) {
     std::vector<Ref<FXElement>> shown;
     for (const int state : hasAssociation ? std::span(MEMBER_ORDER) : std::span(FREE_AGENT_ORDER)) {
         if (const Ref<FXElement> button = require(buttonOf(state)); button->visible())
             shown.push_back(button);
     }
-    const double width = require("mLbButtons")->width() / std::max<double>(1, shown.size());
+    std::vector<double> needs;
+    for (const Ref<FXElement>& button : shown)
+        needs.push_back(labelWidth(*button) + 2 * TAB_LABEL_PADDING);
+    double x = 0;
+    const std::vector<double> widths = tabWidths(needs, require("mLbButtons")->width());
     for (size_t place = 0; place < shown.size(); ++place) {
-        shown[place]->setX(width * static_cast<double>(place));
-        shown[place]->setWidth(width);
+        shown[place]->setX(x);
+        shown[place]->setWidth(widths[place]);
+        x += widths[place];
     }
 }
 

@@ -4,6 +4,8 @@
 #include "screens/base/IMoneyDataScreen.h"
 #include "screens/base/Screen.h"
 
+#include <vector>
+
 class AbstractTab;
 class TabGroup;
 
@@ -26,6 +28,9 @@ public:
     Ref<AbstractTab> getCurrentTab() const;
     /// For an applicant who has been let in meanwhile: the bar shows, and every page may be used.
     void admitToTabs();
+    /// The widths of tabs whose labels need `needs` on one line: each gets its need and an equal share of what is
+    /// left, or, when they do not fit, all the same share.
+    static std::vector<double> tabWidths(const std::vector<double>& needs, double barWidth);
 
     void onButtonClick(FXButton& button) override;
     void dispose() override;

@@ -27,6 +27,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/lang/Locale.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,27 @@ TEST_F(AssociationScreenTest, TheHeadquartersComeFirstAndTheJobMarketLast) {
     EXPECT_TRUE(screen->getCurrentTab().as<TabAssociationHeadquarter>());
     EXPECT_EQ(screen->require("mBtHeadquarter")->x(), 0);
     EXPECT_GT(screen->require("mBtDirectory")->x(), screen->require("mBtMembers")->x());
+    // The short label leaves room to the two words of the job market, which stand on one line, the bar filled.
+    const Ref<FXElement> jobMarket = screen->require("mBtDirectory");
+    EXPECT_GT(jobMarket->width(), screen->require("mBtHeadquarter")->width());
+    EXPECT_DOUBLE_EQ(jobMarket->x() + jobMarket->width(), screen->require("mLbButtons")->width());
+    const Ref<FXText> label = jobMarket->require<FXText>("mLabel");
+    EXPECT_LT(label->getTextBounds().height, 2 * label->textSize() * label->getAbsoluteScaleY());
+}
+
+TEST(AssociationTabWidths, EachTabTakesItsLabelsNeedAndAnEqualShareOfTheRest) {
+    struct Case {
+        std::vector<double> needs;
+        double bar;
+        std::vector<double> widths;
+    };
+    for (const Case& row : std::vector<Case>{
+             {{40, 110, 110, 100, 140}, 640, {68, 138, 138, 128, 168}},
+             {{120, 130, 140, 150, 160}, 640, {128, 128, 128, 128, 128}}, // too long for one line each: all alike
+             {{300}, 640, {640}},
+             {{}, 640, {}},
+         })
+        EXPECT_EQ(Association::tabWidths(row.needs, row.bar), row.widths);
 }
 
 TEST_F(AssociationScreenTest, AKickTurnsTheScreenToTheJobMarket) {
