@@ -10,6 +10,8 @@ public:
     /// Where the toast starts and ends, off the screen.
     virtual int getOffset(const FXElement& screen) const = 0;
     virtual double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const = 0;
+    /// Where it rests while it shows.
+    virtual double edge(const AbstractGameOverlay& hud) const = 0;
     /// False once the toast has left.
     virtual bool haveNewY(bool timeToShow, int offset, double curY) const = 0;
 
@@ -24,6 +26,7 @@ public:
 
     int getOffset(const FXElement& screen) const override;
     double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const override;
+    double edge(const AbstractGameOverlay& hud) const override;
     bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY >= offset; }
 };
 
@@ -34,5 +37,6 @@ public:
 
     int getOffset(const FXElement& screen) const override;
     double getNewY(const AbstractGameOverlay& hud, bool timeToShow, int offset, double curY) const override;
+    double edge(const AbstractGameOverlay& hud) const override;
     bool haveNewY(bool timeToShow, int offset, double curY) const override { return timeToShow || curY < offset; }
 };

@@ -14,7 +14,9 @@
 #include "screens/overlay/HudAvatar.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSShowBehavior.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "utils/timer/TimerManager.h"
 
@@ -22,6 +24,16 @@
 #include <cmath>
 
 namespace {
+
+/// How far apart the banner looks for buttons in the status bar's band, and how far it keeps from one.
+constexpr double BANNER_PROBE_STEP = 8;
+constexpr double BANNER_CLEARANCE = 4;
+constexpr double BANNER_LINE = 32;
+constexpr double BANNER_EXTRA_LINES = 3;
+constexpr double TEXT_END_WITHOUT_MARKER = 24;
+constexpr int BANNER_REFIT_FRAMES = 15;
+/// Narrower than this, the banner would say too little: it stays whole.
+constexpr double BANNER_NARROWEST = 320;
 
 bool isFactoryNews(int type) {
     return type >= SMSData::NOTIFICATION_FACTORY_LEVEL_UP && type <= SMSData::NOTIFICATION_MAJORITY_WON_RIVAL;
@@ -162,7 +174,9 @@ void SMSWidget::show(const Entry& entry) {
     // The body lies at its edge, or beyond it by its own distance.
     const Ref<FXElement> body = require("mNotificationDefault");
     body->setValign(fromTop ? "top" : "bottom");
-    body->setY(fromTop ? -std::abs(body->y()) : std::abs(body->y()));
+    if (!mBodyY)
+        mBodyY = std::abs(body->y());
+    body->setY((fromTop ? -*mBodyY : *mBodyY) - mLift);
     setY(mShowBehavior->getOffset(*this));
     kill(mTimer);
     mTimer = TimerManager::getInstance()->addTimer(HIDE_SMS_DELAY, {this, [this] { mTimeToShow = false; }});
@@ -177,7 +191,12 @@ void SMSWidget::show(const Entry& entry) {
     if (hasAvatar)
         showCardAvatar(require<FXImage>("mIcoAvatar"), core()->vcardManager()->getVCard(entry.userID));
     require("mIcoCenter")->setVisible(!mLocationID.empty());
+    // The text takes the marker's room where there is none.
+    if (!mTextEnd)
+        mTextEnd = line->numberProperty(PROPERTY_MARGIN_RIGHT);
+    line->setPropertyAndInvalidate(PROPERTY_MARGIN_RIGHT, mLocationID.empty() ? TEXT_END_WITHOUT_MARKER : *mTextEnd);
     paint(isTyped ? SMSData::smsColor(entry.type) : entry.color);
+    mFramesToRefit = 0;
 
     setVisible(true);
     if (!parent()) {
@@ -202,8 +221,85 @@ void SMSWidget::paint(const std::string& color) {
     require("mIcoTopic")->setColor(0xFFFFFF);
 }
 
+std::optional<Rect> SMSWidget::restingBounds() const {
+    const AbstractGameOverlay* hud = mOwner->hud();
+    const Ref<FXElement> body = searchElementByName("mNotificationDefault");
+    if (mHidden || !hud || !body || !mShowBehavior)
+        return std::nullopt;
+    Rect bounds = body->getAbsoluteBounds();
+    bounds.y += (mShowBehavior->edge(*hud) - y() + mLift) * getAbsoluteScaleY();
+    return bounds;
+}
+
+void SMSWidget::setLift(double lift) {
+    if (lift == mLift)
+        return;
+    if (const Ref<FXElement> body = searchElementByName("mNotificationDefault"))
+        body->setY(body->y() + mLift - lift);
+    mLift = lift;
+}
+
+void SMSWidget::fitBanner() {
+    const AbstractGameOverlay* hud = mOwner->hud();
+    const Ref<FXElement> body = require("mNotificationDefault");
+    const double scale = getAbsoluteScaleX();
+    if (!hud || !hud->getTopStatusBar() || scale <= 0)
+        return;
+    if (!mBanner)
+        mBanner = Rect{body->x(), body->y(), body->width(), body->height()};
+    // Buttons that stand in the bar's band, other than the bar's own, on either side of its middle.
+    const Ref<FXElement> bar = hud->getTopStatusBar();
+    const Rect band = bar->getAbsoluteBounds();
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double middle = band.center().x;
+    double left = middle - mBanner->width * scale / 2;
+    double right = middle + mBanner->width * scale / 2;
+    for (double x = band.x; x < band.right(); x += BANNER_PROBE_STEP * scale) {
+        Ref<FXElement> hit = root->searchClickElement(*root, x, band.center().y, this);
+        while (hit && !dynamic_cast<FXButton*>(hit.get()))
+            hit = hit->parent();
+        if (!hit || bar->isDescendant(hit))
+            continue;
+        // A backdrop that takes taps across the middle, such as a menu's, is not a title's button.
+        const Rect button = hit->getAbsoluteBounds();
+        if (button.x <= middle && button.right() >= middle)
+            continue;
+        if (button.center().x < middle)
+            left = std::max(left, button.right() + BANNER_CLEARANCE * scale);
+        else
+            right = std::min(right, button.x - BANNER_CLEARANCE * scale);
+        x = std::max(x, button.right());
+    }
+    if (right - left < BANNER_NARROWEST * scale) {
+        left = middle - mBanner->width * scale / 2;
+        right = middle + mBanner->width * scale / 2;
+    }
+    const double width = (right - left) / scale;
+    body->setX(mBanner->x + ((left + right) / 2 - middle) / scale);
+    if (body->width() != width)
+        body->setWidth(width);
+    // A narrow banner takes a further line, reaching below the bar, while its text needs it.
+    const Ref<FXText> line = require<FXText>("mTextNotification");
+    double height = mBanner->height;
+    for (;;) {
+        if (body->height() != height)
+            body->setHeight(height);
+        calc();
+        body->calc();
+        line->calc();
+        if (!line->isCutOff() || height >= mBanner->height + BANNER_EXTRA_LINES * BANNER_LINE)
+            break;
+        height += BANNER_LINE;
+    }
+}
+
 void SMSWidget::update(double delta) {
     if (const AbstractGameOverlay* hud = mOwner->hud(); !mHidden && hud) {
+        // A page may open over the bar while the toast is in.
+        if (mShowBehavior == SMSShowBehaviorTop::getInstance() && --mFramesToRefit <= 0) {
+            fitBanner();
+            mFramesToRefit = BANNER_REFIT_FRAMES;
+        }
         const int offset = mShowBehavior->getOffset(*this);
         if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
             setY(mShowBehavior->getNewY(*hud, mTimeToShow, offset, y()));
@@ -215,6 +311,7 @@ void SMSWidget::update(double delta) {
 
 void SMSWidget::finish() {
     removeFromParent();
+    setLift(0);
     mHidden = true;
     mSmsID = NO_TYPE;
     mStringData.clear();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "system/UI/fxUI/FXScreen.h"
 
 #include <deque>
+#include <optional>
 
 class AbstractGameOverlay;
 class ISMSShowBehavior;
@@ -49,6 +51,11 @@ public:
     void addIndividualSMS(const std::string& text, const std::string& color, const std::string& locationID = {},
                           int iconData = -1);
 
+    /// The toast's place on the screen once it has come in, without a lift; empty while none shows.
+    std::optional<Rect> restingBounds() const;
+    /// How far above its resting edge the toast stands, in design pixels, for a layer that holds that edge.
+    void setLift(double lift);
+
     void update(double delta = 0) override;
     void onElementClick(FXElement& element) override;
     void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
@@ -76,6 +83,9 @@ private:
     bool admit(Entry& entry);
     void show(const Entry& entry);
     void paint(const std::string& color);
+    /// In portrait the toast is a banner over the status bar, whose figures it covers whole. A page that lies over
+    /// the bar keeps the buttons of its title free: the toast narrows between them, and grows for its text.
+    void fitBanner();
     void finish();
 
     ISMSOwner* mOwner;
@@ -89,4 +99,12 @@ private:
     std::string mLocationID;
     const ISMSShowBehavior* mShowBehavior = nullptr;
     std::deque<Entry> mPendingData;
+    /// The banner's place and size as the layout gives them, once it has shown.
+    std::optional<Rect> mBanner;
+    /// The body's distance from the edge, as the layout gives it.
+    std::optional<double> mBodyY;
+    double mLift = 0;
+    /// The room that the text leaves for the marker, as the layout gives it.
+    std::optional<double> mTextEnd;
+    int mFramesToRefit = 0;
 };

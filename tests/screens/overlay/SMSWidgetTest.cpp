@@ -13,6 +13,8 @@
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/SMSData.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 
 namespace {
@@ -51,10 +53,11 @@ TEST_P(SMSWidgetTest, TheQueueDropsRepeatsAndWhatIsSwitchedOffWithoutStalling) {
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_TRAIN_CONDITION));
     EXPECT_EQ(widget->y(), GetParam() ? hud()->getTopStatusBar()->height() + 8 : -hud()->getTabBar()->height());
     if (GetParam()) {
-        // It lies over the status bar, so that the title of the screen below stays in view.
-        const Ref<FXElement> body = widget->require("mNotificationDefault");
-        const Ref<FXElement> bar = hud()->getTopStatusBar();
-        EXPECT_LE(body->getAbsoluteY() + body->getAbsoluteHeight(), bar->getAbsoluteY() + bar->getAbsoluteHeight());
+        // A banner over the whole status bar, so that the controls below it stay free and no figure is half hidden.
+        const Rect body = widget->require("mNotificationDefault")->getAbsoluteBounds();
+        EXPECT_LE(body.bottom(), hud()->getTopStatusBar()->getAbsoluteBounds().bottom());
+        for (const char* figure : {"mBtMoney", "mBtGold", "mBtPrestige", "mBtRank"})
+            EXPECT_TRUE(body.contains(hud()->require(figure)->getAbsoluteBounds())) << figure;
     }
     waitForNext();
     EXPECT_EQ(toast(), textOfType(SMSData::NOTIFICATION_COMPETITION_SIGNUP));
@@ -183,6 +186,44 @@ TEST_P(SMSWidgetTest, ANoticeThatComesDuringADialogStaysBelowIt) {
     ASSERT_EQ(widget->parent().get(), root.get());
     EXPECT_LT(root->getChildIndex(widget), root->getChildIndex(dialog));
     dialog->dispose();
+}
+
+TEST_P(SMSWidgetTest, OverAPageThatCoversTheStatusBarTheBannerKeepsItsTitleButtonsFree) {
+    if (!GetParam())
+        GTEST_SKIP() << "in landscape the toast comes up from the foot";
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double scale = root->getAbsoluteScaleX();
+    const Rect bar = hud()->getTopStatusBar()->getAbsoluteBounds();
+    // A page over the map and the bar, with a close button on the left of its title and a help button on the right.
+    const Ref<FXElement> page = make<FXElement>();
+    page->setWidth(bar.width / scale);
+    page->setHeight(bar.height / scale);
+    root->addChild(page);
+    std::vector<Ref<FXButton>> buttons;
+    for (const double x : {0.0, bar.width / scale - 88}) {
+        buttons.push_back(make<FXButton>(nullptr, "mBtTitle"));
+        buttons.back()->setX(x);
+        buttons.back()->setWidth(88);
+        buttons.back()->setHeight(88);
+        page->addChild(buttons.back());
+    }
+    driver.wait(50);
+    widget->addIndividualSMS("Deine Vertretungseinstellungen für Wilhelmine Hohenstein sind gespeichert.",
+                             SMSData::SMS_SCREEN_GREEN);
+    driver.wait(600);
+
+    const Ref<FXElement> body = widget->require("mNotificationDefault");
+    for (const Ref<FXButton>& button : buttons)
+        EXPECT_TRUE(body->getAbsoluteBounds().intersection(button->getAbsoluteBounds()).isEmpty());
+    EXPECT_FALSE(widget->require<FXText>("mTextNotification")->isCutOff()) << "the narrow banner grows for its text";
+    EXPECT_EQ(drive::lintInterface(), std::vector<std::string>());
+
+    // Once the page has closed, the banner covers the bar whole again.
+    page->dispose();
+    driver.wait(500);
+    EXPECT_TRUE(body->getAbsoluteBounds().contains(hud()->require("mBtMoney")->getAbsoluteBounds()));
+    EXPECT_TRUE(body->getAbsoluteBounds().contains(hud()->require("mBtRank")->getAbsoluteBounds()));
+    EXPECT_LE(body->getAbsoluteBounds().bottom(), bar.bottom());
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, SMSWidgetTest, testing::Bool());
