@@ -317,17 +317,41 @@ void TutorialHint::keepClearOfSidePanel() {
     // A notice stands in the middle of the map beside the panel, clear of him.
     const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
     double noticeX = shift / 2;
+    double noticeLift = 0;
     if (mConductor && mTooltip) {
         if (shift != mSidePanelShift) {
             mSidePanelShift = shift;
             mConductor->setX(mConductorX + shift);
             mTooltip->setX(shift);
         }
-        if (!isPortrait())
-            noticeX = placeLargeBubbleBeside(shift, notice).value_or(noticeX);
+        if (!isPortrait()) {
+            if (const std::optional<double> beside = placeLargeBubbleBeside(shift, notice))
+                noticeX = *beside;
+            else
+                noticeLift = liftOverLargeBubble(notice);
+        }
     }
     if (notice && notice->x() != noticeX)
         notice->setX(noticeX);
+    if (notice)
+        notice->setLift(noticeLift);
+}
+
+double TutorialHint::liftOverLargeBubble(const Ref<SMSWidget>& notice) const {
+    const double scale = getAbsoluteScaleY();
+    if (!notice || !notice->parent() || !mFullscreen || !mFullscreen->getAbsoluteVisibility() || !mBubbleFullscreen ||
+        !mBubbleFullscreen->visible() || scale <= 0)
+        return 0;
+    notice->calc();
+    const std::optional<Rect> toast = notice->restingBounds();
+    if (!toast)
+        return 0;
+    // Where the bubble leaves no room beside it, the notice stands above it rather than over his words.
+    mBubbleFullscreen->calc();
+    const Rect bubble = mBubbleFullscreen->getAbsoluteBounds();
+    if (toast->right() <= bubble.x || toast->x >= bubble.right())
+        return 0;
+    return std::max(0.0, (toast->bottom() - bubble.y) / scale + BUBBLE_CLEARANCE);
 }
 
 std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice) {

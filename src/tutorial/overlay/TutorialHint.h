@@ -56,6 +56,8 @@ private:
     /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons and
     /// of a notice that shows with it; the x at which that notice stands aside, if it does.
     std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
+    /// How far a notice that shows with the large bubble, and finds no room beside it, rises above it.
+    double liftOverLargeBubble(const Ref<SMSWidget>& notice) const;
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.

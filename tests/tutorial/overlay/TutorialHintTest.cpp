@@ -1,6 +1,8 @@
 #include "tutorial/overlay/TutorialHint.h"
 
 #include "drive/ElementQuery.h"
+#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -74,6 +76,21 @@ TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndThe
     // It narrows before the map's locate and zoom buttons rather than cover them, and its text still fits.
     EXPECT_LT(bubble->getAbsoluteBounds().right(), hud->require("mGroupMapButtons")->getAbsoluteBounds().x);
     EXPECT_GE(bubble->getAbsoluteBounds().bottom(), bubble->require("mTextDialog")->getAbsoluteBounds().bottom() + 1);
+    play("lint\n");
+}
+
+TEST_F(TutorialConductorLandscape, ANoticeBesideThePanelStandsAboveHisLargeBubbleWhereItHasNoRoomBesideIt) {
+    const Ref<TutorialCore> tutorial = TutorialCore::getInstance();
+    const Ref<FXElement> bubble =
+        tutorial->gameOverlay()->tutorialHint()->require("mGroupFullscreenTablet")->require("mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    tutorial->tutorialSMSWidget()->addSMS(SMSData::NOTIFICATION_SERVICE);
+    play("wait 1000\n");
+    const Ref<FXElement> toast = tutorial->tutorialSMSWidget()->require("mNotificationDefault");
+    const Rect notice = toast->getAbsoluteBounds();
+    EXPECT_TRUE(notice.intersection(bubble->getAbsoluteBounds()).isEmpty());
+    EXPECT_LT(notice.bottom(), bubble->getAbsoluteBounds().y);
+    EXPECT_GE(notice.x, FXUI::getInstance()->require("TutorialCityDetails")->getAbsoluteBounds().right());
     play("lint\n");
 }
 
