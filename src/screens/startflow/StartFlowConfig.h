@@ -11,7 +11,8 @@ struct StartFlowConfig {
     };
     /// Those of them that the game speaks; the others get its English.
     static constexpr std::array<std::string_view, 3> SPOKEN = {"de-DE", "en-GB", "en-US"};
-    /// The design size of the start flow's screens in landscape; the game's is larger, so its dialogs are smaller.
+    /// The design size of the start flow's screens in landscape. They stand alone in the window, so they are shown
+    /// larger than the game's side panels, whose design size is larger.
     static constexpr int DESIGN_WIDTH = 1440;
     static constexpr int DESIGN_HEIGHT = 1080;
 };

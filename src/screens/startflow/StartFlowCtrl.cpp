@@ -39,8 +39,6 @@ namespace {
 const std::vector<std::string> BOOT_LIBRARIES = {"shared/LibraryTrains.xml", "shared/LibraryAvatarFemale.xml",
                                                  "shared/LibraryAvatarMale.xml"};
 
-/// The start screens stand alone in the window, so in landscape they are shown larger than the game's side panels.
-
 } // namespace
 
 StartFlowCtrl::StartFlowCtrl() : mUserID(NIL_GUID) {}
