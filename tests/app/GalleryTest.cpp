@@ -242,6 +242,31 @@ TEST_P(GalleryTest, HelpFitsItsText) {
     EXPECT_LE(heights[1], 720);
 }
 
+TEST_P(GalleryTest, HelpOverADialogDimsItFurtherThanOverAPanel) {
+    // A dialog holds a dim of its own beside the help; a side panel does not.
+    std::vector<double> dims;
+    for (const bool overDialog : {false, true}) {
+        const auto host = make<FXElement>();
+        host->setWidth(root()->width());
+        host->setHeight(root()->height());
+        root()->addChild(host);
+        if (overDialog) {
+            const auto dim = make<FXElement>();
+            dim->setName("mImgDim");
+            host->addChild(dim);
+        }
+        const auto help = make<Help>("IDS_HELP_COMPETITIONSCITYDIALOG_MOB");
+        host->addChild(help);
+        mPlayer.waitFor("Help.mBtClose");
+        mPlayer.waitForRest();
+        dims.push_back(help->require("mImgDim")->alpha());
+        play("Help.mBtClose");
+        root()->removeChild(host);
+    }
+    EXPECT_LT(dims[0], 0.8);
+    EXPECT_DOUBLE_EQ(dims[1], 0.8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, GalleryTest, testing::Bool());
 
 } // namespace
