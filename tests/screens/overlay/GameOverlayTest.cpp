@@ -280,8 +280,11 @@ TEST_P(GameOverlayTest, TheBarsFollowAChangeOfLanguage) {
     const int money = core()->profileManager()->getMoney();
     ASSERT_GE(money, 1000);
     const std::string english = textOf("mTextMoney");
+    hud()->addScreen(make<AnyFeature<0>>());
+    driver.wait(300);
     core()->gameManager()->changeLanguage("de-DE");
     driver.wait(300);
+    EXPECT_FALSE(hud()->activeScreen()) << "what was open is in the old language";
     EXPECT_TRUE(hud()->require("mTextEra")->text().starts_with("Epoche 5"));
     EXPECT_EQ(hud()->require("mChatSmall.mTextChannel")->text(), "Alle Kanäle") << "the chat's channel too";
     // The figures take the new language's number format at once, not with the next answer.
