@@ -712,4 +712,33 @@ TEST_F(FXElementTest, ShowsATooltipOnceThePointerHasRested) {
     FXElement::setTooltipHandler(nullptr);
 }
 
+// A drag reports its horizontal total while it goes and ends as a swipe only when long and flat enough, also when it
+// starts on a part of the element.
+TEST_F(FXElementTest, ReportsADragAndTellsASwipeFromAShortOrSteepOne) {
+    open("<element name='strip' y='100' width='600' height='300'><element name='part' width='200' height='100'/>"
+         "</element>");
+    std::vector<std::string> heard;
+    const auto report = Listener::unowned([&heard](Event& event) {
+        const double total = event.getParam().toDouble();
+        heard.push_back(event.type() + (event.type() == FXElement::SWYPING ? fmt::format(" {}", total) : ""));
+    });
+    for (const char* type : {FXElement::SWYPING, FXElement::SWYPE_LEFT, FXElement::SWYPE_RIGHT})
+        element("strip")->addEventListener(type, report);
+
+    drag({500, 200}, {300, 200}, 4);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"swyping -50", "swyping -100", "swyping -150", "swyping -200", "swypeLeft"}));
+    heard.clear();
+    drag({100, 200}, {300, 200}, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"swyping 100", "swyping 200", "swypeRight"}));
+    heard.clear();
+    // Too short, then too steep: each ends with a total of nothing.
+    drag({300, 200}, {330, 200}, 1);
+    drag({300, 120}, {200, 380}, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"swyping 30", "swyping 0", "swyping -100", "swyping 0"}));
+    heard.clear();
+    drag({190, 150}, {10, 150}, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"swyping -90", "swyping -180", "swypeLeft"}));
+}
+
 } // namespace
