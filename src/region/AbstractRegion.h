@@ -106,6 +106,8 @@ public:
     /// Moves with the map, but lies on the interface's layer, above the trains.
     const Ref<DisplayContainer>& getRegionPosLayer() const { return mRegionPosLayer; }
     const Ref<FXRegion>& getFX() const { return mFXContainer; }
+    /// The zoomed-out map's town names and goods; null on a map without them.
+    const Ref<CityIconsLayer>& cityIconsLayer() const { return mCityIconsLayer; }
 
     // The switches of the overview.
 

@@ -378,7 +378,7 @@ void Region2D::updatePos() {
 }
 
 void Region2D::updateContent(double seconds) {
-    mFXContainer->getRailButtonLayer()->check(visibleArea());
+    mFXContainer->getRailButtonLayer()->check(visibleArea(), mCityIconsLayer->shownAreas(visibleArea()));
     for (IQuadTreeObject* object : mMapObjectTree->findAll(visibleArea()))
         static_cast<MapObject*>(object)->update(0);
     // A train's frame may change the list.

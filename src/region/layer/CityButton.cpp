@@ -143,6 +143,17 @@ void CityButton::setTitleVisible(bool visible) {
     mLabel->setVisible(visible);
 }
 
+Rect CityButton::shownBounds() const {
+    Rect shown;
+    if (!visible())
+        return shown;
+    for (const Ref<DisplayObject>& part : children()) {
+        if (part->visible())
+            shown = shown.united(transform().apply(part->bounds()));
+    }
+    return shown;
+}
+
 void CityButton::setLifted(bool lifted) {
     setY(mRestingY - (lifted ? SCHEDULE_LIFT * height() / scaleX() : 0));
 }

@@ -25,6 +25,8 @@ public:
     /// The good whose icon that is, or 0.
     int goodOf(const Ref<DisplayObject>& part) const;
     bool isTitle(const Ref<DisplayObject>& part) const { return part == mLabel; }
+    /// What it shows, its name and the marks of the goods, in the layer's coordinates; empty while it is hidden.
+    Rect shownBounds() const;
 
     void dispose() override;
 

@@ -29,6 +29,21 @@ void CityIconsLayer::updateButtons() {
         button->updateMarks();
 }
 
+std::vector<Rect> CityIconsLayer::shownAreas(const Rect& area) {
+    std::vector<Rect> shown;
+    if (!parent() || !visible() || alpha() <= 0)
+        return shown;
+    // The buttons stand at map positions divided by the interface's scale.
+    const double scale = uiScale();
+    for (const auto& button : mCityButtons) {
+        const Rect bounds = button->shownBounds();
+        const Rect onMap{bounds.x * scale, bounds.y * scale, bounds.width * scale, bounds.height * scale};
+        if (!onMap.isEmpty() && onMap.intersects(area))
+            shown.push_back(onMap);
+    }
+    return shown;
+}
+
 void CityIconsLayer::updateConnections() {
     const auto tracks = core()->trackManager();
     for (const auto& button : mCityButtons)

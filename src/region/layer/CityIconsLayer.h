@@ -21,6 +21,9 @@ public:
     void setTitleVisible(bool visible);
     /// Lifts the buttons clear of the towns, and hides their names.
     void scheduleMode(bool isSchedule);
+    /// Where the shown cities' names and marks lie in that part of the map, in map pixels; empty while the layer is
+    /// not on display.
+    std::vector<Rect> shownAreas(const Rect& area);
     /// A tap at a map position.
     void touch(double x, double y);
 

@@ -58,7 +58,7 @@ void FXRailBuyLayer::setScale(double) {
         counterScale(*marker, *this);
 }
 
-void FXRailBuyLayer::check(const Rect& area) {
+void FXRailBuyLayer::check(const Rect& area, const std::vector<Rect>& keepClear) {
     const auto hud = core()->gameOverlay();
     const bool isWatching = hud && hud->isWoPMode();
     // A screen's slide and fade leave the map where it is for many frames.
@@ -68,13 +68,20 @@ void FXRailBuyLayer::check(const Rect& area) {
                std::abs(checked.height - area.height) <= AREA_TOLERANCE;
     };
     if (mChecked && near(mChecked->area) && mChecked->isWatching == isWatching &&
-        mChecked->markersRevision == mMarkersRevision)
+        mChecked->markersRevision == mMarkersRevision && mChecked->keepClear == keepClear)
         return;
-    mChecked = {.area = area, .isWatching = isWatching, .markersRevision = mMarkersRevision};
+    mChecked = {.area = area, .keepClear = keepClear, .isWatching = isWatching, .markersRevision = mMarkersRevision};
+    std::vector<Rect> taken = keepClear;
     for (const auto& marker : mRailButtons) {
         // The marker's button is centred on its place.
         const double radius = marker->width() * marker->scaleX() / 2;
-        const bool shown = !isWatching && isInView(Rect{marker->x(), marker->y()}.inflated(radius, radius), area);
+        const Rect bounds = Rect{marker->x(), marker->y()}.inflated(radius, radius);
+        const bool covers = !keepClear.empty() && std::ranges::any_of(taken, [&bounds](const Rect& place) {
+            return !bounds.intersection(place).isEmpty();
+        });
+        const bool shown = !isWatching && !covers && isInView(bounds, area);
+        if (shown && !keepClear.empty())
+            taken.push_back(bounds);
         if (marker->visible() != shown)
             marker->setVisible(shown);
     }

@@ -14,9 +14,10 @@ public:
     void removeItem(const Ref<FXElement>& item);
     /// Keeps the markers at the size of the interface, whatever the scale of the overlay.
     void setScale(double scale = 1);
-    /// Shows just the buy markers in that part of the map. Asked in every frame, it looks at the markers again only
-    /// when the part of the map, the watch mode or the markers have changed since.
-    void check(const Rect& area);
+    /// Shows just the buy markers in that part of the map. None covers the places in `keepClear` (the zoomed-out
+    /// map's town names and goods, in map pixels) or a marker before it, as nothing could be read or tapped under the
+    /// pile. Asked in every frame, it looks at the markers again only when one of these has changed since.
+    void check(const Rect& area, const std::vector<Rect>& keepClear = {});
 
     void onButtonClick(FXButton& button) override;
     void dispose() override;
@@ -27,6 +28,7 @@ private:
     /// What the markers were last shown or hidden for.
     struct Checked {
         Rect area;
+        std::vector<Rect> keepClear;
         bool isWatching = false;
         int markersRevision = 0;
     };

@@ -10,6 +10,7 @@
 #include "manager/vcard/VCardManager.h"
 #include "region/Region2D.h"
 #include "region/effects/FOW.h"
+#include "region/layer/CityIconsLayer.h"
 #include "region/layer/FXRailBuyLayer.h"
 #include "region/objects/ObjectManager.h"
 #include "region/objects/StaticObject.h"
@@ -134,6 +135,40 @@ TEST_F(TrackManagerTest, BuyMarkersKeepTheSizeOfTheInterfaceWhateverTheScaleOfTh
     }
     reload();
     EXPECT_TRUE(keepTheirSize()) << "made anew at 0.5";
+}
+
+TEST_F(TrackManagerTest, OnTheZoomedOutMapNoBuyMarkerCoversATownOrAnotherMarker) {
+    const auto map = core()->region2D();
+    const Ref<FXRailBuyLayer> layer = map->getFX()->getRailButtonLayer();
+    const auto shownMarkers = [&] {
+        std::vector<Rect> shown;
+        for (const auto& marker : layer->getChildren()) {
+            const double radius = marker->width() * marker->scaleX() / 2;
+            if (marker->visible())
+                shown.push_back(Rect{marker->x(), marker->y()}.inflated(radius, radius));
+        }
+        return shown;
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.intersection(b).isEmpty(); };
+    driver.wait(100);
+    const auto nearHome = shownMarkers().size();
+    const double closeUp = map->scaleX();
+
+    // Where the tracks still show but the towns have their names and goods.
+    map->setScale(0.35);
+    driver.wait(500);
+    const std::vector<Rect> towns = map->cityIconsLayer()->shownAreas(map->visibleArea());
+    ASSERT_FALSE(towns.empty());
+    const std::vector<Rect> markers = shownMarkers();
+    ASSERT_FALSE(markers.empty()) << "the farther ones stay";
+    for (auto marker = markers.begin(); marker != markers.end(); ++marker) {
+        EXPECT_TRUE(std::ranges::none_of(towns, [&](const Rect& town) { return overlaps(*marker, town); }));
+        EXPECT_TRUE(std::none_of(markers.begin(), marker, [&](const Rect& other) { return overlaps(*marker, other); }));
+    }
+
+    map->setScale(closeUp);
+    driver.wait(500);
+    EXPECT_EQ(shownMarkers().size(), nearHome) << "close up, every marker in view shows again";
 }
 
 TEST_F(TrackManagerTest, BuyMarkersShowJustWhileTheirPlaceIsInViewAfterEachChangeOfViewOrMarkers) {
