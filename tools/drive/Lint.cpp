@@ -68,6 +68,8 @@ public:
             mLargeBubble = bubble;
             mFigures.push_back(bubble);
         }
+        // The arrow is drawn over everything, the hint's own words too.
+        mArrowCover = TutorialCore::existing()->gameOverlay()->arrowCover();
         // A notice that rests over the lesson's words hides them for as long as it stays.
         const Ref<SMSWidget> notice = TutorialCore::existing()->tutorialSMSWidget();
         if (const Ref<FXElement> toast =
@@ -154,6 +156,17 @@ private:
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
         checkNotice(text, clipped(text, letters));
+        checkArrow(text, clipped(text, letters));
+    }
+
+    /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable.
+    void checkArrow(const FXElement& text, const Rect& letters) {
+        for (const Rect& part : mArrowCover) {
+            if (!part.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
+                report(text, "arrow", "lies under the tutorial's arrow");
+                return;
+            }
+        }
     }
 
     void checkNotice(const FXElement& text, const Rect& letters) {
@@ -184,6 +197,7 @@ private:
     std::vector<Ref<FXElement>> mFigures;
     Ref<FXElement> mLargeBubble;
     Ref<FXElement> mNotice;
+    std::vector<Rect> mArrowCover;
     Ref<FXElement> mStation;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "tutorial/overlay/ArrowPlacement.h"
 
 class InterfaceAnimationController;
 class TutorialHint;
@@ -47,6 +48,9 @@ public:
     const Ref<TutorialHint>& tutorialHint() const { return mTutorialHint; }
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
     const Ref<FXElement>& highlightArrow() const { return mHighlightArrow; }
+    /// What the arrow over the interface covers as it bobs, its shaft and its head, in stage pixels; empty while it
+    /// points at nothing there.
+    std::vector<Rect> arrowCover() const;
     /// The open train details and schedule editor register here while they are open; null while none is.
     Ref<TutorialTrainDetails> trainDetails() const;
     void setTrainDetails(const Ref<TutorialTrainDetails>& details);
@@ -74,6 +78,9 @@ private:
         double top = 0;
         bool onMap = false;
         bool headsUp = false;
+        ArrowPlacement::Placement placed;
+        /// How far it bobs, in stage pixels.
+        double bob = 0;
     };
 
     void onLoadComplete() override;
@@ -98,6 +105,7 @@ private:
     Ref<FXElement> makeArrow();
     void removeArrow();
     void placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale);
+    ArrowPlacement::Placement arrowPlacement(const Ref<FXElement>& target, bool headsUp, double uiScale);
     void onHighlightedDisposed(Event& event);
     void closeStation();
     void onStationDisposed();
@@ -124,4 +132,6 @@ private:
     std::optional<ArrowTarget> mArrowTarget;
     /// The arrow that a pending placement is for.
     int mArrowGeneration = 0;
+    /// Frames since the arrow's place was last looked at again.
+    int mArrowFrames = 0;
 };

@@ -3,9 +3,13 @@
 
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
+#include "base/Text.h"
 #include "platform/window/Stage.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
+#include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "tutorial/InterfaceAnimationController.h"
@@ -13,6 +17,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
+#include "tutorial/overlay/ArrowPlacement.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
@@ -37,12 +42,81 @@ constexpr double ARROW_BOB = 50;
 constexpr double ARROW_SWEEP_SECONDS = 0.5;
 /// An element's layout settles before the arrow is placed on it.
 constexpr int ARROW_DELAY_MS = 5;
+/// In design pixels: a picture larger than this is a ground or an illustration, not a figure's icon.
+constexpr double LARGEST_ICON = 96;
+/// How much larger or smaller than the target an element beside it may be and still be taken for its like.
+constexpr double NEIGHBOUR_SIZE_RATIO = 2;
+/// How often the arrow at rest looks again whether its place still leaves the words beside it free.
+constexpr int ARROW_RECHECK_FRAMES = 30;
 /// The research tree's page has laid out its items by then; a page still loading is asked again as often.
 constexpr int RESEARCH_TARGET_DELAY_MS = 50;
 /// The steps whose control lies in the train details or the schedule editor, not in the HUD.
 constexpr int STEP_NEXT_TRAIN = 106;
 constexpr int STEP_FIRST_SCHEDULE_START = 38;
 constexpr int STEP_BOARDS_SCHEDULE_START = 167;
+/// The share of the font size that a line leaves free above and below its letters.
+constexpr double LINE_PADDING = 0.2;
+
+/// What of an area the windows that hold an element leave in view.
+Rect clippedByWindows(const FXElement& element, const Rect& area) {
+    const Ref<FXElement> parent = element.parent();
+    if (!parent)
+        return area;
+    const std::optional<Rect>& clip = element.getClipRect();
+    return clippedByWindows(
+        *parent,
+        clip ? area.intersection({element.getAbsoluteX(), element.getAbsoluteY(), clip->width, clip->height}) : area);
+}
+
+/// What the arrow should leave free: the letters of every text that the interface shows, the icons that go with
+/// them, and the controls other than the target and those that hold it or that it holds, in stage pixels. A control
+/// as large as half the stage is a ground to tap on, not a place. What is still fading in counts: the hint's bubble
+/// starts clear.
+void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, const Ref<FXElement>& arrow,
+                      ArrowPlacement::Request& request, double largestIcon) {
+    for (const Ref<FXElement>& child : parent.getChildren()) {
+        if (child == arrow || !child->visible() || !child->getAbsoluteVisibility())
+            continue;
+        if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
+            Rect letters =
+                text->getTextBounds().inflated(0, -LINE_PADDING * text->textSize() * text->getAbsoluteScaleY());
+            letters.x += text->getAbsoluteX();
+            letters.y += text->getAbsoluteY();
+            if (const Rect shown = clippedByWindows(*text, letters); !shown.isEmpty())
+                request.words.push_back(shown);
+        } else if (child.as<FXImage>() && child->getTexture() && !child->isDescendant(target)) {
+            const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
+            if (!shown.isEmpty() && std::abs(shown.width) <= largestIcon && std::abs(shown.height) <= largestIcon)
+                request.icons.push_back(shown);
+        } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) &&
+                   !target->isDescendant(child)) {
+            const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
+            // The conductor and his bubble are as much to be read as words.
+            const bool isHint = child->name() == "mBtTutorial" || child->name() == "mBtTutorialBubble";
+            if (!shown.isEmpty() && shown.width * shown.height < request.stage.width * request.stage.height / 2)
+                (isHint ? request.words : request.controls).push_back(shown);
+        }
+        collectObstacles(*child, target, arrow, request, largestIcon);
+    }
+}
+/// The target's siblings of about its size, such as the other rows of its list or the other cards of its page.
+void collectNeighbours(const Ref<FXElement>& target, ArrowPlacement::Request& request) {
+    const Ref<FXElement> parent = target->parent();
+    if (!parent)
+        return;
+    const auto alike = [](double size, double targetSize) {
+        return size >= targetSize / NEIGHBOUR_SIZE_RATIO && size <= targetSize * NEIGHBOUR_SIZE_RATIO;
+    };
+    for (const Ref<FXElement>& sibling : parent->getChildren()) {
+        if (sibling == target || !sibling->visible() || !sibling->getAbsoluteVisibility())
+            continue;
+        const Rect bounds = sibling->getAbsoluteBounds();
+        const Rect shown = clippedByWindows(*sibling, bounds);
+        if (!shown.isEmpty() && alike(bounds.width, request.target.width) &&
+            alike(bounds.height, request.target.height))
+            request.neighbours.push_back(shown);
+    }
+}
 
 } // namespace
 
@@ -210,28 +284,58 @@ void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
     mHighlightArrow->setVisible(true);
 }
 
-/// Below a target in the upper quarter of the stage, pointing up, else above it; it bobs away from the target.
-void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale) {
+/// Below a target in the upper quarter of the stage, pointing up, else above it; it bobs away from the target. Where
+/// it would hide words there, it takes the other side, a place farther along the target, or a shorter arrow.
+ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElement>& target, bool headsUp,
+                                                              double uiScale) {
     target->calc();
     const Rect bounds = target->getAbsoluteBounds();
     mHighlightArrow->calc();
-    const double arrowWidth = mHighlightArrow->getAbsoluteWidth();
-    const double arrowHeight = mHighlightArrow->getAbsoluteHeight();
+    // At full size, whatever size it shows at now.
+    ArrowPlacement::Request request{
+        .target = bounds,
+        .arrowWidth = std::abs(mHighlightArrow->getAbsoluteWidth() / mHighlightArrow->scaleX()),
+        .arrowHeight = std::abs(mHighlightArrow->getAbsoluteHeight() / mHighlightArrow->scaleY()),
+        .prefersBelow = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0,
+        .bob = ARROW_BOB * (uiScale > 0 ? uiScale : 1),
+        .stage = {0, 0, double(Utils::stage()->stageWidth()), double(Utils::stage()->stageHeight())},
+    };
+    if (const Ref<FXUI> root = FXUI::existing())
+        collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB);
+    collectNeighbours(target, request);
+    return ArrowPlacement::choose(request);
+}
+
+void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale) {
+    const ArrowPlacement::Placement placed = arrowPlacement(target, headsUp, uiScale);
+    const Rect bounds = target->getAbsoluteBounds();
     const double scale = uiScale > 0 ? uiScale : 1;
-    const bool below = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0;
-    // A target at the display's edge keeps the whole arrow in view.
-    const double centred = bounds.x + bounds.width * 0.5 - arrowWidth * 0.5;
-    const double x = std::trunc(std::clamp(centred, 0.0, Utils::stage()->stageWidth() - arrowWidth) / scale);
-    const double y = std::trunc((below ? bounds.y + bounds.height + arrowHeight : bounds.y - arrowHeight) / scale);
+    // A flipped arrow hangs from its top edge.
+    const double x = std::trunc(placed.box.x / scale);
+    const double y = std::trunc((placed.below ? placed.box.bottom() : placed.box.y) / scale);
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
-    mHighlightArrow->setScaleY(below ? -1 : 1);
-    mArrowTarget = ArrowTarget{.target = target, .left = bounds.x, .top = bounds.y, .headsUp = headsUp};
+    mHighlightArrow->setScaleX(placed.scale);
+    mHighlightArrow->setScaleY(placed.below ? -placed.scale : placed.scale);
+    const double bob = (placed.below ? ARROW_BOB : -ARROW_BOB) * placed.scale;
+    mArrowTarget = ArrowTarget{.target = target,
+                               .left = bounds.x,
+                               .top = bounds.y,
+                               .headsUp = headsUp,
+                               .placed = placed,
+                               .bob = std::abs(bob) * scale};
+    mArrowFrames = 0;
     kill(mArrowAnimCtrl);
-    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + (below ? ARROW_BOB : -ARROW_BOB),
-                                                        ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
+}
+
+std::vector<Rect> GameOverlayTutorial::arrowCover() const {
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || mArrowTarget->onMap ||
+        mArrowTarget->placed.box.isEmpty())
+        return {};
+    return ArrowPlacement::drawnParts(mArrowTarget->placed.box, mArrowTarget->placed.below, mArrowTarget->bob);
 }
 
 /// Only the current arrow's target counts: one that an earlier arrow carried may go without taking this one along.
@@ -254,6 +358,12 @@ void GameOverlayTutorial::update(double delta) {
                    target->getAbsoluteY() != mArrowTarget->top) {
             // It slides in with its screen, or scrolls with its page.
             placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
+        } else if (++mArrowFrames >= ARROW_RECHECK_FRAMES) {
+            // The words beside it may come later than the target, as a list fills its rows.
+            mArrowFrames = 0;
+            const double uiScale = FXUI::getInstance()->getAbsoluteScaleX();
+            if (arrowPlacement(target, mArrowTarget->headsUp, uiScale) != mArrowTarget->placed)
+                placeArrow(target, mArrowTarget->headsUp, uiScale);
         }
     }
     AbstractGameOverlay::update(delta);

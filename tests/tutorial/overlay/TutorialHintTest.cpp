@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 
 #include "drive/ElementQuery.h"
+#include "drive/Lint.h"
 #include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -148,6 +150,30 @@ TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheG
         letters.y += text->getAbsoluteY();
         EXPECT_TRUE(letters.intersection(reach).inflated(-1, -1).isEmpty()) << text->displayText();
     }
+}
+
+TEST_F(TutorialConductorLandscape, ALineThatComesUnderTheArrowSendsItElsewhereAndLintTellsOfItMeanwhile) {
+    for (int step = 6; step <= 8; ++step)
+        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const std::vector<Rect> cover = hud->arrowCover();
+    ASSERT_FALSE(cover.empty());
+    play("lint\n");
+    // A line written late, as a list fills its rows, right where the arrow's shaft bobs.
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double scale = root->scaleX();
+    const auto line = make<FXText>();
+    line->setText("Grain");
+    line->setTextSize(24);
+    line->setX(cover.front().center().x / scale - 100);
+    line->setY(cover.front().center().y / scale - 20);
+    line->setWidth(200);
+    line->setHeight(40);
+    hud->tutorialHint()->addChild(line);
+    line->calc();
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("lies under the tutorial's arrow")));
+    play("wait 1000\nlint\n");
+    EXPECT_NE(hud->arrowCover(), cover);
 }
 
 TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {

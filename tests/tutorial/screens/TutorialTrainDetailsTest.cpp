@@ -316,8 +316,10 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
     const Ref<FXElement> clear = editor()->require("mBtClear");
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->visible());
-    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().center().x, 16);
-    play("tap mBtClear\nuntil-step 155\n");
+    // Over the button, beside the figures' names above it.
+    EXPECT_GT(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().x);
+    EXPECT_LT(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().right());
+    play("lint\ntap mBtClear\nuntil-step 155\n");
 }
 
 TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConductor) {

@@ -1,0 +1,96 @@
+#include "tutorial/overlay/ArrowPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ArrowPlacement {
+namespace {
+
+/// The picture, pointing down, as shares of its box: the shaft, then the head down to its tip, which leaves a little
+/// room to the box's foot.
+constexpr Rect SHAFT{40.0 / 120, 10.0 / 140, 40.0 / 120, 57.5 / 140};
+constexpr Rect HEAD{12.5 / 120, 67.5 / 140, 95.0 / 120, 62.5 / 140};
+constexpr std::array<double, 3> SCALES = {1, 0.75, 0.5};
+/// Along the target, in arrow widths, as far as the target reaches; a wide row has room beside its middle.
+constexpr double SLIDE_STEP = 0.25;
+constexpr int MAX_SLIDES = 12;
+/// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
+constexpr double ROUNDING_SLACK = 1;
+
+Rect part(const Rect& box, const Rect& share, bool below) {
+    const double top = below ? 1 - share.y - share.height : share.y;
+    return {box.x + share.x * box.width, box.y + top * box.height, share.width * box.width, share.height * box.height};
+}
+
+/// The box at rest and where its bob takes it.
+Rect swept(const Rect& box, bool below, double bob) {
+    return {box.x, below ? box.y : box.y - bob, box.width, box.height + bob};
+}
+
+bool covers(const Rect& box, bool below, double bob, const std::vector<Rect>& things) {
+    for (const Rect& drawn : drawnParts(box, below, bob)) {
+        if (std::ranges::any_of(things, [&drawn](const Rect& thing) {
+                return !drawn.intersection(thing).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty();
+            }))
+            return true;
+    }
+    return false;
+}
+
+Rect boxAt(const Request& request, double centre, bool below, double scale) {
+    const double width = request.arrowWidth * scale;
+    const double height = request.arrowHeight * scale;
+    const double x = std::clamp(centre - width / 2, request.stage.x, request.stage.right() - width);
+    const double y = below ? request.target.bottom() : request.target.y - height;
+    return {x, y, width, height};
+}
+
+/// The middle first, then alternately right and left of it, while the tip still lies over the target.
+std::vector<double> centres(const Rect& target, double arrowWidth) {
+    std::vector<double> found = {target.x + target.width / 2};
+    const double step = arrowWidth * SLIDE_STEP;
+    const double reach = target.width / 2 - step;
+    for (int slide = 1; slide <= MAX_SLIDES && step > 0 && slide * step <= reach; ++slide) {
+        found.push_back(found.front() + slide * step);
+        found.push_back(found.front() - slide * step);
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<Rect> drawnParts(const Rect& box, bool below, double bob) {
+    const Rect away = {box.x, box.y + (below ? bob : -bob), box.width, box.height};
+    return {part(box, SHAFT, below).united(part(away, SHAFT, below)),
+            part(box, HEAD, below).united(part(away, HEAD, below))};
+}
+
+Placement choose(const Request& request) {
+    const Placement fallback = {boxAt(request, request.target.x + request.target.width / 2, request.prefersBelow, 1),
+                                request.prefersBelow};
+    const std::vector<Rect> none;
+    const std::array<std::array<const std::vector<Rect>*, 3>, 4> tiers = {{
+        {&request.icons, &request.neighbours, &request.controls},
+        {&request.icons, &request.neighbours, &none},
+        {&request.icons, &none, &none},
+        {&none, &none, &none},
+    }};
+    for (const auto& [icons, neighbours, controls] : tiers) {
+        for (const double scale : SCALES) {
+            for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
+                for (const double centre : centres(request.target, request.arrowWidth * scale)) {
+                    const Rect box = boxAt(request, centre, below, scale);
+                    const double bob = request.bob * scale;
+                    if (request.stage.contains(swept(box, below, bob)) && !covers(box, below, bob, request.words) &&
+                        !covers(box, below, bob, *icons) && !covers(box, below, bob, *neighbours) &&
+                        !covers(box, below, bob, *controls))
+                        return {box, below, scale};
+                }
+            }
+        }
+    }
+    return fallback;
+}
+
+} // namespace ArrowPlacement

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <vector>
+
+/// Where the tutorial's arrow stands beside the control that a step waits for, so that neither its shaft nor its head
+/// hides the words of that control or of those around it. All rectangles are in stage pixels.
+namespace ArrowPlacement {
+
+/// The arrow's box at rest, and how it points: down onto the target from above, or up onto it from below.
+struct Placement {
+    Rect box;
+    bool below = false;
+    /// Of the arrow's full size; a tight place takes a shorter arrow.
+    double scale = 1;
+
+    bool operator==(const Placement&) const = default;
+};
+
+struct Request {
+    Rect target;
+    /// The arrow's box at full size.
+    double arrowWidth = 0;
+    double arrowHeight = 0;
+    /// Below the target first, else above.
+    bool prefersBelow = false;
+    /// How far it moves away from the target as it bobs, at full size.
+    double bob = 0;
+    Rect stage;
+    /// The letters of every text on display.
+    std::vector<Rect> words;
+    /// The small pictures that go with the words, such as the icon before a figure.
+    std::vector<Rect> icons;
+    /// What stands beside the target as its like, such as the other rows of its list: an arrow on one of them
+    /// seems to point at it.
+    std::vector<Rect> neighbours;
+    /// The other controls on display, which the arrow had better leave free too.
+    std::vector<Rect> controls;
+};
+
+/// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
+std::vector<Rect> drawnParts(const Rect& box, bool below, double bob);
+/// The first place free of words, icons, neighbours and controls; else of all but the controls; else of words and
+/// icons; else of words. On each of these, a full arrow before a shorter one, the preferred side before the other
+/// and, on each side, the middle of the target before its ends. With no such place, the preferred side's middle.
+Placement choose(const Request& request);
+
+} // namespace ArrowPlacement

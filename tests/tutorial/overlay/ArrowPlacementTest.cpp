@@ -1,0 +1,90 @@
+#include "tutorial/overlay/ArrowPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A row of a list in the middle of an upright screen, pointed at from above by a full arrow of 120 x 140.
+ArrowPlacement::Request rowInAList() {
+    return {.target = {0, 400, 640, 100}, .arrowWidth = 120, .arrowHeight = 140, .bob = 50, .stage = {0, 0, 640, 960}};
+}
+
+bool coversAny(const ArrowPlacement::Placement& placed, const std::vector<Rect>& things) {
+    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, placed.below, 50 * placed.scale)) {
+        for (const Rect& thing : things) {
+            if (!part.intersection(thing).isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(ArrowPlacementTest, WithRoomAroundItPointsAtTheMiddleFromThePreferredSideAtFullSize) {
+    for (const bool prefersBelow : {false, true}) {
+        ArrowPlacement::Request request = rowInAList();
+        request.prefersBelow = prefersBelow;
+        const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+        EXPECT_EQ(placed.below, prefersBelow);
+        EXPECT_EQ(placed.scale, 1);
+        EXPECT_EQ(placed.box.center().x, 320);
+        EXPECT_EQ(prefersBelow ? placed.box.y : placed.box.bottom(), prefersBelow ? 500 : 400);
+    }
+}
+
+TEST(ArrowPlacementTest, LeavesTheWordsAroundItsTargetFree) {
+    struct Case {
+        const char* what;
+        Rect target;
+        std::vector<Rect> words;
+        bool below;
+        double scale;
+    };
+    const Case cases[] = {
+        // The line above the row's middle: farther along the row, still from above.
+        {"a short line above", {0, 400, 640, 100}, {{24, 300, 300, 20}}, false, 1},
+        // A narrow button with a line above it: from below.
+        {"a line over a button", {280, 400, 80, 80}, {{0, 300, 640, 20}}, true, 1},
+        // Lines close above and below: only a shorter arrow fits between.
+        {"lines close by", {280, 400, 80, 80}, {{0, 290, 640, 20}, {0, 590, 640, 20}}, false, 0.5},
+    };
+    for (const Case& c : cases) {
+        ArrowPlacement::Request request = rowInAList();
+        request.target = c.target;
+        request.words = c.words;
+        const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+        EXPECT_EQ(placed.below, c.below) << c.what;
+        EXPECT_EQ(placed.scale, c.scale) << c.what;
+        EXPECT_FALSE(coversAny(placed, c.words)) << c.what;
+        EXPECT_GE(placed.box.center().x, c.target.x) << c.what << ": the tip stays over the target";
+        EXPECT_LE(placed.box.center().x, c.target.right()) << c.what;
+    }
+}
+
+TEST(ArrowPlacementTest, LiesOnTheNextRowOnlyWhereTheWordsLeaveNoOtherPlace) {
+    ArrowPlacement::Request request = rowInAList();
+    request.neighbours = {{0, 500, 640, 100}};
+    EXPECT_FALSE(ArrowPlacement::choose(request).below) << "above, as it prefers";
+    request.prefersBelow = true;
+    EXPECT_FALSE(ArrowPlacement::choose(request).below) << "not on the next row, which it seems to point at";
+
+    request.words = {{0, 300, 640, 20}};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_TRUE(placed.below) << "words count for more";
+    EXPECT_FALSE(coversAny(placed, request.words));
+}
+
+TEST(ArrowPlacementTest, StaysOnTheStageAndWithNoFreePlaceKeepsThePreferredSidesMiddle) {
+    ArrowPlacement::Request atTheTop = rowInAList();
+    atTheTop.target = {280, 40, 80, 80};
+    EXPECT_TRUE(ArrowPlacement::choose(atTheTop).below) << "no room above";
+
+    ArrowPlacement::Request crowded = rowInAList();
+    crowded.target = {280, 400, 80, 80};
+    crowded.words = {{0, 0, 640, 399}, {0, 481, 640, 479}};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(crowded);
+    EXPECT_FALSE(placed.below);
+    EXPECT_EQ(placed.scale, 1);
+    EXPECT_EQ(placed.box.center().x, 320);
+}
+
+} // namespace
