@@ -77,8 +77,8 @@ Placement choose(const Request& request) {
         {&none, &none, &none},
     }};
     for (const auto& [icons, neighbours, controls] : tiers) {
-        for (const double scale : SCALES) {
-            for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
+        for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
+            for (const double scale : SCALES) {
                 for (const double centre : centres(request.target, request.arrowWidth * scale)) {
                     const Rect box = boxAt(request, centre, below, scale);
                     const double bob = request.bob * scale;

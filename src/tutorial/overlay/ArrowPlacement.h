@@ -42,8 +42,8 @@ struct Request {
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob);
 /// The first place free of words, icons, neighbours and controls; else of all but the controls; else of words and
-/// icons; else of words. On each of these, a full arrow before a shorter one, the preferred side before the other
-/// and, on each side, the middle of the target before its ends. With no such place, the preferred side's middle.
+/// icons; else of words. On each of these, the preferred side before the other, a full arrow before a shorter one
+/// and the middle of the target before its ends. With no such place, the preferred side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

@@ -7,6 +7,7 @@
 #include "platform/window/Stage.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
+#include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXText.h"
@@ -44,6 +45,7 @@ constexpr double ARROW_SWEEP_SECONDS = 0.5;
 constexpr int ARROW_DELAY_MS = 5;
 /// In design pixels: a picture larger than this is a ground or an illustration, not a figure's icon.
 constexpr double LARGEST_ICON = 96;
+constexpr const char* NOTICE = "mNotificationDefault";
 /// How much larger or smaller than the target an element beside it may be and still be taken for its like.
 constexpr double NEIGHBOUR_SIZE_RATIO = 2;
 /// How often the arrow at rest looks again whether its place still leaves the words beside it free.
@@ -302,6 +304,11 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
     };
     if (const Ref<FXUI> root = FXUI::existing())
         collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB);
+    // A notice stands in front of the arrow while it shows; under it, the arrow still hides no words.
+    const Ref<SMSWidget> notice = TutorialCore::getInstance()->tutorialSMSWidget();
+    if (const Ref<FXElement> toast = notice && notice->parent() ? notice->searchElementByName(NOTICE) : nullptr;
+        toast && toast->visible() && toast->getAbsoluteVisibility())
+        request.icons.push_back(toast->getAbsoluteBounds());
     collectNeighbours(target, request);
     return ArrowPlacement::choose(request);
 }
