@@ -261,6 +261,36 @@ Bitmap GpuContext::readPixels() {
     return bitmap;
 }
 
+void GpuContext::releaseDeletedTextures() {
+    if (!sCurrent || !std::exchange(sCurrent->mDeletedTextureBytes, 0) || !sCurrent->mSoftware)
+        return;
+    GpuContext& gpu = *sCurrent;
+    // The renderer takes up the first of its batches that is done, or makes a new one while all are queued, and a
+    // batch taken up lets go of what it referred to. With every batch done, clears of a texel of its own flushed one
+    // after another, faster than the renderer's threads finish them, go through the batches in turn; a few more
+    // flushes than it keeps would grow its set for good.
+    constexpr int BATCHES = 8;
+    glFinish();
+    if (!gpu.mReleaseFramebuffer) {
+        glGenTextures(1, &gpu.mReleaseTexture);
+        gpu.editTexture(gpu.mReleaseTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+        glGenFramebuffers(1, &gpu.mReleaseFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.mReleaseFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.mReleaseTexture, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.mReleaseFramebuffer);
+    if (gpu.mScissorTest)
+        glDisable(GL_SCISSOR_TEST);
+    for (int batch = 0; batch < BATCHES; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    if (gpu.mScissorTest)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.mTarget ? gpu.mTarget->framebuffer() : gpu.mScreenFramebuffer);
+}
+
 void GpuContext::finish() {
     glFinish();
 }

@@ -4,6 +4,7 @@
 #include "platform/gpu/BlendMode.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -93,6 +94,15 @@ public:
     /// Drops a texture or program that is about to be deleted from the state cache.
     void forgetTexture(unsigned handle);
     void forgetProgram(unsigned handle);
+    /// Counts the storage of a texture that is being deleted, for `releaseDeletedTextures`.
+    void noteDeletedTexture(size_t bytes) { mDeletedTextureBytes += bytes; }
+    /// Bytes of texture storage deleted since the last `releaseDeletedTextures`.
+    size_t deletedTextureBytes() const { return mDeletedTextureBytes; }
+    /// Makes the renderer hand the storage of the textures deleted so far back to the system now, for a teardown that
+    /// has just dropped a set of large pictures (the tutorial's close). The software renderer keeps a deleted texture's storage for as long as
+    /// one of its finished batches of drawing refers to it, and lets go only when it takes that batch up again, in
+    /// some later draw: 25 MB given back cost that frame about 10 ms. Nothing without a context.
+    static void releaseDeletedTextures();
 
     /// The pixels of the current target.
     Bitmap readPixels();
@@ -129,6 +139,9 @@ private:
     unsigned mColorBuffer = 0;
     unsigned mDepthBuffer = 0;
     unsigned mNearestSampler = 0;
+    size_t mDeletedTextureBytes = 0;
+    unsigned mReleaseTexture = 0;
+    unsigned mReleaseFramebuffer = 0;
 
     GpuTexture* mTarget = nullptr;
     BlendMode mBlendMode = BlendMode::NONE;

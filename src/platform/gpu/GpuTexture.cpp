@@ -69,6 +69,10 @@ void GpuTexture::release() {
     if (!mHandle)
         return;
     if (GpuContext::exists()) {
+        size_t bytes = 0;
+        for (int level = 0; level < mLevels; ++level)
+            bytes += size_t(std::max(mWidth >> level, 1)) * size_t(std::max(mHeight >> level, 1)) * 4;
+        GpuContext::current().noteDeletedTexture(bytes);
         GpuContext::current().forgetTexture(mHandle);
         glDeleteFramebuffers(1, &mFramebuffer);
         glDeleteTextures(1, &mHandle);

@@ -2,6 +2,7 @@
 #include "manager/sound/ZarventhalSoundSystem.h"
 
 #include "platform/display/Layer2D.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/io/LocalStore.h"
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/startflow/IStartFlowCtrl.h"
@@ -123,6 +124,7 @@ void TutorialCore::closeTutorial(const Callback<>& onClosed) {
     setInitialization(false);
     mRunning = false;
     TutorialTrainUtils::reset();
+    GpuContext::releaseDeletedTextures();
     onClosed();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/gpu/GpuContext.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -19,7 +20,8 @@ protected:
 } // namespace
 
 // The tutorial makes the station's ground and the research tree's background while its chapters show: a player who
-// starts it again and again must not pile them up, nor carry them into the game.
+// starts it again and again must not pile them up, nor carry them into the game, nor pay for giving them back in the
+// game's first frames.
 TEST_F(TutorialPictures, LeavingTheTutorialFreesThePicturesMadeForItsLessons) {
     driver.settle();
     const int atMenu = TextureCache::getCacheSizeMB();
@@ -27,6 +29,7 @@ TEST_F(TutorialPictures, LeavingTheTutorialFreesThePicturesMadeForItsLessons) {
     driver.settle();
     EXPECT_GT(TextureCache::getCacheSizeMB(), atMenu);
     TutorialCore::getInstance()->closeTutorial();
+    EXPECT_EQ(GpuContext::current().deletedTextureBytes(), 0U) << "the renderer gave their storage back as it closed";
     driver.settle();
     EXPECT_EQ(TextureCache::getCacheSizeMB(), 0);
 }
