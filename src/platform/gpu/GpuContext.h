@@ -99,9 +99,10 @@ public:
     /// Bytes of texture storage deleted since the last `releaseDeletedTextures`.
     size_t deletedTextureBytes() const { return mDeletedTextureBytes; }
     /// Makes the renderer hand the storage of the textures deleted so far back to the system now, for a teardown that
-    /// has just dropped a set of large pictures (the tutorial's close). The software renderer keeps a deleted texture's storage for as long as
-    /// one of its finished batches of drawing refers to it, and lets go only when it takes that batch up again, in
-    /// some later draw: 25 MB given back cost that frame about 10 ms. Nothing without a context.
+    /// has just dropped a set of large pictures (the tutorial's close). The software renderer keeps a deleted
+    /// texture's storage for as long as one of its finished batches of drawing refers to it, and lets go only when it
+    /// takes that batch up again, in some later draw: 25 MB given back cost that frame about 10 ms. Nothing without a
+    /// context.
     static void releaseDeletedTextures();
 
     /// The pixels of the current target.
