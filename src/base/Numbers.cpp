@@ -67,21 +67,12 @@ std::optional<double> wholeNumber(std::string_view text) {
 
 } // namespace
 
-std::uint32_t toUint32(double number) {
+std::uint32_t numbers_detail::wrapToUint32(double number) {
     constexpr double MODULUS = 4294967296.0;
     if (!std::isfinite(number))
         return 0;
     const double reduced = std::abs(number) < MODULUS ? number : std::fmod(number, MODULUS);
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(reduced));
-}
-
-std::int32_t toInt32(double number) {
-    return static_cast<std::int32_t>(toUint32(number));
-}
-
-double roundHalfUp(double number) {
-    const double below = std::floor(number);
-    return number - below >= 0.5 ? below + 1 : below;
 }
 
 double parseNumber(std::string_view text) {

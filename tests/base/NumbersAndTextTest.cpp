@@ -10,6 +10,13 @@ TEST(Numbers, CutWrapAndRound) {
     EXPECT_EQ(toInt32(2147483648.0), -2147483648);
     EXPECT_EQ(toInt32(4294967301.0), 5);
     EXPECT_EQ(toInt32(NOT_A_NUMBER), 0);
+    EXPECT_EQ(toInt32(-INFINITY), 0);
+    // Either side of the edge of what fits in 32 bits.
+    EXPECT_EQ(toInt32(2147483647.9), 2147483647);
+    EXPECT_EQ(toInt32(-2147483648.5), -2147483648);
+    EXPECT_EQ(toInt32(-2147483649.0), 2147483647);
+    EXPECT_EQ(toUint32(-1.5), 4294967295u);
+    EXPECT_EQ(toUint32(4294967295.5), 4294967295u);
     EXPECT_EQ(roundHalfUp(2.5), 3);
     EXPECT_EQ(roundHalfUp(-2.5), -2);
     EXPECT_EQ(roundHalfUp(0.49999999999999994), 0);
