@@ -1,6 +1,7 @@
 #include "system/UI/fxUI/FXLibrary.h"
 
 #include "base/Log.h"
+#include "base/Teardown.h"
 #include "base/Text.h"
 #include "base/Xml.h"
 #include "platform/display/Texture.h"
@@ -98,6 +99,7 @@ void FXLibrary::onLibsLoaded() {
 void FXLibrary::onFileComplete(const Ref<Texture>& sheet) {
     if (const std::optional<std::string> description = Archive::read(TextureCache::getFilePath(mAtlasFile)))
         mAtlas = TextureAtlas::parse(sheet, *description);
+    LibraryManager::getInstance()->forgetFoundAssets();
     if (!mAtlas) {
         logError("the atlas \"{}\" of {} cannot be read", mAtlasFile, mTextureFile);
         return fail();
@@ -211,8 +213,12 @@ Ref<FXElement> FXLibrary::getElement(std::string_view name) const {
 
 void FXLibrary::dispose() {
     // Only a built atlas has confirmed the sheet, and the cache frees that when its last holder is gone.
-    if (std::exchange(mAtlas, nullptr))
+    if (std::exchange(mAtlas, nullptr)) {
+        // Before the sheet is let go, since what the registry found holds its pictures.
+        if (const Ref<LibraryManager> manager = Singleton<LibraryManager>::existing())
+            manager->forgetFoundAssets();
         TextureCache::disposeTexture(mTextureFile);
+    }
     mTemplateIndex.clear();
     for (const Ref<FXElement>& element : std::exchange(mTemplates, {}))
         if (element->isValid())

@@ -67,6 +67,7 @@ bool LibraryManager::waitsFor(std::string_view libName, std::string_view awaited
 }
 
 void LibraryManager::addLibrary(const Ref<FXLibrary>& library) {
+    forgetFoundAssets();
     mLibraries[library->getName()] = library;
 }
 
@@ -76,11 +77,14 @@ Ref<FXLibrary> LibraryManager::getLibrary(std::string_view name) const {
 }
 
 void LibraryManager::unloadLibrary(std::string_view name) {
-    if (const auto found = mLibraries.find(name); found != mLibraries.end())
+    if (const auto found = mLibraries.find(name); found != mLibraries.end()) {
+        forgetFoundAssets();
         mLibraries.extract(found).mapped()->dispose();
+    }
 }
 
 void LibraryManager::clear() {
+    forgetFoundAssets();
     for (const auto& [name, library] : std::exchange(mLibraries, {}))
         library->dispose();
 }
@@ -93,13 +97,19 @@ Ref<FXElement> LibraryManager::getTemplate(std::string_view name) const {
 }
 
 Ref<Texture> LibraryManager::getAsset(std::string_view name, bool similar) const {
-    // An exact name in any library goes before a similar one.
-    if (Ref<Texture> exact = similar ? getAsset(name, false) : nullptr)
-        return exact;
-    for (const auto& [libName, library] : mLibraries)
-        if (Ref<Texture> found = library->getLocalAsset(name, similar))
-            return found;
-    return nullptr;
+    FoundAssets& found = mFoundAssets[similar ? 1 : 0];
+    if (const auto known = found.find(name); known != found.end())
+        return known->second;
+    Ref<Texture> texture = similar ? getAsset(name, false) : nullptr; // an exact name in any library goes first
+    for (auto library = mLibraries.begin(); !texture && library != mLibraries.end(); ++library)
+        texture = library->second->getLocalAsset(name, similar);
+    found.emplace(name, texture);
+    return texture;
+}
+
+void LibraryManager::forgetFoundAssets() {
+    for (FoundAssets& found : mFoundAssets)
+        found.clear();
 }
 
 std::vector<Ref<Texture>> LibraryManager::getAssets(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class FXElement;
@@ -46,6 +47,8 @@ public:
     Ref<FXElement> getTemplate(std::string_view name) const;
     Ref<Texture> getAsset(std::string_view name, bool similar = false) const;
     std::vector<Ref<Texture>> getAssets(std::string_view name) const;
+    /// Drops what `getAsset` has found so far; a library calls it when its atlas comes or goes.
+    void forgetFoundAssets();
 
     void dispose() override;
 
@@ -53,6 +56,15 @@ private:
     void onLibraryLoaded(FXLibrary& library);
     void onLibraryFailed(const std::string& name);
 
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    using FoundAssets = std::unordered_map<std::string, Ref<Texture>, NameHash, std::equal_to<>>;
+
     Libraries mLibraries;
     Libraries mLibrariesToLoad;
+    /// What `getAsset` answered for each name, none included, exact names apart from similar ones. A screen's pictures
+    /// mostly lie in another library's atlas than their layout's, and each would search every library again.
+    mutable FoundAssets mFoundAssets[2];
 };

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "base/Xml.h"
+#include "platform/loop/EventLoop.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/ElementFactory.h"
 #include "system/UI/fxUI/FXLibrary.h"
@@ -41,6 +42,31 @@ TEST_F(FXScreenTest, WaitsForImportsAndAnnouncesTheLastLibraryOnce) {
     EXPECT_EQ(screen->createElement("tShared")->width(), 7);
     manager->unloadLibrary("Inner.xml");
     EXPECT_FALSE(screen->getTemplate("tShared"));
+}
+
+TEST_F(FXScreenTest, FindsPicturesAnewWhenALibraryComesOrGoes) {
+    writePicture("test/Other.png", Bitmap(16, 16, Pixel::fromArgb(0xFF00FF00)));
+    writeFile("test/Other.xml", "<TextureAtlas><SubTexture name='red' x='0' y='0' width='4' height='4'/>"
+                                "<SubTexture name='Lone' x='4' y='0' width='2' height='2'/></TextureAtlas>");
+    writeFile("test/OtherLibrary.xml",
+              "<ui><library><texture file='test/Other.png' atlas='test/Other.xml'/></library></ui>");
+    const auto manager = LibraryManager::getInstance();
+    const auto width = [&](const char* name, bool similar) {
+        const Ref<Texture> texture = manager->getAsset(name, similar);
+        return texture ? texture->width() : 0;
+    };
+    // Asked before and after, so that an answer kept from before would show.
+    const auto expectWidths = [&](int similarRed, int exactRed, int lone) {
+        EXPECT_EQ(width("red", true), similarRed);
+        EXPECT_EQ(width("red", false), exactRed);
+        EXPECT_EQ(width("Lone", true), lone);
+    };
+    expectWidths(40, 0, 0);
+    manager->loadLibrary("test/OtherLibrary.xml");
+    EventLoop::instance()->settle();
+    expectWidths(4, 4, 2); // an exact name in any library before a similar one
+    manager->unloadLibrary("test/OtherLibrary.xml");
+    expectWidths(40, 0, 0);
 }
 
 class RowScreen final : public FXScreen {};
