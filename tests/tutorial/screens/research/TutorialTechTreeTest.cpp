@@ -38,13 +38,16 @@ protected:
 
     void openTree() { play("tap mBtResearch\nuntil TutorialTechTree\nuntil mTechTrain_110100\nwait 300\n"); }
 
-    /// The arrow stands over or under the target, level with its middle.
+    /// The arrow stands over or under the target, its tip within the target's width; it may move along the
+    /// target to keep clear of the words beside it, which the journeys' lint checks.
     static void expectArrowOn(const std::string& name) {
         const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
         ASSERT_TRUE(arrow && arrow->visible()) << name;
         const Rect target = FXUI::getInstance()->require(name)->getAbsoluteBounds();
         const Rect shown = arrow->getAbsoluteBounds();
-        EXPECT_NEAR(shown.x + shown.width / 2, target.x + target.width / 2, 2) << name;
+        const double tip = shown.x + shown.width / 2;
+        EXPECT_GE(tip, target.x) << name;
+        EXPECT_LE(tip, target.x + target.width) << name;
     }
 };
 
