@@ -44,4 +44,26 @@ TEST_F(ReceiptBookingTest, APurchaseIsBookedByOneBookingAtATime) {
         RootObject::kill(booking);
 }
 
+TEST_F(ReceiptBookingTest, ABookingIsConsumedOnlyWhenBookedOrItsReceiptIsRefused) {
+    // Each case buys another package, as what stays unconsumed stays owned in the store.
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"bookProductStatus":true})", false},
+        {R"({"status":0,"returnReceipt":{"orderId":"ZV.0001-a"}})", true},
+        {R"({"status":21003,"exception":"The receipt is not signed by the store."})", true},
+        {R"({"status":500,"exception":"The service is busy."})", false},
+        {R"({"status":21000,"exception":"The service cannot read the receipt now."})", false},
+        {R"({"status":7})", false},
+    };
+    play("tap mBtGold\nuntil mPackage6");
+    int package = 0;
+    for (const auto& [answer, consumed] : cases) {
+        const int consumes = callCount("store.consume");
+        const std::string row = "mPackage" + std::to_string(++package);
+        play("answer receipt.setReceipt " + answer + "\ntap " + row +
+             "\nuntil PaymentSheet\ntap PaymentSheet.mBtBuy\nexpect-call receipt.setReceipt\nwait 2000\n"
+             "try tap Popup.mBtConfirm\nwait 500");
+        EXPECT_EQ(callCount("store.consume") > consumes, consumed) << answer;
+    }
+}
+
 } // namespace

@@ -53,6 +53,9 @@ void MTXTabBuy::onLoadComplete() {
     service->gameID(ReceiptBooking::YIM_GAME_ID);
     registerEventListener(InAppBillingCtrl::getInstance()->billingService(), BillingService::PRODUCTS_LOADED,
                           {this, &MTXTabBuy::onProductsLoaded});
+    for (const char* failure : {BillingService::SETUP_FAILED, BillingService::PRODUCTS_FAILED})
+        registerEventListener(InAppBillingCtrl::getInstance()->billingService(), failure,
+                              {this, &MTXTabBuy::onStoreUnavailable});
     showBlocker();
     findAvatar();
 }
@@ -63,7 +66,7 @@ void MTXTabBuy::showBlocker() {
 }
 
 void MTXTabBuy::removeBlocker() {
-    if (mBlocker->parent()) {
+    if (mBlocker && mBlocker->parent()) {
         mBlocker->stopAnimation();
         mBlocker->removeFromParent();
     }
@@ -158,8 +161,20 @@ void MTXTabBuy::onPurchaseCancelled() {
 }
 
 void MTXTabBuy::onPurchaseFailed(Event& event) {
-    if (event.getParam()["errorCode"].toString() == InAppBillingCtrl::PURCHASE_FAILED_ITEM_ALREADY_OWNED)
-        showAlreadyOwned();
+    const std::string code = event.getParam()["errorCode"].toString();
+    if (code == InAppBillingCtrl::PURCHASE_FAILED_ITEM_ALREADY_OWNED)
+        return showAlreadyOwned();
+    // The store took nothing: the shop stays open, and the same row buys again.
+    removeBlocker();
+    InAppBillingCtrl::getInstance()->clear();
+    Popup::showPopupInfo(code == BillingService::ERROR_SERVICE ? "IDS_SHOP_STORE_UNREACHABLE"
+                                                               : "IDS_SHOP_PURCHASE_FAILED");
+}
+
+/// Without the store there is nothing to list; closed and opened again, the shop asks it anew.
+void MTXTabBuy::onStoreUnavailable() {
+    removeBlocker();
+    Popup::showPopupInfo("IDS_SHOP_STORE_UNREACHABLE");
 }
 
 /// A restored purchase is still unbooked, or its booking was never confirmed: it is booked like a new one.
@@ -231,8 +246,8 @@ void MTXTabBuy::showAlreadyOwned() {
 
 void MTXTabBuy::dispose() {
     removeBlocker();
-    if (mBlocker)
-        mBlocker->dispose();
+    // The blocker lies on the interface's root, which disposes it first when the whole interface goes.
+    mBlocker = kill(mBlocker);
     killArray(mBookings);
     releaseEventListeners(InAppBillingCtrl::getInstance()->billingService());
     InAppBillingCtrl::getInstance()->clear();

@@ -37,6 +37,7 @@ private:
     void onPurchaseSucceeded(Event& event);
     void onPurchaseCancelled();
     void onPurchaseFailed(Event& event);
+    void onStoreUnavailable();
     void onPurchaseRestored(Event& event);
     void book(const Value& purchase);
     void onBooked(const BookingOutcome& outcome);

@@ -110,8 +110,13 @@ void FXUI::dispose() {
     // The children go while this is still the root: some of them turn to it as they do.
     while (const Ref<FXElement> child = getChildAt(getNumChildren() - 1)) {
         removeChild(child);
-        if (child->isValid())
-            child->dispose();
+        // A screen's fault at teardown costs that screen, not the process: the rest still goes.
+        try {
+            if (child->isValid())
+                child->dispose();
+        } catch (const std::exception& error) {
+            logError("A screen cannot be disposed with the interface: {}", error.what());
+        }
     }
     clearMouseClickTriggerElements();
     mMoveCaptor = nullptr;
