@@ -103,33 +103,45 @@ void CoreErrors::onCriticalError(const Event& event) {
         break;
     }
     case Kind::OWNER_IS_BACK:
-        showFatal(translate(verdict.textId, {core()->sitterData()->userName()}), "IDS_BUTTON_FINISH_SITTING",
-                  {this, &CoreErrors::finishSitting});
+        showFatal(translate(verdict.textId, {core()->sitterData()->userName()}), Popup::CONFIRMATION,
+                  "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});
         break;
     case Kind::EXIT:
         MainZarventhal::getInstance()->exit();
         [[fallthrough]];
     case Kind::FATAL:
-        showFatal(hasText ? translate(verdict.textId) : fatalErrorText(event.getParam()));
+        if (hasText) {
+            showFatal(translate(verdict.textId), fatalLayout(verdict.textId));
+        } else {
+            // The server's own words are for whoever reads the log, not for the player.
+            logWarning("the game cannot go on after this answer:\n{}", fatalErrorText(event.getParam()));
+            showFatal(translate("IDS_ERROR_FATAL"));
+        }
         break;
     }
 }
 
-void CoreErrors::showFatal(const std::string& text) {
-    showFatal(text, "IDS_LOGOUT", {this, [] { MainZarventhal::getInstance()->exit(); }});
+const char* CoreErrors::fatalLayout(std::string_view textId) {
+    return textId == "IDS_ERROR_WEAK_CONNECTION" ? "ConnectionLost.xml" : "FatalError.xml";
 }
 
-void CoreErrors::showFatal(const std::string& text, const char* confirmLabel, const Callback<>& onConfirm) {
+void CoreErrors::showFatal(const std::string& text, const char* screenFile) {
+    showFatal(text, screenFile, nullptr, {this, [] { MainZarventhal::getInstance()->exit(); }});
+}
+
+void CoreErrors::showFatal(const std::string& text, const char* screenFile, const char* confirmLabel,
+                           const Callback<>& onConfirm) {
     if (mIsFatal)
         return;
     mIsFatal = true;
     setServerCallDeactivated(true);
 
+    // The layouts of a fatal error label their own buttons; the owner's return reuses the question's.
     const PopupOptions options{.okCB = onConfirm,
                                .noCB = {this, [] { core()->restartGame(true); }},
-                               .screenFile = Popup::CONFIRMATION,
-                               .okLabel = translate(confirmLabel),
-                               .cancelLabel = translate("IDS_LOGIN"),
+                               .screenFile = screenFile,
+                               .okLabel = confirmLabel ? translate(confirmLabel) : "",
+                               .cancelLabel = confirmLabel ? translate("IDS_LOGIN") : "",
                                .isIOS = Utils::isIOS()};
     mShowFatalPopup = {this, [this, text, options] {
                            if (!mIsFatal)

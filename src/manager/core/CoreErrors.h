@@ -2,6 +2,8 @@
 
 #include "system/basic/RootObject.h"
 
+#include <string_view>
+
 class Popup;
 
 /// What the player of a running game is told about a failed server call.
@@ -28,8 +30,8 @@ struct ErrorVerdict {
 
 /// `error` is the parameter of the request layer's two error events.
 ErrorVerdict classifyServerError(const Value& error, bool isSitting);
-/// The server's own words for a fatal error that has no text of the game's: its message, number and type, a line
-/// each. What the error lacks, such as the number and type of a lost connection, is left out.
+/// For the log, the server's own words for a fatal error that has no text of the game's: its message, number and type,
+/// a line each. What the error lacks, such as the number and type of a lost connection, is left out.
 std::string fatalErrorText(const Value& error);
 
 /// Turns failed server calls and a lost connection into popups while a game runs, one popup at a time.
@@ -37,8 +39,10 @@ class CoreErrors final : public RootObject {
 public:
     void init();
 
-    /// Does nothing while an earlier fatal error stands.
-    void showFatal(const std::string& text);
+    /// Does nothing while an earlier fatal error stands. The player may sign in again or quit.
+    void showFatal(const std::string& text, const char* screenFile = "FatalError.xml");
+    /// The layout of a fatal error with that text: a lost connection has its own.
+    static const char* fatalLayout(std::string_view textId);
     bool isFatal() const { return mIsFatal && !isDisposed(); }
 
     void dispose() override;
@@ -46,7 +50,8 @@ public:
 private:
     void onCriticalError(const Event& event);
     void onNetConnectionChange();
-    void showFatal(const std::string& text, const char* confirmLabel, const Callback<>& onConfirm);
+    void showFatal(const std::string& text, const char* screenFile, const char* confirmLabel,
+                   const Callback<>& onConfirm);
     void finishSitting();
     void watch(const Ref<Popup>& popup);
     void onPopupClosed();

@@ -106,8 +106,9 @@ void Popup::applyLabels() {
     label("mBtConfirm", mOptions.okLabel);
     label("mBtLogout", mOptions.okLabel);
     label("mBtCancel", mOptions.cancelLabel);
-    if (const Ref<FXElement> confirm = searchElementByName("mBtConfirm"); confirm && mOptions.isIOS)
-        confirm->setVisible(false);
+    for (const char* name : {"mBtConfirm", "mBtLogout"})
+        if (const Ref<FXElement> confirm = searchElementByName(name); confirm && mOptions.isIOS)
+            confirm->setVisible(false);
 }
 
 void Popup::onButtonClick(FXButton& button) {
