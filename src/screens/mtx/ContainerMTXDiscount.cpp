@@ -10,6 +10,7 @@
 #include "manager/profile/ProfileManager.h"
 #include "platform/text/TextField.h"
 #include "screens/association/Association.h"
+#include "screens/controls/CountDown.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
@@ -53,7 +54,8 @@ std::pair<int, int> prices(int actionId) {
 
 } // namespace
 
-ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, int percent, double width)
+ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, int percent, double width,
+                                           int secondsToStart)
     : mActionId(actionId) {
     const Ref<FXElement> row = tab.createElement("tUIContainerPackage");
     addChild(row);
@@ -67,8 +69,19 @@ ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, in
     row->require("mTextPriceOld")->setLiteralText(Locale::number(oldPrice));
     row->require("mTextPriceNew")->setLiteralText(Locale::number(newPrice));
     strikeThrough(*row->require<FXText>("mTextPriceOld"), *row->require("mImgLine"));
-    for (const char* name : {"mTextPriceOld", "mTextPriceNew", "mImgGoldSmall", "mImgGoldBig", "mImgLine"})
+    for (const char* name : {"mTextPriceOld", "mImgGoldSmall"})
         row->require(name)->setVisible(!varies);
+    // Before the sale the price is not lower yet: nothing is struck out, and the row says when it will be.
+    const bool running = secondsToStart <= 0;
+    for (const char* name : {"mTextPriceNew", "mImgGoldBig", "mImgLine"})
+        row->require(name)->setVisible(!varies && running);
+    if (!running) {
+        const Ref<FXElement> starts = row->require("mTextStarts");
+        starts->setVisible(true);
+        mStartCountDown = make<CountDown>(secondsToStart, starts,
+                                          CountDownFormat{.stringID = "IDS_STARTING_IN_COUNTDOWN",
+                                                          .format = CountDownFormat::FORMAT_DYNAMIC});
+    }
     row->require("mTextPercent")->setLiteralText(std::to_string(percent) + "%");
     const Ref<AccountManager> accounts = core()->accountManager();
     const bool hasAccount =
@@ -76,6 +89,11 @@ ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, in
     const Ref<CorporationManager> association = core()->corporationManager();
     row->require("mBtCenter")
         ->setVisible(leadsSomewhere(actionId, hasAccount, association && association->hasCorporation()));
+}
+
+void ContainerMTXDiscount::dispose() {
+    mStartCountDown = kill(mStartCountDown);
+    FXElement::dispose();
 }
 
 int ContainerMTXDiscount::percentOf(double fraction) {

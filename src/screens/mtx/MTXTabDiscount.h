@@ -11,4 +11,7 @@ public:
 
 private:
     void onLoadComplete() override;
+    void fill();
+
+    bool mListsRunningSale = false;
 };
