@@ -83,6 +83,11 @@ void MTXDialog::onLoadComplete() {
     goldButton->setVisible(mMTXCosts > 0);
     const Ref<FXElement> couponButton = require("mBtMTXCoupon");
     couponButton->setVisible(mMTXCosts == 0);
+    if (mCoupon) {
+        require("mTextTitle")->setText("IDS_MTX_DIALOG_VOUCHER_TITLE");
+        require("mImgIcon")->setImage("Icons/IcoCoupon-128");
+        couponButton->setText("IDS_MTX_DIALOG_VOUCHER");
+    }
     SitterRightsHelper::prepareForSitterMode(goldButton);
     SitterRightsHelper::prepareForSitterMode(couponButton);
 }
@@ -117,6 +122,8 @@ std::string MTXDialog::description() const {
     case MtxActions::SECOND_BUILDING:
         return translate("IDS_MESSAGE_TEXT_SECOND_BUILDING");
     case MtxActions::LICENCE_FAKE:
+        if (mCoupon)
+            return translate("IDS_MESSAGE_TEXT_FAKE_LICENCE_COUPON");
         return translate("IDS_MESSAGE_TEXT_FAKE_LICENCE", {Locale::currency(mData.costs), gold});
     case MtxActions::LOTTERY:
         return translate("IDS_MESSAGE_BUY_FORTUNE", {gold});
