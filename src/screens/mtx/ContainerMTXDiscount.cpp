@@ -10,8 +10,8 @@
 #include "manager/profile/ProfileManager.h"
 #include "platform/text/TextField.h"
 #include "screens/association/Association.h"
-#include "screens/controls/CountDown.h"
 #include "screens/competitions/Competitions.h"
+#include "screens/controls/CountDown.h"
 #include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -78,9 +78,9 @@ ContainerMTXDiscount::ContainerMTXDiscount(const FXScreen& tab, int actionId, in
     if (!running) {
         const Ref<FXElement> starts = row->require("mTextStarts");
         starts->setVisible(true);
-        mStartCountDown = make<CountDown>(secondsToStart, starts,
-                                          CountDownFormat{.stringID = "IDS_STARTING_IN_COUNTDOWN",
-                                                          .format = CountDownFormat::FORMAT_DYNAMIC});
+        mStartCountDown = make<CountDown>(
+            secondsToStart, starts,
+            CountDownFormat{.stringID = "IDS_STARTING_IN_COUNTDOWN", .format = CountDownFormat::FORMAT_DYNAMIC});
     }
     row->require("mTextPercent")->setLiteralText(std::to_string(percent) + "%");
     const Ref<AccountManager> accounts = core()->accountManager();

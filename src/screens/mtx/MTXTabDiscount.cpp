@@ -16,11 +16,13 @@ MTXTabDiscount::MTXTabDiscount(const Ref<Screen>& container) : AbstractTab(conta
 void MTXTabDiscount::onLoadComplete() {
     AbstractTab::onLoadComplete();
     // An announced sale lists the prices as they stand, and the lower ones once it starts.
-    registerEventListener(core(), CoreEvents::EVENT_UPDATE_EVENTS, {this, [this] {
-                              const auto event = core()->eventManager()->getEventDataByType(EventType::CHEAP_MTX_PAYMENT);
-                              if (event && event->isRunning() != mListsRunningSale)
-                                  fill();
-                          }});
+    registerEventListener(core(), CoreEvents::EVENT_UPDATE_EVENTS,
+                          {this, [this] {
+                               const auto event =
+                                   core()->eventManager()->getEventDataByType(EventType::CHEAP_MTX_PAYMENT);
+                               if (event && event->isRunning() != mListsRunningSale)
+                                   fill();
+                           }});
     fill();
 }
 
@@ -38,9 +40,8 @@ void MTXTabDiscount::fill() {
     const auto list = require<FXListBox>("mLbDiscount");
     list->clearData();
     for (const auto& [action, fraction] : effects)
-        list->addRow(
-            make<ContainerMTXDiscount>(*this, action, ContainerMTXDiscount::percentOf(fraction), list->width(),
-                                       secondsToStart));
+        list->addRow(make<ContainerMTXDiscount>(*this, action, ContainerMTXDiscount::percentOf(fraction), list->width(),
+                                                secondsToStart));
 }
 
 void MTXTabDiscount::onButtonClick(FXButton& button) {
