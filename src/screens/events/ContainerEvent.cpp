@@ -116,8 +116,7 @@ void ContainerEvent::onCreate() {
     case EventList::TYPE_MINIGAME_ACTIVE:
         return fillPicture(SKIN_POSITIVE, "Icons/IcoPresentRed-128", "IDS_EVENT_ITEM_PRIZES");
     case EventList::TYPE_ADVENT:
-        fillPicture(SKIN_ADVENT, {}, {});
-        part("mImgIconLarge")->setVisible(false);
+        fillPicture(SKIN_ADVENT, "Icons/IcoAdvent-64", "IDS_EVENT_ITEM_ADVENT");
         return showAdventDay();
     default:
         return;
@@ -179,11 +178,9 @@ void ContainerEvent::fillBonus(const DataEventListTenderingBonus& bonus) {
 void ContainerEvent::showAdventDay() {
     const auto calendar = core()->adventCalendarCtrl();
     const auto model = calendar ? calendar->model() : nullptr;
-    // Before the first day, after the last and between two there is no door to open.
-    if (const auto day = model ? model->activeDay() : nullptr) {
-        part("mTextNumber")->setText(std::to_string(day->day + 1));
-        part("mTextNumber")->setVisible(true);
-    }
+    // Before the first day, after the last and between two there is no door to open, and the counter is only named.
+    if (const auto day = model ? model->activeDay() : nullptr)
+        part("mTextCounter")->setText(translate("IDS_EVENT_ITEM_ADVENT_DOOR", {day->day + 1}));
 }
 
 void ContainerEvent::fillPicture(const std::string& skin, const std::string& image, const std::string& caption) {

@@ -126,14 +126,16 @@ TEST_F(EventStripTest, ShowsWhatAWorkerDoesAndHowLongItStays) {
         RootObject::kill(object);
 }
 
-TEST_F(EventStripTest, ShowsNoDayOnTheAdventCounterWhenNoDoorIsOpenToday) {
+TEST_F(EventStripTest, NamesTheAdventCounterUnderItsPictureWhenNoDoorIsOpenToday) {
     pollEvents(R"([{"Type": 23, "StartTime": -60, "Duration": 3600}])");
     const auto calendar = core()->adventCalendarCtrl();
     ASSERT_FALSE(calendar && calendar->model() && calendar->model()->activeDay()) << "the veteran plays in spring";
     const auto counter = make<ContainerEvent>(core()->eventManager()->getEventDataByType(EventType::ADVENT_CALENDAR),
                                               EventList::TYPE_ADVENT);
     EXPECT_FALSE(counter->require("mTextNumber")->visible());
-    EXPECT_FALSE(counter->require("mTextCounter")->visible());
+    EXPECT_EQ(counter->require("mImgIconLarge")->image(), "Icons/IcoAdvent-64");
+    EXPECT_TRUE(counter->require("mTextCounter")->visible());
+    EXPECT_EQ(counter->require("mTextCounter")->text(), "IDS_EVENT_ITEM_ADVENT") << "no door's number";
     RootObject::kill(counter);
 }
 
