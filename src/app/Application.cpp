@@ -54,7 +54,7 @@ bool Application::runFrame(Stage::Drawing drawing) {
     return Stage::getInstance()->runFrame(drawing);
 }
 
-void Application::run() {
+void Application::run(const std::function<void()>& afterPresent) {
     const Ref<Stage> stage = Stage::getInstance();
     double lastFrameMs = realTimeMs();
     while (!stage->isExitRequested()) {
@@ -68,7 +68,10 @@ void Application::run() {
         }
         // A little lateness is made up for, so that the rate holds on average; more would cause a burst of frames.
         lastFrameMs = std::max(lastFrameMs + frameMs(), now - MS_PER_SECOND / Stage::DEFAULT_FRAME_RATE);
-        if (runFrame(stage->isActive() ? Stage::Drawing::IF_CHANGED : Stage::Drawing::NEVER))
+        if (runFrame(stage->isActive() ? Stage::Drawing::IF_CHANGED : Stage::Drawing::NEVER)) {
             mWindow.present();
+            if (afterPresent)
+                afterPresent();
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/window/Stage.h"
 
 #include <filesystem>
+#include <functional>
 
 class Window;
 
@@ -31,8 +32,8 @@ public:
 
     /// Launches the game. Until then, the stores can be prepared.
     void start();
-    /// Runs frames in real time until the player leaves.
-    void run();
+    /// Runs frames in real time until the player leaves. `afterPresent`, where given, runs after each picture shown.
+    void run(const std::function<void()>& afterPresent = {});
     /// Runs one frame of logic and, as asked, of drawing. Returns whether it was drawn.
     bool runFrame(Stage::Drawing drawing);
 

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "platform/gpu/GpuContext.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace bench {
@@ -14,17 +15,32 @@ double threadMs() {
     return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
+double realMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+/// Adds the work's real and thread time to the sample.
+template <typename Work> void count(FrameSample& sample, Work&& work) {
+    const Counted counted;
+    const double startReal = realMs();
+    const double startThread = threadMs();
+    work();
+    sample.threadMs += threadMs() - startThread;
+    sample.ms += realMs() - startReal;
+}
+
+} // namespace
+
 FrameCount::FrameCount(drive::Driver& driver) : mDriver(driver) {
     mDriver.wrapFrames([this](const std::function<void()>& frame) {
         if (!mIsCounting) {
             frame();
             return;
         }
-        const Counted counted;
-        const double start = threadMs();
         const uint64_t startAllocations = allocations();
-        frame();
-        mSample.ms += threadMs() - start;
+        count(mSample, frame);
         mSample.allocations += double(allocations() - startAllocations);
     });
 }
@@ -43,12 +59,7 @@ void FrameCount::start() {
 
 FrameSample FrameCount::finish() {
     mDriver.runFrame(Stage::Drawing::ALWAYS);
-    {
-        const Counted counted;
-        const double start = threadMs();
-        GpuContext::current().finish();
-        mSample.ms += threadMs() - start;
-    }
+    count(mSample, [] { GpuContext::current().finish(); });
     mIsCounting = false;
     return mSample;
 }

@@ -6,15 +6,19 @@ class Driver;
 
 namespace bench {
 
-/// What the main thread did in the frames of one opening.
+/// What the frames of one opening took.
 struct FrameSample {
+    /// Real time, the frames' whole work and the renderer's until the last picture is presented: what the player waits.
     double ms = 0;
+    /// The main thread's own time in the same frames.
+    double threadMs = 0;
     double allocations = 0;
 };
 
-/// Counts the main thread's own time and allocations in the frames that the driver runs between `start` and `finish`,
-/// and under callgrind its instructions: the local world's work, the waits for it and the driver's searches between
-/// the frames are left out. Thread time rather than real time keeps most of a loaded machine's noise out too.
+/// Counts the real time, the main thread's own time and its allocations in the frames that the driver runs between
+/// `start` and `finish`, and under callgrind its instructions: the driver's searches between the frames are left out,
+/// as the game makes none. The real time holds the waits for pictures and answers that a frame settles, the texture
+/// uploads and the renderer's work; the thread time leaves them out, and so most of a loaded machine's noise too.
 class FrameCount {
 public:
     explicit FrameCount(drive::Driver& driver);
@@ -25,7 +29,7 @@ public:
     /// Draws a picture first, uncounted, as the player sees what is there before the press: what waits for a drawn
     /// frame, such as the map's water after a screen that hid it, is not the next opening's.
     void start();
-    /// Draws the first picture of what shows, counted too, and ends the count.
+    /// Draws the first picture of what shows, counted too, until the renderer has finished it, and ends the count.
     FrameSample finish();
 
 private:
@@ -36,5 +40,7 @@ private:
 
 /// The time that this thread has run, whatever else the machine does.
 double threadMs();
+/// The machine's steady clock, in ms: the same in every process.
+double realMs();
 
 } // namespace bench

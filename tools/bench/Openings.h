@@ -11,20 +11,23 @@ class Window;
 
 namespace bench {
 
-/// A screen's opening: the medians of its openings' main-thread time and allocations.
+/// A screen's opening: the medians of its openings' real time, main-thread time and allocations.
 struct ScreenFigures {
     std::string name;
     double ms = 0;
+    double threadMs = 0;
     double allocations = 0;
     /// The screen's first opening in the process, which draws what the renderer has not drawn before.
     double firstMs = 0;
+    double firstThreadMs = 0;
 };
 
 /// Whether the screen of that figure name is to be measured.
 using ScreenChoice = std::function<bool(std::string_view name)>;
 
 ScreenFigures medianOf(std::string name, const std::vector<FrameSample>& samples);
-/// Prints `open_NAME_ms`, `open_NAME_allocs` and `open_NAME_first_ms`.
+/// Prints `open_NAME_ms`, `open_NAME_thread_ms`, `open_NAME_allocs`, `open_NAME_first_ms` and
+/// `open_NAME_first_thread_ms`.
 void reportOpening(const ScreenFigures& figures);
 
 /// Plays the tutorial through from a first launch, by its journey, and counts each of its screens that the player opens

@@ -41,8 +41,8 @@ auto button(std::string_view query) {
     return [query](drive::Driver&, drive::InterfacePlayer& player) { return player.reach(query); };
 }
 
-/// Main-thread time from the press to the first picture of the complete screen, counted in the frames alone. The
-/// median of several openings, which share what the first one loaded.
+/// Real and main-thread time from the press to the first picture of the complete screen presented, counted in the
+/// frames alone. The median of several openings, which share what the first one loaded.
 ScreenFigures measureOpening(drive::Driver& driver, drive::InterfacePlayer& player, FrameCount& frames,
                              const ScreenOpening& opening) {
     std::vector<FrameSample> samples;
@@ -109,18 +109,25 @@ void openGameScreens(Window& window, const ScreenChoice& isChosen, std::vector<S
 
 void reportOpening(const ScreenFigures& figures) {
     report(fmt::format("open_{}_ms", figures.name), figures.ms);
+    report(fmt::format("open_{}_thread_ms", figures.name), figures.threadMs);
     report(fmt::format("open_{}_allocs", figures.name), figures.allocations);
     report(fmt::format("open_{}_first_ms", figures.name), figures.firstMs);
+    report(fmt::format("open_{}_first_thread_ms", figures.name), figures.firstThreadMs);
 }
 
 ScreenFigures medianOf(std::string name, const std::vector<FrameSample>& samples) {
-    std::vector<double> times;
-    std::vector<double> allocated;
-    for (const FrameSample& sample : samples) {
-        times.push_back(sample.ms);
-        allocated.push_back(sample.allocations);
-    }
-    return {std::move(name), percentile(times, 0.5), percentile(allocated, 0.5), samples.at(0).ms};
+    const auto median = [&](double FrameSample::*figure) {
+        std::vector<double> values;
+        for (const FrameSample& sample : samples)
+            values.push_back(sample.*figure);
+        return percentile(values, 0.5);
+    };
+    return {.name = std::move(name),
+            .ms = median(&FrameSample::ms),
+            .threadMs = median(&FrameSample::threadMs),
+            .allocations = median(&FrameSample::allocations),
+            .firstMs = samples.at(0).ms,
+            .firstThreadMs = samples.at(0).threadMs};
 }
 
 void measureScreens(Window& window) {
@@ -135,10 +142,13 @@ void measureScreens(Window& window) {
     openGameScreens(window, isChosen, figures);
     if (figures.empty())
         throw std::runtime_error("no screen has that name");
+    // The slowest screen by real time, and the slowest by thread time beside it, which need not be the same screen.
     const ScreenFigures& slowest = *std::ranges::max_element(figures, {}, &ScreenFigures::ms);
     report("screen_open_ms", slowest.ms);
+    report("screen_open_thread_ms", std::ranges::max_element(figures, {}, &ScreenFigures::threadMs)->threadMs);
     report("screen_open_allocs", slowest.allocations);
     report("first_open_ms", std::ranges::max_element(figures, {}, &ScreenFigures::firstMs)->firstMs);
+    report("first_open_thread_ms", std::ranges::max_element(figures, {}, &ScreenFigures::firstThreadMs)->firstThreadMs);
 }
 
 } // namespace bench

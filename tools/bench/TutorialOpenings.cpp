@@ -4,6 +4,7 @@
 #include "drive/Commands.h"
 #include "drive/InterfacePlayer.h"
 #include "drive/Script.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Window.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -196,7 +197,9 @@ std::vector<ScreenFigures> openTutorialScreens(Window& window, const ScreenChoic
     const std::vector<ScreenFigures> first = playThrough(window, lines, chosen, chosen.size() == all.size());
     std::vector<ScreenFigures> figures = playThrough(window, lines, chosen, false);
     for (ScreenFigures& screen : figures) {
-        screen.firstMs = std::ranges::find(first, screen.name, &ScreenFigures::name)->firstMs;
+        const ScreenFigures& firstPlay = *std::ranges::find(first, screen.name, &ScreenFigures::name);
+        screen.firstMs = firstPlay.firstMs;
+        screen.firstThreadMs = firstPlay.firstThreadMs;
         reportOpening(screen);
     }
     return figures;

@@ -1,5 +1,6 @@
 #include "base/Teardown.h"
 #include "bench/Measure.h"
+#include "bench/RealWindow.h"
 #include "bench/Suites.h"
 #include "drive/Script.h"
 #include "platform/window/Window.h"
@@ -10,6 +11,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    if (argc == 4 && argv[1] == bench::IN_WINDOW)
+        return bench::playInWindow(argv[2], argv[3]);
     const std::string_view wanted = argc > 1 ? argv[1] : "";
     const std::span<const bench::Suite> suites = bench::allSuites();
     if (argc > 2 || (!wanted.empty() && std::ranges::find(suites, wanted, &bench::Suite::name) == suites.end())) {

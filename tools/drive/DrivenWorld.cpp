@@ -93,7 +93,11 @@ DrivenWorld::~DrivenWorld() {
 }
 
 void DrivenWorld::prepare(localworld::StartState state, const std::string& scenario, const std::string& language) {
-    const localworld::PreparedAccount& account = mAccount = mWorld->prepare(state, scenario);
+    mAccount = mWorld->prepare(state, scenario);
+    rememberSignIn(mAccount, language);
+}
+
+void rememberSignIn(const localworld::PreparedAccount& account, const std::string& language) {
     const Ref<LocalStore> localData = LocalStore::open(LocalStore::LOCAL_DATA);
     if (!localData->has("language"))
         localData->set("language", language);

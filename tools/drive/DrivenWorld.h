@@ -7,6 +7,10 @@
 
 namespace drive {
 
+/// Leaves in the game's stores what a sign-in with the account would have left, in the language unless one is stored
+/// already: the next start offers to sign in with it, and its world as the one played last.
+void rememberSignIn(const localworld::PreparedAccount& account, const std::string& language);
+
 /// The local world of one run of the game, kept in step with the game's event loop: while the virtual clock stands
 /// still, `EventLoop::settle` returns only when every request and every line to the push server has been answered.
 class DrivenWorld {
