@@ -1,5 +1,6 @@
 #include "bench/Measure.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "drive/DrivenWorld.h"
 #include "drive/Driver.h"
 #include "localworld/Steering.h"
@@ -21,12 +22,12 @@
 namespace bench {
 namespace {
 
-constexpr int MAP_FRAMES = 61;
-constexpr int UPDATE_FRAMES = 121;
+const int MAP_FRAMES = repetitions(61, 15);
+const int UPDATE_FRAMES = repetitions(121, 31);
 /// Long enough for the air to fill with smoke.
 constexpr double WARM_UP_MS = 6000;
 constexpr int FLEET_COPIES = 10;
-constexpr int FLINGS = 8;
+const int FLINGS = repetitions(8, 4);
 constexpr int FRAMES_PER_FLING = 30;
 
 /// The game's own time for a frame; what the local world does for it happens before.

@@ -1,5 +1,7 @@
 #include "bench/Measure.h"
 
+#include "bench/Targets.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -111,6 +113,7 @@ double peakMemoryMb() {
 
 void report(std::string_view name, double value) {
     fmt::print("{} {:g}\n", name, std::round(value * 1000) / 1000);
+    noteFigure(name, value);
     std::fflush(stdout);
     closeCount(name);
 }

@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "bench/Measure.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -14,7 +15,7 @@
 namespace bench {
 namespace {
 
-constexpr int PLATFORM_FRAMES = 41;
+const int PLATFORM_FRAMES = repetitions(41, 11);
 constexpr int FLOOR_QUADS = 6;
 constexpr int SPRITES = 5000;
 constexpr int SPRITE_SIDE = 32;

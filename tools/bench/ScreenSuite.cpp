@@ -3,6 +3,7 @@
 #include "bench/Measure.h"
 #include "bench/Openings.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "drive/Commands.h"
 #include "drive/InterfacePlayer.h"
 #include "platform/window/InputEvents.h"
@@ -16,7 +17,7 @@
 namespace bench {
 namespace {
 
-constexpr int OPENINGS = 5;
+const int OPENINGS = repetitions(5, 3);
 /// Long enough for the map to settle after the start.
 constexpr double SETTLE_MS = 3000;
 

@@ -2,6 +2,7 @@
 #include "bench/Openings.h"
 #include "bench/RealWindow.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "drive/Driver.h"
 #include "drive/InterfacePlayer.h"
 #include "platform/gpu/GpuContext.h"
@@ -10,7 +11,7 @@
 namespace bench {
 namespace {
 
-constexpr int LAUNCHES = 5;
+const int LAUNCHES = repetitions(5, 3);
 constexpr double LAUNCH_LIMIT_MS = 5000;
 
 void drawUntilShown(drive::Driver& driver, Window& window, std::string_view element) {

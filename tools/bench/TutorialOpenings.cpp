@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "bench/Measure.h"
 #include "bench/Openings.h"
+#include "bench/Targets.h"
 #include "drive/Commands.h"
 #include "drive/InterfacePlayer.h"
 #include "drive/Script.h"
@@ -24,7 +25,7 @@
 namespace bench {
 namespace {
 
-constexpr int FIRST_LAUNCHES = 5;
+const int FIRST_LAUNCHES = repetitions(5, 3);
 /// The journey that plays the tutorial through as a player does, by following its arrow with real input.
 constexpr std::string_view JOURNEY = BENCH_TUTORIAL_JOURNEY;
 /// The tutorial's list of chapters, where a first launch enters it, and the first of them.

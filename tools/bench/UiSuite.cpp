@@ -2,6 +2,7 @@
 #include "base/Xml.h"
 #include "bench/Measure.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/window/Window.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int UI_ROWS = 50;
 /// Each is an element with an icon and a text; with the row and its ground that makes 35.
 constexpr int CELLS_PER_ROW = 11;
-constexpr int UI_ROUNDS = 31;
+const int UI_ROUNDS = repetitions(31, 11);
 
 std::string rowLibrary() {
     std::string cells;

@@ -2,6 +2,7 @@
 #include "bench/Measure.h"
 #include "bench/RealWindow.h"
 #include "bench/Suites.h"
+#include "bench/Targets.h"
 #include "drive/Script.h"
 #include "platform/window/Window.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         // The last figure of every run: the whole run's peak, after the tutorial and the game when all suites ran.
         bench::report("peak_rss_mb", bench::peakMemoryMb());
         drive::failOnLoggedErrors();
+        bench::printTargets(stderr);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zarventhal-bench: {}\n", error.what());
         return EXIT_FAILURE;
