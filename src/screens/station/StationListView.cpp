@@ -83,8 +83,8 @@ void StationListView::showBackground() {
 }
 
 void StationListView::embedLottery() {
+    // A second panel beside the list, its title bar level with the list's.
     mLottery = make<StationLotteryScreen>(true);
-    mLottery->setHalign("center");
     require("mMarkerLottery")->addChild(mLottery);
 }
 
@@ -181,6 +181,23 @@ void StationListView::openRow(StationListViewItem& row) {
         return;
     row.onItemClicked();
     mUpgradeScreen = row.getUpgradeScreen();
+    letLotteryWaitFor(mUpgradeScreen);
+}
+
+void StationListView::letLotteryWaitFor(const Ref<AbstractBuildingUpgradeScreen>& dialog) {
+    // A building's dialog opens in the middle of the map, where the ticket beside the list lies, so the ticket steps
+    // aside until the dialog is gone.
+    if (!mLottery || !dialog)
+        return;
+    // The holder, as the ticket shows itself once its layout is in.
+    const Ref<FXElement> holder = require("mMarkerLottery");
+    holder->setVisible(false);
+    for (const char* event : {SCREEN_CLOSED, SCREEN_DISPOSED})
+        registerEventListener(dialog, event, {this, [this, holder, shown = dialog.get()] {
+                                                  // Another row's dialog may have taken this one's place.
+                                                  if (mUpgradeScreen == shown)
+                                                      holder->setVisible(true);
+                                              }});
 }
 
 // Bonuses

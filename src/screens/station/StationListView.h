@@ -40,6 +40,7 @@ private:
     bool hasRoomForBonus(int buildingType) const;
     void collect(StationListViewItem& row);
     void openRow(StationListViewItem& row);
+    void letLotteryWaitFor(const Ref<AbstractBuildingUpgradeScreen>& dialog);
 
     std::string mUserID;
     int mUserStatus;

@@ -26,7 +26,8 @@ constexpr int REFRESH_AFTER_PURCHASE_MS = 500;
 constexpr int COMPLETE_COIN_SET = 3;
 /// Beside the station list the ticket is a card of this height, not a full column.
 constexpr double EMBEDDED_HEIGHT = 860;
-constexpr double EMBEDDED_TOP = 24;
+/// Without the close button the title starts where the panel's words do.
+constexpr double EMBEDDED_TITLE_LEFT = 24;
 /// The frame's button bar, which the card gives up while the bar is hidden.
 constexpr double FOOTER_HEIGHT = 120;
 
@@ -63,8 +64,8 @@ void StationLotteryScreen::onLoadComplete() {
     if (isEmbedded()) {
         kill(searchElementByName(STD_CLOSE_BUTTON_NAME));
         kill(searchElementByName(STD_BACK_BUTTON_NAME));
+        require("mTextTitle")->setPropertyAndInvalidate(PROPERTY_MARGIN_LEFT, EMBEDDED_TITLE_LEFT);
         setHeight(EMBEDDED_HEIGHT);
-        setY(EMBEDDED_TOP);
     } else {
         placeBelowStatusBar(*this);
     }
