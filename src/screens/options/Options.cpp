@@ -30,11 +30,6 @@ constexpr std::string_view PAGE_BUTTONS[] = {
     "mBtSitter", "mBtRedeemCode", "mBtTransferGold", "mBtCollectGold",
 };
 
-/// The text id that names a language, as "IDS_DE-DE" for "de-DE".
-std::string languageTextId(std::string_view code) {
-    return "IDS_" + toUpperAscii(code);
-}
-
 /// Shows a page's button selected while its page is open. The look is held by the button's selected flag rather than
 /// a fixed state, as a fixed button takes no taps and a tap on the open page's button opens it afresh.
 void markSelected(const Ref<FXButton>& button, bool selected) {
@@ -67,18 +62,11 @@ std::vector<Options::Page> Options::pages() {
 Options::Options(int screenToOpen)
     : mScreenMap(pages()), mScreenToOpen(screenToOpen),
       mOldLanguage(core()->optionsManager()->getOption(OptionTypes::LANGUAGE).toString()) {
-    std::vector<std::string> codes = core()->gameManager()->getSelectableLanguages();
-    // The game speaks both kinds of English, and the first launch offers both.
-    if (const auto british = std::ranges::find(codes, LanguageUtils::EN_GB);
-        british != codes.end() && std::ranges::find(codes, LanguageUtils::EN_US) == codes.end())
-        codes.insert(british + 1, LanguageUtils::EN_US);
-    for (const std::string& code : codes) {
+    // The same languages as at the first launch, whichever the world names.
+    for (const std::string_view code : LanguageUtils::SPOKEN) {
         if (code == mOldLanguage)
             mSelectedLanguage = int(mLanguageItems.size());
-        const std::string label = languageTextId(code);
-        // A code that the game has no name for is shown as it is.
-        mLanguageItems.push_back(Value::record(
-            {{"label", Locale::exists(label) ? label : code}, {"type", code}, {"isName", !Locale::exists(label)}}));
+        mLanguageItems.push_back(Value::record({{"label", LanguageUtils::nameTextId(code)}, {"type", code}}));
     }
     loadXML(sharedLayout("Options"));
 }
@@ -120,7 +108,7 @@ void Options::showLanguage() {
     Value language = core()->optionsManager()->getOption(OptionTypes::LANGUAGE);
     if (language.isNone() || language.toString().empty())
         language = LocalStore::open(LocalStore::LOCAL_DATA)->get("language");
-    const std::string label = languageTextId(language.toString());
+    const std::string label = LanguageUtils::nameTextId(language.toString());
     if (!language.isNone() && !language.toString().empty() && Locale::exists(label))
         require("mTextCity")->setText(label);
 }
@@ -202,7 +190,7 @@ void Options::onLanguageChosen(Event& event) {
     const std::string code = event.getParam()["type"].toString();
     if (code == mOldLanguage)
         return;
-    const std::string name = Locale::exists(languageTextId(code)) ? translate(languageTextId(code)) : code;
+    const std::string name = translate(LanguageUtils::nameTextId(code));
     const auto onOk = [this, code] {
         const Ref<OptionsManager> options = core()->optionsManager();
         options->setOption(OptionTypes::LANGUAGE, code);

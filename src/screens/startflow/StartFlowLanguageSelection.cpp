@@ -5,7 +5,6 @@
 #include "platform/services/DeviceLocale.h"
 #include "platform/text/Unicode.h"
 #include "screens/startflow/StartFlow.h"
-#include "screens/startflow/StartFlowConfig.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXTextInput.h"
@@ -21,7 +20,7 @@ StartFlowLanguageSelection::StartFlowLanguageSelection() {
 std::string StartFlowLanguageSelection::preselection(const std::string& deviceLanguage) {
     const std::string language = split(deviceLanguage, "-").front();
     if (!language.empty() && language != "en") {
-        for (const std::string_view code : StartFlowConfig::LANG) {
+        for (const std::string_view code : LanguageUtils::SPOKEN) {
             if (contains(code, language))
                 return std::string(code);
         }
@@ -32,8 +31,8 @@ std::string StartFlowLanguageSelection::preselection(const std::string& deviceLa
 void StartFlowLanguageSelection::onLoadComplete() {
     Screen::onLoadComplete();
     mPreselection = preselection(preferredLanguages().front());
-    for (const std::string_view code : StartFlowConfig::LANG)
-        mEntries.push_back({translate("IDS_" + toUpperAscii(code)), std::string(code)});
+    for (const std::string_view code : LanguageUtils::SPOKEN)
+        mEntries.push_back({translate(LanguageUtils::nameTextId(code)), std::string(code)});
     std::ranges::stable_sort(mEntries, {}, &Entry::label);
     fillList("");
 }
@@ -54,9 +53,7 @@ void StartFlowLanguageSelection::fillList(const std::string& searchText) {
         const Ref<FXElement> flag = row->require("mIconLeft");
         flag->setImage("Flags/" + std::to_string(LanguageUtils::getCountryIDByLanguage(code)));
         flag->setVisible(true);
-        // A language that the game does not speak yet says that the game then speaks English.
-        const bool isSpoken = std::ranges::find(StartFlowConfig::SPOKEN, code) != StartFlowConfig::SPOKEN.end();
-        row->setText(isSpoken ? label : translate("IDS_START_LANGUAGE_IN_ENGLISH", {label}));
+        row->setText(label);
         row->setData(code);
         row->setPressed(code == mPreselection);
         list->addRow(row);

@@ -65,6 +65,10 @@ int LanguageUtils::getCountryIDByLanguage(std::string_view lang) {
     return countryIn(COUNTRY_BY_LOCALE, lang);
 }
 
+std::string LanguageUtils::nameTextId(std::string_view code) {
+    return "IDS_" + toUpperAscii(code);
+}
+
 int LanguageUtils::getCountryIDbyCountryName(std::string_view name) {
     for (int country = 0; country < CountryIds::NUM_COUNTRIES; ++country) {
         const std::string textId = "IDS_COUNTRY_" + std::to_string(country);

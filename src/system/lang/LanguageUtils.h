@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ public:
     static constexpr const char* PTR_LANG = "ptr-PTR";
     static constexpr const char* EN_GB = "en-GB";
     static constexpr const char* EN_US = "en-US";
+    /// The languages that the game speaks, which the first launch and the options offer alike, in the order of their
+    /// names. Each is a column of the text tables; another language is one more.
+    static constexpr std::array<std::string_view, 3> SPOKEN = {"de-DE", "en-GB", "en-US"};
 
     struct Flag {
         int id = 0;
@@ -27,6 +31,8 @@ public:
     /// The locale name for a lower-case code: "fr" gives "fr-FR".
     static std::string getLanguageByCountry(std::string_view country);
     static int getCountryIDByLanguage(std::string_view lang);
+    /// The text id that names a language, as "IDS_DE-DE" for "de-DE".
+    static std::string nameTextId(std::string_view code);
     /// `name` must be in the current language.
     static int getCountryIDbyCountryName(std::string_view name);
 };

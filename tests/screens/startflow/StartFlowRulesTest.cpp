@@ -16,7 +16,8 @@ namespace {
 TEST(StartFlowRules, Languages) {
     EXPECT_EQ(StartFlowCtrl::chooseLanguage("fr-FR", {"en-GB"}), "fr-FR");
     EXPECT_EQ(StartFlowCtrl::chooseLanguage("", {"fr-CA", "en-GB"}), "de-DE");
-    for (const auto& [device, preselected] : {std::pair("en-US", "en-GB"), {"pt-BR", "pt-PT"}, {"zh-CN", "en-GB"}})
+    for (const auto& [device, preselected] :
+         {std::pair("en-US", "en-GB"), {"de-AT", "de-DE"}, {"pt-BR", "en-GB"}, {"zh-CN", "en-GB"}})
         EXPECT_EQ(StartFlowLanguageSelection::preselection(device), preselected);
     for (const auto& [locale, expected] : {std::pair("de-DE", "de portal-de"),
                                            {"en-US", "gb portal-gb"},
