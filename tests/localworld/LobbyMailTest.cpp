@@ -103,6 +103,8 @@ TEST_F(LobbyMailTest, AnInvitationIsMailedListedAndFollowsTheFriendIn) {
     ASSERT_EQ(invitations().size(), 1);
     EXPECT_EQ(invitations()[0]["status"], 0);
 
+    EXPECT_EQ(fault("mobile.createAccount", {"ida@example.org", "abc"}), LobbyFault::PASSWORD_TOO_SHORT);
+    EXPECT_EQ(invitations()[0]["status"], 0) << "no account, no registration";
     const std::string ida = lobby.call("mobile.createAccount", {"ida@example.org", PASSWORD}).toString();
     EXPECT_EQ(invitations()[0]["status"], 1);
     const Id idaPlayer = lobby.call("mobile.createAvatar", {"classic", Value::record(), ida}).toString();

@@ -35,5 +35,38 @@ TEST(Store, FindsWhatTransactionsKeptAndNothingThatTheyUndid) {
     EXPECT_EQ(Store(database, "notes").get<Jotting>("a").text, "kept again");
 }
 
+TEST(Store, ATransactionInsideAnotherStoresIsKeptOrUndoneWithIt) {
+    Database database{{}};
+    Store outer(database, "outer");
+    Store inner(database, "inner");
+    const auto onFile = [&](const char* scope, const std::string& key) {
+        return Store(database, scope).find<Jotting>(key) != nullptr;
+    };
+    EXPECT_THROW(outer.transaction([&] {
+        outer.edit<Jotting>("a").text = "undone";
+        inner.transaction([&] { inner.edit<Jotting>("b").text = "undone with the outer"; });
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(inner.find<Jotting>("b"), nullptr);
+    EXPECT_FALSE(onFile("inner", "b"));
+
+    outer.transaction([&] {
+        outer.edit<Jotting>("a").text = "kept";
+        EXPECT_THROW(inner.transaction([&] {
+            inner.edit<Jotting>("b").text = "undone alone";
+            throw std::runtime_error("refused");
+        }),
+                     std::runtime_error);
+        inner.transaction([&] { inner.edit<Jotting>("c").text = "kept"; });
+    });
+    EXPECT_EQ(outer.get<Jotting>("a").text, "kept");
+    EXPECT_EQ(inner.find<Jotting>("b"), nullptr);
+    EXPECT_EQ(inner.get<Jotting>("c").text, "kept");
+    EXPECT_TRUE(onFile("outer", "a"));
+    EXPECT_FALSE(onFile("inner", "b"));
+    EXPECT_TRUE(onFile("inner", "c"));
+}
+
 } // namespace
 } // namespace localworld

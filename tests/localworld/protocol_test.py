@@ -3,9 +3,12 @@ import base64
 import hashlib
 import http.client
 import http.cookiejar
+import itertools
 import json
+import os
 import pathlib
 import re
+import shutil
 import socket
 import subprocess
 import sys
@@ -17,7 +20,9 @@ import urllib.parse
 import urllib.request
 import xmlrpc.client
 
-PROGRAM = pathlib.Path(sys.argv.pop(1)) / "zarventhal-world"
+BUILD = pathlib.Path(sys.argv.pop(1))
+PROGRAM = BUILD / "zarventhal-world"
+KILLER = BUILD / "kill-at-log-write.so"
 CREDENTIALS = "kelvornpublishing:open-sesame"
 PASSWORD = "correct horse"
 NIL = "00000000-0000-0000-0000-000000000000"
@@ -28,11 +33,24 @@ class Refused(Exception):
 
 
 class Server:
-    def __init__(self, folder):
+    """With `kill_at_write`, the server is killed at that write to its database's log after `armed_by` exists."""
+
+    def __init__(self, folder, kill_at_write=None, armed_by=None):
+        environment = None
+        if kill_at_write:
+            environment = {
+                **os.environ,
+                "LD_PRELOAD": str(KILLER),
+                "ZARVENTHAL_KILL_AT_WRITE": str(kill_at_write),
+                "ZARVENTHAL_KILL_ARMED_BY": str(armed_by),
+                # The sanitizers' runtime would insist on being loaded first.
+                "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0",
+            }
         self.process = subprocess.Popen(
             [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1], "--chat-moderator", "Mia@example.org"],
             stdout=subprocess.PIPE,
             text=True,
+            env=environment,
         )
         self.url = self.process.stdout.readline().removeprefix("lobby ").strip()
         self.push_port = int(self.process.stdout.readline().removeprefix("push "))
@@ -45,13 +63,13 @@ class Server:
 
 
 class Player:
-    def __init__(self, server, session):
-        self.url = server.url + "/classic/web/rpc/flash.php"
+    def __init__(self, server, session, world="classic"):
+        self.url = f"{server.url}/{world}/web/rpc/flash.php"
         self.cookies = http.cookiejar.CookieJar()
         self.opener = urllib.request.build_opener(
             urllib.request.ProxyHandler({}), urllib.request.HTTPCookieProcessor(self.cookies)
         )
-        self.token = server.lobby.loginToGameWorld("classic", session)
+        self.token = server.lobby.loginToGameWorld(world, session)
         self.id = self.call("Account.isLoggedIn", self.token)
 
     def call(self, function, *parameters, digest=None, credentials=CREDENTIALS):
@@ -104,12 +122,15 @@ class ProtocolTest(unittest.TestCase):
         self.server = Server(self.folder)
         self.addCleanup(lambda: self.server.stop())
 
-    def new_player(self, name):
+    def new_player(self, name, world="classic"):
         lobby = self.server.lobby
-        session = lobby.createAccount(f"{name}@example.org", PASSWORD, "android", "device", "EN", "", None)
-        self.assert_fault(5301, lobby.loginToGameWorld, "classic", session)
-        lobby.createAvatar("classic", {}, session, "")
-        player = Player(self.server, session)
+        if world == "classic":
+            session = lobby.createAccount(f"{name}@example.org", PASSWORD, "android", "device", "EN", "", None)
+        else:
+            session = lobby.login(f"{name}@example.org", PASSWORD, "android", "device")
+        self.assert_fault(5301, lobby.loginToGameWorld, world, session)
+        lobby.createAvatar(world, {}, session, "")
+        player = Player(self.server, session, world)
         self.assertIsNone(player.call("Account.getAccount", player.id))
         player.call("Account.createAccount", name)
         self.assertIsNone(player.call("Depot.getPlayerInfo"))
@@ -117,8 +138,9 @@ class ProtocolTest(unittest.TestCase):
         player.call("Tutorial.cancelTutorial")
         return player
 
-    def sign_in(self, name):
-        return Player(self.server, self.server.lobby.login(f"{name}@example.org", PASSWORD, "android", "device"))
+    def sign_in(self, name, world="classic"):
+        session = self.server.lobby.login(f"{name}@example.org", PASSWORD, "android", "device")
+        return Player(self.server, session, world)
 
     def new_chat(self, user_id):
         chat = Chat(self.server, user_id)
@@ -273,6 +295,59 @@ class ProtocolTest(unittest.TestCase):
         self.assertIn(waggons[1], (acknowledged, acknowledged + 1))
         self.assertEqual(waggons[2], waggons[1])
         self.assertEqual(player.resources["0"], money - price * waggons[1])
+
+    def gold_of(self, name):
+        """The gold in the classic and speed worlds, and that uploaded from them."""
+        classic, speed = self.sign_in(name), self.sign_in(name, "speed")
+        uploaded = sum(upload["amount"] for upload in classic.call("Transfer.getOverview")["transfer"])
+        speed.call("Depot.getPlayerInfo")
+        return classic.resources["1"], speed.resources["1"], uploaded
+
+    def kill_at_each_write(self, name, world, function):
+        """Runs the function once for each write to the database's log that it makes, killing the server at that
+        write and checking what a restart finds; at last runs it to its end. Gives the kills' states."""
+        self.server.stop()
+        baseline = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())) / "saved"
+        shutil.copytree(self.folder, baseline)
+        armed = baseline.parent / "armed"
+        states = []
+        for write in itertools.count(1):
+            shutil.rmtree(self.folder)
+            shutil.copytree(baseline, self.folder)
+            armed.unlink(missing_ok=True)
+            self.server = Server(self.folder, kill_at_write=write, armed_by=armed)
+            player = self.sign_in(name, world)
+            armed.touch()
+            try:
+                player.call(function)
+            except (OSError, http.client.HTTPException):
+                self.assertEqual(self.server.process.wait(30), -9)
+                self.server = Server(self.folder)
+                states.append(self.gold_of(name))
+                self.server.stop()
+                continue
+            self.server.stop()
+            self.server = Server(self.folder)
+            return states
+
+    def test_a_kill_during_a_gold_transfer_neither_doubles_nor_loses_gold(self):
+        taken = 50
+        self.new_player("Anna").call("Payment.useCoupon", "GOLDRUSH")
+        self.new_player("Anna", "speed")
+        classic, speed, uploaded = before = self.gold_of("Anna")
+        self.assertEqual(uploaded, 0)
+        uploaded = (classic - taken, speed, taken)
+        collected = (classic - taken, speed + taken, 0)
+
+        states = self.kill_at_each_write("Anna", "classic", "Transfer.upload")
+        self.assertTrue(states)
+        self.assertLessEqual(set(states), {before, uploaded}, "the gold is in the world or uploaded, once")
+        self.assertEqual(self.gold_of("Anna"), uploaded)
+
+        states = self.kill_at_each_write("Anna", "speed", "Transfer.download")
+        self.assertTrue(states)
+        self.assertLessEqual(set(states), {uploaded, collected}, "the gold is uploaded or collected, once")
+        self.assertEqual(self.gold_of("Anna"), collected)
 
     def test_the_push_server_relays_chat_and_info_objects(self):
         anna, ben = self.new_player("Anna"), self.new_player("Ben")

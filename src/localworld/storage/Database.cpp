@@ -79,13 +79,49 @@ void Database::erase(std::string_view kind, std::string_view key) {
 }
 
 void Database::atomically(const std::function<void()>& changes) {
+    if (mDepth > 0)
+        return nested(changes);
     execute("BEGIN EXCLUSIVE");
+    mDepth = 1;
     try {
         changes();
         execute("COMMIT");
     } catch (...) {
+        mDepth = 0;
         sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        runUndos(0);
         throw;
+    }
+    mDepth = 0;
+    mUndos.clear();
+}
+
+void Database::nested(const std::function<void()>& changes) {
+    const size_t undosBefore = mUndos.size();
+    execute("SAVEPOINT nested");
+    ++mDepth;
+    try {
+        changes();
+    } catch (...) {
+        --mDepth;
+        sqlite3_exec(mConnection.get(), "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr, nullptr);
+        runUndos(undosBefore);
+        throw;
+    }
+    --mDepth;
+    execute("RELEASE nested");
+}
+
+void Database::onUndo(std::function<void()> undo) {
+    if (mDepth > 0)
+        mUndos.push_back(std::move(undo));
+}
+
+void Database::runUndos(size_t from) {
+    while (mUndos.size() > from) {
+        const std::function<void()> undo = std::move(mUndos.back());
+        mUndos.pop_back();
+        undo();
     }
 }
 

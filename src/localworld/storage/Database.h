@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,8 +35,15 @@ public:
     void write(std::string_view kind, std::string_view key, std::string_view data);
     void erase(std::string_view kind, std::string_view key);
 
-    /// Everything that `changes` writes reaches the file, or nothing does.
+    /// Everything that `changes` writes reaches the file, or nothing does. Called inside another, it is part of the
+    /// outer one: what it wrote reaches the file only with the outer one, and when it throws, only its own writes are
+    /// undone.
     void atomically(const std::function<void()>& changes);
+    /// Whether `atomically` is running.
+    bool inTransaction() const { return mDepth > 0; }
+    /// Called once, after the file is as it was, should the running transaction be undone; nothing happens when it
+    /// succeeds. For those who keep a copy of what it wrote in memory.
+    void onUndo(std::function<void()> undo);
 
     [[noreturn]] void failDamaged(std::string_view detail) const;
 
@@ -47,6 +55,9 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
     void checkFile();
+    /// Runs `changes` inside the running transaction, undoing its own writes when it throws.
+    void nested(const std::function<void()>& changes);
+    void runUndos(size_t from);
     Statement prepare(const char* sql);
     /// Runs a statement to its end and gives the first column of its first row.
     std::string execute(const char* sql);
@@ -59,6 +70,9 @@ private:
     Statement mSelectOne;
     Statement mReplace;
     Statement mDelete;
+    int mDepth = 0;
+    /// Of the running transaction, oldest first.
+    std::vector<std::function<void()>> mUndos;
 };
 
 } // namespace localworld

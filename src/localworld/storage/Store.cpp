@@ -36,12 +36,15 @@ Value Store::parse(const AnyTable& table, std::string_view data) const {
 
 void Store::transaction(const std::function<void()>& changes) {
     try {
-        changes();
-        commit();
+        mDatabase.atomically([&] {
+            changes();
+            save();
+        });
     } catch (...) {
         rollBack();
         throw;
     }
+    settle();
 }
 
 std::vector<AnyTable*> Store::changedTables() const {
@@ -53,34 +56,48 @@ std::vector<AnyTable*> Store::changedTables() const {
     return tables;
 }
 
-void Store::commit() {
-    const std::vector<AnyTable*> tables = changedTables();
-    if (tables.empty())
-        return;
-    mDatabase.atomically([&] {
-        for (const AnyTable* table : tables) {
-            for (const std::string& key : table->changed) {
-                if (const Value stored = table->save(key); stored.isAbsent()) {
-                    mDatabase.erase(table->kind, key);
-                } else {
-                    mDatabase.write(table->kind, key, toJson(stored));
-                }
+void Store::save() {
+    for (const AnyTable* table : changedTables()) {
+        for (const std::string& key : table->changed) {
+            if (const Value stored = table->save(key); stored.isAbsent()) {
+                mDatabase.erase(table->kind, key);
+            } else {
+                mDatabase.write(table->kind, key, toJson(stored));
             }
         }
-    });
-    for (AnyTable* table : tables)
+    }
+}
+
+void Store::settle() {
+    std::vector<std::pair<AnyTable*, std::vector<std::string>>> saved;
+    for (AnyTable* table : changedTables()) {
+        if (mDatabase.inTransaction())
+            saved.emplace_back(table, std::vector<std::string>(table->changed.begin(), table->changed.end()));
         table->changed.clear();
+    }
+    // Inside another store's transaction, what was saved may still be undone with it.
+    if (!saved.empty()) {
+        mDatabase.onUndo([this, saved = std::move(saved)] {
+            for (const auto& [table, keys] : saved) {
+                for (const std::string& key : keys)
+                    reload(*table, key);
+            }
+        });
+    }
 }
 
 void Store::rollBack() {
-    // The database still holds the state from before the transaction.
+    // The database holds the state from before the transaction again.
     for (AnyTable* table : changedTables()) {
-        for (const std::string& key : table->changed) {
-            const std::optional<std::string> data = mDatabase.read(table->kind, key);
-            table->restore(key, data ? parse(*table, *data) : Value());
-        }
+        for (const std::string& key : table->changed)
+            reload(*table, key);
         table->changed.clear();
     }
+}
+
+void Store::reload(AnyTable& table, const std::string& key) {
+    const std::optional<std::string> data = mDatabase.read(table.kind, key);
+    table.restore(key, data ? parse(table, *data) : Value());
 }
 
 } // namespace localworld

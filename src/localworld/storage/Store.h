@@ -52,7 +52,9 @@ public:
         return found;
     }
 
-    /// Saves what `changes` did, or undoes all of it and passes its exception on. Transactions do not nest.
+    /// Saves what `changes` did, or undoes all of it and passes its exception on. Inside a transaction of another
+    /// store of the same database, it is part of that one: a kill before that one ends leaves nothing of it, and when
+    /// that one is undone, so is this. Transactions of the same store do not nest.
     void transaction(const std::function<void()>& changes);
 
 private:
@@ -67,8 +69,13 @@ private:
     void open(size_t slot, const char* name, std::unique_ptr<AnyTable> table);
     Value parse(const AnyTable& table, std::string_view data) const;
     std::vector<AnyTable*> changedTables() const;
-    void commit();
+    /// Writes the changed records into the database's running transaction.
+    void save();
+    /// Forgets which records the transaction touched, once the database has taken them.
+    void settle();
     void rollBack();
+    /// Reads the record back from the database.
+    void reload(AnyTable& table, const std::string& key);
 
     Database& mDatabase;
     std::string mScope;

@@ -19,7 +19,7 @@ class Accounts : public Store {
 public:
     explicit Accounts(Database& database) : Store(database, "accounts") {}
 
-    /// Records the owner of a player, in a transaction of its own.
+    /// Records the owner of a player, in a transaction of its own or as part of the one running.
     void setOwner(const World& world, const Id& playerId, const Id& account);
     /// The lobby account of the player; a player whom no account has entered stands for itself.
     Id ownerOf(const World& world, const Id& playerId);

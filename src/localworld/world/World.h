@@ -37,8 +37,8 @@ public:
     ~World();
 
     const WorldKind& kind() const { return mKind; }
-    /// What the lobby's accounts hold beyond each world. A store of its own, which the world's transactions do not
-    /// cover.
+    /// What the lobby's accounts hold beyond each world. A store of its own, whose transactions inside one of the
+    /// world's are part of it.
     Accounts& accounts() { return *mAccounts; }
     void setAccounts(Accounts& accounts) { mAccounts = &accounts; }
     const Balancing& balancing() const;
