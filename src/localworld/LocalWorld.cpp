@@ -73,7 +73,7 @@ struct LocalWorld::Parts {
     std::string baseUrl = fmt::format("http://127.0.0.1:{}", httpPort);
     Lobby lobby{database, worlds, options, baseUrl};
     PlatformStore store{database, options.storeSigningKey};
-    ReceiptService receipts{worlds, baseUrl, store.publicKey(), options.receiptUser, options.receiptPassword};
+    ReceiptService receipts{worlds, baseUrl, store, options.receiptUser, options.receiptPassword};
 };
 
 HttpReply LocalWorld::Parts::route(const HttpRequest& request) {

@@ -43,7 +43,7 @@ protected:
     }
 
     PlatformStore store{database};
-    ReceiptService receipts{worlds, LOBBY, store.publicKey(), "shop", "secret"};
+    ReceiptService receipts{worlds, LOBBY, store, "shop", "secret"};
 };
 
 TEST_F(ShopTest, APurchaseIsBookedOnceWithTheFirstPurchaseReward) {
@@ -122,6 +122,40 @@ TEST_F(ShopTest, ARefundTakesBackWhatIsLeftOfTheGold) {
     EXPECT_EQ(book(purchase, appData(9.99))["status"], REFUNDED_ORDER);
     store.setRefundListener({});
     EXPECT_FALSE(store.refundNewest()) << "nothing else to refund";
+}
+
+TEST_F(ShopTest, APurchaseRefundedBeforeItsReceiptCameIsNeverBooked) {
+    const int gold = amount(ResourceTypes::PAYMENT);
+    const Value purchase = buy("gold.00550")["purchase"];
+    ASSERT_TRUE(store.refundNewest());
+    const Value answer = book(purchase, appData());
+    EXPECT_EQ(answer["status"], REFUNDED_ORDER);
+    EXPECT_FALSE(answer["exception"].toString().empty());
+    EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold);
+    EXPECT_FALSE(hasBoughtGold(world, playerId));
+}
+
+TEST_F(ShopTest, ARefundStandsOnlyWithTheGoldThatItTakesBack) {
+    const Value purchase = buy("gold.00550")["purchase"];
+    book(purchase, appData());
+    const int gold = amount(ResourceTypes::PAYMENT);
+    store.setRefundListener([](const std::string&) { throw std::runtime_error("the world cannot be reached"); });
+    EXPECT_THROW(store.refundNewest(), std::runtime_error);
+    const std::string orderId = purchase["orderId"].toString();
+    EXPECT_FALSE(store.isRefunded(orderId));
+    EXPECT_FALSE(PlatformStore(database, store.signingKey()).isRefunded(orderId)) << "nor in the saved game";
+    EXPECT_EQ(amount(ResourceTypes::PAYMENT), gold);
+}
+
+TEST_F(ShopTest, BoughtGoldStaysInItsWorldForAWeek) {
+    book(buy("gold.00550")["purchase"], appData());
+    EXPECT_EQ(call("Transfer.getOverview")["lastPayment"], 0);
+    EXPECT_EQ(refusal("Transfer.upload"), Refusal::NOT_POSSIBLE);
+    skip(7 * DAY - SECOND);
+    EXPECT_EQ(refusal("Transfer.upload"), Refusal::NOT_POSSIBLE);
+    skip(SECOND);
+    call("Transfer.upload");
+    EXPECT_EQ(amount(ResourceTypes::PAYMENT), amount(ResourceTypes::PLAY_PAYMENT));
 }
 
 TEST_F(ShopTest, TheServiceAdmitsOnlyItsCredentials) {

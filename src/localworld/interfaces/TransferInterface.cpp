@@ -1,5 +1,6 @@
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "localworld/game/Call.h"
+#include "localworld/shop/GoldBuyers.h"
 #include "localworld/world/Accounts.h"
 #include "localworld/world/Ledger.h"
 #include "localworld/world/Worlds.h"
@@ -45,7 +46,6 @@ int transferableGold(World& world, const Id& playerId) {
                            amountOf(world, playerId, ResourceTypes::PLAY_PAYMENT));
 }
 
-/// The uploads' store is outside the call's transaction: what refuses must come before it is touched.
 void refuseSitters(World& world, const Call& call) {
     require(world.get<Session>(call.sessionKey()).sittingFor.empty(), "a sitter may take no gold along",
             Refusal::FORBIDDEN);
@@ -60,6 +60,10 @@ Value uploadRecord(const std::string& country, int amount, int premiumSeconds) {
 }
 
 } // namespace
+
+ON_EVENT(GoldBooked, lockBoughtGold) {
+    world.edit<GoldPurchase>(event.playerId).lastAt = world.now();
+}
 
 ON_EVENT(PlayerSettled, seedGoldPurchase) {
     if (event.player.isRival())
@@ -98,6 +102,7 @@ SERVER_FUNCTION(Transfer, upload) {
     const int premium = plus == accounts.end() ? 0 : world.secondsLeft(plus->second);
     world.edit<Player>(playerId).premiumUntil.erase(PaymentAccountTypes::PLUS);
 
+    // The account's store shares the call's transaction: both keep the gold, or neither does.
     Accounts& shared = world.accounts();
     const std::string key = shared.ownerOf(world, playerId) + "/" + world.newId();
     shared.transaction([&] { shared.edit<AccountGold>(key) = {world.kind().country, gold, premium}; });

@@ -19,6 +19,12 @@ struct GoldBuyer {
     STORED(GoldBuyer, announced)
 };
 
+/// Raised when the receipt service has booked a purchase of gold for the player, in the booking's transaction.
+struct GoldBooked {
+    Id playerId;
+    int credit = 0;
+};
+
 /// The engine skin that the first purchase of gold brings.
 inline constexpr int FIRST_PURCHASE_SKIN = 110199;
 

@@ -173,10 +173,17 @@ bool PlatformStore::refundNewest() {
     }
     if (newest.empty())
         return false;
-    mStore.transaction([&] { mStore.edit<StoreOrder>(newest).state = StoreOrder::REFUNDED; });
-    if (mOnRefund)
-        mOnRefund(newest);
+    mStore.transaction([&] {
+        mStore.edit<StoreOrder>(newest).state = StoreOrder::REFUNDED;
+        if (mOnRefund)
+            mOnRefund(newest);
+    });
     return true;
+}
+
+bool PlatformStore::isRefunded(const std::string& orderId) {
+    const StoreOrder* order = mStore.find<StoreOrder>(orderId);
+    return order && order->state == StoreOrder::REFUNDED;
 }
 
 /// The signed text is what the receipt service reads; the other members repeat it for the game.

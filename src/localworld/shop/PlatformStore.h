@@ -47,8 +47,11 @@ public:
     /// carries the store's error code as "error".
     Value call(const std::string& action, const Value& request);
 
-    /// Refunds the newest purchase that was not refunded yet, consumed or not. False when there is none.
+    /// Refunds the newest purchase that was not refunded yet, consumed or not, in one transaction with what the
+    /// listener does. False when there is none.
     bool refundNewest();
+    /// Whether the store has refunded the order.
+    bool isRefunded(const std::string& orderId);
     void setRefundListener(RefundListener listener) { mOnRefund = std::move(listener); }
 
     /// The signed text of a purchase, and its signature; for tests.

@@ -37,9 +37,9 @@ Value answer(int status, const std::string& orderId = {}, std::string_view excep
 
 } // namespace
 
-ReceiptService::ReceiptService(Worlds& worlds, std::string lobbyUrl, std::string storeKey, std::string user,
+ReceiptService::ReceiptService(Worlds& worlds, std::string lobbyUrl, PlatformStore& store, std::string user,
                                std::string password)
-    : mWorlds(worlds), mLobbyHost(withoutScheme(lobbyUrl)), mStoreKey(std::move(storeKey)),
+    : mWorlds(worlds), mStore(store), mLobbyHost(withoutScheme(lobbyUrl)), mStoreKey(store.publicKey()),
       mCredentials("Basic " + base64Encode(user + ":" + password)) {}
 
 bool ReceiptService::admits(std::string_view authorization) const {
@@ -97,10 +97,11 @@ Value ReceiptService::setReceipt(const ValueList& parameters) {
         (*appData)["currency"].toString() != STORE_CURRENCY)
         return answer(WRONG_PRICE, orderId, "The price paid is not the price of the package.");
 
+    // A refund may come before the receipt, while the game is away.
+    if (mStore.isRefunded(orderId))
+        return answer(REFUNDED_ORDER, orderId, "The store has refunded this purchase.");
     if (World* booked = bookingWorld(orderId)) {
         const BookedOrder& order = *booked->find<BookedOrder>(orderId);
-        if (order.refunded)
-            return answer(REFUNDED_ORDER, orderId, "The store has refunded this purchase.");
         if (booked != world || order.avatarId != avatarId)
             return answer(BOOKED_ELSEWHERE, orderId, "This purchase is booked for another avatar.");
         return answer(BOOKED, orderId);
@@ -110,6 +111,7 @@ Value ReceiptService::setReceipt(const ValueList& parameters) {
         world->edit<BookedOrder>(orderId) = {avatarId, package->credit, false};
         grant(*world, avatarId, ResourceTypes::PAYMENT, package->credit);
         rewardFirstPurchase(*world, avatarId);
+        world->raise(GoldBooked{avatarId, package->credit});
     });
     return answer(BOOKED, orderId);
 }

@@ -6,6 +6,7 @@
 
 namespace localworld {
 
+class PlatformStore;
 class Worlds;
 class World;
 
@@ -30,12 +31,13 @@ enum ReceiptStatus {
 };
 
 /// Stands in for the maker's payment-receipt service, the only one that credits bought gold: it lists the gold
-/// packages, checks each receipt of the store (signature, product, price, world), books an order once, and takes the
-/// gold back when the store refunds it. It speaks XML-RPC and demands its Basic credentials.
+/// packages, checks each receipt of the store (signature, product, price, world), asks the store whether the order
+/// is refunded, books an order once, and takes the gold back when the store refunds it. It speaks XML-RPC and demands
+/// its Basic credentials.
 class ReceiptService {
 public:
-    /// `lobbyUrl` is the base of the worlds' addresses; `storeKey` the store's public key.
-    ReceiptService(Worlds& worlds, std::string lobbyUrl, std::string storeKey, std::string user, std::string password);
+    /// `lobbyUrl` is the base of the worlds' addresses; the store signs the receipts and knows their refunds.
+    ReceiptService(Worlds& worlds, std::string lobbyUrl, PlatformStore& store, std::string user, std::string password);
 
     /// Whether an HTTP Authorization header carries the service's credentials.
     bool admits(std::string_view authorization) const;
@@ -53,6 +55,7 @@ private:
     World* bookingWorld(const std::string& orderId);
 
     Worlds& mWorlds;
+    PlatformStore& mStore;
     std::string mLobbyHost;
     std::string mStoreKey;
     std::string mCredentials;
