@@ -1,7 +1,9 @@
 #include "localworld/push/RivalChat.h"
 
+#include "base/Text.h"
 #include "localworld/world/Associations.h"
 #include "localworld/world/Players.h"
+#include "localworld/world/Rivals.h"
 #include "support/localworld/WorldTest.h"
 
 #include <algorithm>
@@ -51,6 +53,31 @@ TEST_F(RivalChatTest, SmallTalkGreetsFirstThenNeverRepeatsWithinARoundAndDiffers
     const std::vector<std::string> elsewhere = smallTalk(other, 30);
     EXPECT_EQ(elsewhere.front(), said.front());
     EXPECT_NE(elsewhere, said);
+}
+
+TEST_F(RivalChatTest, TheRivalWhomAPlayerNamesInAChannelAnswers) {
+    std::vector<Id> online;
+    for (const auto& [id, player] : world.all<Player>()) {
+        if (isRivalOnline(player))
+            online.push_back(id);
+    }
+    ASSERT_GE(online.size(), 2);
+    const std::string ada = world.get<Player>(online[0]).name;
+    const std::string basil = world.get<Player>(online[1]).name;
+    const std::string basilFirst = basil.substr(0, basil.find(' '));
+    const auto answerer = [&](const std::string& said) {
+        world.transaction([&] { prepareRivalAnswer(world, "_world", {playerId, said, world.now()}); });
+        skip(5 * SECOND);
+        std::vector<RivalLine> lines;
+        world.transaction([&] { lines = takeRivalLines(world); });
+        return lines.empty() || lines.front().receiver != "_world" ? Id() : lines.front().line.sender;
+    };
+    // The same rival twice in a row, where the turn would pass to another.
+    EXPECT_EQ(answerer("Good evening, " + basilFirst + "!"), online[1]);
+    EXPECT_EQ(answerer("@" + toUpperAscii(basil) + " how are your lines?"), online[1]);
+    EXPECT_EQ(answerer(basilFirst + " and " + ada + ", shall we race?"), online[1]) << "the one named first";
+    EXPECT_EQ(answerer("Thanks, " + ada), online[0]);
+    EXPECT_FALSE(answerer("Anybody there?").empty()) << "a line that names nobody is answered in turn";
 }
 
 } // namespace

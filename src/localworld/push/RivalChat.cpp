@@ -5,6 +5,8 @@
 #include "localworld/world/Rivals.h"
 #include "localworld/world/Trains.h"
 
+#include <cctype>
+
 namespace localworld {
 
 namespace {
@@ -143,14 +145,49 @@ struct RivalChat {
     STORED(RivalChat, smallTalkCount, answerCount, nextSmallTalk, answers, talkToCome)
 };
 
-/// Empty when no rival who is online belongs there.
-Id speakerFor(World& world, const std::string& receiver, int turn) {
+bool isWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// Where the name first stands in the text as words of their own, ignoring case; npos when it does not.
+std::size_t findName(const std::string& text, const std::string& name) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !isWordCharacter(text[at - 1])) && (end == text.size() || !isWordCharacter(text[end])))
+            return at;
+    }
+    return std::string::npos;
+}
+
+/// The speaker whom the line turns to by full or first name, the one named first; empty when it names none.
+Id addressedIn(World& world, const std::vector<Id>& speakers, std::string_view line) {
+    const std::string text = toLowerAscii(line);
+    Id addressed;
+    std::size_t earliest = std::string::npos;
+    for (const Id& speaker : speakers) {
+        const std::string name = toLowerAscii(world.get<Player>(speaker).name);
+        std::size_t at = findName(text, name);
+        if (at == std::string::npos)
+            at = findName(text, name.substr(0, name.find(' ')));
+        if (at < earliest) {
+            earliest = at;
+            addressed = speaker;
+        }
+    }
+    return addressed;
+}
+
+/// Empty when no rival who is online belongs there. In a channel the rival whom the heard line names speaks, and
+/// otherwise the one whose turn it is.
+Id speakerFor(World& world, const std::string& receiver, int turn, std::string_view heard = {}) {
     const bool isPrivate = world.find<Player>(receiver) != nullptr;
     std::vector<Id> speakers;
     for (const auto& [id, player] : world.all<Player>()) {
         if (isRivalOnline(player) && (isPrivate ? id == receiver : mayUseChannel(world, id, receiver)))
             speakers.push_back(id);
     }
+    if (const Id addressed = addressedIn(world, speakers, heard); !addressed.empty())
+        return addressed;
     return speakers.empty() ? Id() : speakers[turn % speakers.size()];
 }
 
@@ -225,7 +262,7 @@ bool isAnswerDue(World& world) {
 
 void prepareRivalAnswer(World& world, const std::string& receiver, const ChatLine& heard) {
     RivalChat& chat = world.edit<RivalChat>();
-    const Id speaker = speakerFor(world, receiver, chat.answerCount + 1);
+    const Id speaker = speakerFor(world, receiver, chat.answerCount + 1, heard.text);
     const std::string answerTo = speaker == receiver ? heard.sender : receiver;
     if (speaker.empty() || std::ranges::count(chat.answers, answerTo, &RivalLine::receiver) > 0)
         return;
