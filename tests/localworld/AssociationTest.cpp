@@ -8,6 +8,8 @@
 #include "localworld/world/Workers.h"
 #include "support/localworld/WorldTest.h"
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace localworld {
@@ -78,18 +80,42 @@ TEST_F(Applying, AFullAssociationRefusesWithItsOwnError) {
     }
 }
 
-TEST_F(Applying, ClosingAnAssociationTakesItsRelationsAndWorkersAlong) {
+TEST_F(Applying, ClosingAnAssociationTakesItsRelationsWorkersAndInvitationsAlong) {
     const Id town = world.get<Player>(playerId).homeTown;
     const Id own = call("Corporation.found", {"Iron Hills", "", 1, 0, 0, 0, 0, 0, town, "0"}).toString();
     const Id other = world.all<Association>().begin()->first == own ? std::next(world.all<Association>().begin())->first
                                                                     : world.all<Association>().begin()->first;
     call("Corporation.setRelationship", {other, CorporationRelationships::Friend});
     arrange([&] { world.edit<Workforce>(own).workers.push_back({.id = 1, .type = 1, .leavesAt = world.now() + DAY}); });
+    call("Corporation.invite", {leaderOf(world, other)});
+    const auto invitationsOf = [&](const Id& associationId) {
+        return std::ranges::count(world.all<Invitation>() | std::views::values, associationId,
+                                  &Invitation::associationId);
+    };
+    EXPECT_EQ(invitationsOf(own), 1);
     EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 1u);
     call("Corporation.leave");
     EXPECT_FALSE(world.find<Association>(own));
     EXPECT_FALSE(world.find<Workforce>(own));
+    EXPECT_EQ(invitationsOf(own), 0);
     EXPECT_EQ(call("Corporation.getRelationships", {other})["friendByOthers"].size(), 0u);
+}
+
+TEST_F(Applying, ARivalChairInvitesAFreeAgentWhomTheInvitationLetsIn) {
+    skip(13 * HOUR);
+    call("GUI.get");
+    const auto invitation = std::ranges::find_if(world.all<Invitation>(),
+                                                 [&](const auto& entry) { return entry.second.playerId == playerId; });
+    ASSERT_NE(invitation, world.all<Invitation>().end()) << "no rival invited the free agent";
+    const Id invitationId = invitation->first;
+    const Id associationId = invitation->second.associationId;
+    const Value news = call("GUI.getUnread")["messages"]["messages"];
+    EXPECT_TRUE(std::ranges::any_of(news.items(), [&](const Value& mail) { return mail["ID"] == invitationId; }))
+        << "the invitation comes by mail";
+    EXPECT_EQ(call("Corporation.accept", {invitationId})["ID"], associationId);
+    EXPECT_EQ(world.get<Membership>(playerId).title, CorporationTitles::MEMBER);
+    EXPECT_EQ(world.get<Membership>(playerId).associationId, associationId);
+    EXPECT_NE(refusal("Corporation.accept", {invitationId}), -1) << "an invitation is used once";
 }
 
 TEST_F(Applying, ARivalWithoutAnAssociationAppliesToANewOneAndSaysSo) {

@@ -22,14 +22,6 @@ constexpr Time RIVAL_ANSWER_DELAY = 20 * SECOND;
 /// How long after a player founds an association a rival without one applies to it.
 constexpr Time RIVAL_APPLICATION_DELAY = 45 * SECOND;
 
-/// Stored under its id.
-struct Invitation {
-    Id playerId;
-    Id associationId;
-
-    STORED(Invitation, playerId, associationId)
-};
-
 /// An association's choice of friend or rival, stored under `relationKey`.
 struct Relation {
     Id from;

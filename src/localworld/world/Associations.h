@@ -44,6 +44,15 @@ struct Membership {
     STORED(Membership, associationId, title, joinedAt)
 };
 
+/// Of a player into an association, stored under its id until the player accepts or declines it, or the association
+/// closes.
+struct Invitation {
+    Id playerId;
+    Id associationId;
+
+    STORED(Invitation, playerId, associationId)
+};
+
 /// For the mail to deliver; accepting or declining names the invitation's id.
 struct InvitationSent {
     const Id& from;
