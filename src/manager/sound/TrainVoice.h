@@ -15,6 +15,8 @@ struct TrainVoice final : Object {
     bool isIdle = false;
     /// Its engine loop, from `playTrainLoop`; null while it makes no sound.
     Ref<SoundChannel> channel;
+    /// The mixer that counts it among the trains that report their place; null before its first report.
+    const void* listedBy = nullptr;
 
     /// Steam, heavier or modern: 1 to 3.
     int engineSound() const { return era / 2 + 1; }

@@ -70,6 +70,10 @@ void ZarventhalSoundSystem::dispose() {
     kill(mMusic);
     for (TrainCluster& cluster : mClusters)
         stopChannel(cluster.channel);
+    for (const Weak<TrainVoice>& train : mTrainLocations) {
+        if (const Ref<TrainVoice> voice = train.lock(); voice && voice->listedBy == this)
+            voice->listedBy = nullptr;
+    }
     mTrainLocations.clear();
     RootObject::dispose();
 }
@@ -185,7 +189,9 @@ double ZarventhalSoundSystem::duck() const {
 double ZarventhalSoundSystem::trainPosition(Point onStage, const Ref<TrainVoice>& train, bool isReport) {
     if (!isReport)
         return duck();
-    if (std::ranges::find(mTrainLocations, train.get(), &Weak<TrainVoice>::get) == mTrainLocations.end())
+    // Every train reports its place in every frame: a search of the list for each would grow with the square of the
+    // fleet.
+    if (std::exchange(train->listedBy, this) != this)
         mTrainLocations.emplace_back(train);
     if (train->channel) {
         constexpr double FAINTEST = 0.01;
@@ -200,6 +206,8 @@ double ZarventhalSoundSystem::trainPosition(Point onStage, const Ref<TrainVoice>
 }
 
 void ZarventhalSoundSystem::removeTrainPosition(const Ref<TrainVoice>& train) {
+    if (train->listedBy == this)
+        train->listedBy = nullptr;
     std::erase_if(mTrainLocations, [&](const Weak<TrainVoice>& known) { return !known || known.lock() == train; });
 }
 

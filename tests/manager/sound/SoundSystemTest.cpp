@@ -103,6 +103,25 @@ TEST_F(SoundSystem, GroupLoopsTakeOverFromManyTrainsAndEndAgain) {
     EXPECT_EQ(SoundMixer::instance()->playingCount(), 29);
 }
 
+TEST_F(SoundSystem, ATrainIsCountedOnceHoweverOftenItReportsAndAgainAfterItLeaves) {
+    while (trains.size() < 25)
+        addTrain(onStage(0.5, 0.5));
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const Ref<TrainVoice>& train : trains)
+            mixer->trainPosition(onStage(0.5, 0.5), train);
+    }
+    for (int leaving = 0; leaving < 4; ++leaving) {
+        mixer->removeTrainPosition(trains[leaving]);
+        mixer->trainPosition(onStage(0.5, 0.5), trains[leaving]);
+    }
+    tick(3);
+    EXPECT_EQ(mixer->multiTrainVolume(), 0);
+    while (trains.size() < 29)
+        addTrain(onStage(0.5, 0.5));
+    tick(10);
+    EXPECT_DOUBLE_EQ(mixer->trainPosition({}, trains[0], false), 0.6);
+}
+
 TEST_F(SoundSystem, TheBackgroundSilencesAllButWantedWarnings) {
     sounds->setAlwaysWarn(true);
     const Ref<SoundChannel> engine = addTrain(onStage(0.5, 0.5))->channel;
