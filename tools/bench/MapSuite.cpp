@@ -1,3 +1,5 @@
+#include "base/GUIDUtil.h"
+#include "base/Random.h"
 #include "bench/Measure.h"
 #include "bench/Suites.h"
 #include "bench/Targets.h"
@@ -10,12 +12,15 @@
 #include "platform/gpu/GpuContext.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
+#include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/Pathfinder.h"
+#include "region/tracks/TrackManager.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -26,7 +31,6 @@ const int MAP_FRAMES = repetitions(61, 15);
 const int UPDATE_FRAMES = repetitions(121, 31);
 /// Long enough for the air to fill with smoke.
 constexpr double WARM_UP_MS = 6000;
-constexpr int FLEET_COPIES = 10;
 const int FLINGS = repetitions(8, 4);
 constexpr int FRAMES_PER_FLING = 30;
 
@@ -82,26 +86,136 @@ double longestRouteUs() {
            });
 }
 
-/// Has the server report each of the player's trains several times, under new ids.
-void multiplyFleet(drive::Driver& driver) {
+/// The player's fleets of the growth figures: the veteran's own trains, then more on routes of their own.
+constexpr int FLEETS[] = {25, 250, 1000};
+/// The location maps of the route figures, in locations: a square grid of each size.
+constexpr int ROUTE_MAP_SIZES[] = {1'000, 10'000, 100'000};
+
+/// Every location of the map that a track can join: the cities, then the factories.
+std::vector<std::string> locations() {
+    std::vector<std::string> ids;
+    for (const auto& [id, city] : core()->objectManager()->getCities())
+        ids.push_back(id);
+    for (const auto& [id, factory] : core()->objectManager()->getFactories())
+        ids.push_back(id);
+    return ids;
+}
+
+/// Has the server report every track of the map as the player's, so that a train may run between any two places.
+void ownEveryTrack(drive::Driver& driver) {
+    Value tracks = Value::list();
+    for (const std::string& from : locations()) {
+        for (const std::string& to : core()->pathfinder()->getConnections(from))
+            tracks.push(Value::record(
+                {{"FromId", from}, {"ToId", to}, {"ConstructionStart", -1}, {"ConstructionDuration", 0}}));
+    }
+    driver.world().steering().answer("Rail.getForUser", tracks);
+    bool loaded = false;
+    const auto caller = make<RootObject>();
+    core()->trackManager()->init({.userID = core()->profileManager()->getUserID()}, {caller, [&] { loaded = true; }});
+    if (!driver.waitUntil([&] { return loaded; }, WARM_UP_MS))
+        throw std::runtime_error("the tracks did not load");
+}
+
+/// Has the server report the player's trains, and as many more as make up the fleet, each a running train of the
+/// player's on a route that no other train runs: from one city to another over the whole map's tracks.
+void growFleet(drive::Driver& driver, int size) {
     const auto caller = make<RootObject>();
     Value fleet = Value::list();
     caller->serverCall("Train", "getTrainsOfUser", {core()->profileManager()->getUserID()},
-                       {caller, [&](const DataObject& answer) {
-                            for (int copy = 0; copy < FLEET_COPIES; ++copy) {
-                                for (const Value& train : answer.value.items()) {
-                                    Value twin = train.clone();
-                                    if (copy > 0)
-                                        twin.set("Id", fmt::format("{:08x}{}", copy, train["Id"].toString().substr(8)));
-                                    fleet.push(twin);
-                                }
-                            }
-                        }});
-    driver.wait(WARM_UP_MS);
+                       {caller, [&](const DataObject& answer) { fleet = answer.value.clone(); }});
+    if (!driver.waitUntil([&] { return fleet.size() > 0; }, WARM_UP_MS))
+        throw std::runtime_error("the player has no trains");
+    const ValueList trains = fleet.items();
+    const auto running =
+        std::ranges::find_if(trains, [](const Value& train) { return train["NextStop"].toString() != NIL_GUID; });
+    if (running == trains.end())
+        throw std::runtime_error("none of the player's trains runs");
+    const Value model = running->clone();
+    std::vector<std::pair<std::string, std::string>> routes;
+    for (const Value& train : trains)
+        routes.emplace_back(train["LastStop"].toString(), train["NextStop"].toString());
+
+    std::vector<std::string> cities;
+    for (const auto& [id, city] : core()->objectManager()->getCities())
+        cities.push_back(id);
+    // Pairs far apart in the list first, so that the routes cross the map.
+    for (size_t step = cities.size() / 2; step > 0 && int(fleet.size()) < size; --step) {
+        for (size_t from = 0; from < cities.size() && int(fleet.size()) < size; ++from) {
+            const std::string& origin = cities[from];
+            const std::string& destination = cities[(from + step) % cities.size()];
+            if (std::ranges::find(routes, std::pair(origin, destination)) != routes.end())
+                continue;
+            routes.emplace_back(origin, destination);
+            // The schedule runs along the route and back, one neighbour to the next, as the server's does.
+            std::vector<std::string> places =
+                core()->pathfinder()->findPath(origin, destination, TrackStates::STATE_OWNED);
+            if (places.size() < 3)
+                continue;
+            places.insert(places.end(), places.rbegin() + 1, places.rend() - 1);
+            Value train = model.clone();
+            const int number = int(fleet.size());
+            train.set("Id", fmt::format("{:08x}{}", number, model["Id"].toString().substr(8)));
+            train.set("Name", fmt::format("Growth {}", number));
+            Value schedule = Value::list();
+            for (size_t stop = 0; stop < places.size(); ++stop)
+                schedule.push(Value::record({{"TargetPosition", places[stop]},
+                                             {"Resources", nullptr},
+                                             {"NextTarget", int((stop + 1) % places.size())}}));
+            train.set("Schedule", schedule);
+            train.set("Next", 1);
+            train.set("LastStop", places[0]);
+            train.set("NextStop", places[1]);
+            fleet.push(train);
+        }
+    }
+    if (int(fleet.size()) < size)
+        throw std::runtime_error("the map has too few routes for the fleet");
     driver.world().steering().answer("Train.getTrainsOfUser", fleet);
     core()->trainManager()->updateAll();
-    if (!driver.waitUntil([&] { return core()->trainManager()->trainsLength() == fleet.size(); }, WARM_UP_MS))
+    if (!driver.waitUntil([&] { return core()->trainManager()->trainsLength() == size; }, WARM_UP_MS))
         throw std::runtime_error("the fleet did not grow");
+    driver.wait(WARM_UP_MS);
+}
+
+/// A square grid of locations, each joined to its right and lower neighbours both ways at costs of 1 to 100.
+Ref<Pathfinder> gridMap(int locations) {
+    const int side = int(std::lround(std::sqrt(double(locations))));
+    const auto name = [side](int column, int row) { return fmt::format("{}", row * side + column); };
+    auto map = make<Pathfinder>();
+    Random random(1);
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            for (const auto& [right, down] : {std::pair{1, 0}, std::pair{0, 1}}) {
+                if (column + right >= side || row + down >= side)
+                    continue;
+                const int cost = random.between(1, 100);
+                map->addConnection(name(column, row), name(column + right, row + down), cost);
+                map->addConnection(name(column + right, row + down), name(column, row), cost);
+            }
+        }
+    }
+    return map;
+}
+
+/// The cost of a route from corner to corner of grid maps of growing size, per location of the map, as the largest
+/// map's share of the smallest's: 1 or less when the cost grows at most linearly with the map.
+void measureRouteGrowth() {
+    std::vector<double> perLocation;
+    for (const int size : ROUTE_MAP_SIZES) {
+        const Ref<Pathfinder> map = gridMap(size);
+        const int side = int(std::lround(std::sqrt(double(size))));
+        const std::string first = "0";
+        const std::string last = fmt::format("{}", side * side - 1);
+        const double us = 1000 * medianMs(repetitions(11, 5), [&] {
+                              if (map->findPath(first, last, Pathfinder::ANY_STATE).empty())
+                                  throw std::runtime_error("the grid has no route");
+                          });
+        report(fmt::format("route_us_{}", size), us);
+        perLocation.push_back(us / (side * side));
+        RootObject::kill(map);
+    }
+    report("route_growth", perLocation.back() / perLocation.front());
 }
 
 } // namespace
@@ -115,7 +229,6 @@ void measureMap(Window& window) {
     report("map_draw_calls", GpuContext::current().drawCalls());
     if (const char* only = std::getenv("ZARVENTHAL_BENCH_MAP"); only && std::string_view(only) == "frame")
         return;
-    report("update_ms_25", medianFrameMs(driver, Stage::Drawing::NEVER, UPDATE_FRAMES));
     report("pan_p99_ms", panP99Ms(driver));
 
     driver.wait(WARM_UP_MS);
@@ -128,10 +241,15 @@ void measureMap(Window& window) {
     report("overview_frame_ms", medianFrameMs(driver, Stage::Drawing::ALWAYS, MAP_FRAMES));
     report("route_us", longestRouteUs());
 
+    measureRouteGrowth();
+
     map->setScale(1);
     map->setPos(home, true);
-    multiplyFleet(driver);
-    report("update_ms_250", medianFrameMs(driver, Stage::Drawing::NEVER, UPDATE_FRAMES));
+    ownEveryTrack(driver);
+    for (const int size : FLEETS) {
+        growFleet(driver, size);
+        report(fmt::format("update_ms_{}", size), medianFrameMs(driver, Stage::Drawing::NEVER, UPDATE_FRAMES));
+    }
 }
 
 } // namespace bench

@@ -30,7 +30,9 @@ thread_local uint64_t tAllocations = 0;
 
 #if !defined(__SANITIZE_ADDRESS__)
 // Every form of `new` ends in these two, and every `delete` in the one below: the benchmark counts what the game
-// allocates with them, each thread apart. The memory comes from `malloc`, as it otherwise would.
+// allocates with them, each thread apart. The memory comes from `malloc`, as it otherwise would. The deletes are kept
+// out of line: inlined into a caller of the same unity batch, they would have the compiler take a pooled allocation's
+// release for a mismatched `free`.
 void* operator new(size_t size) {
     ++tAllocations;
     if (void* memory = std::malloc(size ? size : 1))
@@ -46,19 +48,19 @@ void* operator new(size_t size, std::align_val_t alignment) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::align_val_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t, std::align_val_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, size_t, std::align_val_t) noexcept {
     std::free(memory);
 }
 #endif
