@@ -99,6 +99,15 @@ TEST_F(TutorialRun, TheCompetitionAt183CountsAgainstTheStepItReaches) {
     EXPECT_EQ(trackingRecord()["id"].toString(), "186");
 }
 
+TEST_F(TutorialRun, EachChallengesIntroductionShowsWhatWinningItBrings) {
+    skipTo(82);
+    ASSERT_EQ(machine()->currentStep()->screenID().rfind("SCREEN_TYPE_TUT_CHALLENGE_INTRO", 0), 0u);
+    EXPECT_EQ(TutorialChallengeIntro::rewardText(*machine(), *machine()->currentStep()), "$150,000");
+    skipTo(176);
+    ASSERT_EQ(machine()->currentStep()->screenID().rfind("SCREEN_TYPE_TUT_CHALLENGE_INTRO", 0), 0u);
+    EXPECT_EQ(TutorialChallengeIntro::rewardText(*machine(), *machine()->currentStep()), "$50,000 + 100 prestige");
+}
+
 TEST_F(TutorialRun, PastTheLastStepThePlayerStays) {
     skipTo(190);
     click("mBtOK");

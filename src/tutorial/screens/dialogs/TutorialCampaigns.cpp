@@ -6,10 +6,12 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -17,7 +19,7 @@
 namespace {
 
 constexpr int CHAPTERS = 2;
-/// What the challenge's introduction promises, whatever the step grants.
+/// The first challenge's money, for an introduction that leads to no challenge.
 constexpr int CHALLENGE_REWARD = 150000;
 
 Ref<TutorialHint> hint() {
@@ -97,6 +99,24 @@ TutorialChallengeIntro::TutorialChallengeIntro(std::string headline, std::string
     loadXML(tutorialLayout("TutorialChallenge"));
 }
 
+std::string TutorialChallengeIntro::rewardText(const TutorialCtrl& lessons, const TutorialStep& step) {
+    const TutorialStep* lesson = &step;
+    // The challenge is the first that the lessons come to; each lesson is passed once at most.
+    for (std::size_t ahead = 0; lesson && ahead <= lessons.steps().size(); ++ahead) {
+        if (lesson->resolveButtonType() == TutorialProperties::CHALLENGE_TYPE) {
+            const std::string money = Locale::currency(lesson->getReward("money"));
+            const int prestige = lesson->getReward("prestige");
+            return prestige > 0 ? Locale::translate("IDS_TUTORIAL_CHALLENGE_PRIZE", {money, Locale::number(prestige)})
+                                : money;
+        }
+        const auto next = std::ranges::find_if(lessons.steps(), [lesson](const Ref<TutorialStep>& other) {
+            return other->stepId() == lesson->nextStep();
+        });
+        lesson = next == lessons.steps().end() ? nullptr : next->get();
+    }
+    return Locale::currency(CHALLENGE_REWARD);
+}
+
 void TutorialChallengeIntro::onLoadComplete() {
     TutorialScreen::onLoadComplete();
     require("mTextTitle")->setText(translate("IDS_QUEST"));
@@ -105,7 +125,10 @@ void TutorialChallengeIntro::onLoadComplete() {
     if (const Ref<FXElement> lock = reward->searchElementByName("mIcoLocked"))
         lock->setVisible(false);
     const Ref<FXElement> amount = reward->require("mTextReward");
-    amount->setText(Locale::currency(CHALLENGE_REWARD));
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> lessons = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    amount->setText(lessons && lessons->currentStep() ? rewardText(*lessons, *lessons->currentStep())
+                                                      : Locale::currency(CHALLENGE_REWARD));
     amount->setAlpha(1);
     reward->require("mIcoReward")->setAlpha(1);
     for (const char* unused : {"mBtSkip", "mTextTask", "mTextLabelTask"})

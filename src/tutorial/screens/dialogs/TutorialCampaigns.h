@@ -20,10 +20,17 @@ private:
     std::string mTextId;
 };
 
+class TutorialCtrl;
+class TutorialStep;
+
 /// Introduces a challenge: the task in the step's words and what winning it brings.
 class TutorialChallengeIntro final : public TutorialScreen {
 public:
     TutorialChallengeIntro(std::string headline, std::string upperText, std::string lowerText);
+
+    /// What winning the challenge that the lesson from `step` leads to brings, as the reward box shows it: its money,
+    /// and its prestige when it grants some. Without such a challenge, the first challenge's money.
+    static std::string rewardText(const TutorialCtrl& lessons, const TutorialStep& step);
 
 private:
     void onLoadComplete() override;
