@@ -1,5 +1,6 @@
 #include "tutorial/mapObjects/TutorialTrain.h"
 
+#include "base/Clock.h"
 #include "base/GUIDUtil.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -46,6 +47,7 @@ constexpr double METRES_PER_TILE = 126;
 constexpr int PROFIT_UNITS = 360;
 /// Each good delivered wears this share of the condition off, which the cut to a whole number makes one point.
 constexpr double WEAR_PER_DELIVERY = 1.0 / 500;
+constexpr std::int64_t HOUR_MS = 3'600'000;
 
 Ref<TutorialCore> tutorial() {
     return TutorialCore::existing();
@@ -231,13 +233,35 @@ void TutorialTrain::serve(const std::string& location) {
                 continue;
             if (const Ref<ZarventhalSoundSystem> sound = soundSystem())
                 sound->playFX("geld");
+            const auto reward = city->resourceRewards().find(good);
             city->deliverRes(good, mScheduleLoad);
+            if (reward != city->resourceRewards().end())
+                noteEarning(reward->second * mScheduleLoad);
             const int reliability = mProperties->reliability();
             // A fraction of a point is cut off.
             mProperties->setReliability(toInt32(reliability - reliability * WEAR_PER_DELIVERY));
             units = 0;
         }
     }
+}
+
+void TutorialTrain::noteEarning(int money) {
+    const std::int64_t now = nowMs();
+    std::erase_if(mEarnings, [now](const auto& earning) { return now - earning.first >= HOUR_MS; });
+    mEarnings.emplace_back(now, money);
+    mEarnedInAll += money;
+    if (mProperties)
+        mProperties->updateProperties(
+            Value::record({{"RevenueLastHour", earnedLastHour()}, {"RevenueToday", mEarnedInAll}}));
+}
+
+int TutorialTrain::earnedLastHour() const {
+    const std::int64_t now = nowMs();
+    int sum = 0;
+    for (const auto& [at, money] : mEarnings)
+        if (now - at < HOUR_MS)
+            sum += money;
+    return sum;
 }
 
 // Legs

@@ -96,6 +96,11 @@ public:
     /// Whether engine and waggons are in the scene.
     bool isShown() const;
 
+    /// What its deliveries have paid, in the last hour and in all, which its properties also hold as the revenue of
+    /// the last hour and of today.
+    int earnedLastHour() const;
+    int earnedInAll() const { return mEarnedInAll; }
+
     /// Not on a leg.
     bool isIdle() const;
     Ref<SoundChannel> getSoundChannel() const;
@@ -122,6 +127,10 @@ private:
     Ref<TimerObject> mLegTimer;
     int mScheduleLoad = 0;
     std::map<int, int> mCargo;
+    /// When each delivery was paid, in milliseconds, and how much.
+    std::vector<std::pair<std::int64_t, int>> mEarnings;
+    int mEarnedInAll = 0;
+    void noteEarning(int money);
     std::vector<std::string> mRoute;
     /// The place in `mRoute` where the present leg ends. A place may come more than once in a route, so the train
     /// knows where it is by its position, not by the place.

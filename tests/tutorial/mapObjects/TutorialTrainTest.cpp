@@ -132,6 +132,11 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     const int money = account()->money();
     arrive();
     EXPECT_EQ(account()->money(), money + 24 * 2);
+    // The train's ledger has it too.
+    EXPECT_EQ(train->earnedInAll(), 24 * 2);
+    EXPECT_EQ(train->earnedLastHour(), 24 * 2);
+    EXPECT_EQ(train->trainProperties()->revenueLastHour(), 24 * 2);
+    EXPECT_EQ(train->trainProperties()->revenueToday(), 24 * 2);
     EXPECT_EQ(train->trainProperties()->reliability(), 99);
     EXPECT_EQ(train->cargo().at(ResourceIDs::WOOD), 0);
     EXPECT_TRUE(train->trainProperties()->waggons().empty());

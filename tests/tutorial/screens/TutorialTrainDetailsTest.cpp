@@ -117,6 +117,32 @@ TEST_F(TutorialTrainScreens, AServiceIsFreeAndCostsWhatTheConditionLacks) {
     EXPECT_DOUBLE_EQ(find("mBarCondition")->progress(), 100);
 }
 
+TEST_F(TutorialTrainScreens, TheServicesPriceFollowsTheWearItsConfirmationSaysItIsFreeAndANewTrainIsOfferedNone) {
+    skipTo(21);
+    train()->trainProperties()->setReliability(90);
+    open();
+    play("expect mBtService text Service: .1,500\n");
+    // Worn further while the page is open: the button and its question name one price.
+    train()->trainProperties()->setReliability(89);
+    play("expect mBtService text Service: .1,650\ntap mBtService\nuntil mBtConfirm\n"
+         "expect Popup text free.*1,650\ntap mBtConfirm\nwait 300\nexpect mBtService text ^Service$\n");
+}
+
+TEST_F(TutorialTrainScreens, ALessonOnTheFirstTrainWaitsForThatTrainWhicheverRowIsOpened) {
+    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP);
+    ASSERT_EQ(account()->numTrains(), 2);
+    play("tap mBtTrainList\nuntil TutorialVehicles\nwait 500\ntap tUIContainerTrainModified#3\nuntil "
+         "TutorialTrainDetails\n"
+         "wait 300\n");
+    ASSERT_TRUE(details());
+    EXPECT_EQ(details()->trainID(), TutorialTrainDetails::SECOND_TRAIN);
+    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP);
+    // Turned to the first train, the details answer the lesson.
+    play("tap mBtNext\nwait 300\n");
+    EXPECT_EQ(details()->trainID(), TutorialTrainDetails::FIRST_TRAIN);
+    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 1);
+}
+
 TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train1"), "train2");
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train2"), "train1");

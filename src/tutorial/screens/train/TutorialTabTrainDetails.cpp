@@ -98,8 +98,8 @@ void TutorialTabTrainDetails::showFigures() {
     }
     require("mTextSpeed")->setText(translate("IDS_KMH_VALUE", {mTrain->isIdle() ? 0 : ENGINE_SPEED}));
     require("mTextAge")->setText(translate("IDS_TRAIN_AGE_HOURS", {0}));
-    require("mTextRevenueLastHour")->setText(Locale::currency(0));
-    require("mTextRevenueToday")->setText(Locale::currency(0));
+    require("mTextRevenueLastHour")->setText(Locale::currency(mTrain->earnedLastHour()));
+    require("mTextRevenueToday")->setText(Locale::currency(mTrain->earnedInAll()));
     if (const Ref<FXElement> scrollArea = searchElementByName("mScrollableArea"))
         scrollArea->invalidate();
 }
@@ -109,9 +109,24 @@ void TutorialTabTrainDetails::showCondition() {
     require("mBarCondition")->setProgress(reliability);
     mRepairCost = serviceCost(reliability);
     const Ref<FXElement> service = require("mBtService");
-    if (mRepairCost > 0)
-        service->setText(service->enabled() ? translate("IDS_SERVICE_VALUE", {Locale::currency(mRepairCost)})
-                                            : "IDS_SERVICE_SHORT");
+    mShownReliability = reliability;
+    // A train as good as new is offered no priced service.
+    service->setText(mRepairCost > 0 && service->enabled()
+                         ? translate("IDS_SERVICE_VALUE", {Locale::currency(mRepairCost)})
+                         : "IDS_SERVICE_SHORT");
+}
+
+void TutorialTabTrainDetails::update(double delta) {
+    TutorialTrainTab::update(delta);
+    if (!mTrain || !mTrain->trainProperties() || !screenLoaded() || !getShowTab())
+        return;
+    if (mTrain->trainProperties()->reliability() != mShownReliability)
+        showCondition();
+    if (mTrain->earnedInAll() != mShownEarnings) {
+        mShownEarnings = mTrain->earnedInAll();
+        require("mTextRevenueLastHour")->setText(Locale::currency(mTrain->earnedLastHour()));
+        require("mTextRevenueToday")->setText(Locale::currency(mTrain->earnedInAll()));
+    }
 }
 
 void TutorialTabTrainDetails::onButtonClick(FXButton& button) {
@@ -124,7 +139,8 @@ void TutorialTabTrainDetails::onButtonClick(FXButton& button) {
 
 void TutorialTabTrainDetails::openService() {
     mRepairCost = serviceCost(mTrain->trainProperties()->reliability());
-    Popup::showPopupInfo(translate("IDS_MESSAGE_LOCO_MAINTENANCE", {Locale::currency(mRepairCost)}),
+    // The price is the one that a world would charge; the tutorial's workshop asks nothing.
+    Popup::showPopupInfo(translate("IDS_TUTORIAL_SERVICE_FREE", {Locale::currency(mRepairCost)}),
                          {.okCB = {this, &TutorialTabTrainDetails::onServiced},
                           .screenFile = Popup::CONFIRMATION,
                           .okLabel = "IDS_OK",

@@ -18,6 +18,8 @@ public:
     void updateScreen(const GameModel& model = {}) override;
     void showTab(bool show) override;
     void onButtonClick(FXButton& button) override;
+    /// Keeps the condition, the service's price and the earnings as the train runs.
+    void update(double delta = 0) override;
 
 private:
     void onLoadComplete() override;
@@ -28,4 +30,7 @@ private:
     void onServiced();
 
     int mRepairCost = 0;
+    /// What the page shows, to redraw it when the running train changes it.
+    int mShownReliability = -1;
+    int mShownEarnings = -1;
 };

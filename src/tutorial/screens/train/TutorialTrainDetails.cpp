@@ -1,4 +1,5 @@
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 
 #include "screens/base/TabGroup.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -135,8 +136,15 @@ void TutorialTrainDetails::onButtonClick(FXButton& button) {
     TutorialScreen::onButtonClick(button);
 }
 
+const char* TutorialTrainDetails::lessonTrain(int step) {
+    return step == FIRST_UPGRADES_STEP || step == BOARDS_ROUTE_STEP ? FIRST_TRAIN : nullptr;
+}
+
 void TutorialTrainDetails::changeTrain() {
     mTrainID = otherTrain(mTrainID);
+    updateCurrentStep();
+    if (const char* asked = lessonTrain(mCurrentStep); asked && mTrainID == asked)
+        reportTap(TutorialTrainListContainer::ROW_NAME);
     if (!mTabGroup)
         return;
     const GameModel model{.type = TRAIN_CHANGE, .object = Value::record({{"id", mTrainID}})};

@@ -78,7 +78,11 @@ void TutorialVehiclesTabTrains::onListBoxChange(FXListBox& list) {
         TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, BUY_ENGINE));
     } else if (const auto trainRow = row.as<TutorialTrainListContainer>()) {
         const Ref<TutorialTrain> train = trainRow->getTrain();
-        TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, TutorialTrainListContainer::ROW_NAME));
+        updateCurrentStep();
+        // A lesson about one train moves on only when that one is opened.
+        const char* asked = TutorialTrainDetails::lessonTrain(mCurrentStep);
+        if (!asked || (train && train->getID() == asked))
+            TutorialScreen::reportToTutorial(*make<FXButton>(nullptr, TutorialTrainListContainer::ROW_NAME));
         // The details take the vehicles' place.
         if (const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay(); hud && train)
             hud->addScreen(make<TutorialTrainDetails>(TutorialTrainDetails::STATE_TRAIN_DETAILS, train->getID(),
