@@ -49,6 +49,10 @@ double TutorialCityDetailsTabGoods::trendOf(int resource) {
     return good ? good->trend : 0;
 }
 
+std::string TutorialCityDetailsTabGoods::rowName(int resource) {
+    return "mGood" + std::to_string(resource);
+}
+
 std::vector<CityGoodsContainer::Facts> TutorialCityDetailsTabGoods::goodsOf(const TutorialCity& city) {
     std::vector<CityGoodsContainer::Facts> rows;
     for (const auto& [resource, amount] : city.depots()) {
@@ -120,7 +124,9 @@ void TutorialCityDetailsTabGoods::showGoods() {
         const GoodOfTheLessons* good = lessonGood(facts.resource);
         const Callback<> centre =
             good ? Callback<>(this, [this, factory = good->factory] { centerOn(factory); }) : Callback<>();
-        list->addRow(make<CityGoodsContainer>(getLocalLibrary(), facts, centre));
+        const auto row = make<CityGoodsContainer>(getLocalLibrary(), facts, centre);
+        row->setName(rowName(facts.resource));
+        list->addRow(row);
     }
     if (const Ref<FXElement> scrollArea = searchElementByName("mScrollableArea"))
         scrollArea->invalidate();

@@ -14,6 +14,8 @@ public:
     static double trendOf(int resource);
     /// What the rows show, in their order.
     static std::vector<CityGoodsContainer::Facts> goodsOf(const TutorialCity& city);
+    /// The name of a good's row, by which a lesson points at it: "mGood4" for wood.
+    static std::string rowName(int resource);
     /// The picture over the goods: the tutorial has one city.
     static std::string titleFile(const std::string& appURL);
 

@@ -152,6 +152,27 @@ TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheG
     }
 }
 
+TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThoseGoods) {
+    const Ref<FXElement> details = FXUI::getInstance()->require("TutorialCityDetails");
+    const auto pointsAt = [&](const char* good) {
+        const Ref<FXElement> arrow = TutorialCore::getInstance()->gameOverlay()->highlightArrow();
+        ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility()) << good;
+        const Rect row = details->require(good)->getAbsoluteBounds();
+        const Rect reach = arrow->getAbsoluteBounds();
+        const double bob = 50 * arrow->getAbsoluteScaleX();
+        EXPECT_GT(reach.center().x, row.x) << good;
+        EXPECT_LT(reach.center().x, row.right()) << good;
+        // Its tip comes down to the row, or up to it from below, at one end of its bob.
+        EXPECT_TRUE(std::abs(reach.bottom() + bob - row.y) < row.height ||
+                    std::abs(reach.y - bob - row.bottom()) < row.height)
+            << good << " arrow " << reach.y << ".." << reach.bottom() << ", row " << row.y << ".." << row.bottom();
+    };
+    play("tap mBtTutorialBubble\nuntil-step 6\nwait 300\n");
+    pointsAt("mGood4");
+    play("tap mBtTutorialBubble\nuntil-step 7\ntap mBtTutorialBubble\nuntil-step 8\nwait 300\n");
+    pointsAt("mGood2");
+}
+
 TEST_F(TutorialConductorLandscape, ALineThatComesUnderTheArrowSendsItElsewhereAndLintTellsOfItMeanwhile) {
     for (int step = 6; step <= 8; ++step)
         play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
