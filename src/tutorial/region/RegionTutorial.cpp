@@ -55,8 +55,8 @@ RegionTutorial::RegionTutorial(Setup setup)
     : AbstractRegion({.appURL = setup.appURL,
                       .scenarioType = "classic",
                       .overlay = tutorialOverlay(),
-                      // The platform is an Android one, where the small props atlas is always used.
-                      .allowsLargeAtlas = false,
+                      // The same pictures as the game's map: the large props atlas wherever the graphics can take it.
+                      .allowsLargeAtlas = true,
                       .reportsProgress = false,
                       .smallestScale = SMALLEST_SCALE,
                       .chunkColumns = CHUNKS_ACROSS,

@@ -110,6 +110,12 @@ TEST_F(RegionTutorialTest, ShowsTheCityItsFactoriesAndTheirTracks) {
     saveShot("tutorial-map-wood");
 }
 
+TEST_F(RegionTutorialTest, DrawsTheLargePicturesOfTheGamesMapWhereTheGraphicsTakeThem) {
+    // The first map a newcomer sees is as sharp as the game's: not the small atlas blown up unsmoothed.
+    EXPECT_TRUE(map->extendedTextureMode());
+    ASSERT_TRUE(map->getPropsAtlas());
+}
+
 TEST_F(RegionTutorialTest, TheCameraKeepsToTheMapInBothOrientations) {
     constexpr std::uint32_t UNPAINTED = 0xFF00FF;
     Graphics3DManager::getInstance()->setBackgroundColor(UNPAINTED);
