@@ -49,6 +49,8 @@ public:
     double multiTrainVolume() const { return mMultiTrainTenths / 10.0; }
 
     double volumeAll() const { return mVolumeAll; }
+    /// The level of the engines, before the tag's volume.
+    double volumeTrain() const { return mVolumeTrain; }
     double volumeAirplane() const;
     /// Moves a level toward the target, a little with each tick.
     void fade(Level level, double target) { mFaders[level] = target; }

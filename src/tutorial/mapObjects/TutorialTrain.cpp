@@ -25,6 +25,7 @@
 #include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/mapObjects/TutorialTrainProperties.h"
+#include "tutorial/mapObjects/TutorialTrainSounds.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "utils/timer/TimerManager.h"
@@ -57,6 +58,18 @@ Ref<TutorialCore> tutorial() {
 Ref<ZarventhalSoundSystem> soundSystem() {
     const Ref<TutorialCore> core = tutorial();
     return core ? core->getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL) : nullptr;
+}
+
+/// The map's engine sounds, made with the first train that sounds.
+Ref<TutorialTrainSounds> trainSounds() {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<RegionTutorial> map = core ? core->regionTutorial() : nullptr;
+    const Ref<ZarventhalSoundSystem> system = soundSystem();
+    if (!map || !system)
+        return nullptr;
+    if (!map->trainSounds())
+        map->setTrainSounds(make<TutorialTrainSounds>(system, core->tutorialSoundManager()));
+    return map->trainSounds();
 }
 
 } // namespace
@@ -348,15 +361,15 @@ void TutorialTrain::setTrackProgress(double progress) {
         mContainer->setX(mPosition.x);
         mContainer->setY(mPosition.y);
     }
-    if (const Ref<ZarventhalSoundSystem> sound = soundSystem(); sound && map)
-        sound->trainPosition(map->localToGlobal(mPosition), mVoice);
+    if (const Ref<TutorialTrainSounds> sounds = trainSounds(); sounds && map)
+        sounds->trainPosition(map->localToGlobal(mPosition), mVoice);
 }
 
 void TutorialTrain::show(bool flag) {
     if (flag) {
         if (!mVoice->channel)
-            if (const Ref<ZarventhalSoundSystem> sound = soundSystem())
-                mVoice->channel = sound->playTrainLoop(*mVoice);
+            if (const Ref<TutorialTrainSounds> sounds = trainSounds())
+                mVoice->channel = sounds->playTrainLoop();
     } else if (const Ref<SoundChannel> channel = std::exchange(mVoice->channel, nullptr)) {
         channel->stop();
     }
@@ -430,8 +443,9 @@ void TutorialTrain::dispose() {
     if (isDisposed())
         return;
     show(false);
-    if (const Ref<ZarventhalSoundSystem> sound = soundSystem())
-        sound->removeTrainPosition(mVoice);
+    if (const Ref<TutorialCore> core = tutorial())
+        if (const Ref<RegionTutorial> map = core->regionTutorial(); map && map->trainSounds())
+            map->trainSounds()->removeTrain(mVoice);
     mLegTimer = kill(mLegTimer);
     mVisual = kill(mVisual);
     if (mIndicator)

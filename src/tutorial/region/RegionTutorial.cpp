@@ -20,6 +20,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
+#include "tutorial/mapObjects/TutorialTrainSounds.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 
@@ -228,6 +229,7 @@ void RegionTutorial::dispose() {
     }
     mTutorialMapObjects.clear();
     mTracks = RootObject::kill(mTracks);
+    mTrainSounds = RootObject::kill(mTrainSounds);
     mSetup = {};
     AbstractRegion::dispose();
 }

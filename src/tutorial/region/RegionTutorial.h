@@ -13,6 +13,7 @@ class TutorialAccount;
 class TutorialMapCtrl;
 class TutorialMapIconLayer;
 class TutorialTrackManager;
+class TutorialTrainSounds;
 
 /// The map of the tutorial: the game's map view on the tutorial's own small map file, with one city, four factories,
 /// their fixed tracks and the trains of the lessons. It asks no server; what a tap on a place means is the step
@@ -61,6 +62,10 @@ public:
     /// Whether the map, its places and its tracks are built.
     bool isComplete() const { return mComplete; }
 
+    /// The engine sounds of the trains on this map; null until the first train asks for them.
+    const Ref<TutorialTrainSounds>& trainSounds() const { return mTrainSounds; }
+    void setTrainSounds(const Ref<TutorialTrainSounds>& sounds) { mTrainSounds = sounds; }
+
     /// The controller whose scroll lock also stops zooming.
     void setMapCtrl(const Ref<TutorialMapCtrl>& controller) { mMapCtrl = controller; }
     /// Every step starts with the map free to move.
@@ -85,6 +90,7 @@ private:
     Setup mSetup;
     MapObjects mTutorialMapObjects;
     Ref<TutorialTrackManager> mTracks;
+    Ref<TutorialTrainSounds> mTrainSounds;
     Weak<TutorialMapCtrl> mMapCtrl;
     bool mComplete = false;
 };

@@ -1,6 +1,8 @@
 #include "tutorial/mapObjects/TutorialTrain.h"
 
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/sound/TrainVoice.h"
+#include "platform/sound/SoundChannel.h"
 #include "region/trains/TrainNavigation.h"
 #include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
@@ -14,6 +16,7 @@
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/mapObjects/TutorialTrainProperties.h"
+#include "tutorial/mapObjects/TutorialTrainSounds.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 
@@ -157,6 +160,58 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     EXPECT_EQ(train->currentScheduleLoad(), 3);
     arrive();
     EXPECT_EQ(train->trainProperties()->waggons().size(), 3u);
+}
+
+TEST_F(TutorialTrainRun, ItsEngineLoopKeepsOneLevelWhereverItRuns) {
+    plan({stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})});
+    driver.wait(6000);
+    ASSERT_TRUE(train->getSoundChannel());
+    // The train level of the mix less 0.3, at the centre of the view and away from it alike, and never panned.
+    for (const char* place : {places::MAPOBJECT_GRAIN, places::MAPOBJECT_CITY}) {
+        map()->centerOnObject(map()->tutorialObject(place), true);
+        driver.wait(1000);
+        ASSERT_TRUE(train->getSoundChannel()) << place;
+        EXPECT_DOUBLE_EQ(train->getSoundChannel()->soundTransform().volume, 1.8 - 0.3) << place;
+        EXPECT_EQ(train->getSoundChannel()->soundTransform().pan, 0) << place;
+    }
+}
+
+TEST_F(TutorialTrainRun, AllTrainsShareOneGroupLoopThatOnlyCrowdsNearTheCornerStart) {
+    const Ref<TutorialTrainSounds> sounds =
+        make<TutorialTrainSounds>(tutorial()->tutorialZarventhalSoundSystem(), tutorial()->tutorialSoundManager());
+    std::vector<Ref<TrainVoice>> voices(3);
+    for (Ref<TrainVoice>& voice : voices) {
+        voice = make<TrainVoice>();
+        voice->channel = sounds->playTrainLoop();
+        ASSERT_TRUE(voice->channel);
+    }
+    const auto placeAll = [&](Point onStage) {
+        for (const Ref<TrainVoice>& voice : voices)
+            sounds->trainPosition(onStage, voice);
+    };
+    // Anywhere but the corner each weighs a tenth: three are far from crowding.
+    placeAll({640, 480});
+    EXPECT_DOUBLE_EQ(sounds->trainCount(), 0.3);
+    driver.wait(1000);
+    EXPECT_FALSE(sounds->groupChannel());
+
+    placeAll({0, 0});
+    EXPECT_DOUBLE_EQ(sounds->trainCount(), 3);
+    driver.wait(200);
+    ASSERT_TRUE(sounds->groupChannel());
+    EXPECT_GT(sounds->multiTrainVolume(), 0);
+    // The trains' own loops are not ducked by it.
+    EXPECT_DOUBLE_EQ(voices[0]->channel->soundTransform().volume, 1.8 - 0.3);
+
+    voices[1]->isIdle = true;
+    placeAll({640, 480});
+    driver.wait(3000);
+    EXPECT_FALSE(sounds->groupChannel());
+    EXPECT_EQ(sounds->multiTrainVolume(), 0);
+    sounds->dispose();
+    for (const Ref<TrainVoice>& voice : voices)
+        voice->channel->stop();
 }
 
 TEST_F(TutorialTrainRun, TheBoardsRouteGoesOnToTheCity) {
