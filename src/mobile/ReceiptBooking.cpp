@@ -107,7 +107,9 @@ void ReceiptBooking::onAnswer(const Value& results) {
         InAppBillingCtrl::getInstance()->consumePurchase(productId);
     if (kind == BookingOutcome::Kind::BOOKED) {
         report(answer);
-        return end(kind, translate("IDS_YIM_VALIDATION_SUCCESS", {firstWord(mPackage["text"].toString())}));
+        const int credit = mPackage["credit"].toInt();
+        const std::string amount = credit > 0 ? Locale::number(credit) : firstWord(mPackage["text"].toString());
+        return end(kind, translate("IDS_YIM_VALIDATION_SUCCESS", {amount}));
     }
     end(kind, answer["exception"].toString());
 }

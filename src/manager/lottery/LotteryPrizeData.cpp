@@ -127,12 +127,12 @@ std::optional<Kind::Look> lookOfPrize(std::string_view kind, int amount, bool on
     if (display == std::end(PRIZE_DISPLAYS))
         return {};
     Kind::Look look{onTicket ? Locale::translate(display->ticketText, {Locale::number(amount)})
-                             : Locale::translate(display->listText, {amount}),
+                             : Locale::translate(display->listText, {Locale::number(amount)}),
                     kind == Kind::LOTTERY_TRAIN ? bonusTrainIcon() : display->icon};
     if (kind == Kind::RESEARCH) {
         const int points = amount * std::max(1, ownLotteryLevel());
         look.text = points == 1 ? Locale::translate("IDS_LOTT_WIN_RESEARCH_POINTS_1")
-                                : Locale::translate("IDS_LOTT_WIN_RESEARCH_POINTS_MULTI", {points});
+                                : Locale::translate("IDS_LOTT_WIN_RESEARCH_POINTS_MULTI", {Locale::number(points)});
     }
     return look;
 }

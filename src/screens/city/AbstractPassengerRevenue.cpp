@@ -15,7 +15,7 @@ void AbstractPassengerRevenue::onLoadComplete() {
     require("mTextBasePrice")->setText(Locale::currency(mFare.origPrice));
     require("mTextUtilization")->setText(withSign(mFare.utilisation));
     require("mTextLimit")->setText(Locale::currency(mFare.limitReached));
-    require("mTextMall")->setText(Locale::currency(mFare.building));
+    require("mTextMall")->setText(withSign(mFare.building));
     require("mTextWorkers")->setText(withSign(mFare.personality));
     require("mTextCityCompetition")->setText(withSign(mFare.tendering));
     require("mTextLicence")->setText(withSign(mFare.licence));

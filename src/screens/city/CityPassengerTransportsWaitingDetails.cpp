@@ -6,6 +6,7 @@
 #include "screens/mtx/MTXDialog.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/lang/Locale.h"
 
 CityPassengerTransportsWaitingDetails::CityPassengerTransportsWaitingDetails(const Ref<City>& city,
                                                                              Callback<int> onTokens)
@@ -38,7 +39,7 @@ void CityPassengerTransportsWaitingDetails::onLoadComplete() {
     require("mTextWaitingTime")->setText(wait.getFinalTime());
     require("mTextMajority")->setVisible(false);
     require("mBtInstantLoading.mValue")
-        ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
+        ->setText(Locale::number(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
     InstantLoading::showHeldTokens(*this, data->getInstantLoadingTokens());
 }
 

@@ -6,6 +6,7 @@
 #include "screens/controls/ValueControl.h"
 #include "screens/mtx/MTXDialog.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/lang/Locale.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ int InstantLoading::amount() const {
 }
 
 void InstantLoading::showPrice() {
-    require("mBtInstantLoading.mValue")->setText(std::to_string(goldForTokens(amount())));
+    require("mBtInstantLoading.mValue")->setText(Locale::number(goldForTokens(amount())));
     const int couponsLeft = core()->profileManager()->getCouponInstantLoading() - amount();
     const auto mark = require("mBtInstantLoading.mCoupon");
     mark->setVisible(couponsLeft > 0);

@@ -45,7 +45,7 @@ void FactoryPlayerContainer::onVCard() {
     const int extra = majorityPrestige(mBasePrestige, shareOf(data()));
     const auto text = require("mTextPrestigePlus");
     RankingUtils::setPrestigeBgImg(*require("mImgBonusPrestige"), *text, prestige, extra);
-    text->setText(std::to_string(prestige) + (extra != 0 ? "+" + std::to_string(extra) : ""));
+    text->setText(Locale::number(prestige) + (extra != 0 ? "+" + Locale::number(extra) : ""));
     require("mGroupPrestigePlus")->setVisible(true);
 }
 

@@ -6,6 +6,7 @@
 #include "screens/mtx/MTXDialog.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/lang/Locale.h"
 
 WaitingTimeDetails::WaitingTimeDetails(std::string locationID, Value details, bool hasChaining, Callback<int> onTokens)
     : mLocationID(std::move(locationID)), mDetails(std::move(details)), mHasChaining(hasChaining),
@@ -31,7 +32,7 @@ void WaitingTimeDetails::onLoadComplete() {
 
     showMajorityLine(*this, mDetails["InvestInfo"]["MajorityCorporation"].toString(), require("mImgMajority"));
     require("mBtInstantLoading.mValue")
-        ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
+        ->setText(Locale::number(MtxActionManager::getActionCosts(MtxActions::TRAIN_CANCEL_WAIT)));
     InstantLoading::showHeldTokens(*this, mDetails["StoragesInfo"]["InstantLoadingTokens"].toInt());
 }
 

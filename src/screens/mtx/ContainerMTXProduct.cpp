@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "mobile/ReceiptBooking.h"
 #include "system/UI/fxUI/FXScreen.h"
+#include "system/lang/Locale.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ ContainerMTXProduct::ContainerMTXProduct(const FXScreen& tab, Value package, Val
     setWidth(row->width());
     setHeight(row->height());
     setName("mPackage" + mPackage["id"].toString());
-    row->require("mTextDescription")->setLiteralText(mPackage["credit"].toString());
+    row->require("mTextDescription")->setLiteralText(Locale::number(mPackage["credit"].toDouble()));
     const std::string storeTitle = mProduct["title"].toString();
     const std::string title = Utils::isAndroid() ? shownTitle(storeTitle) : storeTitle;
     row->require("mTextTitle")->setLiteralText(title);

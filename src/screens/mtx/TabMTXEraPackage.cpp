@@ -11,6 +11,7 @@
 #include "screens/mtx/ShopOffers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/lang/Locale.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void TabMTXEraPackage::updateScreen(const GameModel& /*model*/) {
         return;
     const Ref<FXButton> button = require<FXButton>("mBtMTX");
     button->setText("IDS_BUY");
-    button->require("mValue")->setLiteralText(std::to_string(PRICE));
+    button->require("mValue")->setLiteralText(Locale::number(PRICE));
     const bool buyable = isBuyable(mAllowed, core()->gameManager()->isGameOver(), mEraWasYoung, mBought);
     button->setEnable(buyable);
     button->setClickable(buyable);

@@ -63,7 +63,7 @@ void ConfirmationExpansionDialog::showOffer() {
     if (!mCoupon)
         mMTXCosts = mServerPrice != 0 ? mServerPrice : MtxActionManager::getActionCosts(mMtxID);
     const Ref<FXElement> goldButton = require("mBtMTX");
-    goldButton->require("mValue")->setText(std::to_string(mMTXCosts));
+    goldButton->require("mValue")->setText(Locale::number(mMTXCosts));
     goldButton->setVisible(mMTXCosts > 0);
     require("mBtMTXCoupon")->setVisible(mMTXCosts == 0);
 

@@ -23,10 +23,10 @@ EndgamePrestigeConversion::EndgamePrestigeConversion()
 
 void EndgamePrestigeConversion::onLoadComplete() {
     Screen::onLoadComplete();
-    require("mTextPrestige")->setLiteralText(std::to_string(mPrestige));
-    require("mTextMTXRest")->setLiteralText(std::to_string(mGold));
-    require("mTextMTXReward")->setLiteralText(std::to_string(mReward));
-    require("mTextMTXStart")->setLiteralText(std::to_string(mGold + mReward));
+    require("mTextPrestige")->setLiteralText(Locale::number(mPrestige));
+    require("mTextMTXRest")->setLiteralText(Locale::number(mGold));
+    require("mTextMTXReward")->setLiteralText(Locale::number(mReward));
+    require("mTextMTXStart")->setLiteralText(Locale::number(mGold + mReward));
     require("mTextPlusAccount")->setLiteralText(Locale::countdownDHNS(mPlusSeconds));
     if (mPlusSeconds <= 0) {
         for (const char* name : {"mBoxPlussAccount", "mTextPlusAccountHeadline"}) {

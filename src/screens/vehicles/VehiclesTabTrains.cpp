@@ -30,6 +30,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void VehiclesTabTrains::onLoadComplete() {
     SitterRightsHelper::prepareForSitterMode(require("mBtPark"), SitterRightsHelperData::ACTION_USER_NOT_ALLOWED,
                                              SitterRights::CHANGE_ROADMAPS);
     require("mBtServiceAllTrains.mValue")
-        ->setText(std::to_string(MtxActionManager::getActionCosts(MtxActions::TRAIN_MAINTENANCE_ALL)));
+        ->setText(Locale::number(MtxActionManager::getActionCosts(MtxActions::TRAIN_MAINTENANCE_ALL)));
     updateServiceButton();
 }
 

@@ -27,7 +27,7 @@ void LotteryJackpotOther::onLoadComplete() {
     require("mTextName")->setLiteralText(mUserName);
     require("mTextInfo")
         ->setText(Locale::translate("IDS_TEXT_JACKPOT_WON",
-                                    {escapeMarkup(mUserName), Locale::number(mAmount), mStartAmount}));
+                                    {escapeMarkup(mUserName), Locale::number(mAmount), Locale::number(mStartAmount)}));
 }
 
 void LotteryJackpotOther::dispose() {
