@@ -73,24 +73,25 @@ void LotteryManager::playFreeLotto() {
 void LotteryManager::playPaidLotto(int gold) {
     if (!mayPlay())
         return;
-    core()->trackPurchase(TrackingEvents::GOLD_LOTTERY_TICKET, gold);
-    play("play");
+    play("play", false, TrackingEvents::GOLD_LOTTERY_TICKET, gold);
 }
 
 void LotteryManager::playThreeLotto(int gold) {
     if (!mayPlay())
         return;
-    core()->trackPurchase(TrackingEvents::GOLD_LOTTERY_TICKET_THREE, gold);
-    play("playThree");
+    play("playThree", false, TrackingEvents::GOLD_LOTTERY_TICKET_THREE, gold);
 }
 
-void LotteryManager::play(std::string_view function, bool freeTicket) {
+void LotteryManager::play(std::string_view function, bool freeTicket, std::string_view goldItem, int gold) {
     mLottoPhase = LOTTO_SEND_PLAY;
     // A pending ticket is handed out again, and costs no free ticket.
     const bool spendsFreeTicket = freeTicket && mLottoPrize.empty();
-    const auto onAnswer = [this, spendsFreeTicket](const DataObject& answer) {
+    const auto onAnswer = [this, spendsFreeTicket, goldItem, gold](const DataObject& answer) {
         if (answer.value && spendsFreeTicket)
             mFreeLotto = std::max(0, mFreeLotto - 1);
+        // Only a ticket that the server has sold is a purchase.
+        if (answer.value && !goldItem.empty())
+            core()->trackPurchase(goldItem, gold);
         onPlayed(answer);
     };
     serverCall("Lottery", function, {}, {this, onAnswer});

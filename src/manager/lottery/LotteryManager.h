@@ -44,7 +44,8 @@ public:
 
 private:
     bool mayPlay() const { return mLottoPhase != LOTTO_SEND_REDEEM && mLottoPhase != LOTTO_SEND_SCREEN; }
-    void play(std::string_view function, bool freeTicket = false);
+    /// A ticket bought with gold is reported as `goldItem` once the server has sold it.
+    void play(std::string_view function, bool freeTicket = false, std::string_view goldItem = {}, int gold = 0);
     void onPlayed(const DataObject& answer);
     void onRedeemed(const DataObject& answer);
     void finishRedeem(const std::string& prize);

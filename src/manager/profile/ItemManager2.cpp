@@ -149,8 +149,8 @@ void ItemManager2::saveNext() {
     serverCall("Character", "useItem", {item->type(), item->rawID()}, {this, onSaved});
 }
 
-void ItemManager2::buy(const Ref<Item>& item) {
-    const auto onBought = [this, item](const DataObject& answer) {
+void ItemManager2::buy(const Ref<Item>& item, const Callback<>& onSold) {
+    const auto onBought = [this, item, onSold](const DataObject& answer) {
         // An answer that is no yes leaves the item unbought: the server would refuse to dress it.
         if (!answer.saysYes()) {
             reset();
@@ -158,6 +158,7 @@ void ItemManager2::buy(const Ref<Item>& item) {
             return;
         }
         mOwnItems.push_back(item);
+        onSold();
         dispatchEvent(CoreEvents::USER_ITEM_BOUGHT, item);
         QuestSteps::report(QuestSteps::ITEM_BOUGHT);
     };

@@ -49,7 +49,8 @@ public:
     void reset();
     /// Saves the changed items one by one and ends in `SAVE`, unless a call fails.
     void save();
-    void buy(const Ref<Item>& item);
+    /// `onBought` runs once the server has sold it.
+    void buy(const Ref<Item>& item, const Callback<>& onBought = {});
 
     void dispose() override;
 

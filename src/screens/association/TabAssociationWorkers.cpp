@@ -462,11 +462,15 @@ void AssociationWorkersTabOwn::draw() {
 }
 
 void AssociationWorkersTabOwn::buySlot() {
-    MTXDialog::showMTXPopup(MtxActions::PERSONALITY_SLOT,
-                            {this, [this](int price) {
-                                 core()->trackPurchase("GOLD_PERSONALITY_SLOT", price);
-                                 employer()->buyAdditionalPersonalitySlot({this, &AssociationWorkersTabOwn::reload});
-                             }});
+    MTXDialog::showMTXPopup(MtxActions::PERSONALITY_SLOT, {this, &AssociationWorkersTabOwn::onSlotConfirmed});
+}
+
+void AssociationWorkersTabOwn::onSlotConfirmed(int price) {
+    // Only a slot that the server has sold is a purchase.
+    employer()->buyAdditionalPersonalitySlot({this, [this, price] {
+                                                  core()->trackPurchase("GOLD_PERSONALITY_SLOT", price);
+                                                  reload();
+                                              }});
 }
 
 void AssociationWorkersTabOwn::updateScreen(const GameModel& model) {

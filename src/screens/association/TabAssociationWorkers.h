@@ -105,6 +105,7 @@ private:
     void draw();
     void clearRows();
     void buySlot();
+    void onSlotConfirmed(int price);
 
     std::vector<Ref<ContainerPersonality>> mRows;
     bool mLoaded = false;

@@ -155,8 +155,9 @@ void ProfileTabAvatar::buy() {
 void ProfileTabAvatar::onBuyConfirmed(int gold) {
     if (!mSelectedItem)
         return;
-    mItemManager->buy(mSelectedItem);
-    core()->trackPurchase(TrackingEvents::GOLD_ACCOUNT_ITEM, gold);
+    // Only an item that the server has sold is a purchase, also when the profile has closed meanwhile.
+    mItemManager->buy(mSelectedItem,
+                      {core(), [gold] { core()->trackPurchase(TrackingEvents::GOLD_ACCOUNT_ITEM, gold); }});
 }
 
 void ProfileTabAvatar::onItemBought() {

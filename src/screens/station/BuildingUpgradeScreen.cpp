@@ -173,8 +173,7 @@ void BuildingUpgradeScreen::onUpgradeButton(FXButton& button) {
         return build();
     }
     const auto onConfirmed = [this](int gold) {
-        build();
-        core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_PARALLEL, gold);
+        build([gold] { core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_PARALLEL, gold); });
     };
     MTXDialog::showMTXPopup(MtxActions::SECOND_BUILDING, {this, onConfirmed});
 }
@@ -190,13 +189,18 @@ void BuildingUpgradeScreen::onInstantButton() {
 
 void BuildingUpgradeScreen::askToFinish(std::optional<int> crewGold) {
     const auto onConfirmed = [this, crewGold](int gold) {
+        // Only what the server has carried out is a purchase.
+        const auto reportFinished = [gold] {
+            core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_FINISH, gold);
+        };
         if (wasRunning())
-            finish();
-        else
-            core()->effectManager()->buildBuilding(mID, {this, &BuildingUpgradeScreen::finish});
-        if (crewGold)
-            core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_PARALLEL, *crewGold);
-        core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_FINISH, gold);
+            return finish(reportFinished);
+        core()->effectManager()->buildBuilding(
+            mID, {this, [this, crewGold, reportFinished] {
+                      if (crewGold)
+                          core()->trackPurchase(TrackingEvents::GOLD_STATION_BUILDING_PARALLEL, *crewGold);
+                      finish(reportFinished);
+                  }});
     };
     MTXData data;
     data.mtx = mCurrentMTXUpgradeCosts;
@@ -204,12 +208,20 @@ void BuildingUpgradeScreen::askToFinish(std::optional<int> crewGold) {
     MTXDialog::showMTXPopup(MtxActions::BUILDING_FINISH, {this, onConfirmed}, {}, data);
 }
 
-void BuildingUpgradeScreen::build() {
-    core()->effectManager()->buildBuilding(mID, {this, &BuildingUpgradeScreen::afterAction});
+void BuildingUpgradeScreen::build(const std::function<void()>& reportPurchase) {
+    core()->effectManager()->buildBuilding(mID, {this, [this, reportPurchase] {
+                                                     if (reportPurchase)
+                                                         reportPurchase();
+                                                     afterAction();
+                                                 }});
 }
 
-void BuildingUpgradeScreen::finish() {
-    core()->effectManager()->finishBuilding(mID, {this, &BuildingUpgradeScreen::onFinished});
+void BuildingUpgradeScreen::finish(const std::function<void()>& reportPurchase) {
+    core()->effectManager()->finishBuilding(mID, {this, [this, reportPurchase] {
+                                                      if (reportPurchase)
+                                                          reportPurchase();
+                                                      onFinished();
+                                                  }});
 }
 
 void BuildingUpgradeScreen::onFinished() {

@@ -38,8 +38,9 @@ private:
     void onInstantButton();
     /// `crewGold` is what the player has agreed to pay for a second crew.
     void askToFinish(std::optional<int> crewGold);
-    void build();
-    void finish();
+    /// Each calls `reportPurchase` once the server has carried it out.
+    void build(const std::function<void()>& reportPurchase = {});
+    void finish(const std::function<void()>& reportPurchase = {});
     void onFinished();
     void cancel();
     void afterAction();

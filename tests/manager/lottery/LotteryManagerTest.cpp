@@ -1,10 +1,12 @@
 #include "manager/lottery/LotteryManager.h"
+#include "base/Log.h"
 #include "drive/ElementQuery.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/profile/ProfileManager.h"
 #include "platform/io/LocalStore.h"
+#include "support/game/PurchaseRecorder.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 
@@ -75,6 +77,20 @@ TEST_F(LotteryManagerTest, AFailedRedeemGivesTheTicketBackAndHoldsFurtherPlays) 
     lottery()->playFreeLotto();
     EXPECT_EQ(callCount("Lottery.play"), 1);
     EXPECT_TRUE(std::ranges::find(events, CoreEvents::REDEEM_LOTTO) == events.end());
+}
+
+TEST_F(LotteryManagerTest, AGoldTicketIsReportedOnlyOnceTheServerHasSoldIt) {
+    const auto recorder = make<PurchaseRecorder>();
+    Analytics::initialize(recorder, {});
+    driver.world().steering().fault(Fault::EXCEPTION, 1);
+    lottery()->playPaidLotto(5);
+    driver.settle();
+    Log::takeErrors();
+    EXPECT_TRUE(recorder->purchases.empty()) << "the server sold no ticket";
+    driver.wait(1500);
+    lottery()->playThreeLotto(12);
+    driver.settle();
+    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"GOLD_LOTTERY_TICKET_THREE 12"});
 }
 
 TEST_F(LotteryManagerTest, AnOwnJackpotIsAnnouncedWithTheLastAmountBeforeItStartedAgain) {

@@ -1,27 +1,10 @@
 #include "base/Log.h"
-#include "manager/analytics/Analytics.h"
+#include "support/game/PurchaseRecorder.h"
 #include "support/game/RunningGameTest.h"
 
 #include <gmock/gmock.h>
 
 namespace {
-
-/// Keeps the purchases that the game reports.
-class PurchaseRecorder final : public ISwrveExtension {
-public:
-    void initializeInstance(const AnalyticsIdentity&) override {}
-    void trackEvent(std::string_view, const Value&) override {}
-    void updateUser(const Value&) override {}
-    void endSession() override {}
-    void purchase(std::string_view item, int cost, int, std::string_view) override {
-        purchases.push_back(std::string(item) + " " + std::to_string(cost));
-    }
-    void currencyGiven(std::string_view, double) override {}
-    void iap(const StorePurchaseReport&) override {}
-    void enableErrors(bool) override {}
-
-    std::vector<std::string> purchases;
-};
 
 class CompetitionSignUpTest : public RunningGameTest {};
 

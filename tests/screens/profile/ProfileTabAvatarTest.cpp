@@ -252,6 +252,7 @@ TEST_F(ProfileTabAvatarTest, AnAnswerThatIsNoYesBuysNothingAndSaysSo) {
     }
     EXPECT_EQ(callCount("Character.useItem"), 0);
     EXPECT_EQ(core()->profileManager()->getMTX(), gold);
+    EXPECT_THAT(goldSpent(), testing::IsEmpty()) << "nothing was sold";
 
     // A server may say yes with a record of what it sold.
     driver.world().steering().answer("Character.buyItem", Value::record({{"ID", item->rawID()}}));
@@ -259,6 +260,7 @@ TEST_F(ProfileTabAvatarTest, AnAnswerThatIsNoYesBuysNothingAndSaysSo) {
     confirmGold();
     EXPECT_TRUE(items().owns(item));
     EXPECT_FALSE(shown("mBtBuy"));
+    EXPECT_THAT(goldSpent(), testing::ElementsAre(static_cast<int>(item->adjustedPrice())));
 }
 
 TEST_F(ProfileTabAvatarTest, AnEndedWorldSellsNothingButStillDresses) {

@@ -1,5 +1,7 @@
+#include "base/Log.h"
 #include "manager/core/Core.h"
 #include "manager/train/TechManager.h"
+#include "support/game/PurchaseRecorder.h"
 #include "support/game/RunningGameTest.h"
 
 #include <fmt/format.h>
@@ -9,6 +11,11 @@ namespace {
 class TechtreeTest : public RunningGameTest {
 protected:
     TechtreeTest() : RunningGameTest(drive::Start::VETERAN, false) {}
+};
+
+class NewcomerTechtreeTest : public RunningGameTest {
+protected:
+    NewcomerTechtreeTest() : RunningGameTest(drive::Start::NEWCOMER, false) {}
 };
 
 } // namespace
@@ -29,4 +36,17 @@ TEST_F(TechtreeTest, EveryTechnologyOfTheTableCanBeReached) {
         }
         play("tap mBtScreenBack");
     }
+}
+
+TEST_F(NewcomerTechtreeTest, AScientistIsReportedOnlyOnceTheServerHasSoldHim) {
+    const auto recorder = make<PurchaseRecorder>();
+    Analytics::initialize(recorder, {});
+    play("tap mBtResearch\n wait 1000\n try tap Popup.mBtConfirm\n wait 500\n tap mBtResearcher\n until MTXDialog");
+    play("fault exception\n tap MTXDialog.mBtMTX\n expect-call PaymentAccount.buyAccount [1]\n wait 1500");
+    Log::takeErrors();
+    EXPECT_TRUE(recorder->purchases.empty()) << "the server sold no account";
+    play("try tap Popup.mBtConfirm\n wait 1000\n tap mBtResearcher\n until MTXDialog\n tap MTXDialog.mBtMTX");
+    play("expect-call PaymentAccount.buyAccount [1]\n expect mActionBar hidden");
+    ASSERT_EQ(recorder->purchases.size(), 1u);
+    EXPECT_TRUE(recorder->purchases[0].starts_with("GOLD_ACCOUNT_SCIENTIST ")) << recorder->purchases[0];
 }

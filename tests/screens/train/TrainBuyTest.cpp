@@ -1,5 +1,6 @@
 #include "screens/train/buy/TrainBuy.h"
 
+#include "base/Log.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -8,6 +9,7 @@
 #include "rules/ItemIds.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/care/TrainContextMenu.h"
+#include "support/game/PurchaseRecorder.h"
 #include "support/game/RunningGameTest.h"
 
 namespace {
@@ -79,10 +81,16 @@ TEST_P(TrainBuyTest, SellsTheNextEngineAheadOfResearchForGold) {
     play("until mBtBuy\n wait 500\n tap mBtPrevious\n expect mBtBuy hidden\n expect mBtBuyMTX.mValue text ^50$");
     play("tap mStepperAmount.mBtPlus\n expect mBtBuyMTX.mValue text ^100$\n lint");
     shot("ahead");
+    const auto recorder = make<PurchaseRecorder>();
+    Analytics::initialize(recorder, {});
+    play("answer Train.buy true\n tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n wait 1500\n expect mText text not go through");
+    EXPECT_TRUE(recorder->purchases.empty()) << "the server sold nothing";
+    play("tap Popup.mBtConfirm\n wait 1000");
     play("tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n expect-call Train.buy [2, 150400, [], \"*\", true]");
     play("wait 3000\n expect TrainBuy hidden");
     EXPECT_EQ(core()->profileManager()->getMTX(), gold - 100);
     EXPECT_EQ(core()->trainManager()->trainsLength(), trains + 2);
+    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"GOLD_TRAIN_BUY_NEXT 100"});
 }
 
 TEST_P(TrainBuyTest, UnlocksASkinAndThenSellsTheEngineInIt) {
@@ -90,9 +98,16 @@ TEST_P(TrainBuyTest, UnlocksASkinAndThenSellsTheEngineInIt) {
     core()->gameOverlay()->addTrainBuyScreen();
     play("until mBtBuy\n wait 500\n tap mBtPrevious\n tap tContainerSkin01\n expect mBtBuyMTX.mValue text ^70$\n lint");
     shot("skin");
+    const auto recorder = make<PurchaseRecorder>();
+    Analytics::initialize(recorder, {});
+    play("fault exception\n tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n expect-call Skin.buySkin\n wait 1500");
+    Log::takeErrors();
+    EXPECT_TRUE(recorder->purchases.empty()) << "the server sold nothing";
+    play("try tap Popup.mBtConfirm\n wait 1000");
     play("tap mBtBuyMTX\n tap MTXDialog.mBtMTX\n expect-call Skin.buySkin [\"150401\"]\n wait 1500");
     play("expect tContainerSkin01.mIcoLocked hidden\n expect mBtBuyMTX.mValue text ^50$");
     EXPECT_EQ(core()->profileManager()->getMTX(), gold - 70);
+    EXPECT_EQ(recorder->purchases, std::vector<std::string>{"GOLD_TRAIN_SKIN 70"});
 }
 
 TEST_P(TrainBuyTest, TheResearchHintOpensTheTreeAtTheEnginesEra) {

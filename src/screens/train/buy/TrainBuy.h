@@ -97,4 +97,6 @@ private:
     int mTrainsAmountReservedCoupons = 0;
     EnginePurchase::Obstacle mCurrentError = EnginePurchase::Obstacle::NONE;
     bool mIsOrdering = false;
+    /// The gold of the order under way that buys ahead of research, reported once the server has sold it.
+    int mGoldOfOrder = 0;
 };

@@ -274,7 +274,7 @@ void TrainBuy::offerBonusEngine() {
 }
 
 void TrainBuy::buyAheadOfResearch(int gold) {
-    core()->trackPurchase(TrackingEvents::GOLD_TRAIN_BUY_NEXT, gold);
+    mGoldOfOrder = gold;
     Value upgrades = Value::list();
     for (const auto& upgrade : tickedUpgrades())
         upgrades.push(Value::record({{"id", upgrade->techID()}}));
@@ -282,12 +282,14 @@ void TrainBuy::buyAheadOfResearch(int gold) {
 }
 
 void TrainBuy::buySkin(int gold) {
-    core()->trackPurchase(TrackingEvents::GOLD_TRAIN_SKIN, gold);
     // The skin is paid for even if this screen has gone by the time of the answer.
     const Ref<SkinController> skins = core()->skinCtrl();
     const Callback<> show{this, &TrainBuy::showEngine};
     skins->serverCall("Skin", "buySkin", {std::to_string(mSkin)},
-                      {skins, [show] { core()->skinCtrl()->updateAllBoughtSkins(show); }});
+                      {skins, [show, gold] {
+                           core()->trackPurchase(TrackingEvents::GOLD_TRAIN_SKIN, gold);
+                           core()->skinCtrl()->updateAllBoughtSkins(show);
+                       }});
 }
 
 void TrainBuy::sendOrder(const Value& engine, const Value& upgrades, bool withGold) {
@@ -310,6 +312,8 @@ void TrainBuy::onOrderAnswered(const DataObject& answer) {
         return Popup::showPopup("IDS_TRAIN_BUY_FAILED");
     }
 
+    if (const int gold = std::exchange(mGoldOfOrder, 0))
+        core()->trackPurchase(TrackingEvents::GOLD_TRAIN_BUY_NEXT, gold);
     dispatchEvent(AbstractUpgradeContainer::EVENT_UPGRADE_SET_SUCCESS);
     if (body.size() == 1)
         core()->smsWidget()->addSMS(SMSData::NOTIFICATION_ENGINE_BOUGHT);
@@ -321,6 +325,7 @@ void TrainBuy::onOrderAnswered(const DataObject& answer) {
 
 void TrainBuy::onOrderFailed() {
     mIsOrdering = false;
+    mGoldOfOrder = 0;
     checkConditions(core()->profileManager()->getMoney());
     core()->trainManager()->updateAll();
 }

@@ -275,8 +275,14 @@ void Techtree::updateUI(const GameModel& model) {
 }
 
 void Techtree::buyScientist(int gold) {
-    core()->trackPurchase(TrackingEvents::GOLD_ACCOUNT_SCIENTIST, gold);
-    core()->accountManager()->buyAccount(PaymentAccountTypes::SCIENTIST, {this, &Techtree::onScientistBought});
+    // Only an account that the server has sold is a purchase, also when the tree has closed meanwhile.
+    const Weak<Techtree> tree = this;
+    core()->accountManager()->buyAccount(PaymentAccountTypes::SCIENTIST,
+                                         {core(), [tree, gold] {
+                                              core()->trackPurchase(TrackingEvents::GOLD_ACCOUNT_SCIENTIST, gold);
+                                              if (const Ref<Techtree> open = tree.lock(); open && open->isValid())
+                                                  open->onScientistBought();
+                                          }});
 }
 
 void Techtree::onScientistBought() {
