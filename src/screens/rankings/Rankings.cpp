@@ -53,10 +53,9 @@ void Rankings::onLoadComplete() {
 void Rankings::setUpSearchButton() {
     const bool searches = mTabState == TAB_PLAYERS || mTabState == TAB_ASSOCIATIONS;
     require("mActionBar")->setVisible(searches);
+    // The button's own text, not its label's: each change of the button's state writes its text into the label.
     if (searches)
-        require("mBtSearch")
-            ->require("mLabel")
-            ->setText(mTabState == TAB_PLAYERS ? "IDS_SEARCH_PLAYER" : "IDS_SEARCH_CORP");
+        require("mBtSearch")->setText(mTabState == TAB_PLAYERS ? "IDS_SEARCH_PLAYER" : "IDS_SEARCH_CORP");
 }
 
 void Rankings::onButtonClick(FXButton& button) {
