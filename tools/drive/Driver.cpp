@@ -65,6 +65,10 @@ void Driver::launch(bool toMenu) {
         Settings::current().termsUrl = "https://example.org/terms";
         Settings::current().privacyUrl = "https://example.org/privacy";
     }
+    if (mOptions.supportLinks) {
+        Settings::current().answersUrl = "https://example.org/answers";
+        Settings::current().forumUrl = "https://example.org/forum";
+    }
     mWorld = std::make_unique<DrivenWorld>(mOptions.dataFolder, mOptions.seed);
     // The servers do not forget what a journey has set for them when the game starts again.
     if (mTampering)

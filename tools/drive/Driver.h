@@ -34,6 +34,8 @@ struct DriverOptions {
     bool chatModerator = false;
     /// The settings give the addresses of the terms of use and the privacy notice, so their links show.
     bool legalLinks = false;
+    /// The settings give the addresses of the support's answers and of the players' forum, so their links show.
+    bool supportLinks = false;
 };
 
 /// Runs the real game on a virtual clock, with real input. Time stands still while a load or a request is under way,

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
         ->type_name("PIXELS");
     commandLine.add_flag("--chat-moderator", options.chatModerator, "The account moderates the chat");
     commandLine.add_flag("--legal-links", options.legalLinks, "The settings name the terms of use and privacy notice");
+    commandLine.add_flag("--support-links", options.supportLinks,
+                         "The settings name the support's answers and the players' forum");
     commandLine.add_option("--data", options.dataFolder, "Keep the data here")->type_name("DIR");
     commandLine.add_option("--failure-shot", failureShot, "On a failure, write a picture here")->type_name("FILE");
     commandLine.add_option("script", scriptName, "The journey; - reads standard input")->required();

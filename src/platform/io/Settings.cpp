@@ -26,6 +26,8 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"rankingUrl", &Settings::rankingUrl},
     {"termsUrl", &Settings::termsUrl},
     {"privacyUrl", &Settings::privacyUrl},
+    {"answersUrl", &Settings::answersUrl},
+    {"forumUrl", &Settings::forumUrl},
     {"testServerUrlPrefix", &Settings::testServerUrlPrefix},
     {"testServerForumUrl", &Settings::testServerForumUrl},
     {"chatModerators", &Settings::chatModerators},

@@ -47,6 +47,9 @@ struct Settings {
     std::string rankingUrl;
     std::string termsUrl;
     std::string privacyUrl;
+    /// The support's answers to common questions and the players' forum.
+    std::string answersUrl;
+    std::string forumUrl;
     /// A world whose address begins with this is a public test server.
     std::string testServerUrlPrefix;
     std::string testServerForumUrl;

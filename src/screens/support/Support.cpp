@@ -23,14 +23,32 @@ Support::Support() {
     loadXML(sharedLayout("Support"));
 }
 
+std::string Support::answersUrl() {
+    return Settings::current().answersUrl;
+}
+
+std::string Support::forumUrl() {
+    return core()->gameManager()->isPtrServer() ? Settings::current().testServerForumUrl : Settings::current().forumUrl;
+}
+
 void Support::onLoadComplete() {
     Screen::onLoadComplete();
-    if (core()->gameManager()->isPtrServer()) {
-        const Ref<FXElement> tickets = require("mBtSupport");
-        tickets->setVisible(false);
-        tickets->setHeight(0);
-        calc();
-    }
+    // A link that the settings do not name leads nowhere, and so does not show.
+    const auto leaveOut = [this](std::string_view name) {
+        const Ref<FXElement> button = require(name);
+        button->setVisible(false);
+        button->setHeight(0);
+    };
+    if (answersUrl().empty())
+        leaveOut("mBtFAQ");
+    if (forumUrl().empty())
+        leaveOut("mBtForum");
+    // The welcome promises only the ways that there are.
+    if (answersUrl().empty() || forumUrl().empty())
+        require("mTextIntro")->setText("IDS_SUPPORT_INTRO_RULES");
+    if (core()->gameManager()->isPtrServer())
+        leaveOut("mBtSupport");
+    calc();
     QuestSteps::report(QuestSteps::SUPPORT_OPENED);
     const auto controller = core()->messageController();
     controller->updateUnreadMessages();
@@ -76,10 +94,9 @@ void Support::onPageClosed() {
 
 void Support::onButtonClick(FXButton& button) {
     if (button.hasName("mBtFAQ")) {
-        NavigateToUrlUtil::navigate(translate("IDS_ANSWERS_LINK"));
+        NavigateToUrlUtil::navigate(answersUrl());
     } else if (button.hasName("mBtForum")) {
-        NavigateToUrlUtil::navigate(core()->gameManager()->isPtrServer() ? Settings::current().testServerForumUrl
-                                                                         : translate("IDS_FORUM_LINK"));
+        NavigateToUrlUtil::navigate(forumUrl());
     } else if (button.hasName("mBtSupport")) {
         if (mThreadIDs && !mThreadIDs->empty())
             addScreen(make<SupportTicketOverview>());

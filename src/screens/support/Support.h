@@ -3,6 +3,7 @@
 #include "screens/base/Screen.h"
 
 #include <optional>
+#include <string>
 
 struct GameModel;
 
@@ -20,6 +21,9 @@ public:
 private:
     void onLoadComplete() override;
     void onPageClosed();
+    /// Where the links lead, as the settings name them; empty where they name nothing.
+    static std::string answersUrl();
+    static std::string forumUrl();
 
     Weak<FXScreen> mPage;
     std::optional<std::vector<std::string>> mThreadIDs;
