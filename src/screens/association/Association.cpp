@@ -82,7 +82,7 @@ void Association::onLoadComplete() {
     mPages = {
         {STATE_JOB_MARKET, "mBtDirectory", make<TabAssociationJobMarket>(self, sharedLayout("AssociationJobMarket"))},
         {STATE_HEADQUARTER, "mBtHeadquarter",
-         make<TabAssociationHeadquarter>(self, sharedLayout("AssociationHeadquarters"))},
+         make<TabAssociationHeadquarter>(self, orientedLayout("AssociationHeadquarters"))},
         {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, sharedLayout("AssociationMembers"))},
         {STATE_RELATIONS, "mBtRelations", make<TabAssociationRelations>(self, sharedLayout("AssociationRelationsNew"))},
         {STATE_WORKER, "mBtWorkers",

@@ -90,7 +90,7 @@ void TabAssociationWorkers::onLoadComplete() {
     AbstractTab::onLoadComplete();
     const Ref<Screen> self(this);
     mTabGroup = make<TabGroup>();
-    mTabGroup->addTab(make<AssociationWorkersTabAuction>(self, sharedLayout("AssociationWorkersTabAuction")),
+    mTabGroup->addTab(make<AssociationWorkersTabAuction>(self, orientedLayout("AssociationWorkersTabAuction")),
                       require<FXButton>("mTabs.mBtCurrent"));
     mTabGroup->addTab(make<AssociationWorkersTabUpcoming>(self, sharedLayout("AssociationWorkersTabUpcoming")),
                       require<FXButton>("mTabs.mBtUpcoming"));
