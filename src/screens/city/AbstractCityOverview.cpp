@@ -10,6 +10,7 @@
 #include "region/objects/CityPassengerData.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/city/CityDetail.h"
+#include "screens/city/CityHeaderPicture.h"
 #include "screens/city/CityTransports.h"
 #include "screens/controls/CountDown.h"
 #include "screens/events/EventList.h"
@@ -79,6 +80,9 @@ void AbstractCityOverview::showEventCounters() {
 }
 
 void AbstractCityOverview::initData() {
+    // The town's picture is made once; a page without a header has none.
+    if (const Ref<FXElement> frame = searchElementByName("mImgHeaderCity"); frame && !mHeaderPicture)
+        mHeaderPicture = CityHeaderPicture::show(*frame, *mCity);
     if (mCity->details()["LastConsumption"].toDouble() == 0)
         return;
     kill(mConsumeCountDown);
@@ -152,5 +156,6 @@ void AbstractCityOverview::dispose() {
         hud->removePreloaderFromActiveScreen();
     mActiveScreen = kill(mActiveScreen);
     mConsumeCountDown = kill(mConsumeCountDown);
+    mHeaderPicture = CityHeaderPicture::remove(mHeaderPicture);
     Screen::dispose();
 }

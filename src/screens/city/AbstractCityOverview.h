@@ -46,4 +46,5 @@ private:
     bool mWasCapitalWhenOpened;
     Ref<CountDown> mConsumeCountDown;
     Ref<Screen> mActiveScreen;
+    Ref<FXElement> mHeaderPicture;
 };

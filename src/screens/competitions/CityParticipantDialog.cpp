@@ -1,11 +1,10 @@
 #include "screens/competitions/CityParticipantDialog.h"
 
 #include "manager/core/Core.h"
-#include "platform/display/Image.h"
-#include "platform/display/Texture.h"
 #include "region/objects/City.h"
 #include "region/objects/CityStartFlow.h"
 #include "region/objects/ObjectManager.h"
+#include "screens/city/CityHeaderPicture.h"
 #include "screens/competitions/ParticipantRows.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -32,26 +31,13 @@ void CityParticipantDialog::onLoadComplete() {
 }
 
 void CityParticipantDialog::updateScreen() {
-    if (mHeaderPicture)
-        mHeaderPicture->removeFromParent();
-    mHeaderPicture = kill(mHeaderPicture);
+    mHeaderPicture = CityHeaderPicture::remove(mHeaderPicture);
     if (!mParticipant)
         return;
     const Ref<City> city = core()->objectManager()->getCity(mParticipant->getID());
     if (city) {
         require("mNavigationBar.mLabel")->setLiteralText(city->getName());
-        if (const Ref<Texture> texture = city->getTexture()) {
-            const Ref<FXElement> frame = require("mImgHeaderCity");
-            const double scale = std::min(frame->width() / texture->width(), frame->height() / texture->height());
-            const auto picture = make<FXImage>();
-            picture->setImage(make<Image>(texture));
-            picture->setWidth(texture->width() * scale);
-            picture->setHeight(texture->height() * scale);
-            picture->setHalign("center");
-            picture->setValign("center");
-            frame->addChild(picture);
-            mHeaderPicture = picture;
-        }
+        mHeaderPicture = CityHeaderPicture::show(*require("mImgHeaderCity"), *city);
         require("mImgLevel.mLabel")->setLiteralText(std::to_string(city->level()));
         require("mTextActivePlayers")->setLiteralText(Locale::number(city->getConnectedPlayers()));
         require<FXImage>("mImgTitle")
@@ -90,7 +76,7 @@ void CityParticipantDialog::onButtonClick(FXButton& button) {
 }
 
 void CityParticipantDialog::dispose() {
-    mHeaderPicture = kill(mHeaderPicture);
+    mHeaderPicture = CityHeaderPicture::remove(mHeaderPicture);
     mOrder.clear();
     mParticipant = nullptr;
     mRecord = nullptr;

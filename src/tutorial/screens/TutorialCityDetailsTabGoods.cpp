@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "enums/vestrel/ResourceIDs.h"
+#include "screens/city/CityHeaderPicture.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -110,6 +111,8 @@ void TutorialCityDetailsTabGoods::onLoadComplete() {
 }
 
 void TutorialCityDetailsTabGoods::showLevel() {
+    if (!mHeaderPicture)
+        mHeaderPicture = CityHeaderPicture::show(*require("mImgHeaderCity"), *mCity);
     require("mImgLevel.mLabel")->setText(std::to_string(mCity->level()));
     showGoods();
 }
@@ -152,6 +155,7 @@ void TutorialCityDetailsTabGoods::onButtonClick(FXButton& button) {
 void TutorialCityDetailsTabGoods::dispose() {
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->gameOverlay())
         tutorial->gameOverlay()->showTabBar(true);
+    mHeaderPicture = CityHeaderPicture::remove(mHeaderPicture);
     mCity = nullptr;
     TutorialTab::dispose();
 }

@@ -32,4 +32,5 @@ private:
 
     Ref<TutorialCity> mCity;
     Weak<RegionTutorial> mMap;
+    Ref<FXElement> mHeaderPicture;
 };

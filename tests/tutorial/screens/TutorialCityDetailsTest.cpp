@@ -84,3 +84,10 @@ TEST_F(TutorialCityScreen, ClosingTheTutorialWithTheCityOpenNeedsNoMap) {
     EXPECT_FALSE(screen());
     tutorial()->dispose();
 }
+
+TEST_F(TutorialCityScreen, TheHeaderShowsTheTownAsTheMapDrawsIt) {
+    const Ref<FXElement> frame = FXUI::getInstance()->require("mImgHeaderCity");
+    ASSERT_TRUE(city()->getTexture());
+    ASSERT_EQ(frame->getNumChildren(), 1);
+    EXPECT_EQ(frame->getChildAt(0)->getTexture(), city()->getTexture());
+}
