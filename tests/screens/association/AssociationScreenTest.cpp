@@ -4,6 +4,7 @@
 #include "drive/ElementQuery.h"
 #include "enums/vestrel/CorporationTitles.h"
 #include "enums/vestrel/ResourceTypes.h"
+#include "manager/association/AssociationPersonalityMapping.h"
 #include "manager/association/CorporationData.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/association/PersonalityManager.h"
@@ -300,4 +301,47 @@ TEST_F(AssociationScreenTest, AnApplicantIsAskedWhetherToWithdrawTheApplicationT
     play("wait 500");
     EXPECT_TRUE(confirmed);
     owner->dispose();
+}
+
+TEST_F(AssociationScreenTest, TheBidButtonJudgesTheBidByTheMoneyThatHasJustCome) {
+    const Ref<Association> screen = open(Association::STATE_WORKER);
+    play("until mStepper\n wait 1500\n tap mStepper.mBtPlus\n tap mStepper.mBtPlus\n wait 300\n expect mBtFound "
+         "enabled");
+    const auto money = [&](int amount) {
+        // The profile may not hold the new amount yet when the update comes.
+        screen->updateUI({GameModel::UPDATE_PROFILE_DATA,
+                          Value::record({{"resources", Value::record({{ResourceTypes::MONEY, amount}})}})});
+    };
+    const Ref<FXElement> bid = screen->require("mBtFound");
+    money(19'999);
+    EXPECT_FALSE(bid->enabled()) << "a bid of 20,000 with less money";
+    money(20'000);
+    EXPECT_TRUE(bid->enabled());
+}
+
+TEST_F(AssociationScreenTest, AWorkerBoxShowsTheSecondEffectLineOnlyForAWorkerWithASecondGood) {
+    const auto hire = [&](int personality) {
+        driver.world().steering().answer(
+            "Personality.getPersonalitiesInformation",
+            Value::record({{"paidSlots", 0},
+                           {"auctions", Value::list()},
+                           {"personalities",
+                            Value::list({Value::record({{"personality_id", personality}, {"dateOfHire", -60}})})}}));
+    };
+    // The first worker of the table works on no good, the second on two.
+    hire(1);
+    const Ref<AbstractTab> own = openOwnWorkers();
+    ASSERT_TRUE(own);
+    const Ref<FXElement> box = own->require("mBoxEmployedWorker00");
+    EXPECT_FALSE(box->require("mTextEffect01")->visible());
+
+    // The same box, filled again with a worker of two goods, shows the second line with the second good.
+    hire(2);
+    core()->personalityManager()->updatePersonalityManager({});
+    play("wait 1500");
+    own->updateScreen({CoreEvents::EVENT_PERSONALITY_DELETED});
+    EXPECT_TRUE(box->require("mTextEffect01")->visible());
+    EXPECT_TRUE(box->require("mMarkerIcon01")->visible());
+    EXPECT_EQ(box->require("mMarkerIcon01")->image(), AssociationPersonalityMapping::effectIconOf(0, 6))
+        << "the icon of its second good";
 }
