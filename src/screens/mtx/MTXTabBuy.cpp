@@ -100,8 +100,9 @@ void MTXTabBuy::onLobbyFailure(int code, const std::string& text) {
     const std::string id = "IDS_ERROR_CODE_" + std::to_string(code);
     const Weak<Screen> shop = getScreenContainer();
     const auto closeShop = [shop] {
+        // The shop may have gone meanwhile, with the whole interface.
         if (const Ref<Screen> screen = shop.lock())
-            screen->dispose();
+            kill(screen);
     };
     removeBlocker();
     Popup::showPopupInfo(Locale::exists(id) ? id : text, {.okCB = {getScreenContainer(), closeShop}});
