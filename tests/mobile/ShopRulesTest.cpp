@@ -15,6 +15,24 @@
 
 namespace {
 
+using Kind = BookingOutcome::Kind;
+
+// What the player's purchase then becomes is tested with the store, in the booking's own tests.
+TEST(ShopRulesTest, TheReceiptServicesAnswerIsReadAsBookedRefusedFailedOrNothing) {
+    const std::pair<Value, Kind> cases[] = {
+        {Value::record({{"bookProductStatus", true}}), Kind::NOTHING},
+        {Value::record({{"status", 0}}), Kind::BOOKED},
+        {Value::record({{"status", "0"}}), Kind::BOOKED},
+        {Value::record({{"status", 21003}}), Kind::REFUSED},
+        {Value::record({{"status", 21008}}), Kind::REFUSED},
+        {Value::record({{"status", 500}}), Kind::FAILED},
+        {Value::record({{"status", 21000}}), Kind::FAILED},
+        {Value::record({{"status", 7}}), Kind::NOTHING},
+    };
+    for (const auto& [answer, kind] : cases)
+        EXPECT_EQ(ReceiptBooking::classify(answer), kind) << answer["status"].toString();
+}
+
 TEST(ShopRulesTest, TheAppDataNamesTheWorldWithoutItsSchemeAndTheAvatarTwice) {
     EXPECT_EQ(ReceiptBooking::gameWorldOf("http://127.0.0.1:4000/classic"), "127.0.0.1:4000/classic");
     EXPECT_EQ(ReceiptBooking::gameWorldOf("https://w1.example.org/"), "w1.example.org/");
