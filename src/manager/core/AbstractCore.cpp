@@ -1,5 +1,6 @@
 #include "manager/core/AbstractCore.h"
 
+#include "base/Log.h"
 #include "manager/sound/SoundManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "system/lang/Locale.h"
@@ -46,7 +47,14 @@ void AbstractCore::disposeCtrls(std::string_view keptType) {
         const auto newest = std::find_if(mCtrlDic.rbegin(), mCtrlDic.rend(), goes);
         if (newest == mCtrlDic.rend())
             return;
-        disposeCtrl(newest->type);
+        // One that fails as it goes, such as a screen of the HUD, costs itself and not the process: the rest still go.
+        const std::string type(newest->type);
+        try {
+            disposeCtrl(type);
+        } catch (const std::exception& error) {
+            logError("{} cannot be disposed: {}", type, error.what());
+            forgetCtrl(type);
+        }
     }
 }
 

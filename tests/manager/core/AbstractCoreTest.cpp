@@ -1,8 +1,11 @@
 #include "manager/core/Core.h"
 
+#include "base/Log.h"
 #include "support/system/TestTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -64,6 +67,31 @@ TEST(AbstractCoreTest, ADisposedKeyIsFreeForANewObjectAndTheOthersStay) {
     registry->dispose();
     EXPECT_TRUE(second->isDisposed());
     EXPECT_TRUE(other->isDisposed());
+}
+
+/// Fails as it goes, as a screen does that is disposed a second time.
+class FailingManager final : public RootObject {
+public:
+    void dispose() override {
+        RootObject::dispose();
+        throw std::logic_error("double dispose");
+    }
+};
+
+constexpr CtrlType<FailingManager> FAILING_MANAGER{"FAILING_MANAGER"};
+
+TEST(AbstractCoreTest, AManagerThatFailsAsItGoesCostsNeitherTheOthersNorTheProcess) {
+    const auto registry = make<DisposingCore>();
+    const auto other = make<StartedManager>();
+    registry->registerCtrl(OTHER_MANAGER, other);
+    registry->registerCtrl(FAILING_MANAGER, make<FailingManager>());
+
+    registry->dispose();
+    EXPECT_TRUE(other->isDisposed());
+    EXPECT_FALSE(registry->getCtrl(FAILING_MANAGER));
+    const std::vector<std::string> errors = Log::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("FAILING_MANAGER"), std::string::npos) << errors[0];
 }
 
 TEST(AbstractCoreTest, ErrorMessagesFallBackToTheirIds) {
