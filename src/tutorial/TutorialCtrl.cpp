@@ -148,10 +148,16 @@ void TutorialCtrl::checkCondition(const Value& record) {
         nextStep();
 }
 
-/// A control resolves the step by its name, wherever it sits. Two names also stand for more than one step.
+/// A control resolves the step by its name, wherever it sits; a schedule's marker only at the stop that the step
+/// teaches. Two names also stand for more than one step.
 void TutorialCtrl::onControl(FXButton& button) {
-    if (button.name() == mCurrentStep->resolveButtonName())
-        return nextStep();
+    if (button.name() == mCurrentStep->resolveButtonName()) {
+        const std::string& stop = mCurrentStep->scheduleStop();
+        const Ref<MapObject> place = stop.empty() ? nullptr : button.data()["mo"].as<MapObject>();
+        if (stop.empty() || (place && place->getID() == stop))
+            nextStep();
+        return;
+    }
     if (button.hasName("mBtClear")) {
         if (currentStepNumber() == STEP_CLEAR_BOARDS_ROUTE) {
             nextStep(true);

@@ -22,6 +22,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrack.h"
+#include "tutorial/steps/TutorialStep.h"
 
 #include <algorithm>
 
@@ -48,6 +49,13 @@ int currentStep() {
     const Ref<TutorialCore> core = TutorialCore::existing();
     const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
     return machine ? machine->currentStepNumber() : -1;
+}
+
+/// The place whose stop the current step teaches; empty while it teaches none.
+std::string taughtStop() {
+    const Ref<TutorialCore> core = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
+    return machine && machine->currentStep() ? machine->currentStep()->scheduleStop() : std::string();
 }
 
 double uiScaleY() {
@@ -160,13 +168,26 @@ Ref<FXElement> TutorialMapIconLayer::addSelector(const Ref<FXElement>& item, con
     showTrainIcons(false);
 
     const int step = currentStep();
+    // A lesson on one stop takes no other: a wrong stop would leave its train without the good that it teaches.
+    const std::string taught = taughtStop();
     const bool isLocked = (step < FIRST_EXPLAINED_STEP && resource != ResourceIDs::WOOD) ||
-                          (step >= FIRST_EXPLAINED_STEP && step <= LAST_EXPLAINED_STEP);
+                          (step >= FIRST_EXPLAINED_STEP && step <= LAST_EXPLAINED_STEP) ||
+                          (!taught.empty() && mo->getID() != taught);
     if (isLocked) {
         item->setAlpha(DIMMED);
         item->setClickable(false);
     }
     return item;
+}
+
+void TutorialMapIconLayer::keepOnlySelectorsAt(std::string_view placeID) {
+    for (const Ref<FXElement>& selector : mSelectors) {
+        const Ref<MapObject> mo = selector->data()["mo"].as<MapObject>();
+        if (mo && mo->getID() != placeID) {
+            selector->setAlpha(DIMMED);
+            selector->setClickable(false);
+        }
+    }
 }
 
 void TutorialMapIconLayer::clearSelectors() {

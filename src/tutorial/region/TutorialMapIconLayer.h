@@ -52,6 +52,8 @@ public:
     /// Offers a good at a stop: `amount` units, negative where the train unloads them. Hides the train flags. Null, and
     /// nothing is placed, without a map object. Its data is {mo, resource, amount, lastStation, isSelector}.
     Ref<FXElement> addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
+    /// Dims the selectors of every other place, which take no tap then; those of that place stay as they are.
+    void keepOnlySelectorsAt(std::string_view placeID);
     /// Disposes every selector and shows the train flags again.
     void clearSelectors();
     const std::vector<Ref<FXElement>>& selectors() const { return mSelectors; }

@@ -51,7 +51,8 @@ TutorialStep::TutorialStep(std::string id, const Value& row)
       mTextId(row["bubbleText"].toString()), mBubbleText(mTextId.empty() ? "" : Locale::translate(mTextId)),
       mFullscreenHint(row["fullscreenHint"].toBool()), mReward(row["reward"].isRecord() ? row["reward"] : Value()),
       mRevealButton(row["revealButton"].toString()), mHighlightOther(row["highlightOther"].toString()),
-      mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())) {
+      mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())),
+      mScheduleStop(lookUp(CENTRES, row["stop"].toString())) {
     const std::string button = row["button"].toString();
     const std::size_t colon = button.find(':');
     mResolveType = lookUp(KINDS, std::string_view(button).substr(0, colon));
@@ -85,5 +86,6 @@ void TutorialStep::dispose() {
     mScreenId.clear();
     mResolveType.clear();
     mResolveName.clear();
+    mScheduleStop.clear();
     Object::dispose();
 }

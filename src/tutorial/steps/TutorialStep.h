@@ -32,6 +32,9 @@ public:
     const std::string& highlightOther() const { return mHighlightOther; }
     /// The GUID of the map object to centre on when the step is left; empty for none.
     const std::string& centerMapObject() const { return mCenterObject; }
+    /// The GUID of the place whose stop a schedule step teaches: only its marker takes the step on. Empty for a step
+    /// that teaches none.
+    const std::string& scheduleStop() const { return mScheduleStop; }
 
     /// Takes another text id when one is given, and translates it again with the parameters.
     void updateText(const std::string& textId, const ValueList& parameters = {});
@@ -55,4 +58,5 @@ private:
     std::string mRevealButton;
     std::string mHighlightOther;
     std::string mCenterObject;
+    std::string mScheduleStop;
 };

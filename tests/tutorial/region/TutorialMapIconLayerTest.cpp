@@ -176,8 +176,11 @@ TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLe
 TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
     reach(36);
     tutorial()->tutorialAccount()->updateProfile(Value::record({{"train", "8"}}));
-    const Ref<FXElement> wood = selector(ResourceIDs::WOOD, -10);
+    // The lesson teaches the stop at the town: a stop anywhere else is no choice.
+    const Ref<FXElement> wood = selector(ResourceIDs::WOOD, -10, map()->tutorialObject(places::MAPOBJECT_CITY));
     const Ref<FXElement> grain = selector(ResourceIDs::CEREAL, 10);
+    const Ref<FXElement> elsewhere = selector(ResourceIDs::WOOD, -10);
+    EXPECT_FALSE(elsewhere->clickable());
     EXPECT_EQ(wood->alpha(), 1);
     EXPECT_TRUE(wood->clickable());
     EXPECT_EQ(grain->alpha(), 0.75);

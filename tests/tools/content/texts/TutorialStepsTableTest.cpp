@@ -134,6 +134,27 @@ TEST_F(TutorialStepsTable, PinnedRowsHold) {
     EXPECT_THAT(button(186), testing::StartsWith("Challenge:CHALLENGE__COAL"));
 }
 
+/// A step that waits for the player to do something names what the arrow goes on and says what to do: a control, a
+/// place on the map, a building, or for a schedule's marker the place whose stop it teaches.
+TEST_F(TutorialStepsTable, EveryActionStepNamesItsTargetAndSaysWhatToDo) {
+    const std::vector<std::string> places = {"CITY", "WOOD", "COAL", "GRAIN", "BOARDS"};
+    for (std::size_t id = 1; id < steps.size(); ++id) {
+        SCOPED_TRACE(id);
+        const std::string kind = button(int(id)).substr(0, button(int(id)).find(':'));
+        const std::string name = button(int(id)).substr(kind.size() + 1);
+        if (name == "mBtTutorialBubble" || kind == "Challenge")
+            continue;
+        const std::string text = steps[id]["bubbleText"].toString();
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(texts.texts.find(text), texts.texts.end());
+        EXPECT_FALSE(name.empty());
+        if (name == "tGroupStationUnselected")
+            EXPECT_THAT(places, testing::Contains(steps[id]["stop"].toString()));
+        else
+            EXPECT_FALSE(steps[id].has("stop"));
+    }
+}
+
 /// A step that opens a screen carries that screen's type, or the change of type would close it again.
 TEST_F(TutorialStepsTable, AScreenKeepsItsTypeWhileItIsOpen) {
     const auto type = [&](int id) { return screen(id).substr(0, screen(id).find("__")); };
