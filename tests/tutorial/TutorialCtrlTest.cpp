@@ -5,10 +5,12 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/TutorialRules.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -33,7 +35,13 @@ protected:
     static int step() { return machine()->currentStepNumber(); }
     /// A control of that name, tapped wherever it may be.
     static void click(std::string_view name) { machine()->reportClick(*make<FXButton>(nullptr, name)); }
+    /// Passes the steps before that one unseen, the first chapter dialog with them.
     static void skipTo(int id) {
+        const std::vector<Ref<FXElement>> children = FXUI::getInstance()->getChildren();
+        for (const Ref<FXElement>& child : children) {
+            if (child.as<TutorialCampaigns>())
+                child->dispose();
+        }
         while (step() < id)
             machine()->nextStep(true);
     }
@@ -138,7 +146,66 @@ TEST_F(TutorialRun, OnlyTheCurrentArrowsTargetTakesTheArrowAlong) {
     EXPECT_TRUE(hud()->highlightArrow());
     current->dispose();
     driver.wait(100);
-    EXPECT_FALSE(hud()->highlightArrow());
+    EXPECT_NE(hud()->arrowTargetElement(), current);
+    // The step's own control takes the arrow again.
+    driver.wait(300);
+    ASSERT_TRUE(hud()->arrowTargetElement());
+    EXPECT_EQ(hud()->arrowTargetElement()->name(), "mBtnCampaign01");
+}
+
+/// Every step that waits for the player to tap something other than the conductor's words tells the arrow what to
+/// look for and has words of its own to say what to do, in the player's language.
+TEST_F(TutorialRun, EveryActionStepHasAnArrowTargetAndAnInstruction) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    int actions = 0;
+    for (const Ref<TutorialStep>& step : machine()->steps()) {
+        SCOPED_TRACE(step->id());
+        const bool endsByItself = step->resolveButtonType() == TutorialProperties::CHALLENGE_TYPE;
+        const bool endsOnHisWords = step->resolveButtonName() == "mBtTutorialBubble" && step->highlightOther().empty();
+        if (step->number() == 0 || endsByItself || endsOnHisWords)
+            continue;
+        ++actions;
+        const GameOverlayTutorial::ArrowGoal goal = GameOverlayTutorial::arrowGoal(*step);
+        EXPECT_FALSE(goal.isEmpty());
+        if (!goal.place.empty()) {
+            EXPECT_TRUE(map->tutorialObject(goal.place)) << goal.place;
+        }
+        EXPECT_FALSE(step->bubbleText().empty());
+        EXPECT_NE(step->bubbleText(), step->textId()) << "untranslated";
+    }
+    EXPECT_GT(actions, 80);
+}
+
+TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {
+    skipTo(34);
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const auto tapMarkerAt = [&](const char* place) {
+        const Ref<FXButton> marker = make<FXButton>(nullptr, "tGroupStationUnselected");
+        marker->setData(Value::record({{"mo", Value(map->tutorialObject(place))}}));
+        machine()->reportClick(*marker);
+    };
+    tapMarkerAt(TutorialProperties::MAPOBJECT_CITY);
+    tapMarkerAt(TutorialProperties::MAPOBJECT_GRAIN);
+    EXPECT_EQ(step(), 34);
+    tapMarkerAt(TutorialProperties::MAPOBJECT_WOOD);
+    EXPECT_EQ(step(), 35);
+}
+
+TEST_F(TutorialRun, AStepPointsAtAControlThatShowsOnlyAfterItBegan) {
+    skipTo(12);
+    machine()->nextStep();
+    ASSERT_EQ(step(), 13);
+    driver.wait(300);
+    // A control that a screen brings along later.
+    const Ref<FXButton> later = make<FXButton>(nullptr, "mBtTrainList");
+    hud()->searchButtonByName("mBtTrainList")->setVisible(false);
+    driver.wait(300);
+    later->setWidth(200);
+    later->setHeight(100);
+    later->setY(500);
+    hud()->viewpoint()->addChild(later);
+    driver.wait(300);
+    EXPECT_EQ(hud()->arrowTargetElement(), later);
 }
 
 TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {

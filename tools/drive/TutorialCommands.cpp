@@ -1,13 +1,20 @@
+#include "base/Text.h"
 #include "drive/Commands.h"
 #include "drive/ElementQuery.h"
+#include "drive/InterfacePlayer.h"
+#include "drive/Lint.h"
+#include "region/objects/MapObject.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
+#include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/steps/TutorialStep.h"
 
 #include <fmt/format.h>
 
@@ -33,9 +40,177 @@ Ref<StationScene> openStationScene() {
     return station ? station->scene() : nullptr;
 }
 
+/// How long a step's guidance may take to show, as its screen loads or the map glides to its place.
+constexpr double GUIDANCE_WAIT_MS = 5000;
+/// How long a tap may take to move the lesson on, or to change what it shows.
+constexpr double ANSWER_WAIT_MS = 3000;
+/// Taps on one step that leave it where it is, such as a purchase on the way to a schedule's confirmation.
+constexpr int MOST_TAPS_ON_A_STEP = 6;
+/// The press reaches a marker on the map also a little above or below its middle.
+constexpr double MAP_REACH = 20;
+
+Ref<GameOverlayTutorial> tutorialHud() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    return tutorial && tutorial->isRunning() ? tutorial->gameOverlay() : nullptr;
+}
+
+Ref<TutorialStep> currentStep() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = tutorial && tutorial->isRunning() ? tutorial->tutorialCtrl() : nullptr;
+    return machine ? machine->currentStep() : nullptr;
+}
+
+std::string collapsed(std::string_view text) {
+    std::string out;
+    bool space = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+            space = !out.empty();
+        } else {
+            if (space)
+                out += ' ';
+            space = false;
+            out += c;
+        }
+    }
+    return out;
+}
+
+/// Whether the step's words show where the player can read them: in a bubble, a notice or a dialog, in view and
+/// under nothing.
+bool showsInstruction(const TutorialStep& step) {
+    const std::string wanted = collapsed(step.bubbleText());
+    if (wanted.empty())
+        return true;
+    for (const Ref<FXElement>& element : shownElements()) {
+        if (!element->getAbsoluteVisibility() || visibleArea(*element).isEmpty() || isCovered(*element))
+            continue;
+        if (const std::string text = collapsed(shownText(*element));
+            !text.empty() && text.find(wanted) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+/// A step that the player ends by tapping the conductor's words rather than by what they name.
+bool awaitsBubble(const TutorialStep& step) {
+    return step.resolveButtonName() == "mBtTutorialBubble";
+}
+
+bool awaitsTime(const TutorialStep& step) {
+    return step.resolveButtonType() == TutorialProperties::CHALLENGE_TYPE;
+}
+
+/// Where a press reaches what the arrow points at; none where something else would take it.
+std::optional<Point> arrowPress(GameOverlayTutorial& hud) {
+    const std::optional<Point> aim = hud.arrowAim();
+    const Ref<FXUI> ui = FXUI::getInstance();
+    if (!aim || aim->x < 0 || aim->y < 0 || aim->x >= ui->getAbsoluteWidth() || aim->y >= ui->getAbsoluteHeight())
+        return std::nullopt;
+    if (const Ref<FXElement> target = hud.arrowTargetElement())
+        return obstacleTo(*target) ? std::nullopt : aim;
+    // On the map: the ground itself, or the marker that stands on the place.
+    for (const double dy : {0.0, -MAP_REACH, MAP_REACH}) {
+        const Point point{aim->x, aim->y + dy};
+        const Ref<FXElement> hit = ui->searchClickElement(*ui, point.x, point.y);
+        if (!hit || hit == ui || hit->name().starts_with("tGroupStation") || hit->name().starts_with("tUITracks"))
+            return point;
+    }
+    return std::nullopt;
+}
+
+/// Where a press on the conductor's words lands: the large bubble while it shows, else the small one.
+std::optional<Point> bubblePress() {
+    std::optional<Point> press;
+    for (const Ref<FXElement>& element : shownElements()) {
+        if (element->name() == "mBtTutorialBubble" && element->getAbsoluteVisibility() && !obstacleTo(*element))
+            press = visibleArea(*element).center();
+    }
+    return press;
+}
+
+/// One tap of a player who follows the tutorial by what it shows: on the conductor's words where the step waits for
+/// them, else where the arrow points. Throws where the step shows no arrow on a control in view, or not its words.
+void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step) {
+    const Ref<GameOverlayTutorial> hud = tutorialHud();
+    std::optional<Point> press;
+    driver.waitUntil(
+        [&] {
+            press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
+            return press && showsInstruction(step);
+        },
+        GUIDANCE_WAIT_MS);
+    player.waitForRest();
+    press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
+    if (!press)
+        throw std::runtime_error(
+            fmt::format("step {} shows {}", step.number(),
+                        awaitsBubble(step) ? "no bubble to tap" : "no arrow on a control in view"));
+    if (!showsInstruction(step))
+        throw std::runtime_error(
+            fmt::format("step {} does not show its words on screen: \"{}\"", step.number(), step.bubbleText()));
+    if (const std::vector<std::string> flaws = lintInterface(); !flaws.empty()) {
+        throw std::runtime_error(fmt::format("step {}:\n  {}", step.number(), join(flaws, "\n  ")));
+    }
+    driver.tapAt(*press);
+}
+
+/// "follow-arrow until STEP": a player's taps on what each step shows, until the tutorial stands at that step;
+/// "follow-arrow once": one such tap on the current step.
+void followArrowCommand(Driver& driver, Arguments& arguments) {
+    InterfacePlayer player([&driver] { driver.runFrame(); });
+    const std::string word = arguments.word();
+    if (word == "once") {
+        const Ref<TutorialStep> step = currentStep();
+        if (!step)
+            throw std::runtime_error("no tutorial runs");
+        return followOnce(driver, player, *step);
+    }
+    if (word != "until")
+        throw std::runtime_error("follow-arrow until STEP, or follow-arrow once");
+    const int last = arguments.integer();
+    int taps = 0;
+    int standing = -1;
+    while (currentTutorialStep() != last) {
+        const Ref<TutorialStep> step = currentStep();
+        if (!step)
+            throw std::runtime_error(fmt::format("the tutorial ended before step {}", last));
+        const int number = step->number();
+        if (number != standing) {
+            standing = number;
+            taps = 0;
+        }
+        if (awaitsTime(*step)) {
+            if (!driver.waitUntil([number] { return currentTutorialStep() != number; }, STEP_WAIT_LIMIT_MS))
+                throw std::runtime_error(fmt::format("step {} did not end by itself", number));
+            continue;
+        }
+        if (++taps > MOST_TAPS_ON_A_STEP)
+            throw std::runtime_error(fmt::format("{} taps where step {} showed did not move it on", taps - 1, number));
+        followOnce(driver, player, *step);
+        driver.waitUntil([number] { return currentTutorialStep() != number; }, ANSWER_WAIT_MS);
+    }
+}
+
+/// "drag-arrow DX DY MS": a finger drawn from where the arrow points, as over a ticket to scratch.
+void dragArrowCommand(Driver& driver, Arguments& arguments) {
+    InterfacePlayer player([&driver] { driver.runFrame(); });
+    const Ref<GameOverlayTutorial> hud = tutorialHud();
+    std::optional<Point> press;
+    driver.waitUntil([&] { return hud && (press = arrowPress(*hud)); }, GUIDANCE_WAIT_MS);
+    player.waitForRest();
+    press = hud ? arrowPress(*hud) : std::nullopt;
+    if (!press)
+        throw std::runtime_error(fmt::format("step {} shows no arrow on a control in view", currentTutorialStep()));
+    const Point by = arguments.point();
+    driver.drag(*press, *press + by, arguments.number());
+}
+
 } // namespace
 
 void addTutorialCommands(CommandTable& commands) {
+    commands["follow-arrow"] = followArrowCommand;
+    commands["drag-arrow"] = dragArrowCommand;
     commands["until-step"] = [](Driver& driver, Arguments& arguments) {
         const int step = arguments.integer();
         if (!driver.waitUntil([step] { return currentTutorialStep() == step; }, STEP_WAIT_LIMIT_MS))

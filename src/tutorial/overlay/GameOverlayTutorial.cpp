@@ -62,23 +62,6 @@ Ref<TutorialCore> tutorial() {
     return TutorialCore::getInstance();
 }
 
-/// The place whose stop a schedule step waits for; null for a step that names none.
-const char* scheduleStop(int step) {
-    switch (step) {
-    case 34:
-    case 157:
-        return MAPOBJECT_WOOD;
-    case 36:
-    case 165:
-        return MAPOBJECT_CITY;
-    case 160:
-    case 162:
-        return MAPOBJECT_PLANKS;
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 GameOverlayTutorial::GameOverlayTutorial() {
@@ -378,31 +361,19 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
         mTutorialHint->updateBubble(step);
         step.fullscreenHint() ? mTutorialHint->showFullscreen() : mTutorialHint->hideFullscreen();
     }
-    if (step.highlightButton()) {
-        if (!step.highlightOther().empty()) {
-            const std::optional<Ref<FXElement>> inTrainScreens =
-                trainScreenTarget(step.highlightOther(), step.number());
-            if (const Ref<FXElement> other =
-                    inTrainScreens ? *inTrainScreens : searchElementByName(step.highlightOther()))
-                setHighlightArrow(other);
-        } else if (step.resolveButtonType() == BUTTON_TYPE) {
-            if (mHighlightLayer)
-                mHighlightLayer->setVisible(true);
-        } else if (step.resolveButtonType() == MAPOBJECT_TYPE) {
-            setHighlightArrowOnMap(step.resolveButtonName());
-        }
-    } else if (step.resolveButtonName() == "tGroupStationUnselected") {
-        if (const char* place = scheduleStop(step.number()))
-            setHighlightArrowOnMap(place);
-    } else if (step.resolveButtonName() == TutorialMapIconLayer::TRACK_BUTTON) {
+    const bool awaitsBubble = step.resolveButtonType() == BUTTON_TYPE && step.resolveButtonName() == HINT_BUBBLE;
+    if (step.highlightButton() && step.highlightOther().empty() && step.resolveButtonType() == BUTTON_TYPE) {
+        if (mHighlightLayer)
+            mHighlightLayer->setVisible(true);
+    } else if (!awaitsBubble && step.resolveButtonName() == TutorialMapIconLayer::TRACK_BUTTON) {
         setHighlightArrowOnTrackIcon();
     } else if (step.resolveButtonName() == TutorialTechTree::OVERVIEW_TARGET ||
                step.resolveButtonName() == TutorialTechTree::DETAIL_TARGET) {
         if (mTechScreen)
             pointAtResearchTarget(mArrowGeneration);
-    } else if (step.resolveButtonName() != HINT_BUBBLE) {
-        if (const Ref<FXElement> target = highlightTarget(step))
-            setHighlightArrow(target);
+    } else {
+        // The screen that holds the control may still be loading; the arrow goes on it as soon as it shows.
+        pointAtAwaited(step);
     }
     handleScreenId(step);
     // Above every screen opened so far, but below a notice on top of them, whose icon it would hide.

@@ -4,6 +4,7 @@
 #include "tutorial/overlay/ArrowPlacement.h"
 
 class InterfaceAnimationController;
+class MapObject;
 class TutorialHint;
 class TutorialStation;
 class TutorialStationLottery;
@@ -48,6 +49,20 @@ public:
     const Ref<TutorialHint>& tutorialHint() const { return mTutorialHint; }
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
     const Ref<FXElement>& highlightArrow() const { return mHighlightArrow; }
+    /// What the arrow looks for at a step: a control by its name, or a place on the map by its GUID. Neither where the
+    /// player ends the step with a tap on the conductor's words, or where it ends by itself.
+    struct ArrowGoal {
+        std::string control;
+        std::string place;
+
+        bool isEmpty() const { return control.empty() && place.empty(); }
+    };
+    static ArrowGoal arrowGoal(const TutorialStep& step);
+    /// Where the arrow points, on the stage: the middle of what shows of its control, or the place on the map that it
+    /// stands over. None while there is no arrow or it does not show.
+    std::optional<Point> arrowAim() const;
+    /// The control that the arrow points at, a marker on the map among them; null for a place on the map.
+    Ref<FXElement> arrowTargetElement() const;
     /// What the arrow over the interface covers as it bobs, its shaft and its head, in stage pixels; empty while it
     /// points at nothing there.
     std::vector<Rect> arrowCover() const;
@@ -74,6 +89,8 @@ private:
     /// What the arrow follows: an element, or nothing for a place on the map, which moves the arrow with it.
     struct ArrowTarget {
         Weak<FXElement> target;
+        /// The place on the map that it stands over.
+        std::string place;
         double left = 0;
         double top = 0;
         bool onMap = false;
@@ -98,8 +115,28 @@ private:
     /// The arrow goes on what the research tree's page waits for once that page has loaded.
     void pointAtResearchTarget(int generation);
 
+    /// What the arrow points at for a step that waits for a control or a place: an element, or the GUID of a place.
+    struct Aim {
+        Ref<FXElement> element;
+        std::string place;
+        bool headsUp = false;
+        /// What comes before the awaited control.
+        bool isDetour = false;
+
+        bool isEmpty() const { return !element && place.empty(); }
+    };
+
     void disableHighlight();
-    Ref<FXElement> highlightTarget(const TutorialStep& step) const;
+    /// The arrow goes on what the step waits for, unless it points there already.
+    void pointAtAwaited(const TutorialStep& step);
+    Aim awaitedAim(const TutorialStep& step) const;
+    /// The question that stands over the target and must be answered first: its confirmation.
+    Ref<FXElement> questionOver(const Ref<FXElement>& target) const;
+    /// The place whose stop the schedule editor takes next, while its confirmation waits for one; empty otherwise.
+    std::string pendingStop() const;
+    /// The map glides to a place that lies outside what the player sees of it.
+    void bringPlaceIntoView(const MapObject& place);
+    Ref<FXElement> highlightTarget(const std::string& name, const TutorialStep& step) const;
     void handleScreenId(const TutorialStep& step);
     void openDialog(const std::string& type, const std::string& textId, const TutorialStep& step);
     Ref<FXElement> makeArrow();
@@ -134,4 +171,8 @@ private:
     int mArrowGeneration = 0;
     /// Frames since the arrow's place was last looked at again.
     int mArrowFrames = 0;
+    /// Frames since what the step waits for was last looked for.
+    int mSearchFrames = 0;
+    /// The arrow points at what comes before the awaited control.
+    bool mArrowDetour = false;
 };

@@ -10,10 +10,12 @@
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "tutorial/InterfaceAnimationController.h"
+#include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
@@ -23,6 +25,8 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
+#include "tutorial/screens/TutorialDialogs.h"
+#include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
@@ -52,10 +56,17 @@ constexpr double NEIGHBOUR_SIZE_RATIO = 2;
 constexpr int ARROW_RECHECK_FRAMES = 30;
 /// The research tree's page has laid out its items by then; a page still loading is asked again as often.
 constexpr int RESEARCH_TARGET_DELAY_MS = 50;
-/// The steps whose control lies in the train details or the schedule editor, not in the HUD.
+/// The step whose control lies in the train details, not in the HUD.
 constexpr int STEP_NEXT_TRAIN = 106;
-constexpr int STEP_FIRST_SCHEDULE_START = 38;
-constexpr int STEP_BOARDS_SCHEDULE_START = 167;
+/// How often a step that waits for a control looks for it again while it has no arrow, as a screen that holds the
+/// control loads after the step began, or closes and opens again.
+constexpr int ARROW_SEARCH_FRAMES = 10;
+constexpr const char* BUBBLE_BUTTON = "mBtTutorialBubble";
+constexpr const char* SELECTOR = "tGroupStationUnselected";
+constexpr const char* CONFIRM = "mBtConfirm";
+/// The share of the stage's width and height at its edges, and the HUD's bar at the top, in which a place on the map
+/// counts as out of view.
+constexpr double VIEW_MARGIN = 0.1;
 /// The share of the font size that a line leaves free above and below its letters.
 constexpr double LINE_PADDING = 0.2;
 
@@ -120,6 +131,41 @@ void collectNeighbours(const Ref<FXElement>& target, ArrowPlacement::Request& re
     }
 }
 
+/// The last drawn of the shown elements of that name in the tree, the arrow aside.
+void collectShownNamed(const FXElement& parent, std::string_view name, const Ref<FXElement>& arrow,
+                       Ref<FXElement>& found) {
+    for (const Ref<FXElement>& child : parent.getChildren()) {
+        if (child == arrow || !child->visible() || child->isDisposed())
+            continue;
+        if (child->name() == name)
+            found = child;
+        collectShownNamed(*child, name, arrow, found);
+    }
+}
+
+Ref<FXElement> lastShownNamed(const Ref<FXElement>& root, std::string_view name, const Ref<FXElement>& arrow) {
+    Ref<FXElement> found;
+    if (root)
+        collectShownNamed(*root, name, arrow, found);
+    return found && found->getAbsoluteVisibility() ? found : nullptr;
+}
+
+bool isTutorialDialog(const FXElement& screen) {
+    return dynamic_cast<const TutorialCampaigns*>(&screen) || dynamic_cast<const TutorialChallengeIntro*>(&screen) ||
+           dynamic_cast<const TutorialSteps*>(&screen) || dynamic_cast<const TutorialResult*>(&screen) ||
+           dynamic_cast<const TutorialChallengeFail*>(&screen);
+}
+
+/// Each element's place in the drawing order of the tree: later is drawn over earlier.
+void numberInDrawingOrder(const FXElement& parent, std::vector<const FXElement*>& order) {
+    for (const Ref<FXElement>& child : parent.getChildren()) {
+        if (!child->visible())
+            continue;
+        order.push_back(child.get());
+        numberInDrawingOrder(*child, order);
+    }
+}
+
 } // namespace
 
 // The target
@@ -134,8 +180,7 @@ void GameOverlayTutorial::disableHighlight() {
 
 /// The element that the step waits for. Some live where a search of the HUD does not find them, or stand for a
 /// place on the map.
-Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) const {
-    const std::string& name = step.resolveButtonName();
+Ref<FXElement> GameOverlayTutorial::highlightTarget(const std::string& name, const TutorialStep& step) const {
     if (name == "mBtResearch") {
         const Ref<FXElement> bar = isPortrait() ? getTabBar() : searchElementByName("mToolbar");
         return bar ? bar->searchElementByName(name) : nullptr;
@@ -147,11 +192,117 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const TutorialStep& step) co
     }
     if (const std::optional<Ref<FXElement>> inTrainScreens = trainScreenTarget(name, step.number()))
         return *inTrainScreens;
-    if (step.resolveButtonType() == STATION_OBJECT_TYPE)
+    if (step.resolveButtonType() == STATION_OBJECT_TYPE && name == step.resolveButtonName())
         return stationTarget(step);
-    if (name == "tGroupStationUnselected")
+    if (name == SELECTOR)
         return nullptr;
-    return searchElementByName(name);
+    // The one that shows: a screen's control may also be found in a screen beneath it, and a dialog over the map, the
+    // map's icons among them, is no part of the HUD.
+    return lastShownNamed(FXUI::getInstance(), name, mHighlightArrow);
+}
+
+void GameOverlayTutorial::pointAtAwaited(const TutorialStep& step) {
+    const Aim aim = awaitedAim(step);
+    if (!step.scheduleStop().empty()) {
+        const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+        if (const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr)
+            icons->keepOnlySelectorsAt(step.scheduleStop());
+    }
+    if (aim.isEmpty() || !mTutorialHint)
+        return;
+    if (mHighlightArrow && mArrowTarget) {
+        const bool pointsThere = aim.element ? mArrowTarget->target.lock() == aim.element
+                                             : mArrowTarget->onMap && mArrowTarget->place == aim.place;
+        if (pointsThere)
+            return;
+    }
+    if (aim.element) {
+        // The target of a pending placement is not in the record yet.
+        if (mHighlightArrow && !mArrowTarget)
+            return;
+        setHighlightArrow(aim.element, aim.headsUp);
+    } else {
+        setHighlightArrowOnMap(aim.place);
+    }
+    mArrowDetour = aim.isDetour;
+}
+
+GameOverlayTutorial::ArrowGoal GameOverlayTutorial::arrowGoal(const TutorialStep& step) {
+    const std::string& awaited = step.resolveButtonName();
+    if (step.resolveButtonType() == CHALLENGE_TYPE)
+        return {};
+    if (step.highlightButton() && step.highlightOther().empty())
+        return step.resolveButtonType() == MAPOBJECT_TYPE ? ArrowGoal{.place = awaited} : ArrowGoal{};
+    if (!step.highlightButton() && awaited == BUBBLE_BUTTON)
+        return {};
+    if (!step.highlightButton() && awaited == SELECTOR)
+        return {.place = step.scheduleStop()};
+    return {.control = step.highlightButton() ? step.highlightOther() : awaited};
+}
+
+/// The control, or the place on the map, that the step waits for; where it cannot be tapped yet, what comes first.
+GameOverlayTutorial::Aim GameOverlayTutorial::awaitedAim(const TutorialStep& step) const {
+    const ArrowGoal goal = arrowGoal(step);
+    if (goal.control.empty())
+        return {.place = goal.place};
+    const Ref<FXElement> target = highlightTarget(goal.control, step);
+    if (goal.control != CONFIRM) {
+        if (const Ref<FXElement> question = questionOver(target))
+            return {.element = question, .headsUp = true, .isDetour = true};
+    }
+    if (!target)
+        return {};
+    if (!target->getAbsoluteEnabled()) {
+        if (std::string stop = pendingStop(); !stop.empty())
+            return {.place = std::move(stop), .isDetour = true};
+    }
+    return {.element = target};
+}
+
+/// A question such as a purchase's stands over the screen that asked it, until the player answers; a screen that
+/// opened over the control, such as a showroom over its list's tabs, is closed first.
+Ref<FXElement> GameOverlayTutorial::questionOver(const Ref<FXElement>& target) const {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<FXElement> confirm = lastShownNamed(root, CONFIRM, mHighlightArrow);
+    if (confirm && confirm->getAbsoluteEnabled() && !target)
+        return confirm;
+    if (!target)
+        return nullptr;
+    std::vector<const FXElement*> order;
+    numberInDrawingOrder(*root, order);
+    const auto targetAt = std::ranges::find(order, target.get());
+    if (targetAt == order.end())
+        return nullptr;
+    if (confirm && confirm->getAbsoluteEnabled() && std::ranges::find(order, confirm.get()) > targetAt &&
+        !target->isDescendant(confirm))
+        return confirm;
+    const Point middle = target->getAbsoluteBounds().center();
+    for (auto above = targetAt + 1; above != order.end(); ++above) {
+        const FXElement* screen = *above;
+        // The tutorial's own dialogs end by their own buttons; closing one ends the tutorial.
+        if (!dynamic_cast<const FXScreen*>(screen) || isTutorialDialog(*screen) || screen == mTutorialHint.get() ||
+            screen->isDescendant(target) || !screen->getAbsoluteBounds().contains(middle))
+            continue;
+        if (const Ref<FXElement> close =
+                lastShownNamed(Ref<FXElement>(const_cast<FXElement*>(screen)), "mBtClose", mHighlightArrow);
+            close && close->getAbsoluteEnabled())
+            return close;
+    }
+    return nullptr;
+}
+
+/// The editor's confirmation waits while its last stop loads: the arrow goes on a place that takes the good.
+std::string GameOverlayTutorial::pendingStop() const {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr;
+    if (!trainScheduleDialog() || !icons)
+        return {};
+    for (const Ref<FXElement>& selector : icons->selectors()) {
+        if (const Ref<MapObject> place = selector->data()["mo"].as<MapObject>();
+            place && selector->clickable() && selector->data()["amount"].toInt() < 0)
+            return place->getID();
+    }
+    return {};
 }
 
 void GameOverlayTutorial::pointAtResearchTarget(int generation) {
@@ -178,8 +329,9 @@ std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::
         const Ref<FXElement> last = dialog ? dialog->lastStation() : nullptr;
         return last ? last->searchElementByName(name) : nullptr;
     }
-    if (name == "mBtOK" && (step == STEP_FIRST_SCHEDULE_START || step == STEP_BOARDS_SCHEDULE_START))
-        return dialog ? dialog->searchElementByName(name) : nullptr;
+    // The editor's own: while it is open, the train details beneath it hold another.
+    if (name == "mBtOK" && dialog)
+        return dialog->searchElementByName(name);
     // The editor's clear button, which the lessons point at before and when they ask for it.
     if (name == "mBtClear" && dialog)
         return dialog->searchElementByName(name);
@@ -246,11 +398,34 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
     mHighlightArrow->setScaleX(scale);
     mHighlightArrow->setScaleY(scale);
-    mArrowTarget = ArrowTarget{.onMap = true};
+    mArrowTarget = ArrowTarget{.place = placeID, .onMap = true};
     mArrowAnimCtrl =
         make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
+    bringPlaceIntoView(*place);
+}
+
+/// Beside the panel of a screen on the left, and below the HUD's bar; a player cannot know where else to look.
+void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    if (!map)
+        return;
+    const double width = Utils::stage()->stageWidth();
+    const double height = Utils::stage()->stageHeight();
+    const Ref<FXElement> panel = sidePanel();
+    const double left = panel ? panel->getAbsoluteBounds().right() : 0;
+    const double top = mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0;
+    const Point shown = map->stagePointAtRest(place.position());
+    const bool inView = shown.x >= left + width * VIEW_MARGIN && shown.x <= width * (1 - VIEW_MARGIN) &&
+                        shown.y >= top + height * VIEW_MARGIN && shown.y <= height * (1 - VIEW_MARGIN);
+    if (inView)
+        return;
+    map->setCamTarget(nullptr);
+    // The middle of what the panel leaves of the view.
+    const double scale = map->scaleX() > 0 ? map->scaleX() : 1;
+    const double offsetX = (left / 2) / scale;
+    map->setPos({place.position().x - offsetX, place.position().y});
 }
 
 /// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does:
@@ -278,7 +453,7 @@ void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
     const double y = std::trunc(icon->y() - (iconRadius + mHighlightArrow->height()) * icon->scaleY());
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
-    mArrowTarget = ArrowTarget{.onMap = true};
+    mArrowTarget = ArrowTarget{.target = icon, .onMap = true};
     kill(mArrowAnimCtrl);
     mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y - ARROW_BOB * icon->scaleY(),
                                                         ARROW_SWEEP_SECONDS, "y", true);
@@ -338,6 +513,37 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     mHighlightArrow->setVisible(true);
 }
 
+std::optional<Point> GameOverlayTutorial::arrowAim() const {
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !mHighlightArrow->getAbsoluteVisibility() || !mArrowTarget)
+        return std::nullopt;
+    if (const Ref<FXElement> target = arrowTargetElement(); target && !target->isDisposed()) {
+        const Rect shown = clippedByWindows(*target, target->getAbsoluteBounds());
+        return shown.isEmpty() ? std::nullopt : std::optional(shown.center());
+    }
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<MapObject> place =
+        map && !mArrowTarget->place.empty() ? map->tutorialObject(mArrowTarget->place) : nullptr;
+    return place ? std::optional(map->localToGlobal(place->position())) : std::nullopt;
+}
+
+/// On the map, the schedule editor's marker at the place, where there is one that takes a tap.
+Ref<FXElement> GameOverlayTutorial::arrowTargetElement() const {
+    if (!mArrowTarget)
+        return nullptr;
+    if (const Ref<FXElement> target = mArrowTarget->target.lock())
+        return target;
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<TutorialMapIconLayer> icons = map && !mArrowTarget->place.empty() ? map->iconLayer() : nullptr;
+    if (!icons)
+        return nullptr;
+    for (const Ref<FXElement>& selector : icons->selectors()) {
+        const Ref<MapObject> place = selector->data()["mo"].as<MapObject>();
+        if (place && place->getID() == mArrowTarget->place && selector->clickable() && !selector->isDisposed())
+            return selector;
+    }
+    return nullptr;
+}
+
 std::vector<Rect> GameOverlayTutorial::arrowCover() const {
     if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || mArrowTarget->onMap ||
         mArrowTarget->placed.box.isEmpty())
@@ -354,6 +560,18 @@ void GameOverlayTutorial::onHighlightedDisposed(Event& event) {
 void GameOverlayTutorial::update(double delta) {
     if (mArrowAnimCtrl)
         mArrowAnimCtrl->update(delta);
+    if (++mSearchFrames >= ARROW_SEARCH_FRAMES) {
+        mSearchFrames = 0;
+        const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+        // An arrow that stands on its control stays; one that went elsewhere first looks again.
+        const Ref<FXElement> target = arrowTargetElement();
+        const bool lookAgain =
+            !mHighlightArrow || mArrowDetour ||
+            (target && (!target->getAbsoluteEnabled() || !target->getAbsoluteVisibility() ||
+                        (target->name() != CONFIRM && lastShownNamed(FXUI::getInstance(), CONFIRM, mHighlightArrow))));
+        if (machine && machine->currentStep() && lookAgain)
+            pointAtAwaited(*machine->currentStep());
+    }
     if (mHighlightArrow && (mArrowTarget || mHighlightArrow->visible()) && !(mArrowTarget && mArrowTarget->onMap)) {
         const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;
         if (!target || target->isDisposed()) {
