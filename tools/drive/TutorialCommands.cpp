@@ -1,8 +1,11 @@
 #include "base/Text.h"
 #include "drive/Commands.h"
+#include "drive/DrivenWorld.h"
 #include "drive/ElementQuery.h"
 #include "drive/InterfacePlayer.h"
 #include "drive/Lint.h"
+#include "localworld/Steering.h"
+#include "platform/io/LocalStore.h"
 #include "region/objects/MapObject.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationManager.h"
@@ -206,9 +209,36 @@ void dragArrowCommand(Driver& driver, Arguments& arguments) {
     driver.drag(*press, *press + by, arguments.number());
 }
 
+/// "expect-tutorial-record finished|unfinished": the record of the last step that the tutorial stored on the
+/// device says that it was, or was not, played to its end.
+void expectTutorialRecordCommand(Driver& driver, Arguments& arguments) {
+    const std::string word = arguments.word();
+    if (word != "finished" && word != "unfinished")
+        throw std::runtime_error("expect-tutorial-record finished|unfinished");
+    driver.settle();
+    const Value record = LocalStore::open(LocalStore::LOCAL_DATA)->get(TutorialCore::TRACKING_RECORD);
+    if (!record.isRecord())
+        throw std::runtime_error("the tutorial stored no record of its last step");
+    const bool finished = record["finished"].toBool();
+    if (finished != (word == "finished"))
+        throw std::runtime_error(fmt::format("the tutorial's record at step {} says {}", record["id"].toString(),
+                                             finished ? "finished" : "unfinished"));
+}
+
+/// "expect-no-call": nothing has called the servers so far, as the tutorial plays on the device alone.
+void expectNoCallCommand(Driver& driver, Arguments&) {
+    driver.settle();
+    const std::vector<localworld::Steering::SeenCall> calls = driver.world().steering().calls();
+    if (!calls.empty())
+        throw std::runtime_error(
+            fmt::format("{} calls reached the servers, the first {}", calls.size(), calls[0].name));
+}
+
 } // namespace
 
 void addTutorialCommands(CommandTable& commands) {
+    commands["expect-no-call"] = expectNoCallCommand;
+    commands["expect-tutorial-record"] = expectTutorialRecordCommand;
     commands["follow-arrow"] = followArrowCommand;
     commands["drag-arrow"] = dragArrowCommand;
     commands["until-step"] = [](Driver& driver, Arguments& arguments) {
