@@ -7,6 +7,7 @@
 #include "platform/net/Socket.h"
 #include "support/TestPaths.h"
 #include "support/platform/TestClock.h"
+#include "system/basic/Globals.h"
 #include "system/network/DataObject.h"
 #include "system/network/Request.h"
 #include "system/network/ServerInterface.h"
@@ -131,7 +132,8 @@ TEST_F(DrivenWorldTest, ThePushServerHasAnsweredWhenTheLoopHasSettled) {
                              {owner.get(), [&](Event& event) { received += event.getParam().toString(); }});
     socket->connect("127.0.0.1", 5475);
     pass(0);
-    socket->write(toJson(Value::record({{"command", "LOGIN"}, {"userid", userId}})) + "\r\n");
+    const Value token = LaunchVars::get(LaunchVars::WORLD_SESSION_TOKEN);
+    socket->write(toJson(Value::record({{"command", "LOGIN"}, {"userid", userId}, {"token", token}})) + "\r\n");
     pass(0);
     EXPECT_THAT(received, testing::EndsWith("errcode%22%3A0%7D\r\n"));
 

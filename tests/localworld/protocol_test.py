@@ -26,6 +26,7 @@ KILLER = BUILD / "kill-at-log-write.so"
 CREDENTIALS = "kelvornpublishing:open-sesame"
 PASSWORD = "correct horse"
 NIL = "00000000-0000-0000-0000-000000000000"
+OWN_TOKEN = object()
 
 
 class Refused(Exception):
@@ -94,10 +95,10 @@ class Player:
 
 
 class Chat:
-    def __init__(self, server, user_id):
+    def __init__(self, server, user_id, token):
         self.socket = socket.create_connection(("127.0.0.1", server.push_port), timeout=60)
         self.lines = self.socket.makefile("r", newline="\r\n")
-        self.login = self.ask("LOGIN", userid=user_id, world="here")["errcode"]
+        self.login = self.ask("LOGIN", userid=user_id, token=token, world="here")["errcode"]
 
     def send(self, command, **fields):
         self.socket.sendall(urllib.parse.quote(json.dumps({"command": command, **fields})).encode() + b"\r\n")
@@ -142,8 +143,8 @@ class ProtocolTest(unittest.TestCase):
         session = self.server.lobby.login(f"{name}@example.org", PASSWORD, "android", "device")
         return Player(self.server, session, world)
 
-    def new_chat(self, user_id):
-        chat = Chat(self.server, user_id)
+    def new_chat(self, player, token=OWN_TOKEN):
+        chat = Chat(self.server, player.id, player.token if token is OWN_TOKEN else token)
         self.addCleanup(chat.close)
         return chat
 
@@ -351,9 +352,8 @@ class ProtocolTest(unittest.TestCase):
 
     def test_the_push_server_relays_chat_and_info_objects(self):
         anna, ben = self.new_player("Anna"), self.new_player("Ben")
-        self.assertEqual(self.new_chat(NIL).login, 9)
-        first, second = self.new_chat(anna.id), self.new_chat(ben.id)
-        self.assertEqual(first.ask("LOGIN", userid=anna.id, world="here")["errcode"], 0)
+        first, second = self.new_chat(anna), self.new_chat(ben)
+        self.assertEqual(first.ask("LOGIN", userid=anna.id, token=anna.token, world="here")["errcode"], 0)
         self.assertEqual(first.ask("CHECK", ids=[ben.id, NIL], context=None)["online"], {ben.id: True, NIL: False})
 
         channel = "#here__world"
@@ -368,7 +368,7 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(first.receive()["username"], "Ben")
 
         second.close()
-        second = self.new_chat(ben.id)
+        second = self.new_chat(ben)
         first.send("MESSAGE", text="still there?", receiver=channel)
         self.assertEqual(second.receive()["text"], "still there?")
         first.send("SEND_INFO_OBJECT", ids=[ben.id], context={"text": "ONLINE", "userID": NIL})
@@ -376,12 +376,27 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(info["senderid"], anna.id)
         self.assertEqual(info["context"], {"text": "EVENT_USER_ONLINE", "userID": anna.id, "userName": "Anna"})
 
+    def test_the_push_server_logs_in_only_a_client_that_holds_the_players_session(self):
+        anna, ben, earlier = self.new_player("Anna"), self.new_player("Ben"), self.new_player("Mia")
+        mia = self.sign_in("Mia")
+        channel = "#here__world"
+        for token in None, "", anna.token, earlier.token, mia.token.upper():
+            forged = self.new_chat(mia, token)
+            self.assertEqual(forged.login, 9, token)
+            self.assertEqual(forged.ask("JOIN", channel=channel)["errcode"], 9)
+            self.assertEqual(forged.ask("BAN", banid=ben.id, seconds=3600, reason="Spam in the chat")["errcode"], 9)
+        self.assertEqual(self.new_chat(mia).login, 0)
+        self.assertEqual(self.new_chat(anna, mia.token).login, 9)
+        nobody = Chat(self.server, NIL, mia.token)
+        self.addCleanup(nobody.close)
+        self.assertEqual(nobody.login, 9)
+
     def test_only_a_moderator_bans_and_a_banned_player_is_silent_until_the_ban_ends(self):
         anna, ben, mia = self.new_player("Anna"), self.new_player("Ben"), self.new_player("Mia")
         mia = self.sign_in("Mia")
         self.assertEqual(mia.call("GUI.get")["isChatMod"], "1")
         self.assertEqual(anna.call("GUI.get")["isChatMod"], "0")
-        chats = {name: self.new_chat(player.id) for name, player in (("anna", anna), ("ben", ben), ("mia", mia))}
+        chats = {name: self.new_chat(player) for name, player in (("anna", anna), ("ben", ben), ("mia", mia))}
         channel = "#here__world"
         for chat in chats.values():
             chat.ask("JOIN", channel=channel)
@@ -419,9 +434,9 @@ class ProtocolTest(unittest.TestCase):
 
     def test_an_investment_is_announced_to_every_player_online(self):
         anna, ben = self.new_player("Anna"), self.new_player("Ben")
-        chats = self.new_chat(anna.id), self.new_chat(ben.id)
-        for chat, player in zip(chats, (anna, ben)):
-            self.assertEqual(chat.ask("LOGIN", userid=player.id, world="here")["errcode"], 0)
+        chats = self.new_chat(anna), self.new_chat(ben)
+        for chat in chats:
+            self.assertEqual(chat.login, 0)
         factory = anna.call("Rail.getForUser", anna.id)[0]["ToId"]
         anna.call("Location.invest", factory)
         for chat in chats:

@@ -117,6 +117,7 @@ std::string DrivenWorld::signIn() {
     const std::string worldUrl = mWorld->lobbyUrl() + "/" + mAccount.worldId;
     LaunchVars::set(LaunchVars::GAME_SERVER_URL, worldUrl + "/web/rpc/");
     callGameServer("Account", "isLoggedIn", {token});
+    LaunchVars::set(LaunchVars::WORLD_SESSION_TOKEN, token);
 
     const Value info = callGameServer("ServerInfo", "getInfo", {});
     LaunchVars::set(LaunchVars::CONFIG, info["config"]);

@@ -210,10 +210,12 @@ std::vector<const PushServer::Client*> PushServer::othersIn(const Client& client
     return others;
 }
 
-/// The protocol carries no proof of identity, so all that can be asked is that the player is signed in to the game.
+/// Ids are public, so the client proves who it is with the token of its session in the game world: the one that the
+/// lobby gave it and the game server knows it by. A sitter's session logs in as the player sat for.
 void PushServer::login(LineServer::ConnectionId connection, const Parameter& message) {
     const Id playerId = message["userid"].id();
-    World* world = mWorlds.findByPlayer(playerId);
+    const Value& token = message["token"].unchecked();
+    World* world = token.isText() ? mWorlds.findBySession(token.textView(), playerId) : nullptr;
     if (!world) {
         mClients.erase(connection);
         send(connection, "LOGIN", RPL_UNAUTHORIZED_LOGIN);

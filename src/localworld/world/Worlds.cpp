@@ -27,12 +27,13 @@ World* Worlds::find(std::string_view id) {
     return nullptr;
 }
 
-World* Worlds::findByPlayer(const Id& playerId) {
+World* Worlds::findBySession(std::string_view token, const Id& playerId) {
+    if (token.empty() || playerId.empty())
+        return nullptr;
+    const std::string digest = tokenDigest(token);
     for (World& world : mWorlds) {
-        for (const auto& [digest, session] : world.all<Session>()) {
-            if (session.playerId() == playerId)
-                return &world;
-        }
+        if (const Session* session = world.find<Session>(digest); session && session->playerId() == playerId)
+            return &world;
     }
     return nullptr;
 }

@@ -24,8 +24,8 @@ public:
 
     /// Null when there is none of that id.
     World* find(std::string_view id);
-    /// The world in which somebody is signed in as that player, or null.
-    World* findByPlayer(const Id& playerId);
+    /// The world in which the session of that token plays as that player, or null.
+    World* findBySession(std::string_view token, const Id& playerId);
     std::list<World>& all() { return mWorlds; }
     Accounts& accounts() { return mAccounts; }
 

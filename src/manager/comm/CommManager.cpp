@@ -102,9 +102,11 @@ bool CommManager::isConnected() const {
     return mSocket && mSocket->connected();
 }
 
+/// The id alone is public; the token of the game world's session, which only this client holds, proves it.
 void CommManager::login() {
     const auto profile = core()->profileManager();
     send("LOGIN", Value::record({{"userid", mId},
+                                 {"token", LaunchVars::get(LaunchVars::WORLD_SESSION_TOKEN)},
                                  {"world", LaunchVars::get(LaunchVars::CHAT_WORLD)},
                                  {"isChatmod", profile && profile->isChatMod()}}));
 }

@@ -151,9 +151,10 @@ void StartFlowCtrl::onWorldLogin() {
     mScenarioType = map->scenario;
     mMapName = map->fileName;
 
-    const std::string& token = lobby->getGameWorldAuthToken();
-    callWorld("Account", "isLoggedIn", {token.empty() ? Settings::current().fallbackAuthToken : token},
-              &StartFlowCtrl::onLoggedIn);
+    const std::string& given = lobby->getGameWorldAuthToken();
+    const std::string& token = given.empty() ? Settings::current().fallbackAuthToken : given;
+    LaunchVars::set(LaunchVars::WORLD_SESSION_TOKEN, token);
+    callWorld("Account", "isLoggedIn", {token}, &StartFlowCtrl::onLoggedIn);
 }
 
 void StartFlowCtrl::callWorld(std::string_view interfaceName, std::string_view functionName,

@@ -15,6 +15,8 @@ inline constexpr const char* CHAT_SERVER_PORT = "chatServerPort";
 inline constexpr const char* CHAT_SERVER_PING = "chatServerPing";
 inline constexpr const char* CHAT_SERVER_PING_TIMEOUT = "chatServerPingTimeout";
 inline constexpr const char* CHAT_WORLD = "chatWorld";
+/// The token by which the game server knows this sign-in; the push server's LOGIN proves the player with it.
+inline constexpr const char* WORLD_SESSION_TOKEN = "worldSessionToken";
 
 /// Short for the `Globals` operations in this context.
 Value get(std::string_view key);

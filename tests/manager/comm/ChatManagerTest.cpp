@@ -28,9 +28,15 @@ protected:
         LaunchVars::set(LaunchVars::CHAT_SERVER_PORT, std::to_string(peer.port()));
         LaunchVars::set(LaunchVars::CHAT_SERVER_PING, "30000");
         LaunchVars::set(LaunchVars::CHAT_SERVER_PING_TIMEOUT, 120000);
+        LaunchVars::set(LaunchVars::WORLD_SESSION_TOKEN, "my session");
         core()->registerAndInit(CtrlTypes::CHAT_MANAGER, make<ChatManager>(), Value::record({{"userID", "me"}}));
         awaitConnection(0);
-        ASSERT_THAT(takeCommands(), ElementsAre("LOGIN"));
+        const std::vector<Value> login = takeMessages();
+        ASSERT_EQ(login.size(), 1);
+        ASSERT_EQ(login[0]["command"], "LOGIN");
+        // The id is public; the session's token proves it.
+        ASSERT_EQ(login[0]["userid"], "me");
+        ASSERT_EQ(login[0]["token"], "my session");
     }
 
     void awaitConnection(int number) {
