@@ -20,19 +20,20 @@ std::string readMapFromArchive(const std::string& scenario) {
     return std::move(*bytes);
 }
 
-/// Made once for the data folder, so that a saved game keeps its service.
+/// Made once for the data folder, so that a saved game keeps its services.
 constexpr const char* RECEIPT_PASSWORD_ITEM = "receiptServicePassword";
-constexpr int RECEIPT_PASSWORD_LENGTH = 30;
+constexpr const char* STORE_PASSWORD_ITEM = "storePassword";
+constexpr int SERVICE_PASSWORD_LENGTH = 30;
 
-void ensureReceiptCredentials(Settings& settings) {
-    if (settings.receiptUser.empty())
-        settings.receiptUser = "zarventhal";
-    if (!settings.receiptPassword.empty())
+void ensureCredentials(std::string& user, std::string& password, const char* item) {
+    if (user.empty())
+        user = "zarventhal";
+    if (!password.empty())
         return;
-    settings.receiptPassword = SecureStore::getItem(RECEIPT_PASSWORD_ITEM);
-    if (settings.receiptPassword.empty()) {
-        settings.receiptPassword = localworld::newServicePassword(RECEIPT_PASSWORD_LENGTH);
-        SecureStore::setItem(RECEIPT_PASSWORD_ITEM, settings.receiptPassword);
+    password = SecureStore::getItem(item);
+    if (password.empty()) {
+        password = localworld::newServicePassword(SERVICE_PASSWORD_LENGTH);
+        SecureStore::setItem(item, password);
     }
 }
 
@@ -47,9 +48,12 @@ std::unique_ptr<localworld::LocalWorld> startEmbeddedWorld(localworld::Options o
     options.language = StartFlowCtrl::chooseLanguage(StartFlow::storedLanguage(), preferredLanguages());
     options.serverUser = settings.gameServerUser;
     options.serverPassword = settings.gameServerPassword;
-    ensureReceiptCredentials(settings);
+    ensureCredentials(settings.receiptUser, settings.receiptPassword, RECEIPT_PASSWORD_ITEM);
+    ensureCredentials(settings.storeUser, settings.storePassword, STORE_PASSWORD_ITEM);
     options.receiptUser = settings.receiptUser;
     options.receiptPassword = settings.receiptPassword;
+    options.storeUser = settings.storeUser;
+    options.storePassword = settings.storePassword;
     options.storeSigningKey = SecureStore::getItem(STORE_KEY_ITEM);
     for (const std::string& address : split(settings.chatModerators, ","))
         if (const std::string trimmed = toLowerAscii(trim(address)); !trimmed.empty())

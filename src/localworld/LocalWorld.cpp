@@ -7,6 +7,7 @@
 #include "localworld/game/GameServer.h"
 #include "localworld/lobby/Lobby.h"
 #include "localworld/lobby/Secrets.h"
+#include "localworld/net/Credentials.h"
 #include "localworld/net/XmlRpc.h"
 #include "localworld/push/PushServer.h"
 #include "localworld/shop/PlatformStore.h"
@@ -73,6 +74,8 @@ struct LocalWorld::Parts {
     std::string baseUrl = fmt::format("http://127.0.0.1:{}", httpPort);
     Lobby lobby{database, worlds, options, baseUrl};
     PlatformStore store{database, options.storeSigningKey};
+    /// The store's purchases are a device's own: nobody else may list or consume them.
+    Credentials storeCredentials{options.storeUser, options.storePassword};
     ReceiptService receipts{worlds, baseUrl, store, options.receiptUser, options.receiptPassword};
 };
 
@@ -132,6 +135,12 @@ HttpReply LocalWorld::Parts::serveAnalytics(const HttpRequest& request) {
 }
 
 HttpReply LocalWorld::Parts::serveStore(const HttpRequest& request) {
+    if (!storeCredentials.admits(request.authorization)) {
+        HttpReply reply;
+        reply.status = HTTP_UNAUTHORIZED;
+        reply.body = toJson(Value::record({{"error", "The credentials are wrong."}}));
+        return reply;
+    }
     const std::string action(request.path.substr(STORE_PATH.size()));
     const Value body = parseJson(request.body).value_or(Value());
     steering.record("store." + action, Value::list());
@@ -198,6 +207,14 @@ std::string LocalWorld::lobbyUrl() const {
 
 std::string LocalWorld::receiptUrl() const {
     return mParts->baseUrl;
+}
+
+bool LocalWorld::hasReceiptService() const {
+    return !mParts->options.receiptPassword.empty();
+}
+
+bool LocalWorld::hasStore() const {
+    return mParts->storeCredentials.isOpen();
 }
 
 std::string LocalWorld::storeUrl() const {

@@ -32,9 +32,12 @@ struct Options {
     /// The Basic credentials that the game server demands.
     std::string serverUser;
     std::string serverPassword;
-    /// The Basic credentials that the payment-receipt service demands.
+    /// The Basic credentials that the payment-receipt service and the store demand. Without its password a service is
+    /// closed.
     std::string receiptUser;
     std::string receiptPassword;
+    std::string storeUser;
+    std::string storePassword;
     /// The Base64 Ed25519 secret key with which the store signs its purchases. Empty takes the one that an older saved
     /// game kept, or makes a new one; `storeSigningKey` tells which, for the caller to keep as a secret.
     std::string storeSigningKey;
@@ -72,6 +75,9 @@ public:
     std::string analyticsUrlPrefix() const;
     /// The base address of the payment-receipt service.
     std::string receiptUrl() const;
+    /// Whether the receipt service and the store have passwords, and so are open.
+    bool hasReceiptService() const;
+    bool hasStore() const;
     /// Where the game's billing service finds the store, and the key with which it checks the store's signatures.
     std::string storeUrl() const;
     std::string storePublicKey() const;

@@ -29,6 +29,12 @@ void serveUntilInterrupted(const localworld::Options& options) {
     fmt::print("lobby {}\npush {}\nstore {}\nstore-key {}\n", world.lobbyUrl(), world.pushPort(), world.storeUrl(),
                world.storePublicKey());
     std::fflush(stdout);
+    // A service without a password would admit anybody who knows its user name, so it stays closed.
+    if (!world.hasReceiptService())
+        fmt::print(stderr, "The receipt service is closed, as it has no password: set ZARVENTHAL_RECEIPT_PASSWORD to "
+                           "buy gold.\n");
+    if (!world.hasStore())
+        fmt::print(stderr, "The store is closed, as it has no password: set ZARVENTHAL_STORE_PASSWORD to buy gold.\n");
     int received = 0;
     sigwait(&stopSignals, &received);
 }
@@ -36,7 +42,8 @@ void serveUntilInterrupted(const localworld::Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    localworld::Options options{.serverUser = "kelvornpublishing", .receiptUser = "zarventhal"};
+    localworld::Options options{
+        .serverUser = "kelvornpublishing", .receiptUser = "zarventhal", .storeUser = "zarventhal"};
     std::string dataFolder;
     std::string contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
 
@@ -55,6 +62,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--receipt-password", options.receiptPassword, "Basic password of the receipt service")
         ->envname("ZARVENTHAL_RECEIPT_PASSWORD");
+    app.add_option("--store-user", options.storeUser, "Basic user name of the store")->capture_default_str();
+    app.add_option("--store-password", options.storePassword, "Basic password of the store")
+        ->envname("ZARVENTHAL_STORE_PASSWORD");
     app.add_option("--store-key", options.storeSigningKey,
                    "Base64 Ed25519 secret key with which the store signs (default: a new one for each run)")
         ->envname("ZARVENTHAL_STORE_KEY");

@@ -34,13 +34,13 @@ class Refused(Exception):
 
 
 class Server:
-    """With `kill_at_write`, the server is killed at that write to its database's log after `armed_by` exists."""
+    """With `kill_at_write`, the server is killed at that write to its database's log after `armed_by` exists.
+    `passwords` are further variables of its environment."""
 
-    def __init__(self, folder, kill_at_write=None, armed_by=None):
-        environment = None
+    def __init__(self, folder, kill_at_write=None, armed_by=None, passwords=None, stderr=None):
+        environment = {**os.environ, **(passwords or {})}
         if kill_at_write:
-            environment = {
-                **os.environ,
+            environment |= {
                 "LD_PRELOAD": str(KILLER),
                 "ZARVENTHAL_KILL_AT_WRITE": str(kill_at_write),
                 "ZARVENTHAL_KILL_ARMED_BY": str(armed_by),
@@ -50,11 +50,13 @@ class Server:
         self.process = subprocess.Popen(
             [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1], "--chat-moderator", "Mia@example.org"],
             stdout=subprocess.PIPE,
+            stderr=stderr,
             text=True,
             env=environment,
         )
         self.url = self.process.stdout.readline().removeprefix("lobby ").strip()
         self.push_port = int(self.process.stdout.readline().removeprefix("push "))
+        self.store_url = self.process.stdout.readline().removeprefix("store ").strip()
         self.lobby = xmlrpc.client.ServerProxy(self.url + "/api/xml-rpc/mobile/1.2", allow_none=True).mobile
 
     def stop(self):
@@ -264,6 +266,46 @@ class ProtocolTest(unittest.TestCase):
         player.cookies.clear()
         self.assert_refused(21, player, *order)
         self.assertEqual(again.waggons(), {})
+
+    def test_the_store_and_the_receipt_service_admit_only_their_own_credentials(self):
+        def store(server, user, password):
+            request = urllib.request.Request(
+                server.store_url + "/owned",
+                json.dumps({"account": "device"}).encode(),
+                {"Authorization": "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()},
+            )
+            try:
+                with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(request, timeout=60) as reply:
+                    return json.load(reply)
+            except urllib.error.HTTPError as error:
+                return error.code
+
+        def receipts(server, user, password):
+            host = urllib.parse.urlsplit(server.url).netloc
+            url = f"http://{user}:{password}@{host}/xmlrpcapi/v2"
+            try:
+                return xmlrpc.client.ServerProxy(url).getProducts(22, 2)
+            except xmlrpc.client.ProtocolError as error:
+                return error.errcode
+
+        self.server.stop()
+        self.server = Server(self.folder, stderr=subprocess.PIPE)
+        for user in "zarventhal", "":
+            self.assertEqual(store(self.server, user, ""), 401)
+            self.assertEqual(receipts(self.server, user, ""), 401)
+        self.server.stop()
+        warnings = self.server.process.stderr.read()
+        self.server.process.stderr.close()
+        self.assertIn("receipt service is closed", warnings)
+        self.assertIn("store is closed", warnings)
+
+        passwords = {"ZARVENTHAL_RECEIPT_PASSWORD": "receipt secret", "ZARVENTHAL_STORE_PASSWORD": "store secret"}
+        self.server = Server(self.folder, passwords=passwords)
+        for user, password in ("zarventhal", ""), ("zarventhal", "receipt secret"), ("other", "store secret"):
+            self.assertEqual(store(self.server, user, password), 401)
+        self.assertEqual(store(self.server, "zarventhal", "store secret"), {"purchases": []})
+        self.assertEqual(receipts(self.server, "zarventhal", "store secret"), 401)
+        self.assertEqual(len(receipts(self.server, "zarventhal", "receipt secret")), 6)
 
     def test_a_database_in_use_or_damaged_is_reported_and_left_alone(self):
         self.new_player("Anna")

@@ -1,6 +1,5 @@
 #include "localworld/shop/ReceiptService.h"
 
-#include "base/Base64Encoder.h"
 #include "base/Json.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "localworld/shop/GoldBuyers.h"
@@ -12,7 +11,6 @@
 
 #include <cmath>
 #include <fmt/core.h>
-#include <sodium.h>
 
 namespace localworld {
 namespace {
@@ -40,12 +38,7 @@ Value answer(int status, const std::string& orderId = {}, std::string_view excep
 ReceiptService::ReceiptService(Worlds& worlds, std::string lobbyUrl, PlatformStore& store, std::string user,
                                std::string password)
     : mWorlds(worlds), mStore(store), mLobbyHost(withoutScheme(lobbyUrl)), mStoreKey(store.publicKey()),
-      mCredentials("Basic " + base64Encode(user + ":" + password)) {}
-
-bool ReceiptService::admits(std::string_view authorization) const {
-    return authorization.size() == mCredentials.size() &&
-           sodium_memcmp(authorization.data(), mCredentials.data(), mCredentials.size()) == 0;
-}
+      mCredentials(user, password) {}
 
 Value ReceiptService::call(const std::string& method, const ValueList& parameters) {
     if (method == "getProducts")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "localworld/net/Credentials.h"
 
 #include <string>
 
@@ -33,14 +34,14 @@ enum ReceiptStatus {
 /// Stands in for the maker's payment-receipt service, the only one that credits bought gold: it lists the gold
 /// packages, checks each receipt of the store (signature, product, price, world), asks the store whether the order
 /// is refunded, books an order once, and takes the gold back when the store refunds it. It speaks XML-RPC and demands
-/// its Basic credentials.
+/// its Basic credentials; without a password it is closed.
 class ReceiptService {
 public:
     /// `lobbyUrl` is the base of the worlds' addresses; the store signs the receipts and knows their refunds.
     ReceiptService(Worlds& worlds, std::string lobbyUrl, PlatformStore& store, std::string user, std::string password);
 
     /// Whether an HTTP Authorization header carries the service's credentials.
-    bool admits(std::string_view authorization) const;
+    bool admits(std::string_view authorization) const { return mCredentials.admits(authorization); }
     /// "getProducts" and "setReceipt"; throws `std::invalid_argument` for a call that it cannot read.
     Value call(const std::string& method, const ValueList& parameters);
     /// Takes back the gold of a refunded order, as far as the avatar still has it.
@@ -58,7 +59,7 @@ private:
     PlatformStore& mStore;
     std::string mLobbyHost;
     std::string mStoreKey;
-    std::string mCredentials;
+    Credentials mCredentials;
 };
 
 } // namespace localworld

@@ -16,6 +16,8 @@ const std::map<std::string_view, std::string Settings::*> SETTINGS_FIELDS = {
     {"receiptUser", &Settings::receiptUser},
     {"receiptPassword", &Settings::receiptPassword},
     {"storeUrl", &Settings::storeUrl},
+    {"storeUser", &Settings::storeUser},
+    {"storePassword", &Settings::storePassword},
     {"analyticsUrl", &Settings::analyticsUrl},
     {"analyticsHost", &Settings::analyticsHost},
     {"analyticsClientName", &Settings::analyticsClientName},

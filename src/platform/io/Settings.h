@@ -31,8 +31,11 @@ struct Settings {
     std::string receiptStagingUrl;
     std::string receiptUser;
     std::string receiptPassword;
-    /// Where the desktop's billing service finds the store. Empty means: there is no store to buy in.
+    /// Where the desktop's billing service finds the store, and the Basic credentials that it demands. Empty means:
+    /// there is no store to buy in.
     std::string storeUrl;
+    std::string storeUser;
+    std::string storePassword;
 
     /// Reports go to this prefix, the application id, a dot and the host. Empty means: report nothing.
     std::string analyticsUrl;

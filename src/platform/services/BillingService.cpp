@@ -17,6 +17,12 @@ namespace {
 /// The store account of this device, made on first use.
 constexpr const char* ACCOUNT_ITEM = "storeAccount";
 
+/// The store knows the game by its Basic credentials.
+std::string storeAuthorization() {
+    const Settings& settings = Settings::current();
+    return "Basic " + base64Encode(settings.storeUser + ":" + settings.storePassword);
+}
+
 } // namespace
 
 Ref<BillingService> BillingService::instance() {
@@ -201,7 +207,7 @@ void BillingService::ask(const std::string& action, Value request, void (Billing
                          void (BillingService::*onFailure)(), bool atMostOnce) {
     HttpRequest http{.method = HttpRequest::Method::POST,
                      .url = Settings::current().storeUrl + "/" + action,
-                     .headers = {{"Content-Type", "application/json"}},
+                     .headers = {{"Content-Type", "application/json"}, {"Authorization", storeAuthorization()}},
                      .body = toJson(request),
                      .sendAtMostOnce = atMostOnce};
     HttpClient::instance()->send(http, {this, [this, onAnswer, onFailure](const HttpResponse& response) {
