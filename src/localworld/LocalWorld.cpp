@@ -56,7 +56,7 @@ struct LocalWorld::Parts {
 
     HttpReply route(const HttpRequest& request);
     HttpReply serveLobby(const HttpRequest& request);
-    HttpReply answerLobby(const XmlRpcCall& call);
+    HttpReply answerLobby(const XmlRpcCall& call, const std::string& address);
     HttpReply serveAnalytics(const HttpRequest& request);
     HttpReply serveStore(const HttpRequest& request);
     HttpReply serveReceipts(const HttpRequest& request);
@@ -107,15 +107,15 @@ HttpReply LocalWorld::Parts::serveLobby(const HttpRequest& request) {
     if (!call)
         return badRequest();
     steering.record(call->method, Value::list());
-    return steering.reply(call->method, {.genuine = [&] { return answerLobby(*call); },
+    return steering.reply(call->method, {.genuine = [&] { return answerLobby(*call, request.address); },
                                          .withBody = [](const Value& body) { return xmlReply(xmlRpcResponse(body)); },
                                          .exception = badRequest});
 }
 
-HttpReply LocalWorld::Parts::answerLobby(const XmlRpcCall& call) {
+HttpReply LocalWorld::Parts::answerLobby(const XmlRpcCall& call, const std::string& address) {
     const std::scoped_lock lock(stateMutex);
     try {
-        return xmlReply(xmlRpcResponse(lobby.call(call.method, call.parameters)));
+        return xmlReply(xmlRpcResponse(lobby.call(call.method, call.parameters, address)));
     } catch (const LobbyFault& fault) {
         return xmlReply(xmlRpcFault(fault.code(), fault.what()));
     } catch (const std::exception& error) {

@@ -4,9 +4,11 @@
 #include "localworld/game/GameServer.h"
 #include "localworld/lobby/Lobby.h"
 #include "localworld/world/StartStates.h"
+#include "support/TestPaths.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace localworld {
@@ -21,9 +23,9 @@ class LobbyMailTest : public WorldTest {
 protected:
     LobbyMailTest() { session = lobby.call("mobile.createAccount", {"ada@example.org", PASSWORD}).toString(); }
 
-    int fault(const std::string& method, const ValueList& parameters) {
+    int fault(const std::string& method, const ValueList& parameters, const std::string& address = "127.0.0.1") {
         try {
-            lobby.call(method, parameters);
+            lobby.call(method, parameters, address);
         } catch (const LobbyFault& fault) {
             return fault.code();
         }
@@ -31,6 +33,13 @@ protected:
     }
 
     const OutgoingMail& lastMail() const { return lobby.outbox().sent().back(); }
+
+    std::string mailedOneTimePassword() {
+        EXPECT_EQ(fault("mobile.sendPasswordResetCode", {"ada@example.org", "gb", "portal-gb"}), 0);
+        std::smatch found;
+        EXPECT_TRUE(std::regex_search(lastMail().body, found, std::regex(": ([0-9a-f]{10})\n")));
+        return found[1];
+    }
 
     Lobby lobby{database, worlds, options, "http://127.0.0.1:4000"};
     std::string session;
@@ -63,6 +72,75 @@ TEST_F(LobbyMailTest, AForgottenPasswordIsReplacedThroughTheOneTimePasswordOfIts
     ASSERT_TRUE(std::regex_search(lastMail().body, found, std::regex(": ([0-9a-f]{10})\n")));
     clock.advance(DAY + SECOND);
     EXPECT_EQ(fault("mobile.login", {"ada@example.org", std::string(found[1])}), LobbyFault::WRONG_PASSWORD);
+}
+
+TEST_F(LobbyMailTest, AUsedOneTimePasswordIsTheCurrentPasswordOnlyInItsOwnSessionAndUntilItExpires) {
+    const std::string oneTime = mailedOneTimePassword();
+    EXPECT_EQ(fault("mobile.login", {"ada@example.org", oneTime}), 0);
+    const Value later = lobby.call("mobile.login", {"ada@example.org", PASSWORD});
+    EXPECT_EQ(fault("mobile.changePassword", {later, oneTime, "new horse"}), LobbyFault::WRONG_PASSWORD);
+
+    const std::string next = mailedOneTimePassword();
+    const Value opened = lobby.call("mobile.login", {"ada@example.org", next});
+    clock.advance(DAY + SECOND);
+    EXPECT_EQ(fault("mobile.changePassword", {opened, next, "new horse"}), LobbyFault::WRONG_PASSWORD);
+    EXPECT_EQ(fault("mobile.changePassword", {opened, PASSWORD, "new horse"}), 0);
+}
+
+TEST_F(LobbyMailTest, AFewMailsWithAOneTimePasswordGoOutAnHour) {
+    for (int mail = 0; mail < 3; ++mail) {
+        mailedOneTimePassword();
+        clock.advance(10 * MINUTE);
+    }
+    const std::string pending = lastMail().body;
+    EXPECT_EQ(fault("mobile.sendPasswordResetCode", {"ada@example.org", "gb", "portal-gb"}),
+              LobbyFault::TOO_MANY_MAILS);
+    EXPECT_EQ(lobby.outbox().sent().size(), 3);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(pending, found, std::regex(": ([0-9a-f]{10})\n")));
+    EXPECT_EQ(fault("mobile.login", {"ada@example.org", std::string(found[1])}), 0) << "the last one stays good";
+
+    clock.advance(30 * MINUTE);
+    EXPECT_EQ(fault("mobile.sendPasswordResetCode", {"ada@example.org", "gb", "portal-gb"}), 0);
+}
+
+TEST_F(LobbyMailTest, RepeatedWrongPasswordsAreSlowedDownMoreAndMore) {
+    const auto signIn = [&](const char* password, const std::string& address = "127.0.0.1") {
+        return fault("mobile.login", {"ada@example.org", password}, address);
+    };
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_EQ(signIn("wrong"), LobbyFault::WRONG_PASSWORD) << "a mistyped password answers at once";
+    EXPECT_EQ(signIn(PASSWORD), LobbyFault::TOO_MANY_ATTEMPTS) << "even the right one must wait";
+    clock.advance(SECOND);
+    EXPECT_EQ(signIn("wrong"), LobbyFault::WRONG_PASSWORD);
+    clock.advance(2 * SECOND - 1);
+    EXPECT_EQ(signIn(PASSWORD), LobbyFault::TOO_MANY_ATTEMPTS) << "each failure doubles the wait";
+    EXPECT_EQ(fault("mobile.changePassword", {session, "wrong", "new horse"}), LobbyFault::TOO_MANY_ATTEMPTS);
+    clock.advance(1);
+    EXPECT_EQ(signIn(PASSWORD), 0);
+    EXPECT_EQ(signIn("wrong"), LobbyFault::WRONG_PASSWORD) << "the right one cleared the count";
+
+    // Guesses at many accounts from one address are slowed down too, but not another address's sign-in.
+    for (int account = 0; account < 10; ++account)
+        fault("mobile.login", {fmt::format("nobody{}@example.org", account), "wrong"}, "10.0.0.9");
+    EXPECT_EQ(fault("mobile.login", {"ida@example.org", "wrong"}, "10.0.0.9"), LobbyFault::TOO_MANY_ATTEMPTS);
+    EXPECT_EQ(signIn(PASSWORD), 0);
+    clock.advance(HOUR);
+    EXPECT_EQ(fault("mobile.login", {"ida@example.org", "wrong"}, "10.0.0.9"), LobbyFault::WRONG_PASSWORD);
+}
+
+TEST(OutboxTest, MailsAreReadableByTheirOwnerAlone) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(scratchFolder()) / "outbox";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms(0755));
+    Outbox outbox(scratchFolder());
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << "an older outbox is closed at the start";
+
+    outbox.send({"ada@example.org", "Subject", "Body"});
+    outbox.send({"ada@example.org", "Subject", "Body"});
+    for (const char* name : {"mail-0001.eml", "mail-0002.eml"})
+        EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
 }
 
 TEST_F(LobbyMailTest, AnInvitationIsMailedListedAndFollowsTheFriendIn) {

@@ -24,6 +24,8 @@ constexpr Time ONE_TIME_PASSWORD_LIFE = DAY;
 constexpr int MAX_NAME_LENGTH = 30;
 constexpr int MAX_MESSAGE_LENGTH = 500;
 constexpr int MAX_INVITATIONS_A_DAY = 20;
+/// Each mail replaces the pending one-time password, so a few an hour are plenty.
+constexpr int MAX_RESET_MAILS_AN_HOUR = 3;
 
 struct LobbyCounter {
     int idsGiven = 0;
@@ -38,11 +40,6 @@ std::string readEmail(const Parameter& email) {
         throw LobbyFault(LobbyFault::BAD_EMAIL, "This is not a valid e-mail address.");
     }
     return address;
-}
-
-void checkPassword(const LobbyAccount* account, const Parameter& password) {
-    if (!account || !passwordMatches(account->passwordHash, password.text()))
-        throw LobbyFault(LobbyFault::WRONG_PASSWORD, "The e-mail address or the password is wrong.");
 }
 
 Value startSession(LobbyAccount& account) {
@@ -96,7 +93,8 @@ const std::map<std::string, Lobby::Method>& Lobby::methods() {
     return methods;
 }
 
-Value Lobby::call(const std::string& method, const ValueList& parameters) {
+Value Lobby::call(const std::string& method, const ValueList& parameters, const std::string& address) {
+    mCaller = address;
     const auto found = methods().find(method);
     if (found == methods().end()) {
         logError("The local world has no function {}", method);
@@ -183,16 +181,41 @@ void Lobby::setPassword(LobbyAccount& account, const Parameter& password) const 
     account.passwordHash = hashPassword(password.text(), mOptions.testing ? HashEffort::MINIMAL : HashEffort::FULL);
 }
 
-Value Lobby::login(const Parameter& parameters) {
-    LobbyAccount* account = findByEmail(parameters[0]);
-    // A one-time password signs in once. The session it opens may then set a new password with it, and nothing else
-    // can: the mail that carried it stays readable in the outbox.
-    if (account && !account->oneTimeHash.empty() && wallNowMs() < account->oneTimeUntil &&
-        passwordMatches(account->oneTimeHash, parameters[1].text())) {
-        account->oneTimeUntil = 0;
-        return startSession(*account);
+void Lobby::checkNotThrottled(const std::string& key) {
+    if (mThrottle.waitFor(key, mCaller) > 0)
+        throw LobbyFault(LobbyFault::TOO_MANY_ATTEMPTS,
+                         "Too many wrong passwords. Please wait a little and try again.");
+}
+
+/// A wrong password counts against the account, also one that does not exist, so that the throttle tells nothing.
+void Lobby::checkPassword(LobbyAccount* account, const std::string& key, const Parameter& password) {
+    checkNotThrottled(key);
+    if (!account || !passwordMatches(account->passwordHash, password.text())) {
+        mThrottle.noteFailure(key, mCaller);
+        throw LobbyFault(LobbyFault::WRONG_PASSWORD, "The e-mail address or the password is wrong.");
     }
-    checkPassword(account, parameters[1]);
+    mThrottle.noteSuccess(key);
+}
+
+bool Lobby::isOneTimePasswordOfSession(const LobbyAccount& account, const Parameter& password) const {
+    return !account.oneTimeSession.empty() && account.oneTimeSession == account.session &&
+           wallNowMs() < account.oneTimeUntil && passwordMatches(account.oneTimeHash, password.text());
+}
+
+Value Lobby::login(const Parameter& parameters) {
+    const std::string key = readEmail(parameters[0]);
+    LobbyAccount* account = findByEmail(parameters[0]);
+    checkNotThrottled(key);
+    // A one-time password signs in once. The session it opens may then set a new password with it until it expires,
+    // and nothing else can: the mail that carried it stays in the outbox.
+    if (account && !account->oneTimeHash.empty() && account->oneTimeSession.empty() &&
+        wallNowMs() < account->oneTimeUntil && passwordMatches(account->oneTimeHash, parameters[1].text())) {
+        mThrottle.noteSuccess(key);
+        const Value session = startSession(*account);
+        account->oneTimeSession = account->session;
+        return session;
+    }
+    checkPassword(account, key, parameters[1]);
     return startSession(*account);
 }
 
@@ -269,16 +292,17 @@ Value Lobby::setAccountData(const Parameter& parameters) {
 
 Value Lobby::changePassword(const Parameter& parameters) {
     LobbyAccount& account = signedIn(parameters[0]);
-    if (account.oneTimeHash.empty() || !passwordMatches(account.oneTimeHash, parameters[1].text()))
-        checkPassword(&account, parameters[1]);
+    if (!isOneTimePasswordOfSession(account, parameters[1]))
+        checkPassword(&account, account.email, parameters[1]);
     setPassword(account, parameters[2]);
     account.oneTimeHash.clear();
+    account.oneTimeSession.clear();
     return true;
 }
 
 Value Lobby::changeEmail(const Parameter& parameters) {
     LobbyAccount& account = signedIn(parameters[0]);
-    checkPassword(&account, parameters[2]);
+    checkPassword(&account, account.email, parameters[2]);
     setEmail(account, parameters[1]);
     return true;
 }
@@ -300,9 +324,19 @@ Value Lobby::sendResetCode(const Parameter& email) {
     LobbyAccount* account = findByEmail(email);
     if (!account)
         throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
+    const Time now = wallNowMs();
+    if (now - account->resetMailsSince >= HOUR) {
+        account->resetMailsSince = now;
+        account->resetMails = 0;
+    }
+    if (account->resetMails >= MAX_RESET_MAILS_AN_HOUR)
+        throw LobbyFault(LobbyFault::TOO_MANY_MAILS,
+                         "A one-time password was mailed to you a moment ago. Please look for it, or try again later.");
+    ++account->resetMails;
     const std::string password = newToken().substr(0, ONE_TIME_PASSWORD_LENGTH);
     account->oneTimeHash = hashPassword(password, mOptions.testing ? HashEffort::MINIMAL : HashEffort::FULL);
-    account->oneTimeUntil = wallNowMs() + ONE_TIME_PASSWORD_LIFE;
+    account->oneTimeUntil = now + ONE_TIME_PASSWORD_LIFE;
+    account->oneTimeSession.clear();
     mOutbox.send(oneTimePasswordMail(languageOf(*account), account->email, password));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "localworld/game/Parameter.h"
 #include "localworld/lobby/Outbox.h"
 #include "localworld/lobby/Secrets.h"
+#include "localworld/lobby/SignInThrottle.h"
 #include "localworld/storage/Store.h"
 
 #include <stdexcept>
@@ -22,6 +23,7 @@ public:
         NOT_SIGNED_IN = 5200,
         WRONG_PASSWORD = 5201,
         UNKNOWN_GUEST = 5202,
+        TOO_MANY_ATTEMPTS = 5203,
         NO_AVATAR = 5301,
         BAD_EMAIL = 5410,
         EMAIL_TAKEN = 5411,
@@ -31,6 +33,7 @@ public:
         NOT_A_GUEST = 5440,
         SOCIAL_ACCOUNT_TAKEN = 5441,
         NO_MAIL = 5450,
+        TOO_MANY_MAILS = 5451,
         FRIEND_NAME_MISSING = 2001,
         FRIEND_NAME_TOO_LONG = 2002,
         OWN_NAME_MISSING = 2012,
@@ -66,14 +69,19 @@ struct LobbyAccount {
     std::vector<int> newsletters;
     std::string language;
     std::map<std::string, Avatar> avatars;
-    /// The hash of the password that a forgotten password's mail carries, and until when it signs in once.
+    /// The hash of the password that a forgotten password's mail carries, and until when it signs in once. Once used,
+    /// the digest of the session that it opened: only there, and until then, does it pass for the current password.
     std::string oneTimeHash;
     Time oneTimeUntil = 0;
+    std::string oneTimeSession;
+    /// When the first of the last hour's mails with a one-time password went out, and how many have since.
+    Time resetMailsSince = 0;
+    int resetMails = 0;
     /// When the account last sent an invitation, and how many that day.
     Time invitingDay = 0;
     int invitationsThatDay = 0;
     STORED(LobbyAccount, id, email, passwordHash, tokens, session, newsletters, language, avatars, oneTimeHash,
-           oneTimeUntil, invitingDay, invitationsThatDay)
+           oneTimeUntil, oneTimeSession, resetMailsSince, resetMails, invitingDay, invitationsThatDay)
 };
 
 /// The accounts, and their way into the worlds. An account is active from the start; what it would get by mail goes
@@ -82,8 +90,9 @@ class Lobby {
 public:
     Lobby(Database& database, Worlds& worlds, const Options& options, std::string baseUrl);
 
-    /// Carries out a method, such as "mobile.login", in a transaction. Throws `LobbyFault` to refuse it.
-    Value call(const std::string& method, const ValueList& parameters);
+    /// Carries out a method, such as "mobile.login", in a transaction. Throws `LobbyFault` to refuse it. `address` is
+    /// the caller's, for slowing down the guessing of passwords.
+    Value call(const std::string& method, const ValueList& parameters, const std::string& address = {});
     const Outbox& outbox() const { return mOutbox; }
 
 private:
@@ -102,6 +111,11 @@ private:
     std::string languageOf(const LobbyAccount& account) const;
     World* worldOfAvatar(const LobbyAccount& account, const Id& avatarId);
     void setPassword(LobbyAccount& account, const Parameter& password) const;
+    /// Refuses a wrong password, and any password while the throttle holds the account (by its e-mail address `key`)
+    /// or the caller back.
+    void checkPassword(LobbyAccount* account, const std::string& key, const Parameter& password);
+    void checkNotThrottled(const std::string& key);
+    bool isOneTimePasswordOfSession(const LobbyAccount& account, const Parameter& password) const;
 
     Value login(const Parameter& parameters);
     Value loginGuest(const Parameter& parameters);
@@ -132,6 +146,9 @@ private:
     const Options& mOptions;
     std::string mBaseUrl;
     Outbox mOutbox;
+    SignInThrottle mThrottle;
+    /// The address of the call being carried out.
+    std::string mCaller;
 };
 
 } // namespace localworld

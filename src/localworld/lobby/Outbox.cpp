@@ -6,8 +6,11 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace localworld {
 namespace {
@@ -38,20 +41,41 @@ std::string fileText(const OutgoingMail& mail) {
                        std::chrono::floor<std::chrono::seconds>(now), replaceAll(mail.body, "\n", "\r\n"));
 }
 
+void closeToOthers(const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+}
+
 } // namespace
 
 Outbox::Outbox(const std::filesystem::path& dataDirectory)
-    : mFolder(dataDirectory.empty() ? std::filesystem::path() : dataDirectory / FOLDER) {}
+    : mFolder(dataDirectory.empty() ? std::filesystem::path() : dataDirectory / FOLDER) {
+    // An outbox of an older run may be open to others; closing the folder keeps its mails too.
+    if (std::error_code error; !mFolder.empty() && std::filesystem::is_directory(mFolder, error))
+        closeToOthers(mFolder);
+}
 
+/// A one-time password signs in, so the mails are the player's alone: the folder 700, each mail 600.
 void Outbox::send(OutgoingMail mail) {
     if (!mFolder.empty()) {
         std::filesystem::create_directories(mFolder);
+        closeToOthers(mFolder);
         std::filesystem::path file;
-        for (int number = 1; file.empty() || std::filesystem::exists(file); ++number)
+        int descriptor = -1;
+        for (int number = 1; descriptor < 0; ++number) {
             file = mFolder / fmt::format("mail-{:04}.eml", number);
-        std::ofstream out(file, std::ios::binary);
-        out << fileText(mail);
-        if (!out.flush())
+            descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (descriptor < 0 && errno != EEXIST)
+                throw std::runtime_error("the mail could not be written to " + file.string());
+        }
+        const std::string text = fileText(mail);
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+            if (written <= 0 && errno != EINTR)
+                break;
+            rest.remove_prefix(std::max<ssize_t>(written, 0));
+        }
+        if (::close(descriptor) != 0 || !rest.empty())
             throw std::runtime_error("the mail could not be written to " + file.string());
     }
     mSent.push_back(std::move(mail));

@@ -144,7 +144,8 @@ HttpRequest toRequest(const httplib::Request& request) {
             .query = {request.params.begin(), request.params.end()},
             .authorization = request.get_header_value("Authorization"),
             .cookies = request.get_header_value("Cookie"),
-            .body = request.body};
+            .body = request.body,
+            .address = request.remote_addr};
 }
 
 void sendReply(const HttpReply& reply, httplib::Response& response) {

@@ -14,6 +14,8 @@ struct HttpRequest {
     std::string authorization;
     std::string cookies;
     std::string body;
+    /// The caller's IP address.
+    std::string address;
 };
 
 struct HttpReply {
