@@ -55,3 +55,9 @@ Settings loadSettings(const std::filesystem::path& file) {
         return *settings;
     throw std::runtime_error(fmt::format("the settings file {} is not valid: {}", path.string(), error));
 }
+
+void reportFailure(const std::string& message, const ErrorBox& showBox) {
+    fmt::print(stderr, "zarventhal: {}\n", message);
+    std::fflush(stderr);
+    showBox("Zarventhal", message);
+}

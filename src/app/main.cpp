@@ -7,7 +7,6 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fmt/core.h>
 
 int main(int argc, char** argv) {
     bool portrait = false;
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
         application.start();
         application.run();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "zarventhal: {}\n", error.what());
+        reportFailure(error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -27,11 +27,34 @@ constexpr std::string_view RECEIPT_PATH = "/xmlrpcapi/v2";
 constexpr int HTTP_UNAUTHORIZED = 401;
 constexpr int HTTP_NOT_FOUND = 404;
 
+/// A file of no bytes holds no saved game, though it would open as an empty one: it is what a failed copy or a full
+/// disk leaves. It is set aside, as the game sets aside its other damaged files, and a new world begins. A log beside
+/// it may still hold the world, which the database then reads back.
+void setAsideIfEmpty(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const auto sizeOf = [&](const fs::path& path) {
+        return fs::is_regular_file(path, error) ? fs::file_size(path, error) : 0;
+    };
+    if (!fs::is_regular_file(file, error) || sizeOf(file) != 0 || sizeOf(file.string() + "-wal") != 0)
+        return;
+    std::string kept = file.string() + ".damaged";
+    for (int number = 2; fs::exists(kept, error); ++number)
+        kept = fmt::format("{}.damaged{}", file.string(), number);
+    fs::rename(file, kept, error);
+    if (error)
+        throw StorageError(
+            fmt::format("The saved game {} is empty and cannot be set aside: {}.", file.string(), error.message()));
+    logWarning("The saved game {} was empty. It is kept as {}, and a new world begins.", file.string(), kept);
+}
+
 std::filesystem::path databaseFile(const std::filesystem::path& directory) {
     if (directory.empty())
         return {};
     std::filesystem::create_directories(directory);
-    return directory / "world.sqlite";
+    const std::filesystem::path file = directory / "world.sqlite";
+    setAsideIfEmpty(file);
+    return file;
 }
 
 HttpReply xmlReply(std::string document) {

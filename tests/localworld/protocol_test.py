@@ -317,6 +317,23 @@ class ProtocolTest(unittest.TestCase):
         self.database.write_bytes(b"not a database" * 100)
         self.assert_start_fails("damaged")
 
+    def test_an_empty_database_is_set_aside_and_a_new_world_begins(self):
+        self.new_player("Anna")
+        self.server.stop()
+        for kept in "world.sqlite.damaged", "world.sqlite.damaged2":
+            for log in self.database.parent.glob("world.sqlite-*"):
+                log.unlink()
+            self.database.write_bytes(b"")
+            self.server = Server(self.folder, stderr=subprocess.PIPE)
+            self.assert_fault(5201, self.server.lobby.login, "anna@example.org", PASSWORD, "android", "device")
+            self.server.stop()
+            warnings = self.server.process.stderr.read()
+            self.server.process.stderr.close()
+            self.assertIn("was empty", warnings)
+            self.assertIn(kept, warnings)
+            self.assertEqual((self.database.parent / kept).stat().st_size, 0)
+            self.assertGreater(self.database.stat().st_size, 0)
+
     def test_a_kill_loses_no_acknowledged_purchase_and_halves_none(self):
         player = self.new_player("Anna")
         money = player.resources["0"]

@@ -159,6 +159,13 @@ void Window::setClipboardText(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+bool showErrorBox(const std::string& title, const std::string& message) {
+    // A run without a screen has nobody to press OK, and would wait for ever.
+    if (isHeadlessDriver(SDL_getenv("SDL_VIDEODRIVER")))
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 bool Window::openUrl(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }

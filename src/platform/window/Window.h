@@ -22,6 +22,11 @@ struct WindowSettings {
     bool offScreen = false;
 };
 
+/// Tells the player of a failure in a window of its own, over the game's window if there is one, and waits for the
+/// player's OK: a game started from the desktop has nobody reading its standard error. False when there is no display,
+/// or the game runs without one (`SDL_VIDEODRIVER` offscreen or dummy).
+bool showErrorBox(const std::string& title, const std::string& message);
+
 /// The desktop window with its GPU context. There is at most one, and it outlives every restart of the game.
 class Window {
 public:
