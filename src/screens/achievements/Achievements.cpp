@@ -21,7 +21,7 @@ constexpr double SPACER_HEIGHT = 32;
 } // namespace
 
 Achievements::Achievements() {
-    loadXML(sharedLayout("Achievements"));
+    loadXML(orientedLayout("Achievements"));
     registerEventListener(core(), CoreEvents::EVENT_ACHIEVEMENTS_UPDATE, {this, &Achievements::onAchievementsUpdate});
 }
 
@@ -72,6 +72,8 @@ void Achievements::showHeader() {
     spacer->setHeight(isOpen ? SPACER_HEIGHT : 0);
     for (const Ref<FXElement>& part : {hint, toggle, spacer, require("mGroupFooter")})
         part->setVisible(isOpen);
+    if (isPortrait())
+        hint->setVisible(false);
 
     const auto hold = [](const Ref<FXElement>& button, bool selected) {
         button->setFixedState(false);

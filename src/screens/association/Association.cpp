@@ -83,7 +83,7 @@ void Association::onLoadComplete() {
         {STATE_JOB_MARKET, "mBtDirectory", make<TabAssociationJobMarket>(self, sharedLayout("AssociationJobMarket"))},
         {STATE_HEADQUARTER, "mBtHeadquarter",
          make<TabAssociationHeadquarter>(self, orientedLayout("AssociationHeadquarters"))},
-        {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, sharedLayout("AssociationMembers"))},
+        {STATE_MEMBERS, "mBtMembers", make<TabAssociationMembers>(self, orientedLayout("AssociationMembers"))},
         {STATE_RELATIONS, "mBtRelations", make<TabAssociationRelations>(self, sharedLayout("AssociationRelationsNew"))},
         {STATE_WORKER, "mBtWorkers",
          make<TabAssociationWorkers>(self, sharedLayout("AssociationWorkersNew"), TabAssociationWorkers::DEFAULT_MARKER,

@@ -27,7 +27,7 @@ namespace {} // namespace
 
 AssociationMembersDialog::AssociationMembersDialog(std::string corpID, int userTitle)
     : mCorpID(std::move(corpID)), mUserTitle(userTitle) {
-    loadXML(sharedLayout("AssociationMembersDialog"));
+    loadXML(orientedLayout("AssociationMembersDialog"));
 }
 
 AssociationMembersDialog::~AssociationMembersDialog() = default;

@@ -8,6 +8,13 @@
 #include "screens/association/MemberListing.h"
 #include "screens/utils/SitterRightsHelper.h"
 
+namespace {
+
+constexpr double END_ROW_HEIGHT = 112;
+constexpr double END_ROW_TEXT_TOP = 40;
+
+} // namespace
+
 ContainerDirectory::ContainerDirectory(const FXScreen& screen, Value record)
     : RankingRow(screen, "tUIContainerSearchFA", std::move(record)) {
     SitterRightsHelper::prepareForSitterMode(require("mBtApply"));
@@ -46,9 +53,13 @@ void ContainerDirectory::revertToDummyElement() {
         require(name)->setLiteralText("");
     for (const char* name : {"mImgPrestige", "mImgFlags"})
         require(name)->setVisible(false);
+    // Nothing to apply to: no button that only waits, and no room kept for a crest and figures.
     const Ref<FXElement> apply = require("mBtApply");
     apply->setEnable(false);
-    apply->setState("disabled");
+    apply->setVisible(false);
+    require("mTextDescription")->setY(END_ROW_TEXT_TOP);
+    getContainer()->setHeight(END_ROW_HEIGHT);
+    setHeight(END_ROW_HEIGHT);
 }
 
 void ContainerDirectory::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {

@@ -49,12 +49,16 @@ void FreeAgentSearchResult::onRows(const ValueList& records) {
     std::vector<Ref<FXElement>> rows;
     std::vector<VCardDescriptorCorporation> cards;
     for (const Value& record : records) {
+        // The results end in one row that says so; the rest of the page stays empty, and the list asks for no more.
+        const bool isEnd = record["ID"].toString() == NIL_GUID;
+        if (isEnd && !rows.empty() && rows.back().as<ContainerDirectory>()->isDummy())
+            break;
         const auto row = make<ContainerDirectory>(*this, Value::record({{"corpId", record["ID"]},
                                                                         {"prestige", record["prestige"]},
                                                                         {"rank", record["rank"]},
                                                                         {"showMemberCount", true},
                                                                         {"showPrestige", true}}));
-        if (record["ID"].toString() == NIL_GUID)
+        if (isEnd)
             row->revertToDummyElement();
         else if (const auto card = row->requestVCard())
             cards.push_back(*card);

@@ -2,7 +2,6 @@
 
 #include "screens/base/IMoneyDataScreen.h"
 #include "screens/train/TrainDetails.h"
-#include "screens/vehicles/VehicleListProperties.h"
 #include "screens/vehicles/multi/AbstractTrainsMulti.h"
 
 #include <utility>
@@ -14,10 +13,10 @@ void AbstractFleetTab::showTab(bool show) {
 }
 
 void AbstractFleetTab::showPremiumBar(bool show) {
-    require("mToolBar")->setVisible(show);
-    require("mScrollableArea")
-        ->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, show ? VehicleListProperties::LIST_TOP_WITH_TOOLBAR
-                                                             : VehicleListProperties::LIST_TOP);
+    // The bar lies under the hint's line, whose height the orientation decides.
+    const Ref<FXElement> bar = require("mToolBar");
+    bar->setVisible(show);
+    require("mScrollableArea")->setPropertyAndInvalidate(PROPERTY_MARGIN_TOP, bar->y() + (show ? bar->height() : 0));
 }
 
 void AbstractFleetTab::openTrainMulti(const Ref<Screen>& overlay) {

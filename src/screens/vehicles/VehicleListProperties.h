@@ -30,10 +30,6 @@ struct VehicleListProperties {
     static constexpr const char* FILTER_TRAIN_PROFIT = "revenueLastHour";
     static constexpr const char* FILTER_TRAIN_AGE = "age";
 
-    /// The top of a fleet page's list, below the sort bar and, with the Plus account, the bar of actions.
-    static constexpr int LIST_TOP = 88;
-    static constexpr int LIST_TOP_WITH_TOOLBAR = 152;
-
     /// The condition of a train that needs no service.
     static constexpr int FULL_CONDITION = 100;
 

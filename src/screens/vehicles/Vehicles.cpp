@@ -20,12 +20,12 @@ void Vehicles::onLoadComplete() {
     const bool isWatching = core()->gameOverlay()->isWoPMode();
     const char* layout = isWatching ? "VehiclesTabTrainsWoP" : "VehiclesTabTrains";
     mTabGroup = make<TabGroup>();
-    mTabGroup->addTab(make<VehiclesTabTrains>(this, sharedLayout(layout)), require<FXButton>("mBtTrains"));
+    mTabGroup->addTab(make<VehiclesTabTrains>(this, orientedLayout(layout)), require<FXButton>("mBtTrains"));
     const auto waggonsButton = require<FXButton>("mBtWaggons");
     const auto museumButton = require<FXButton>("mBtMuseum");
     if (!isWatching) {
         mTabGroup->addTab(make<VehiclesTabWaggons>(this, sharedLayout("VehiclesTabWaggons")), waggonsButton);
-        mTabGroup->addTab(make<VehiclesTabMuseum>(this, sharedLayout("VehiclesTabMuseum")), museumButton);
+        mTabGroup->addTab(make<VehiclesTabMuseum>(this, orientedLayout("VehiclesTabMuseum")), museumButton);
     }
     mTabGroup->selectTab(isWatching ? STATE_TRAINS : mTabState);
     waggonsButton->setEnable(!isWatching);
