@@ -466,10 +466,13 @@ void AssociationWorkersTabOwn::buySlot() {
 }
 
 void AssociationWorkersTabOwn::onSlotConfirmed(int price) {
-    // Only a slot that the server has sold is a purchase.
-    employer()->buyAdditionalPersonalitySlot({this, [this, price] {
+    // Only a slot that the server has sold is a purchase, also when the page has closed meanwhile.
+    const Weak<AssociationWorkersTabOwn> page = this;
+    employer()->buyAdditionalPersonalitySlot({core(), [page, price] {
                                                   core()->trackPurchase("GOLD_PERSONALITY_SLOT", price);
-                                                  reload();
+                                                  if (const Ref<AssociationWorkersTabOwn> open = page.lock();
+                                                      open && open->isValid())
+                                                      open->reload();
                                               }});
 }
 
