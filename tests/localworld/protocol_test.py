@@ -268,10 +268,10 @@ class ProtocolTest(unittest.TestCase):
         self.assertEqual(again.waggons(), {})
 
     def test_the_store_and_the_receipt_service_admit_only_their_own_credentials(self):
-        def store(server, user, password):
+        def store(server, user, password, action="owned", **fields):
             request = urllib.request.Request(
-                server.store_url + "/owned",
-                json.dumps({"account": "device"}).encode(),
+                f"{server.store_url}/{action}",
+                json.dumps({"account": "device", **fields}).encode(),
                 {"Authorization": "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()},
             )
             try:
@@ -301,11 +301,17 @@ class ProtocolTest(unittest.TestCase):
 
         passwords = {"ZARVENTHAL_RECEIPT_PASSWORD": "receipt secret", "ZARVENTHAL_STORE_PASSWORD": "store secret"}
         self.server = Server(self.folder, passwords=passwords)
+        packages = receipts(self.server, "zarventhal", "receipt secret")
+        self.assertEqual(len(packages), 6)
+        self.assertEqual(receipts(self.server, "zarventhal", "store secret"), 401)
+        bought = store(self.server, "zarventhal", "store secret", "purchase", productId=packages[0]["packageId"])
+        token = bought["purchase"]["purchaseToken"]
+        # Another process that knows the device's account neither sees nor consumes its purchase.
         for user, password in ("zarventhal", ""), ("zarventhal", "receipt secret"), ("other", "store secret"):
             self.assertEqual(store(self.server, user, password), 401)
-        self.assertEqual(store(self.server, "zarventhal", "store secret"), {"purchases": []})
-        self.assertEqual(receipts(self.server, "zarventhal", "store secret"), 401)
-        self.assertEqual(len(receipts(self.server, "zarventhal", "receipt secret")), 6)
+            self.assertEqual(store(self.server, user, password, "consume", token=token), 401)
+        owned = store(self.server, "zarventhal", "store secret")["purchases"]
+        self.assertEqual([purchase["purchaseToken"] for purchase in owned], [token])
 
     def test_a_database_in_use_or_damaged_is_reported_and_left_alone(self):
         self.new_player("Anna")
