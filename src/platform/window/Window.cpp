@@ -75,9 +75,12 @@ void Window::open(const WindowSettings& settings) {
         throw std::runtime_error("no display: start the game from a desktop session");
 
     const WindowSettings fitted = mOffScreen ? settings : fittedToDesktop(settings);
-    // Anti-aliasing would take a software renderer several times as long.
-    const bool antiAliased = !mOffScreen && tryOpen(fitted, ANTI_ALIAS_SAMPLES, 24) && !mGpu->isSoftware();
-    if (!antiAliased && !tryOpen(fitted, 0, 24) && !tryOpen(fitted, 0, 16))
+    // Anti-aliasing would take a software renderer several times as long, and a multisampled context made only to
+    // learn that the renderer is one costs the launch more than a plain one: the plain context comes first, and a
+    // hardware renderer then takes the anti-aliased one in its place.
+    const auto openPlain = [&] { return tryOpen(fitted, 0, 24) || tryOpen(fitted, 0, 16); };
+    if (!openPlain() ||
+        (!mOffScreen && !mGpu->isSoftware() && !tryOpen(fitted, ANTI_ALIAS_SAMPLES, 24) && !openPlain()))
         throw std::runtime_error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
 
     SDL_StopTextInput();
