@@ -214,7 +214,7 @@ std::vector<const PushServer::Client*> PushServer::othersIn(const Client& client
 /// lobby gave it and the game server knows it by. A sitter's session logs in as the player sat for.
 void PushServer::login(LineServer::ConnectionId connection, const Parameter& message) {
     const Id playerId = message["userid"].id();
-    const Value& token = message["token"].unchecked();
+    const Value token = message["token"].unchecked();
     World* world = token.isText() ? mWorlds.findBySession(token.textView(), playerId) : nullptr;
     if (!world) {
         mClients.erase(connection);
