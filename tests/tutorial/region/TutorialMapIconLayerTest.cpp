@@ -272,3 +272,16 @@ TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
     ASSERT_TRUE(icons()->competitionContainer());
     saveShot("tutorial-competition-portrait");
 }
+
+TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
+    reach(177);
+    reach(185);
+    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
+    driver.wait(500);
+    ASSERT_TRUE(icons()->competitionContainer());
+    // Its corner by the coal, far from the line that asks for the tap.
+    const Rect card = icons()->competitionContainer()->require("mBtContainerCompetition")->getAbsoluteBounds();
+    play("tap-at " + std::to_string(int(card.x + 0.1 * card.width)) + " " +
+         std::to_string(int(card.y + 0.1 * card.height)) + "\nwait 300\n");
+    EXPECT_EQ(step(), 186);
+}
