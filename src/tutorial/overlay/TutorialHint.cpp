@@ -13,6 +13,7 @@
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/steps/TutorialStep.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -28,6 +29,8 @@ constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
+/// In design pixels: the lit element keeps this much light around it.
+constexpr double SPOTLIGHT_MARGIN = 8;
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
 constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 
@@ -53,6 +56,11 @@ void TutorialHint::onLoadComplete() {
     if (mTooltip) {
         mBubbleSmall = mTooltip->searchElementByName("mBtTutorialBubble");
         mBubbleSmallText = mBubbleSmall ? mBubbleSmall->searchElementByName("mTextDialog") : nullptr;
+    }
+    if (mFullscreen) {
+        mDim = mFullscreen->searchElementByName("mDim");
+        for (int side = 0; const char* name : {"mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"})
+            mDimAround.at(side++) = mFullscreen->searchElementByName(name);
     }
     mHighlightLayer = searchElementByName("mBtContinue");
     if (mHighlightLayer)
@@ -81,6 +89,7 @@ void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
 }
 
 void TutorialHint::updateBubble(const TutorialStep& step) {
+    setSpotlight(step.fullscreenHint() ? step.highlightOther() : std::string());
     if (!step.fullscreenHint())
         return;
     const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
@@ -94,6 +103,61 @@ void TutorialHint::updateBubble(const TutorialStep& step) {
         mBubbleSmallText->setText(text);
         fitToText(*mBubbleSmall, *mBubbleSmallText);
     }
+}
+
+void TutorialHint::setSpotlight(std::string name) {
+    mSpotlightName = std::move(name);
+    mSpotlight = nullptr;
+    placeSpotlight();
+}
+
+Ref<FXElement> TutorialHint::spotlight() const {
+    const Ref<FXElement> lit = mSpotlight.lock();
+    return lit && !lit->isDisposed() && mDim && !mDim->visible() ? lit : nullptr;
+}
+
+void TutorialHint::placeSpotlight() {
+    if (!mFullscreen || !mDim || std::ranges::any_of(mDimAround, [](const Ref<FXElement>& piece) { return !piece; }))
+        return;
+    Ref<FXElement> lit = mSpotlight.lock();
+    if ((!lit || lit->isDisposed()) && !mSpotlightName.empty() && mFullscreen->getAbsoluteVisibility()) {
+        lit = FXUI::getInstance()->searchElementByName(mSpotlightName);
+        mSpotlight = lit;
+    }
+    const double scaleX = mFullscreen->getAbsoluteScaleX();
+    const double scaleY = mFullscreen->getAbsoluteScaleY();
+    const bool shows = lit && !lit->isDisposed() && lit->getAbsoluteVisibility() && scaleX > 0 && scaleY > 0;
+    mDim->setVisible(!shows);
+    for (const Ref<FXElement>& piece : mDimAround)
+        piece->setVisible(shows);
+    if (!shows)
+        return;
+    // With a little light round it, but none beyond the panel or window that shows it, as a row is cut by its list;
+    // then in the dim's own pixels, cut to the screen.
+    const Rect screen = mFullscreen->getAbsoluteBounds();
+    Rect bounds = lit->getAbsoluteBounds().inflated(SPOTLIGHT_MARGIN * scaleX, SPOTLIGHT_MARGIN * scaleY);
+    const Ref<FXElement> root = FXUI::getInstance();
+    for (Ref<FXElement> holder = lit->parent(); holder && holder != root; holder = holder->parent()) {
+        const Rect shown = holder->getAbsoluteBounds();
+        if (!shown.isEmpty() && !bounds.intersection(shown).isEmpty())
+            bounds = bounds.intersection(shown);
+    }
+    const double width = screen.width / scaleX;
+    const double height = screen.height / scaleY;
+    const double left = std::clamp((bounds.x - screen.x) / scaleX, 0.0, width);
+    const double right = std::clamp((bounds.right() - screen.x) / scaleX, left, width);
+    const double top = std::clamp((bounds.y - screen.y) / scaleY, 0.0, height);
+    const double bottom = std::clamp((bounds.bottom() - screen.y) / scaleY, top, height);
+    const auto place = [](FXElement& piece, Rect area) {
+        piece.setX(area.x);
+        piece.setY(area.y);
+        piece.setWidth(area.width);
+        piece.setHeight(area.height);
+    };
+    place(*mDimAround[0], {0, 0, width, top});
+    place(*mDimAround[1], {0, bottom, width, height - bottom});
+    place(*mDimAround[2], {0, top, left, bottom - top});
+    place(*mDimAround[3], {right, top, width - right, bottom - top});
 }
 
 void TutorialHint::setBubbleHint(const std::string& textId) {
@@ -503,6 +567,8 @@ void TutorialHint::update(double delta) {
     keepLargeBubbleBelowPanels();
     keepClearOfFeet();
     giveWayOnPages();
+    // The lit element may scroll, or show only once its page has loaded.
+    placeSpotlight();
     TutorialScreen::update(delta);
 }
 
@@ -511,6 +577,8 @@ void TutorialHint::dispose() {
         return;
     mAnimationCtrl = kill(mAnimationCtrl);
     mFullscreen = mTooltip = mBubbleFullscreen = mBubbleText = mBubbleSmall = mBubbleSmallText = nullptr;
-    mHighlightLayer = mConductor = nullptr;
+    mHighlightLayer = mConductor = mDim = nullptr;
+    mDimAround = {};
+    mSpotlight = nullptr;
     TutorialScreen::dispose();
 }

@@ -2,6 +2,8 @@
 
 #include "tutorial/screens/TutorialScreen.h"
 
+#include <array>
+
 class InterfaceAnimationController;
 class SMSWidget;
 class TutorialStep;
@@ -25,6 +27,11 @@ public:
     void showConductor();
     void hideConductor();
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
+    /// While the screen is dimmed, what the step speaks of (its element by name, found once it shows) stays lit.
+    /// Empty for none.
+    void setSpotlight(std::string name);
+    /// The element that the dim leaves lit now, if any.
+    Ref<FXElement> spotlight() const;
     /// On an upright display he stands over the foot of the screens: each scrolling window of the page that reaches
     /// under him ends above his head, so that at rest nothing of the page lies under him, and the page gives way again
     /// whenever he moves. A window too short for that keeps its foot and gets room below its content instead.
@@ -64,6 +71,8 @@ private:
     void keepClearOfFeet();
     /// Where he stands on the page that shows, in stage pixels; none over the HUD's bar.
     std::optional<double> ground() const;
+    /// Lays the dim around the lit element, or over all while none shows.
+    void placeSpotlight();
     /// Each page that showed gives way to where he stands, once its windows show.
     void giveWayOnPages() const;
     void giveWayOnPage(const FXElement& page) const;
@@ -76,6 +85,11 @@ private:
     Ref<FXElement> mBubbleSmallText;
     Ref<FXElement> mHighlightLayer;
     Ref<FXElement> mConductor;
+    /// The dim over the whole screen, and the four pieces that frame a lit element instead: above, below, left, right.
+    Ref<FXElement> mDim;
+    std::array<Ref<FXElement>, 4> mDimAround;
+    std::string mSpotlightName;
+    Weak<FXElement> mSpotlight;
     /// Where the layout puts the conductor, and how far he stands aside now.
     double mConductorX = 0;
     double mBubbleFullscreenX = 0;

@@ -173,6 +173,35 @@ TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThose
     pointsAt("mGood2");
 }
 
+TEST_F(TutorialConductorLandscape, TheDimLeavesLitWhatTheTownsLessonsSpeakOf) {
+    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+    const Ref<FXElement> details = FXUI::getInstance()->require("TutorialCityDetails");
+    const auto dimmedAt = [&](Point point) {
+        for (const char* piece : {"mDim", "mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"}) {
+            const Ref<FXElement> dim = hint->require("mGroupFullscreenTablet")->require(piece);
+            if (dim->getAbsoluteVisibility() && dim->getAbsoluteBounds().contains(point))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& [step, lit] :
+         {std::pair{5, "mLbRequiredGoods"}, {6, "mGood4"}, {7, "mLbRequiredGoods"}, {8, "mGood2"}}) {
+        if (step > 5)
+            play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+        ASSERT_TRUE(hint->spotlight()) << step;
+        EXPECT_EQ(hint->spotlight()->name(), lit) << step;
+        const Rect row = details->require(lit)->getAbsoluteBounds();
+        EXPECT_FALSE(dimmedAt(row.center())) << step;
+        EXPECT_TRUE(dimmedAt({row.center().x, row.y - 40})) << step << ": the line above it";
+        EXPECT_TRUE(dimmedAt({row.right() + 40, row.center().y})) << step << ": the map beside it";
+    }
+    // Where the lesson asks for a tap, nothing is dimmed.
+    play("tap mBtTutorialBubble\nuntil-step 9\ntap mBtTutorialBubble\nuntil-step 10\ntap mBtTutorialBubble\n"
+         "until-step 11\nwait 300\n");
+    EXPECT_FALSE(hint->spotlight());
+    EXPECT_FALSE(dimmedAt(details->require("mGood4")->getAbsoluteBounds().center()));
+}
+
 TEST_F(TutorialConductorLandscape, ALineThatComesUnderTheArrowSendsItElsewhereAndLintTellsOfItMeanwhile) {
     for (int step = 6; step <= 8; ++step)
         play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
