@@ -24,15 +24,15 @@ TEST(SearchPopups, FindsAreToldByTheGamesOwnNumberOfPresents) {
         int total, found, kind, shownFound, outOf, told;
     };
     const Case cases[] = {
-        {10, 3, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 3, 9, 6},
-        {10, 9, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 9, 9, 9},
+        {10, 3, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 3, 10, 6},
+        {10, 9, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 9, 10, 9},
         {10, 10, MinigameSearchItemFound::SCREEN_TYPE_FINAL, 10, 10, 0},
-        // The local world's games: six presents at Christmas, five in summer.
-        {6, 4, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 4, 5, 1},
-        {6, 5, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 5, 5, 5},
+        // The local world's games: six presents at Christmas, five in summer, the golden one counted from the first.
+        {6, 4, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 4, 6, 1},
+        {6, 5, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 5, 6, 5},
         {6, 6, MinigameSearchItemFound::SCREEN_TYPE_FINAL, 6, 6, 0},
-        {5, 4, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 4, 4, 4},
-        {5, 1, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 1, 4, 3},
+        {5, 4, MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, 4, 5, 4},
+        {5, 1, MinigameSearchItemFound::SCREEN_TYPE_NORMAL, 1, 5, 3},
     };
     for (const Case& c : cases) {
         const FoundPresentText text = foundPresentText(c.found, c.total);

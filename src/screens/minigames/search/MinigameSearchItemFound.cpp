@@ -20,11 +20,12 @@ constexpr std::array LAYOUTS = {"MinigameSearchItemFound", "MinigameSearchLastIt
 } // namespace
 
 FoundPresentText foundPresentText(int amountFound, int amountTotal) {
+    // Every find counts against all the game's presents, the golden one among them, so that the count never jumps.
     const int ordinary = amountTotal - 1;
     if (amountFound < ordinary)
-        return {MinigameSearchItemFound::SCREEN_TYPE_NORMAL, amountFound, ordinary, amountTotal - amountFound - 1};
+        return {MinigameSearchItemFound::SCREEN_TYPE_NORMAL, amountFound, amountTotal, amountTotal - amountFound - 1};
     if (amountFound == ordinary)
-        return {MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, amountFound, ordinary, ordinary};
+        return {MinigameSearchItemFound::SCREEN_TYPE_ALL_NORMAL, amountFound, amountTotal, ordinary};
     return {MinigameSearchItemFound::SCREEN_TYPE_FINAL, amountFound, amountTotal, 0};
 }
 
