@@ -79,11 +79,11 @@ TEST_F(TutorialRun, OnlyTheAwaitedNameMovesOnWhereverTheControlSits) {
 
 TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
     const Ref<FXElement> money = hud()->getTopStatusBar()->require("mGroup01.mBtMoney");
-    EXPECT_EQ(money->require("mTextMoney")->text(), "$0");
+    EXPECT_EQ(money->require("mTextMoney")->text(), "0");
     click("mBtnCampaign01");
     click("mBtTutorialBubble");
     EXPECT_EQ(step(), 3);
-    EXPECT_EQ(money->require("mTextMoney")->text(), "$30,000");
+    EXPECT_EQ(money->require("mTextMoney")->text(), "30,000") << "as the game writes its money";
     EXPECT_DOUBLE_EQ(money->require<FXProgressBar>("mBarMoney")->progress(), 15);
 }
 

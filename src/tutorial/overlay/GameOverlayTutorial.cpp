@@ -281,7 +281,8 @@ void GameOverlayTutorial::updateAccountInfo() {
     const Ref<TutorialAccount> account = tutorial()->tutorialAccount();
     if (!account || !mMoney)
         return;
-    mMoney->require("mTextMoney")->setText(Locale::currency(account->money()));
+    // As the game's status bar writes it, beside the same money icon.
+    mMoney->require("mTextMoney")->setText(Locale::number(account->money()));
     const double limit = account->moneyLimit();
     mMoney->require<FXProgressBar>("mBarMoney")->setProgress(limit > 0 ? account->money() / limit * 100 : 0);
     mPrestige->require("mTextPrestige")->setText(Locale::number(account->prestige()));
