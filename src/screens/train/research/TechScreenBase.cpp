@@ -1,6 +1,7 @@
 #include "screens/train/research/TechScreenBase.h"
 
 #include "manager/properties/IPropertyManager.h"
+#include "screens/base/Popup.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -119,6 +120,14 @@ void TechScreenBase::offerSpending(FXElement& button, std::string_view type, int
         button.setData({});
 }
 
+void TechScreenBase::explainLock(FXElement& button, const TechState& tech) {
+    // A locked card answers a tap with why it is locked, as a player tries it first.
+    if (!tech.isLocked())
+        return;
+    button.setClickable(true);
+    setAction(button, LOCKED_ACTION, tech.id);
+}
+
 void TechScreenBase::showEngineLink(FXElement& item, const TechState& engine) {
     item.require("mIcon")->setImage("Trains/" + std::to_string(engine.id));
     if (const Ref<FXElement> label = item.searchElementByName("mLabel"))
@@ -143,7 +152,10 @@ void TechScreenBase::onButtonClick(FXButton& button) {
     if (isClosing())
         return;
     // A copy, as the action may end this page.
-    if (const Value action = button.data(); action.has("type"))
+    const Value action = button.data();
+    if (action["type"] == LOCKED_ACTION)
+        Popup::showPopup("IDS_RESEARCH_LOCKED");
+    else if (action.has("type"))
         onAction(action);
 }
 

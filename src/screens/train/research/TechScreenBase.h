@@ -41,6 +41,9 @@ protected:
 /// "mTech<Kind>_<id>". The page gives them their looks, scrolls, and turns taps into the events of `Techtree`.
 class TechScreenBase : public Screen {
 public:
+    /// The action of a locked card, which explains itself.
+    static constexpr const char* LOCKED_ACTION = "locked";
+
     /// The row of "const_train_upgrades", or nothing.
     static Value upgradeRow(const IPropertyManager& properties, int techID);
     /// The picture that a page lays behind its items in this orientation, under the game's address.
@@ -78,6 +81,7 @@ protected:
     static void setAction(FXElement& button, std::string_view type, int techID);
     /// A button that spends points takes taps only while there is something to spend them on.
     static void offerSpending(FXElement& button, std::string_view type, int techID, bool isOpen);
+    static void explainLock(FXElement& button, const TechState& tech);
     static void showEngineLink(FXElement& item, const TechState& engine);
     static void showPoints(FXElement& item, const TechState& tech, std::string_view indicatorFamily);
     /// For the parts that a layout may leave out.

@@ -20,6 +20,7 @@ void TechScreenCoupling::showCoupling(FXElement& item, const TechState& coupling
     if (upgradeRow(mSource.properties(), coupling.id)) {
         showPoints(item, coupling, "SpriteUIIndicator");
         offerSpending(*button, "upgrade", coupling.id, coupling.allowed && !coupling.isFull());
+        explainLock(*button, coupling);
     }
     if (coupling.allowed || coupling.isFull())
         button->setAlpha(1);

@@ -58,6 +58,8 @@ void TechScreenDetail::showCard(FXElement& card, const TechState& engine) const 
     if (engine.allowed || isFirst)
         button->setAlpha(1);
     offerSpending(*button, "train", engine.id, engine.allowed && !engine.researched);
+    if (!isFirst)
+        explainLock(*button, engine);
     showPoints(card, engine, "SpriteUIIndicator");
     if (engine.isFull() || isFirst) {
         FXElementHelper::apply(card, researchedContainerProperties());
@@ -99,6 +101,7 @@ void TechScreenDetail::showUpgrade(FXElement& item, const TechState& upgrade) co
         item.require("mTextProperty")->setText("+" + row["effect"].toString());
         showPoints(item, upgrade, "SpriteUIIndicatorResearch");
         offerSpending(item, "upgrade", upgrade.id, upgrade.allowed && !upgrade.researched);
+        explainLock(item, upgrade);
     }
     if (upgrade.allowed)
         item.setAlpha(1);
