@@ -149,11 +149,16 @@ void AssociationWorkersTabAuction::load() {
 }
 
 void AssociationWorkersTabAuction::onLoaded() {
-    const bool hasAuction = currentAuction() != nullptr;
-    for (const char* name : {"workerAuctionContainer", "containerAssociationHighestBid", "containerYourBid"})
-        require(name)->setVisible(hasAuction);
     draw();
     showHint();
+}
+
+void AssociationWorkersTabAuction::showAuctionParts(bool shown) {
+    for (const char* name : {"workerAuctionContainer", "containerAssociationHighestBid", "containerYourBid",
+                             "mGroupClock", "mTextHighestBidding", "mTextYourBid", "mGroupStepper", "mBtFound"})
+        require(name)->setVisible(shown);
+    // Without an auction the page says so, rather than show an empty clock and no bids.
+    require("mTextNoAuction")->setVisible(!shown);
 }
 
 bool AssociationWorkersTabAuction::canHire() const {
@@ -172,6 +177,7 @@ bool AssociationWorkersTabAuction::canHire() const {
 
 void AssociationWorkersTabAuction::draw() {
     const Ref<PersonalityDataAuction> auction = currentAuction();
+    showAuctionParts(auction != nullptr);
     if (auction) {
         if (mAuctionBox)
             mAuctionBox->updateContainer(auction);
@@ -198,11 +204,8 @@ void AssociationWorkersTabAuction::draw() {
             mStepper->enableButtons(false);
             require("mTextHighestBidding")->setText("IDS_WINNING_BID_CORP");
         }
-    } else {
-        for (const char* name : {"workerAuctionContainer", "containerAssociationHighestBid", "containerYourBid"})
-            require(name)->setVisible(false);
-        if (!mAuctionBox)
-            require("mBtFound")->setEnable(false);
+    } else if (!mAuctionBox) {
+        require("mBtFound")->setEnable(false);
     }
     core()->gameOverlay()->removePreloaderFromActiveScreen();
 }

@@ -53,6 +53,7 @@ private:
     void onLoadComplete() override;
     void load();
     void onLoaded();
+    void showAuctionParts(bool shown);
     void draw();
     bool canHire() const;
     void applyStepperRule(int money);
