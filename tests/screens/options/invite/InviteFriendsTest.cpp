@@ -85,7 +85,7 @@ TEST_P(InviteFriendsTest, AFriendWhoLeavesTheListLeavesTheBonusesAsTheyWere) {
     EXPECT_EQ(drive::findShown("mLbInvitations"), nullptr);
 }
 
-TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsItsEntries) {
+TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndASentInvitationEmptiesTheForm) {
     openPage("mTextEmpty");
     tap("mBtInvite");
     player.waitFor("mInpFriendMail");
@@ -131,7 +131,10 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndTheFormKeepsIts
         isAnnounced = drive::shownText(*core()->smsWidget()).find("sent") != std::string::npos;
     }
     EXPECT_TRUE(isAnnounced) << "a sent invitation is announced";
-    EXPECT_EQ(textOf("mInpFriendMail"), "ida@example.org") << "and the form stays as it is";
+    for (const char* entry : {"mInpFriendName", "mInpFriendMail", "mInpYoutText"})
+        EXPECT_EQ(textOf(entry), "") << entry << " is emptied for the next friend";
+    EXPECT_EQ(textOf("mInpYourName"), "Vera") << "the sender's own name stays";
+    EXPECT_EQ(textOf("mTextErrorFriendName"), "");
 }
 
 TEST_P(InviteFriendsTest, TheReminderAtAThousandPrestigeLeadsToThePage) {
