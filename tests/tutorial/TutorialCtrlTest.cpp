@@ -4,6 +4,7 @@
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/TutorialRules.h"
@@ -174,6 +175,46 @@ TEST_F(TutorialRun, EveryActionStepHasAnArrowTargetAndAnInstruction) {
         EXPECT_NE(step->bubbleText(), step->textId()) << "untranslated";
     }
     EXPECT_GT(actions, 80);
+}
+
+TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhatThePlayerTaps) {
+    skipTo(12);
+    machine()->nextStep();
+    ASSERT_EQ(step(), 13);
+    driver.wait(300);
+    const Ref<TutorialHint> hint = hud()->tutorialHint();
+    const Ref<FXElement> bubble = hint->require("mGroupStandard.mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    EXPECT_EQ(bubble->require<FXText>("mTextDialog")->text(), machine()->currentStep()->bubbleText());
+
+    // A dialog that sends him off speaks for him.
+    hint->hideConductor();
+    driver.wait(100);
+    EXPECT_FALSE(bubble->getAbsoluteVisibility());
+    hint->showConductor();
+    driver.wait(300);
+    EXPECT_TRUE(bubble->getAbsoluteVisibility());
+
+    // Where they would hide a control, the words wait for it to go.
+    const Rect shown = bubble->getAbsoluteBounds();
+    const Ref<FXButton> under = make<FXButton>(nullptr, "mBtUnder");
+    under->setX(shown.x / FXUI::getInstance()->scaleX());
+    under->setY(shown.y / FXUI::getInstance()->scaleY());
+    under->setWidth(100);
+    under->setHeight(60);
+    under->setClickable(true);
+    FXUI::getInstance()->addChildAt(under, 0);
+    driver.wait(300);
+    ASSERT_TRUE(under->getAbsoluteBounds().intersects(shown));
+    EXPECT_FALSE(bubble->getAbsoluteVisibility());
+    under->dispose();
+    driver.wait(300);
+    EXPECT_TRUE(bubble->getAbsoluteVisibility());
+
+    // Tapped away, they stay away for the step.
+    play("tap mBtTutorialBubble\nwait 300\n");
+    EXPECT_FALSE(bubble->getAbsoluteVisibility());
+    EXPECT_EQ(step(), 13);
 }
 
 TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {

@@ -80,10 +80,11 @@ std::string collapsed(std::string_view text) {
 }
 
 /// Whether the step's words show where the player can read them: in a bubble, a notice or a dialog, in view and
-/// under nothing.
+/// under nothing. A dialog that sends the conductor off speaks in his place.
 bool showsInstruction(const TutorialStep& step) {
     const std::string wanted = collapsed(step.bubbleText());
-    if (wanted.empty())
+    const Ref<GameOverlayTutorial> hud = tutorialHud();
+    if (wanted.empty() || (hud && hud->tutorialHint() && !hud->tutorialHint()->conductorShows()))
         return true;
     for (const Ref<FXElement>& element : shownElements()) {
         if (!element->getAbsoluteVisibility() || visibleArea(*element).isEmpty() || isCovered(*element))

@@ -58,6 +58,8 @@ public:
         bool isEmpty() const { return control.empty() && place.empty(); }
     };
     static ArrowGoal arrowGoal(const TutorialStep& step);
+    /// What of an area the windows that hold an element leave in view, in stage pixels.
+    static Rect clippedByWindows(const FXElement& element, const Rect& area);
     /// Where the arrow points, on the stage: the middle of what shows of its control, or the place on the map that it
     /// stands over. None while there is no arrow or it does not show.
     std::optional<Point> arrowAim() const;

@@ -70,15 +70,8 @@ constexpr double VIEW_MARGIN = 0.1;
 /// The share of the font size that a line leaves free above and below its letters.
 constexpr double LINE_PADDING = 0.2;
 
-/// What of an area the windows that hold an element leave in view.
 Rect clippedByWindows(const FXElement& element, const Rect& area) {
-    const Ref<FXElement> parent = element.parent();
-    if (!parent)
-        return area;
-    const std::optional<Rect>& clip = element.getClipRect();
-    return clippedByWindows(
-        *parent,
-        clip ? area.intersection({element.getAbsoluteX(), element.getAbsoluteY(), clip->width, clip->height}) : area);
+    return GameOverlayTutorial::clippedByWindows(element, area);
 }
 
 /// What the arrow should leave free: the letters of every text that the interface shows, the icons that go with
@@ -511,6 +504,16 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
+}
+
+Rect GameOverlayTutorial::clippedByWindows(const FXElement& element, const Rect& area) {
+    const Ref<FXElement> parent = element.parent();
+    if (!parent)
+        return area;
+    const std::optional<Rect>& clip = element.getClipRect();
+    return clippedByWindows(
+        *parent,
+        clip ? area.intersection({element.getAbsoluteX(), element.getAbsoluteY(), clip->width, clip->height}) : area);
 }
 
 std::optional<Point> GameOverlayTutorial::arrowAim() const {

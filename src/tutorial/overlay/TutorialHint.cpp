@@ -1,9 +1,12 @@
 #include "tutorial/overlay/TutorialHint.h"
 
+#include "base/Text.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
+#include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/InterfaceAnimationController.h"
@@ -33,6 +36,40 @@ constexpr double BUBBLE_CLEARANCE = 24;
 constexpr double SPOTLIGHT_MARGIN = 8;
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
 constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
+
+/// Frames between two looks at what the small bubble with a step's words would stand over.
+constexpr int COVER_CHECK_FRAMES = 10;
+/// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
+constexpr double EDGE_SLACK = 1;
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return !a.intersection(b).inflated(-EDGE_SLACK, -EDGE_SLACK).isEmpty();
+}
+
+/// Whether the words or a control of the screens beneath the hint lie in that area of the stage, a picture that takes
+/// a tap among them, such as a station's building. A control as large as half the stage is a ground to tap on, not a
+/// place.
+bool coversWordsOrControls(const FXElement& parent, const FXElement& hint, const Rect& area, double groundSize) {
+    for (const Ref<FXElement>& child : parent.getChildren()) {
+        if (child.get() == &hint || !child->visible() || child->alpha() <= 0)
+            continue;
+        if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
+            Rect letters = text->getTextBounds();
+            letters.x += text->getAbsoluteX();
+            letters.y += text->getAbsoluteY();
+            if (overlaps(GameOverlayTutorial::clippedByWindows(*text, letters), area))
+                return true;
+        } else if ((child.as<FXButton>() || child.as<FXImage>()) && child->getAbsoluteClickable()) {
+            const Rect bounds = child->getAbsoluteBounds();
+            if (bounds.width * bounds.height < groundSize &&
+                overlaps(GameOverlayTutorial::clippedByWindows(*child, bounds), area))
+                return true;
+        }
+        if (coversWordsOrControls(*child, hint, area, groundSize))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -90,9 +127,21 @@ void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
 
 void TutorialHint::updateBubble(const TutorialStep& step) {
     setSpotlight(step.fullscreenHint() ? step.highlightOther() : std::string());
-    if (!step.fullscreenHint())
-        return;
     const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
+    if (!step.fullscreenHint()) {
+        // What the player is to do stays beside the conductor for as long as the step waits for it; a dialog that
+        // sends him off says it in its own words.
+        mHoldsInstruction = !text.empty() && mBubbleSmall && mBubbleSmallText;
+        if (mHoldsInstruction) {
+            mBubbleSmallText->setText(text);
+            fitToText(*mBubbleSmall, *mBubbleSmallText);
+            mCoverCheckFrames = COVER_CHECK_FRAMES;
+            followConductor();
+        }
+        return;
+    }
+    mHoldsInstruction = false;
+    mLastExplanation = text;
     if (mBubbleFullscreen && mBubbleText) {
         mBubbleText->setText(text);
         mBubbleFullscreen->setVisible(true);
@@ -170,7 +219,26 @@ void TutorialHint::setBubbleHint(const std::string& textId) {
         return;
     mBubbleSmallText->setText(translate(textId));
     fitToText(*mBubbleSmall, *mBubbleSmallText);
+    mHoldsInstruction = false;
     showBubble();
+}
+
+void TutorialHint::followConductor() {
+    if (!mHoldsInstruction || !mBubbleSmall)
+        return;
+    if (mConductor && !mConductor->visible()) {
+        mBubbleSmall->setVisible(false);
+        return;
+    }
+    if (++mCoverCheckFrames < COVER_CHECK_FRAMES)
+        return;
+    mCoverCheckFrames = 0;
+    // Where it would hide what the player reads or taps, he keeps the words until he is tapped.
+    const Ref<FXUI> root = FXUI::existing();
+    mBubbleSmall->calc();
+    const Rect area = mBubbleSmall->getAbsoluteBounds();
+    const double groundSize = root ? root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2 : 0;
+    mBubbleSmall->setVisible(!root || !coversWordsOrControls(*root, *this, area, groundSize));
 }
 
 void TutorialHint::showFullscreen() {
@@ -190,14 +258,23 @@ void TutorialHint::hideFullscreen() {
 void TutorialHint::toggleBubble() {
     if (!mBubbleSmall)
         return;
-    mBubbleSmall->setVisible(!mBubbleSmall->visible());
-    if (!mBubbleSmall->visible())
+    // While he holds the step's words, a tap on him brings back what he explained before it.
+    const bool recalls = mHoldsInstruction && mBubbleSmall->visible();
+    mBubbleSmall->setVisible(recalls || !mBubbleSmall->visible());
+    if (!mBubbleSmall->visible()) {
+        mHoldsInstruction = false;
         return;
+    }
     // The highlights go back in place, and a full-screen step fills both bubbles again.
     if (const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay()) {
         if (const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
             machine && machine->currentStep())
             hud->updateTutorialScreen(*machine->currentStep());
+    }
+    if (recalls && mBubbleSmallText) {
+        mHoldsInstruction = false;
+        mBubbleSmallText->setText(mLastExplanation);
+        mBubbleSmall->setVisible(true);
     }
     if (mBubbleSmallText)
         fitToText(*mBubbleSmall, *mBubbleSmallText);
@@ -223,6 +300,10 @@ void TutorialHint::hideConductor() {
     mConductorShown = false;
     if (mConductor)
         mConductor->setVisible(false);
+}
+
+bool TutorialHint::conductorShows() const {
+    return mConductor && mConductor->getAbsoluteVisibility();
 }
 
 void TutorialHint::makeRoomOnPage(FXElement& page) {
@@ -353,6 +434,7 @@ void TutorialHint::standAbove(const Ref<FXElement>& bar) {
 
 void TutorialHint::onButtonClick(FXButton& button) {
     if (button.hasName("mBtTutorialBubble")) {
+        mHoldsInstruction = false;
         hideBubble();
         button.setVisible(false);
     } else if (button.hasName("mBtTutorial")) {
@@ -360,6 +442,7 @@ void TutorialHint::onButtonClick(FXButton& button) {
     } else if (button.hasName("mBtContinue")) {
         // A tap anywhere counts as a tap on the bubble.
         button.setName("mBtTutorialBubble");
+        mHoldsInstruction = false;
         hideBubble();
         button.setVisible(false);
     }
@@ -392,7 +475,9 @@ void TutorialHint::keepClearOfSidePanel() {
             if (const std::optional<double> beside = placeLargeBubbleBeside(shift, notice))
                 noticeX = *beside;
             else
-                noticeLift = liftOverLargeBubble(notice);
+                noticeLift = liftOverBubbles(notice, true);
+        } else {
+            noticeLift = liftOverBubbles(notice, false);
         }
     }
     if (notice && notice->x() != noticeX)
@@ -401,21 +486,31 @@ void TutorialHint::keepClearOfSidePanel() {
         notice->setLift(noticeLift);
 }
 
-double TutorialHint::liftOverLargeBubble(const Ref<SMSWidget>& notice) const {
+double TutorialHint::liftOverBubbles(const Ref<SMSWidget>& notice, bool large) const {
     const double scale = getAbsoluteScaleY();
-    if (!notice || !notice->parent() || !mFullscreen || !mFullscreen->getAbsoluteVisibility() || !mBubbleFullscreen ||
-        !mBubbleFullscreen->visible() || scale <= 0)
+    if (!notice || !notice->parent() || scale <= 0)
+        return 0;
+    std::vector<Ref<FXElement>> bubbles;
+    if (large && mFullscreen && mFullscreen->getAbsoluteVisibility() && mBubbleFullscreen &&
+        mBubbleFullscreen->visible())
+        bubbles.push_back(mBubbleFullscreen);
+    if (mTooltip && mTooltip->getAbsoluteVisibility() && mBubbleSmall && mBubbleSmall->visible())
+        bubbles.push_back(mBubbleSmall);
+    if (bubbles.empty())
         return 0;
     notice->calc();
     const std::optional<Rect> toast = notice->restingBounds();
     if (!toast)
         return 0;
-    // Where the bubble leaves no room beside it, the notice stands above it rather than over his words.
-    mBubbleFullscreen->calc();
-    const Rect bubble = mBubbleFullscreen->getAbsoluteBounds();
-    if (toast->right() <= bubble.x || toast->x >= bubble.right())
-        return 0;
-    return std::max(0.0, (toast->bottom() - bubble.y) / scale + BUBBLE_CLEARANCE);
+    // Where a bubble leaves no room beside it, the notice stands above it rather than over his words.
+    double lift = 0;
+    for (const Ref<FXElement>& bubble : bubbles) {
+        bubble->calc();
+        const Rect bounds = bubble->getAbsoluteBounds();
+        if (toast->right() > bounds.x && toast->x < bounds.right())
+            lift = std::max(lift, (toast->bottom() - bounds.y) / scale + BUBBLE_CLEARANCE);
+    }
+    return lift;
 }
 
 std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice) {
@@ -563,6 +658,7 @@ void TutorialHint::giveWayOnPages() const {
 void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
+    followConductor();
     keepClearOfSidePanel();
     keepLargeBubbleBelowPanels();
     keepClearOfFeet();

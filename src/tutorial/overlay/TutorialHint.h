@@ -15,7 +15,7 @@ class TutorialHint final : public TutorialScreen {
 public:
     TutorialHint();
 
-    /// Shows the step's text, for a step with a full-screen hint.
+    /// Shows the step's text: in the large bubble for a step with a full-screen hint, else in the small one.
     void updateBubble(const TutorialStep& step);
     /// A text of its own in the small bubble.
     void setBubbleHint(const std::string& textId);
@@ -26,6 +26,8 @@ public:
     void hideBubble();
     void showConductor();
     void hideConductor();
+    /// Whether he stands on screen: a dialog sends him off while it speaks.
+    bool conductorShows() const;
     const Ref<FXElement>& highlightLayer() const { return mHighlightLayer; }
     /// While the screen is dimmed, what the step speaks of (its element by name, found once it shows) stays lit.
     /// Empty for none.
@@ -63,8 +65,11 @@ private:
     /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons and
     /// of a notice that shows with it; the x at which that notice stands aside, if it does.
     std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
-    /// How far a notice that shows with the large bubble, and finds no room beside it, rises above it.
-    double liftOverLargeBubble(const Ref<SMSWidget>& notice) const;
+    /// How far a notice that shows with a bubble, and finds no room beside it, rises above it: the small bubble, and
+    /// with `large` the large one.
+    double liftOverBubbles(const Ref<SMSWidget>& notice, bool large) const;
+    /// The small bubble with the step's words shows while he does, and goes with him when a dialog sends him off.
+    void followConductor();
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
@@ -104,6 +109,12 @@ private:
     Weak<FXElement> mMapButtons;
     /// The pages that give way to him, again each time he moves.
     std::vector<Weak<FXElement>> mPages;
+    /// The small bubble holds what the current step asks of the player, and shows while he does.
+    bool mHoldsInstruction = false;
+    /// The words of the last step that filled the screen, which a tap on him brings back.
+    std::string mLastExplanation;
+    /// Frames since it was last looked at what that bubble stands over.
+    int mCoverCheckFrames = 0;
     bool mConductorShown = true;
     bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;
