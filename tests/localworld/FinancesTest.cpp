@@ -52,5 +52,23 @@ TEST_F(Finances, TheEfficiencyTellsWhatTheTrainsEarnedInTheLastHour) {
     EXPECT_NE(refusal("Budget.getBalance", {2, 1}), -1) << "the farther day comes second";
 }
 
+TEST(NewcomerFinances, TheTurnoverCountsOnlyWhatTheTrainsEarned) {
+    TestWorld newcomer;
+    newcomer.start(StartState::NEWCOMER);
+    const int money = newcomer.amount(ResourceTypes::MONEY);
+    ASSERT_GT(money, 0);
+    // The starting money and the tutorial's present are the player's, but no train brought them.
+    std::int64_t others = 0;
+    for (const Value& record : newcomer.call("Budget.getBalance", {0, 0}).items())
+        others += record["type"].toInt() == BalanceType::OTHERS ? record["income"].toInt() : 0;
+    EXPECT_EQ(others, money);
+    const Value hours = newcomer.call("Budget.GetLast24Hour");
+    ASSERT_FALSE(hours.items().empty());
+    for (const Value& hour : hours.items()) {
+        EXPECT_EQ(hour["amount"].toInt(), 0) << hour["hour"].toInt();
+        EXPECT_EQ(hour["exceedAmount"].toInt(), 0);
+    }
+}
+
 } // namespace
 } // namespace localworld

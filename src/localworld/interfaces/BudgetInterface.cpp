@@ -77,8 +77,8 @@ SERVER_FUNCTION(Budget, getBalance) {
     return records;
 }
 
-/// The money earned in the current hour and in each of the 24 before it that has a page: what the bank took, and
-/// what it had no room for.
+/// The trains' revenue in the current hour and in each of the 24 before it that has a page: what the bank took, and
+/// what it had no room for. Starting money, presents, sales and refunds are no revenue of the trains.
 SERVER_FUNCTION(Budget, GetLast24Hour) {
     constexpr int HOURS_BACK = 24;
     const Time age = world.now() - world.startedAt();
@@ -91,7 +91,8 @@ SERVER_FUNCTION(Budget, GetLast24Hour) {
         std::int64_t amount = 0;
         std::int64_t exceeded = 0;
         for (const LedgerLine& line : page->lines) {
-            if (line.resource != ResourceTypes::MONEY)
+            if (line.resource != ResourceTypes::MONEY ||
+                (line.type != BalanceType::TRANSPORT && line.type != BalanceType::CHAINING))
                 continue;
             amount += line.income;
             exceeded += line.exceeded;

@@ -143,6 +143,11 @@ void TabFinancesOverview::request(int period) {
                                        {this, &TabFinancesOverview::onBalance}, {}, Value::record({{"state", period}}));
 }
 
+void TabFinancesOverview::updateScreen(const GameModel&) {
+    if (mPeriod >= 0 && !isClosing())
+        request(mPeriod);
+}
+
 void TabFinancesOverview::onBalance(const DataObject& answer) {
     if (isClosing() || !answer.value.isList())
         return;

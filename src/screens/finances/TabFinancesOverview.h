@@ -37,6 +37,8 @@ public:
     /// The result of every record, whatever the column.
     static int total(const std::vector<PlanningOfficeFinanceDTO>& records);
 
+    /// The money has changed: the figures of the period shown are asked for again, so that the result keeps up.
+    void updateScreen(const GameModel& model = {}) override;
     void onButtonClick(FXButton& button) override;
     void dispose() override;
 
