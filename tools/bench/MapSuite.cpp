@@ -88,6 +88,9 @@ double longestRouteUs() {
 
 /// The player's fleets of the growth figures: the veteran's own trains, then more on routes of their own.
 constexpr int FLEETS[] = {25, 250, 1000};
+/// Seconds since the grown fleet's trains left, and until they arrive: more than the waits of the figures.
+constexpr double LEG_BEGUN_S = 10;
+constexpr double LEG_LEFT_S = 600;
 /// The location maps of the route figures, in locations: a square grid of each size.
 constexpr int ROUTE_MAP_SIZES[] = {1'000, 10'000, 100'000};
 
@@ -166,6 +169,9 @@ void growFleet(drive::Driver& driver, int size) {
             train.set("Next", 1);
             train.set("LastStop", places[0]);
             train.set("NextStop", places[1]);
+            // Well into a long first leg, so that every train runs through the counted frames and none arrives.
+            train.set("StartTime", -LEG_BEGUN_S);
+            train.set("ArrivalTime", LEG_LEFT_S);
             fleet.push(train);
         }
     }
