@@ -75,7 +75,24 @@ void StartFlowRegister::fitPanel(double panelHeight, bool withoutMainMenu, doubl
         body->setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM,
                                        body->numberProperty(PROPERTY_MARGIN_BOTTOM) - MARGIN_WITHOUT_MENU_BUTTON);
     }
-    fitPanelToErrors(require("mTextErrors")->rawHeight());
+    // The errors come and go as the player types: their room is kept from the start, so that no control moves under
+    // a finger on its way to it.
+    mErrorsRoom = errorsRoom();
+    require("mTextErrors")->setHeight(mErrorsRoom);
+    fitPanelToErrors(mErrorsRoom);
+}
+
+double StartFlowRegister::errorsRoom() {
+    const Ref<FXText> text = require<FXText>("mTextErrors");
+    double room = 0;
+    for (const char* password :
+         {"IDS_WARNING_PROVIDE_PASSWORD", "IDS_ERROR_CODE_5421", "IDS_WARNING_PASSWORD_DONT_MATCH"}) {
+        text->setText(join(
+            {translate("IDS_ERROR_EMAIL"), translate(password), translate("IDS_WARNING_TERMS_AND_CONDITIONS")}, "\n"));
+        room = std::max(room, DirtyHackUI::getTextHeight(*text, text->rawWidth()));
+    }
+    text->setText("");
+    return room;
 }
 
 void StartFlowRegister::fitPanelToErrors(double errorsHeight) {
@@ -110,7 +127,7 @@ bool StartFlowRegister::validateForm() {
     const Ref<FXText> text = require<FXText>("mTextErrors");
     text->setText(join(errors, "\n"));
     text->setVisible(!isValid);
-    text->setHeight(isValid ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth()));
+    text->setHeight(std::max(mErrorsRoom, isValid ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth())));
     fitPanelToErrors(text->rawHeight());
     require("mBtRegister")->setEnable(isValid);
     require("mScrollableArea")->invalidate();

@@ -43,11 +43,14 @@ protected:
     /// `spareHeight` is room that the panel has beyond its rows.
     void fitPanel(double panelHeight, bool withoutMainMenu, double spareHeight = 0);
     void fitPanelToErrors(double errorsHeight);
+    /// The height of the longest list of errors that the form can show.
+    double errorsRoom();
     Form form() const;
 
     Ref<StartFlowPreloader> mPreloader;
     double mPanelHeight = 0;
     double mUnusedHeight = 0;
+    double mErrorsRoom = 0;
 
 private:
     void submit(FXButton& button);

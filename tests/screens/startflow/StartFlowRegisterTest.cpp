@@ -44,6 +44,30 @@ TEST_P(StartFlowRegisterTest, TheFormEndsJustAboveItsButtons) {
     EXPECT_LE(form->getOffsetY(), form->height());
 }
 
+TEST_P(StartFlowRegisterTest, TheControlsStayWhereTheyAreAsTheErrorsComeAndGo) {
+    constexpr const char* CONTROLS[] = {
+        "mInpMail",       "mInpPassword",   "mInpPasswordAgain", "mChkAGB",
+        "mChkNewsletter", "mBtGoogleLogin", "mBtSkip",           "StartFlowRegister.mBtRegister"};
+    const auto places = [&] {
+        std::vector<std::pair<double, double>> found;
+        for (const char* control : CONTROLS) {
+            const Ref<FXElement> shown = drive::findShown(control);
+            found.emplace_back(shown ? shown->getAbsoluteBounds().x : -1, shown ? shown->getAbsoluteBounds().y : -1);
+        }
+        return found;
+    };
+    const auto empty = places();
+    // One error, then every error that the form can show at once, then none.
+    play("tap mInpMail\n type ada@example.org\n tap mInpPassword\n type four\n wait 300");
+    EXPECT_EQ(places(), empty) << "with an error";
+    play("tap mInpMail\n key select-all\n key backspace\n tap mInpPasswordAgain\n type x\n wait 300");
+    EXPECT_EQ(places(), empty) << "with every error";
+    play("tap mInpMail\n type ada@example.org\n tap mInpPassword\n type teen\n tap mInpPasswordAgain\n"
+         " key backspace\n type fourteen\n tap mChkAGB\n wait 300");
+    ASSERT_TRUE(drive::findShown("StartFlowRegister.mBtRegister")->enabled());
+    EXPECT_EQ(places(), empty) << "with none";
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
 
 } // namespace
