@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* BADGE = "SpriteUIRoundButtonLight";
-
 Ref<Image> centredPicture(std::string_view name, double size, bool smooth) {
     const auto picture = make<Image>(LibraryManager::getInstance()->getAsset(name));
     picture->centerPivot();
@@ -19,10 +17,9 @@ Ref<Image> centredPicture(std::string_view name, double size, bool smooth) {
 } // namespace
 
 MinigameSearchMapSprite::MinigameSearchMapSprite(const MapPresent& present, bool smooth)
-    : mPresent(centredPicture(present.special ? "Icons/IcoPresentGold-128" : "Icons/IcoPresentRed-128", PRESENT_SIZE,
-                              smooth)),
+    : mPresent(centredPicture(present.special ? "Icons/IcoPresentHiddenGold-128" : "Icons/IcoPresentHiddenRed-128",
+                              PRESENT_SIZE, smooth)),
       mOnFound(present.onFound) {
-    addChild(centredPicture(BADGE, BADGE_SIZE, smooth));
     addChild(mPresent);
     setPosition(present.position.x, present.position.y);
 }

@@ -12,20 +12,19 @@ struct MapPresent {
     Callback<> onFound;
 };
 
-/// The present that stands for such an object: its picture, small, on the light round badge of the map's markers,
-/// so that it reads as something to tap and covers no more than a marker does.
+/// The present that stands for such an object: small and tucked into a shrub on the land, so that it is there to be
+/// found rather than shown like the map's markers.
 class MinigameSearchMapSprite final : public DisplayContainer {
 public:
-    /// The badge's width in map pixels; the present takes most of its inside.
-    static constexpr double BADGE_SIZE = 76;
-    static constexpr double PRESENT_SIZE = 52;
+    /// The picture's width in map pixels, smaller than a marker.
+    static constexpr double PRESENT_SIZE = 44;
 
     /// Unsmoothed, the present keeps the crisp edges of the map's reduced pictures.
     MinigameSearchMapSprite(const MapPresent& present, bool smooth);
 
     bool smoothing() const;
     void reportFind() const { mOnFound(); }
-    /// The badge as a whole takes the tap.
+    /// The picture as a whole takes the tap.
     Ref<DisplayObject> hitTest(Point point) override;
 
 private:
