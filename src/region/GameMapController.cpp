@@ -1,11 +1,11 @@
 #include "region/GameMapController.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/options/OptionsManager.h"
 #include "region/Region2D.h"
 #include "region/effects/FOW.h"
 #include "region/effects/HardwareWater.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/graphics3D/Graphics3DManager.h"
 #include "system/graphics3D/particles/ParticleManager.h"
 
@@ -51,8 +51,8 @@ void GameMapController::applyWaterOption() const {
 }
 
 bool GameMapController::allowsPinch() const {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    return !hud || (!hud->getStation() && !hud->getTechtree());
+    const auto hud = core()->hud();
+    return !hud || !hud->stationOrResearchShown();
 }
 
 void GameMapController::onPre3DDrawFrame() {

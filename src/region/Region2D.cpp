@@ -5,6 +5,7 @@
 #include "manager/core/MainZarventhal.h"
 #include "manager/event/MinigameSearchController.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
@@ -43,7 +44,6 @@
 #include "region/trains/Waggon3DCtrl.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "screens/welcome/ExtraActionCtrl.h"
@@ -249,8 +249,8 @@ void Region2D::applyFirstLaunchPreset() {
         return;
     if (!extendedTextureMode()) {
         const auto openMapOptions = [] {
-            if (const auto hud = core()->gameOverlay())
-                hud->addScreen(FeatureScreens::mapOptions());
+            if (const auto hud = core()->hud())
+                hud->openMapOptions();
         };
         Popup::showPopup("IDS_GRAPHICS_REDUCED", {.okCB = {this, openMapOptions},
                                                   .screenFile = Popup::CONFIRMATION,
@@ -322,11 +322,10 @@ void Region2D::onObjectSelected(Event& event) {
 }
 
 void Region2D::closeScreens(bool station, bool activeScreen) {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
     if (station)
-        hud->hideStationScreen(true);
+        core()->requireHud().hideStationScreen(true);
     if (activeScreen)
-        hud->killActiveScreen();
+        core()->requireHud().killActiveScreen();
 }
 
 std::string Region2D::currentVisibleUser() const {

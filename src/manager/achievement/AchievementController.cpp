@@ -8,13 +8,13 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "mobile/GooglePlayCtrl.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 
 #include <algorithm>
 
@@ -129,7 +129,7 @@ void AchievementController::onRedeemed(const Ref<AchievementModel>& achievement)
     services->unlockAchievement(achievement->id());
     services->revealNextAchievement(achievement->id());
     announce(CoreEvents::EVENT_ACHIEVEMENTS_UPDATE);
-    if (const auto widget = core()->smsWidget())
+    if (const auto widget = core()->notifier())
         widget->addSMS(SMSData::NOTIFICATION_ACHIEVEMENT_REDEEMED);
 }
 
@@ -176,7 +176,7 @@ void AchievementController::updateExtraData(const GameModel& model) {
     if (!changed)
         return;
     announce(CoreEvents::EVENT_ACHIEVEMENTS_UPDATE);
-    if (const auto widget = core()->smsWidget())
+    if (const auto widget = core()->notifier())
         widget->addSMS(SMSData::NOTIFICATION_ACHIEVEMENT_COMPLETED);
 }
 

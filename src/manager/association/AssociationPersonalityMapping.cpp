@@ -1,7 +1,7 @@
 #include "manager/association/AssociationPersonalityMapping.h"
 
 #include "enums/vestrel/PersonalityTypes.h"
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 
 #include <fmt/core.h>
 

@@ -10,10 +10,10 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 
 #include <algorithm>
 
@@ -199,7 +199,7 @@ void PersonalityManager::bidOnPersonality(const std::string& auctionID, int amou
         if (auction && core()->corporationManager()->hasCorporation())
             announceBid(*auction, amount);
         cb();
-        if (const Ref<SMSWidget> notifications = core()->smsWidget())
+        if (const auto notifications = core()->notifier())
             notifications->addSMS(SMSData::NOTIFICATION_PERSONALITY_BID);
     };
     serverCall(WORKER_INTERFACE, "offer", {auctionID, amount}, {this, onOffered});

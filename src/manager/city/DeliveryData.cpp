@@ -8,12 +8,12 @@
 #include "manager/city/ChainingData.h"
 #include "manager/core/Core.h"
 #include "manager/event/EventManager.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/licence/LicenceManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackManager.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
 
 DeliveryData::DeliveryData(const Value& data, const Ref<ChainingData>& chainingData, const std::string& cityID) {
@@ -59,9 +59,9 @@ void DeliveryData::updatePriority(int priority) {
     if (!wasOpen || !isFinished() || mCityID.empty())
         return;
     const auto city = core()->objectManager()->getCity(mCityID);
-    if (city && city->isMetropolis() && core()->trackManager()->isConnected(mCityID) && core()->smsWidget())
-        core()->smsWidget()->addSMS(SMSData::NOTIFICATION_ENDGAME_WARE,
-                                    {Locale::resource(mResourceID), city->getName(), mCityID});
+    if (city && city->isMetropolis() && core()->trackManager()->isConnected(mCityID) && core()->notifier())
+        core()->notifier()->addSMS(SMSData::NOTIFICATION_ENDGAME_WARE,
+                                   {Locale::resource(mResourceID), city->getName(), mCityID});
 }
 
 bool DeliveryData::inProgess() const {

@@ -5,8 +5,8 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/message/MessageController.h"
-#include "screens/overlay/SMSData.h"
 
 void FriendManager::init(const Value&, const Callback<>& onReady) {
     updateFriends(onReady);

@@ -1,11 +1,14 @@
 #include "manager/core/AbstractCore.h"
 
 #include "base/Log.h"
+#include "manager/interfaces/IGameHud.h"
+#include "manager/interfaces/INotifier.h"
 #include "manager/sound/SoundManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void AbstractCore::store(std::string_view type, const ObjectRef& element) {
     if (element && mCtrlIndex.emplace(type, element).second)
@@ -21,6 +24,20 @@ Ref<SoundManager> AbstractCore::soundManager() {
     if (!getCtrl(CtrlTypes::SOUND_MANAGER))
         registerCtrl(CtrlTypes::SOUND_MANAGER, make<SoundManager>());
     return getCtrl(CtrlTypes::SOUND_MANAGER);
+}
+
+IGameHud* AbstractCore::hud() const {
+    return dynamic_cast<IGameHud*>(find(CtrlTypes::GAME_OVERLAY.name).object());
+}
+
+IGameHud& AbstractCore::requireHud() const {
+    if (IGameHud* const shown = hud())
+        return *shown;
+    throw std::logic_error("no HUD");
+}
+
+INotifier* AbstractCore::notifier() const {
+    return dynamic_cast<INotifier*>(find(CtrlTypes::SMS_WIDGET.name).object());
 }
 
 Ref<ZarventhalSoundSystem> AbstractCore::zarventhalSoundSystem() {

@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+class IGameHud;
+class INotifier;
+
 /// The registry through which everything reaches the managers of a running game. It owns what is registered.
 /// Every getter is null until its manager is registered, and again after a restart.
 class AbstractCore : public BasicSingleton {
@@ -34,6 +37,10 @@ public:
     template <class T> Ref<T> getCtrl(CtrlType<T> type) const { return Ref<T>::known(find(type.name)); }
 
     Ref<AbstractGameOverlay> gameOverlay() const { return getCtrl(CtrlTypes::GAME_OVERLAY); }
+    /// The HUD, as managers and the map ask it; null while there is none.
+    IGameHud* hud() const;
+    /// The same where a HUD must be: throws while there is none.
+    IGameHud& requireHud() const;
     Ref<Region2D> region2D() const { return getCtrl(CtrlTypes::REGION2D); }
     Ref<AccelerationManager> accManager() const { return getCtrl(CtrlTypes::ACCELERATION_MANAGER); }
     Ref<AccountManager> accountManager() const { return getCtrl(CtrlTypes::ACCOUNT_MANAGER); }
@@ -62,6 +69,8 @@ public:
     Ref<IPropertyManager> propertyManager() const { return getCtrl(CtrlTypes::PROPERTY_MANAGER); }
     Ref<SkinController> skinCtrl() const { return getCtrl(CtrlTypes::SKIN_CTRL); }
     Ref<SMSWidget> smsWidget() const { return getCtrl(CtrlTypes::SMS_WIDGET); }
+    /// The notification widget, as managers and the map tell it; null until the HUD has loaded.
+    INotifier* notifier() const;
     Ref<Train3DCtrl> train3DCtrl() const { return getCtrl(CtrlTypes::TRAIN3D_CTRL); }
     Ref<TrainManager> trainManager() const { return getCtrl(CtrlTypes::TRAIN_MANAGER); }
     Ref<TechManager> techManager() const { return getCtrl(CtrlTypes::TECH_MANAGER); }

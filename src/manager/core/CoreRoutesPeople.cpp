@@ -15,6 +15,8 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/message/MessageController.h"
 #include "manager/profile/ItemManager2.h"
@@ -24,8 +26,6 @@
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/chat/Chat.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void onUnreadMessagesGameOverlay(const Event& event) {
 void announcePresence(const std::string& type, const Value& info) {
     if (const auto chat = routeTo::chat())
         chat->updateUI({type, Value::record({{"senderID", info["userID"]}, {"userName", info["userName"]}})});
-    if (const auto widget = core()->smsWidget()) {
+    if (const auto widget = core()->notifier()) {
         widget->addSMSWithAvatar(type == EVENT_USER_ONLINE ? SMSData::NOTIFICATION_USER_ONLINE
                                                            : SMSData::NOTIFICATION_USER_OFFLINE,
                                  info["userID"].toString(), {info["userName"], info["userID"]});

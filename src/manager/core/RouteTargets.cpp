@@ -3,6 +3,7 @@
 #include "manager/association/PersonalityManager.h"
 #include "manager/comm/ChatController.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/INotifier.h"
 #include "manager/message/MessageController.h"
 #include "region/Region2D.h"
 #include "region/layer/EventsLayer.h"
@@ -22,7 +23,6 @@
 #include "screens/options/sitter/OptionsSitter.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
-#include "screens/overlay/SMSWidget.h"
 #include "screens/profile/Profile.h"
 #include "screens/scenario/Scenario.h"
 #include "screens/support/Support.h"
@@ -68,7 +68,7 @@ void eventMarkers() {
 }
 
 void notification(int type, const ValueList& strings) {
-    if (const auto widget = core()->smsWidget())
+    if (const auto widget = core()->notifier())
         widget->addSMS(type, strings);
 }
 

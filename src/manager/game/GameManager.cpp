@@ -8,14 +8,14 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
 #include "platform/io/LocalStore.h"
 #include "platform/io/Settings.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "system/basic/Globals.h"
 #include "system/lang/FontHelper.h"
 #include "system/lang/LanguageUtils.h"
@@ -273,7 +273,7 @@ void GameManager::setSitters(const ValueList& parameters, const std::string& sit
             return;
         }
         getSitters();
-        if (const auto widget = core()->smsWidget())
+        if (const auto widget = core()->notifier())
             widget->addSMS(SMSData::NOTIFICATION_SITTER_ADDED, {sitterName});
     };
     const auto onFailed = [this, onRefused](const DataObject& failure) {

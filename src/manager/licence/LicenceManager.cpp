@@ -8,14 +8,14 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/quest/QuestSteps.h"
 #include "manager/station/BuildingManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -235,7 +235,7 @@ void LicenceManager::onLicenceBought(int resourceType, bool withCoupon, const Ca
 void LicenceManager::reportNewLicence(int resourceType, const Callback<>& cb) {
     QuestSteps::report(mUserLicenses.size() == 1 ? QuestSteps::FIRST_LICENCE : QuestSteps::SECOND_LICENCE);
     cb();
-    if (const Ref<SMSWidget> notifications = core()->smsWidget())
+    if (const auto notifications = core()->notifier())
         notifications->addSMS(SMSData::NOTIFICATION_LICENCE_WON, {Locale::resource(resourceType)});
 }
 

@@ -4,6 +4,7 @@
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/lottery/LotteryPrizeData.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -13,7 +14,6 @@
 #include "manager/train/TrainManager.h"
 #include "platform/io/LocalStore.h"
 #include "rules/StationRules.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -122,7 +122,7 @@ void LotteryManager::onRedeemed(const DataObject& answer) {
     core()->zarventhalSoundSystem()->playFX("los");
     const std::string prize = std::exchange(mLottoPrize, {});
     if (prize == LotteryPrizeData::JACKPOT)
-        core()->gameOverlay()->openJackpotWinSelf(mWinJackpot);
+        core()->requireHud().openJackpotWinSelf(mWinJackpot);
     updateInfo({this, [this, prize] { finishRedeem(prize); }});
 }
 
@@ -147,9 +147,9 @@ void LotteryManager::setJackpot(int gold) {
 }
 
 void LotteryManager::updateJackpot(const std::vector<std::string>& news) {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    IGameHud* const hud = core()->hud();
     const Ref<RootObject> screen = mTicketScreen.lock();
-    if (news.size() < 3 || !hud || !hud->mAppLoaded || !screen || screen->isDisposed())
+    if (news.size() < 3 || !hud || !hud->isAppLoaded() || !screen || screen->isDisposed())
         return;
     const std::string& winner = news[0];
     const double wonAt =

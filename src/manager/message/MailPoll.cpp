@@ -5,10 +5,10 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/RouteTargets.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/message/MessageData.h"
 #include "manager/message/MessageParticipantsData.h"
 #include "manager/message/ThreadData.h"
-#include "screens/overlay/SMSData.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
 

@@ -10,13 +10,13 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/message/MailPoll.h"
 #include "manager/message/MessageData.h"
 #include "manager/message/MessageParticipantsData.h"
 #include "manager/message/ThreadData.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 
 #include <algorithm>
 
@@ -132,7 +132,7 @@ void MessageController::call(const FunctionsByGroup& action, MessageGroup group,
 void MessageController::load(const FunctionsByGroup& action, MessageGroup group, const ValueList& parameters,
                              const ServerCallback& onAnswer) {
     const auto hideSpinner = [] {
-        if (const auto hud = core()->gameOverlay())
+        if (const auto hud = core()->hud())
             hud->removePreloaderFromActiveScreen();
     };
     const auto onLoaded = [hideSpinner, onAnswer](const DataObject& answer) {
@@ -140,7 +140,7 @@ void MessageController::load(const FunctionsByGroup& action, MessageGroup group,
         onAnswer(answer);
     };
     const ServerFunction& function = action[group];
-    const auto hud = core()->gameOverlay();
+    const auto hud = core()->hud();
     if (serverCall(function.interfaceName, function.functionName, parameters, {this, onLoaded}, {this, hideSpinner}) &&
         hud) {
         hud->addPreloaderToActiveScreen();

@@ -7,11 +7,11 @@
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/sound/SoundManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/Region2D.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 
 #include <charconv>
 #include <optional>
@@ -259,7 +259,7 @@ void OptionsManager::applyOption(int id) {
             objects->updateMapOptions(id);
         break;
     case OptionTypes::SHOW_CHAT:
-        if (const auto hud = core()->gameOverlay())
+        if (const auto hud = core()->hud())
             hud->showChat();
         break;
     }

@@ -9,6 +9,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/lottery/LotteryManager.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/options/OptionsManager.h"
@@ -21,7 +22,6 @@
 #include "mobile/ApplicationRaterCtrl.h"
 #include "platform/io/LocalStore.h"
 #include "screens/base/Popup.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 
 #include <cmath>
 
@@ -161,7 +161,7 @@ void ProfileManager::updateProfile(const GameModel& model) {
 void ProfileManager::announceFreeTicket() {
     const auto openLottery = [this] {
         ApplicationRaterCtrl::getInstance()->checkMetConditions();
-        core()->gameOverlay()->showStationScreen(getUserID(), OWN_STATION, LOTTERY_SCREEN);
+        core()->requireHud().showStationScreen(getUserID(), OWN_STATION, LOTTERY_SCREEN);
     };
     Popup::showPopup("IDS_FREE_LOTTERY_TICKET_WON_TEXT", {.okCB = {this, openLottery},
                                                           .screenFile = Popup::CONFIRMATION,

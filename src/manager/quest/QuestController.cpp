@@ -3,6 +3,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/Item.h"
 #include "manager/profile/ItemManager2.h"
@@ -14,8 +15,6 @@
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/quests/QuestBubbleCtrl.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,8 +111,8 @@ void QuestController::solveStep(const Ref<QuestData>& step, const StepCallback& 
         if (!mModel->isPreviousQuestSolved(step->id))
             return;
         dispatchEvent(QUEST_SOLVED, step);
-        if (const auto hud = core()->gameOverlay(); hud && hud->questBubbleCtrl())
-            hud->questBubbleCtrl()->onQuestSolved(step);
+        if (const auto hud = core()->hud())
+            hud->onQuestSolved(step);
         callback(step);
     };
     serverCall("Tutorial", "setClientOk", {step->id}, {this, onSolved});

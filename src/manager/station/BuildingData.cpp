@@ -7,13 +7,13 @@
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/station/BuildingManager.h"
 #include "rules/StationRules.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ bool needsTimer(const Ref<TimerObject>& running, int seconds) {
 }
 
 void notifyOfBuilding(int type, const ValueList& parameters = {}) {
-    if (const Ref<SMSWidget> notifications = core()->smsWidget())
+    if (const auto notifications = core()->notifier())
         notifications->addSMS(type, parameters);
 }
 

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/quest/QuestSteps.h"
@@ -10,8 +12,6 @@
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
 #include "rules/StationRules.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -153,7 +153,7 @@ void BuildingManager::onBonusReady(int buildingType) {
         return announceBuilding(CoreEvents::BUILDING_READY_FOR_HARVEST, buildingType);
     const auto onCollected = [] {
         announceBuilding(CoreEvents::BUILDING_READY_FOR_HARVEST, BuildingTypes::LABOR);
-        if (const Ref<SMSWidget> notifications = core()->smsWidget())
+        if (const auto notifications = core()->notifier())
             notifications->addSMS(SMSData::SMS_RESEARCH);
     };
     serverCall("Building", "collectResearchOwn", {}, {this, onCollected});

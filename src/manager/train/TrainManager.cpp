@@ -5,6 +5,8 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/options/OptionTypes.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestSteps.h"
@@ -14,8 +16,6 @@
 #include "platform/sound/SoundChannel.h"
 #include "region/trains/Train.h"
 #include "rules/ItemIds.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
 
 #include <algorithm>
 
@@ -226,9 +226,11 @@ std::map<int, Ref<Train>> TrainManager::bonusTrainsDictionary() const {
 }
 
 void TrainManager::buyBonusTrain(const std::vector<int>& ids, int cost, const Callback<>& callback) {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    hud->addPreloaderToActiveScreen();
-    const Callback<> removePreloader{hud, &AbstractGameOverlay::removePreloaderFromActiveScreen};
+    core()->requireHud().addPreloaderToActiveScreen();
+    const Callback<> removePreloader{this, [] {
+                                         if (const auto hud = core()->hud())
+                                             hud->removePreloaderFromActiveScreen();
+                                     }};
     const bool isBoth = ids.size() > 1;
     const auto onBought = [this, isBoth, cost, removePreloader] {
         core()->trackPurchase(isBoth ? TrackingEvents::GOLD_BONUSTRAIN_TWO : TrackingEvents::GOLD_BONUSTRAIN_ONE, cost);

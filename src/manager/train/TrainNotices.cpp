@@ -1,9 +1,9 @@
 #include "manager/train/TrainNotices.h"
 
 #include "manager/core/Core.h"
-#include "screens/overlay/SMSWidget.h"
+#include "manager/interfaces/INotifier.h"
 
 void showTrainNotice(int type) {
-    if (const Ref<SMSWidget> widget = core()->smsWidget())
+    if (const auto widget = core()->notifier())
         widget->addSMS(type);
 }

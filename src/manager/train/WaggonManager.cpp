@@ -4,10 +4,10 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/TrainNotices.h"
 #include "manager/train/waggonData.h"
-#include "screens/overlay/SMSData.h"
 
 namespace {
 

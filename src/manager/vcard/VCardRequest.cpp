@@ -3,10 +3,10 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
+#include "manager/icons/IconUtils.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManagerCorporation.h"
-#include "screens/utils/IconUtils.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/lang/Locale.h"
 

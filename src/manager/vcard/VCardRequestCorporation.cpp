@@ -3,8 +3,8 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/association/HQData.h"
 #include "manager/core/Core.h"
+#include "manager/icons/IconUtils.h"
 #include "manager/vcard/VCardCorporation.h"
-#include "screens/utils/IconUtils.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/lang/Locale.h"
 

@@ -4,14 +4,13 @@
 #include "manager/city/DeliveryData.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/FeatureScreens.h"
-#include "screens/utils/ResourceUtil.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
 
 #include <fmt/format.h>
@@ -142,7 +141,7 @@ void EndgameMegaCityResourceContainer::setRefreshWaiting(bool waiting) const {
 void EndgameMegaCityResourceContainer::opencityForum() const {
     if (!mCity->isConnected())
         return Popup::showPopup("IDS_TT_CITY_FORUM_NOT_AVAILABLE");
-    core()->gameOverlay()->addScreen(FeatureScreens::cityForum(mCity->getID()));
+    core()->requireHud().openCityForum(mCity->getID());
 }
 
 void EndgameMegaCityResourceContainer::dispose() {

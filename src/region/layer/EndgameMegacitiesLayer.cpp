@@ -2,13 +2,12 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
 #include "region/layer/CounterScale.h"
 #include "region/layer/EndgameMegaCityResourceContainer.h"
 #include "region/layer/EndgameWaitingDisplayContainer.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/city/CityDetail.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 
 namespace {
@@ -69,9 +68,7 @@ void EndgameMegacitiesLayer::openGood(const Value& slot) {
         return;
     if (!core()->objectManager()->getCity(slot["cityId"].toString()))
         return;
-    const auto screen = make<CityDetail>(slot["cityId"].toString(), slot["resource"].toInt(-1));
-    mCityOverview = screen;
-    core()->gameOverlay()->addScreen(screen);
+    mCityOverview = core()->requireHud().openCityGood(slot["cityId"].toString(), slot["resource"].toInt(-1));
 }
 
 void EndgameMegacitiesLayer::dispose() {

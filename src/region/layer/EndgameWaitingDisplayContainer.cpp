@@ -1,8 +1,8 @@
 #include "region/layer/EndgameWaitingDisplayContainer.h"
 
 #include "region/objects/City.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXAnimation.h"
+#include "utils/timer/CountDown.h"
 
 EndgameWaitingDisplayContainer::EndgameWaitingDisplayContainer(FXElement& layer, Ref<City> city, Ref<FXElement> element)
     : mEndgameLayer(&layer), mCity(std::move(city)), mContainer(std::move(element)) {

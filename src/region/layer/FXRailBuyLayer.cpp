@@ -2,9 +2,8 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
 #include "region/layer/CounterScale.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/route/BuyRail.h"
 #include "system/UI/fxUI/FXButton.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ void FXRailBuyLayer::setScale(double) {
 }
 
 void FXRailBuyLayer::check(const Rect& area, const std::vector<Rect>& keepClear) {
-    const auto hud = core()->gameOverlay();
+    const auto hud = core()->hud();
     const bool isWatching = hud && hud->isWoPMode();
     // A screen's slide and fade leave the map where it is for many frames.
     const auto near = [&area](const Rect& checked) {
@@ -91,8 +90,8 @@ void FXRailBuyLayer::onButtonClick(FXButton& button) {
     const Value route = button.parent()->data() ? button.parent()->data() : button.data();
     if (!route)
         return;
-    core()->gameOverlay()->addScreen(make<BuyRail>(route["origin"].toString(), route["destination"].toString(),
-                                                   contains(button.name(), "tUITracksUnderContruction")));
+    core()->requireHud().openRailPurchase(route["origin"].toString(), route["destination"].toString(),
+                                          contains(button.name(), "tUITracksUnderContruction"));
 }
 
 void FXRailBuyLayer::dispose() {

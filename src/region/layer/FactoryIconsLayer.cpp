@@ -1,13 +1,13 @@
 #include "region/layer/FactoryIconsLayer.h"
 
 #include "manager/core/Core.h"
+#include "manager/icons/ResourceUtil.h"
 #include "platform/display/Image.h"
 #include "region/layer/IconLook.h"
 #include "region/mapdata/MapRecords.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackManager.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/LibraryManager.h"
 
 namespace {

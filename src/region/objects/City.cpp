@@ -12,6 +12,7 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/Region2D.h"
@@ -22,8 +23,6 @@
 #include "region/objects/TenderingInfoNormal.h"
 #include "region/trains/FXRegion.h"
 #include "region/trains/WaitingTrainLayer.h"
-#include "screens/city/CityDetail.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
@@ -117,9 +116,7 @@ void City::onHide() {
 }
 
 void City::selectOnMap() {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    if (const auto open = hud->activeScreen().as<CityDetail>(); !open || open->cityID() != mID)
-        hud->addScreen(make<CityDetail>(mID));
+    core()->requireHud().showCity(mID);
 }
 
 int City::maxLevel() const {
@@ -229,7 +226,7 @@ int City::getConsumeInterval() const {
 
 void City::deliver(const std::string& trainID, const Value& cargo) {
     dispatchEvent(DELIVER_EVENT, Value::record({{"trainID", trainID}, {"cargo", cargo}}));
-    if (!isMetropolis() || core()->gameOverlay()->isWoPMode())
+    if (!isMetropolis() || core()->requireHud().isWoPMode())
         return;
     const auto finishesGood = [this](const Value::Member& load) {
         const auto delivery = getDeliveriesForResource(Value(load.key).toInt());

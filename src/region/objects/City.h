@@ -1,7 +1,7 @@
 #pragma once
 
 #include "region/objects/StaticObject.h"
-#include "screens/utils/WaitTimeData.h"
+#include "region/objects/WaitTimeData.h"
 
 class CityPassengerData;
 class DeliveryData;

@@ -8,6 +8,9 @@
 #include "manager/core/Core.h"
 #include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IGameHud.h"
+#include "manager/interfaces/INotifier.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/vcard/VCardManagerCorporation.h"
@@ -16,10 +19,6 @@
 #include "region/AbstractRegion.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
-#include "screens/factory/FactoryDetails.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
@@ -160,9 +159,7 @@ void Factory::selectOnMap() {
         Popup::showPopupInfo("IDS_THIS_IS_A_VILLAGE");
         return;
     }
-    const auto shown = core()->gameOverlay()->activeScreen().as<FactoryDetails>();
-    if (!shown || shown->factoryID() != mID)
-        core()->gameOverlay()->addScreen(make<FactoryDetails>(this));
+    core()->requireHud().showFactory(this);
 }
 
 void Factory::updateData(const Callback<>& onStored) {
@@ -188,7 +185,7 @@ void Factory::onUpdateData(const DataObject& data) {
 
 void Factory::onCalculation() {
     mUpdateTimer = nullptr;
-    if (const auto notices = core()->smsWidget())
+    if (const auto notices = core()->notifier())
         notices->addSMS(SMSData::SMS_WAIT_TIME);
 }
 

@@ -3,7 +3,7 @@
 #include "base/GUIDUtil.h"
 #include "base/Value.h"
 #include "region/objects/StaticObject.h"
-#include "screens/utils/WaitTimeData.h"
+#include "region/objects/WaitTimeData.h"
 
 #include <set>
 

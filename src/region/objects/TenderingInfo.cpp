@@ -3,12 +3,10 @@
 #include "manager/competition/TenderingData.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
 #include "region/layer/CounterScale.h"
-#include "screens/competitions/Competitions.h"
-#include "screens/competitions/CompetitionsTabActive.h"
-#include "screens/controls/CountDown.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "utils/timer/CountDown.h"
 
 TenderingInfo::TenderingInfo(const Ref<TenderingData>& tendering)
     : mTendering(tendering), mStatus(tendering->getStatus()) {}
@@ -49,8 +47,8 @@ void TenderingInfo::onButtonClick(FXButton& button) {
 }
 
 void TenderingInfo::onTap() {
-    if (const auto hud = core()->gameOverlay(); hud && mTendering)
-        hud->addScreen(Competitions::getTabSingleActiveScreen(mTendering, nullptr));
+    if (const auto hud = core()->hud(); hud && mTendering)
+        hud->openCompetition(mTendering);
 }
 
 void TenderingInfo::update(double delta) {

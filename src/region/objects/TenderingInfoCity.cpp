@@ -3,7 +3,7 @@
 #include "manager/competition/TenderingDataCity.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/lang/Locale.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "screens/controls/CountDown.h"
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <fmt/format.h>
 

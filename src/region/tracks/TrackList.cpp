@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/quest/QuestController.h"
 #include "region/Region2D.h"
 #include "region/layer/FXRailBuyLayer.h"
@@ -12,7 +13,6 @@
 #include "region/tracks/TrackConstruction.h"
 #include "region/tracks/TrackManager.h"
 #include "region/trains/FXRegion.h"
-#include "screens/overlay/AbstractGameOverlay.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ Value TrackList::markerData() const {
 void TrackList::showBuyMarker() {
     const auto layer = railBuyLayer();
     const auto inverse = getInverse();
-    const auto hud = core()->gameOverlay();
+    const auto hud = core()->hud();
     if (!layer || mMarker || mConstruction || !inverse || inverse->getMarker() || (hud && hud->isWoPMode()))
         return;
     const Point middle = getPosOnTrack(0.5);

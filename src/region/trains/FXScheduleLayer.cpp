@@ -1,10 +1,10 @@
 #include "region/trains/FXScheduleLayer.h"
 
 #include "manager/core/Core.h"
+#include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/IGameHud.h"
 #include "region/layer/CounterScale.h"
 #include "region/objects/Factory.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 
 namespace {
@@ -89,7 +89,7 @@ void FXScheduleLayer::clear() {
 }
 
 void FXScheduleLayer::clearStations() {
-    core()->gameOverlay()->hideStationScreen(true);
+    core()->requireHud().hideStationScreen(true);
     for (auto& [id, stops] : std::exchange(mStationItems, {}))
         killArray(stops);
 }

@@ -2,6 +2,8 @@
 
 #include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/TrainVoice.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
@@ -12,9 +14,6 @@
 #include "region/trains/ScheduleRules.h"
 #include "region/trains/TrainClock.h"
 #include "rules/TrainRules.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
-#include "screens/train/TrainDetails.h"
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ constexpr int POOR_CONDITION = 30;
 constexpr double POLL_WHEN_UNANSWERED = 3;
 
 bool isWatchingOtherPlayer() {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
+    const auto hud = core()->hud();
     return hud && hud->isWoPMode();
 }
 
@@ -194,10 +193,7 @@ void Train::selectOnMap() {
 }
 
 void Train::openDetails() {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    if (const auto shown = hud->activeScreen().as<TrainDetails>();
-        !shown || shown->isClosing() || shown->trainID() != mID)
-        hud->addScreen(make<TrainDetails>(TrainDetails::STATE_TRAIN_DETAILS, mID));
+    core()->requireHud().showTrain(mID);
 }
 
 int Train::getMainType() const {

@@ -3,6 +3,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/TrainNotices.h"
 #include "manager/train/WaggonManager.h"
@@ -13,7 +14,6 @@
 #include "region/trains/TrainClock.h"
 #include "region/trains/TrainIndicator.h"
 #include "region/trains/WaitingTrainLayer.h"
-#include "screens/overlay/SMSData.h"
 
 #include <cmath>
 

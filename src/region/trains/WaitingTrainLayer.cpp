@@ -2,12 +2,11 @@
 
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "region/trains/TrainIndicator.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/ConfirmationExpansionDialog.h"
 #include "system/UI/fxUI/FXButton.h"
 
 #include <map>
@@ -66,7 +65,7 @@ void WaitingTrainLayer::update(double delta) {
 }
 
 void WaitingTrainLayer::onButtonClick(FXButton& button) {
-    if (core()->gameOverlay()->isWoPMode())
+    if (core()->requireHud().isWoPMode())
         return;
     if (const Ref<TrainIndicator> flag = button.parent().as<TrainIndicator>()) {
         if (flag->indicatorType() == TrainIndicator::LOADING_INDICATOR)
@@ -79,9 +78,7 @@ void WaitingTrainLayer::onButtonClick(FXButton& button) {
 
 void WaitingTrainLayer::offerToEndWait(const Ref<TrainIndicator>& flag) {
     const auto pay = [this, flag](int price) { cancelWait(flag, price); };
-    ConfirmationExpansionDialog::showConfirmationExpansion(
-        MtxActions::TRAIN_CANCEL_WAIT, {this, pay}, {}, {},
-        {.train = flag->getTrain(), .countdown = flag->remainingWait()});
+    core()->requireHud().offerToEndWait(flag->getTrain(), flag->remainingWait(), {this, pay});
 }
 
 void WaitingTrainLayer::cancelWait(const Ref<TrainIndicator>& flag, int price) {

@@ -8,13 +8,13 @@
 #include "manager/vcard/VCardManagerCorporation.h"
 #include "screens/association/AssociationMembersDialog.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/controls/SearchPopup.h"
 #include "screens/lists/CorporationContainer.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
 
 namespace {

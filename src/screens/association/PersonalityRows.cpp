@@ -8,10 +8,10 @@
 #include "manager/association/PersonalityManager.h"
 #include "manager/core/Core.h"
 #include "manager/vcard/VCardManagerCorporation.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

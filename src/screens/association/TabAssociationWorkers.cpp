@@ -16,7 +16,6 @@
 #include "screens/association/PersonalityRows.h"
 #include "screens/base/Popup.h"
 #include "screens/base/TabGroup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
@@ -24,6 +23,7 @@
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXValueControl.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

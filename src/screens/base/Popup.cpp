@@ -1,10 +1,10 @@
 #include "screens/base/Popup.h"
 
 #include "manager/core/Core.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

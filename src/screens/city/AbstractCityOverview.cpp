@@ -12,7 +12,6 @@
 #include "screens/city/CityDetail.h"
 #include "screens/city/CityHeaderPicture.h"
 #include "screens/city/CityTransports.h"
-#include "screens/controls/CountDown.h"
 #include "screens/events/EventList.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
@@ -20,6 +19,7 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

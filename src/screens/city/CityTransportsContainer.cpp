@@ -1,6 +1,6 @@
 #include "screens/city/CityTransportsContainer.h"
 
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/lang/Locale.h"
 
 CityTransportsContainer::CityTransportsContainer(const FXScreen& screen, const Value& record, int resourceID,

@@ -7,6 +7,8 @@
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
@@ -14,14 +16,12 @@
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/competitions/CompetitionUtils.h"
-#include "screens/controls/CountDown.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "screens/competitions/Competitions.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "utils/timer/CountDown.h"
 
 CompetitionsTabActive::CompetitionsTabActive(const Ref<Screen>& host, std::string layout, std::string marker)
     : AbstractTab(host, std::move(layout), std::move(marker)), mIsTab(static_cast<bool>(host)),

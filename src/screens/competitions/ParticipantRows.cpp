@@ -6,17 +6,17 @@
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/icons/ResourceUtil.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/competitions/CompetitionUtils.h"
-#include "screens/controls/CountDown.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

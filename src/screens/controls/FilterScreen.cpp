@@ -1,7 +1,7 @@
 #include "screens/controls/FilterScreen.h"
 
 #include "base/Text.h"
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXTextInput.h"

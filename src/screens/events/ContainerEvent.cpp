@@ -9,16 +9,16 @@
 #include "manager/core/Core.h"
 #include "manager/event/AdventCalCtrl.h"
 #include "manager/event/EventManager.h"
+#include "manager/icons/IconUtils.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingData.h"
-#include "screens/controls/CountDown.h"
 #include "screens/events/EventList.h"
 #include "screens/events/EventScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/utils/IconUtils.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

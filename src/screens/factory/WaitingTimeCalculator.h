@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Value.h"
-#include "screens/utils/WaitTimeData.h"
+#include "region/objects/WaitTimeData.h"
 
 #include <cstdint>
 #include <string>

@@ -3,18 +3,18 @@
 #include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

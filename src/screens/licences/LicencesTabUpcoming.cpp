@@ -2,6 +2,7 @@
 
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/licence/LicenceManager.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -14,7 +15,6 @@
 #include "screens/lists/ListCtrl.h"
 #include "screens/lists/RankingPositionCtrl.h"
 #include "screens/mtx/MTXDialog.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"

@@ -6,12 +6,12 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/station/BuildingManager.h"
 #include "manager/station/IStation.h"
-#include "screens/controls/CountDown.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/mtx/ShopOffers.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

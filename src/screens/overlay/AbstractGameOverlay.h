@@ -1,6 +1,7 @@
 #pragma once
 
 #include "manager/core/GameModel.h"
+#include "manager/interfaces/IGameHud.h"
 #include "screens/base/Screen.h"
 #include "screens/overlay/ScreenClass.h"
 
@@ -23,8 +24,8 @@ class Techtree;
 /// owns the two full views that lie under it in the UI's root, the station and the research tree.
 ///
 /// The frame (screens, bars, spinner) needs no server: a HUD for local data overrides `onLoadComplete` and calls
-/// `initFrame` alone.
-class AbstractGameOverlay : public Screen {
+/// `initFrame` alone. Managers and the map reach it as their `IGameHud`.
+class AbstractGameOverlay : public Screen, public IGameHud {
 public:
     /// Dispatched on the HUD by `addScreen`.
     static constexpr const char* ADDITIONAL_SCREEN_IS_SET = "additionalScreenIsSet";
@@ -43,7 +44,7 @@ public:
     /// Closes every closeable screen and the active one, and makes `screen` the active one at once. Null does nothing.
     virtual void addScreen(const Ref<FXScreen>& screen, bool fullscreen = false);
     /// Leaves no feature screen or dialog over the map.
-    void killActiveScreen();
+    void killActiveScreen() override;
     Ref<FXScreen> activeScreen() const { return mActiveScreen; }
     /// Opens the screen of a button such as "mBtGold", without marking the button.
     void fakeButtonClick(std::string_view buttonName);
@@ -55,14 +56,14 @@ public:
     void showScreenForSmartphone(bool show);
     /// The engine purchase, on top of everything; it does not become the active screen.
     void addTrainBuyScreen(bool next = false);
-    void openJackpotWinSelf(int amount);
-    void openJackpotWinOther(int amount, const std::string& userID);
+    void openJackpotWinSelf(int amount) override;
+    void openJackpotWinOther(int amount, const std::string& userID) override;
     void openJackpotLimit(int amount);
 
     // The station and the research tree.
 
-    void showStationScreen(const std::string& userID, int userStatus, int openScreen = -1);
-    void hideStationScreen(bool setMapBtnAsSelected = false);
+    void showStationScreen(const std::string& userID, int userStatus, int openScreen = -1) override;
+    void hideStationScreen(bool setMapBtnAsSelected = false) override;
     /// Without a user, or with the null GUID: the player's own.
     void openStationScreen(const std::string& userID = {}, int userStatus = -1, int openScreen = -1);
     void disposeStation();
@@ -77,7 +78,7 @@ public:
 
     // Bars and buttons.
 
-    void showChat(bool show = true, bool ignoreMinimap = false);
+    void showChat(bool show = true, bool ignoreMinimap = false) override;
     virtual void showTabBar(bool show = true);
     void showStatusBar(bool show = true);
     /// A HUD whose toolbar stays shown overrides this.
@@ -104,8 +105,8 @@ public:
 
     void addPreloaderToUI();
     /// Shows nothing without an active screen.
-    void addPreloaderToActiveScreen();
-    void removePreloaderFromActiveScreen();
+    void addPreloaderToActiveScreen() override;
+    void removePreloaderFromActiveScreen() override;
     Ref<Preloader> preloader();
 
     // Figures, badges and notices.
@@ -127,7 +128,23 @@ public:
     // Looking at another player's game.
 
     void watchOtherPlayer(const std::string& userID, bool openStation = true);
-    bool isWoPMode() const;
+    bool isWoPMode() const override;
+
+    // What managers and the map ask besides (AbstractGameOverlayOpeners.cpp).
+
+    bool isAppLoaded() const override { return mAppLoaded; }
+    bool stationOrResearchShown() const override;
+    Ref<FXElement> eventStrip() const override;
+    void onQuestSolved(const Ref<QuestData>& step) override;
+    void showCity(const std::string& cityID) override;
+    Ref<FXScreen> openCityGood(const std::string& cityID, int resource) override;
+    void openCityForum(const std::string& cityID) override;
+    void showFactory(const Ref<Factory>& factory) override;
+    void showTrain(const std::string& trainID) override;
+    void openCompetition(const Ref<TenderingData>& record) override;
+    void openRailPurchase(const std::string& origin, const std::string& destination, bool underConstruction) override;
+    void openMapOptions() override;
+    void offerToEndWait(const Ref<Train>& train, int countdown, const Callback<int>& onPaid) override;
 
     void onButtonClick(FXButton& button) override;
     void onButtonClickLong(FXButton& button) override;

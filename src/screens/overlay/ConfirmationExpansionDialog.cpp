@@ -5,12 +5,12 @@
 #include "manager/profile/MtxActionManager.h"
 #include "region/trains/Train.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/utils/SitterRightsHelper.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 void ConfirmationExpansionDialog::showConfirmationExpansion(int actionId, const Callback<int>& successCB,
                                                             const Callback<>& cancelCB, const Callback<>& failCB,

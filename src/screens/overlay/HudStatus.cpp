@@ -13,13 +13,13 @@
 #include "manager/vcard/VCardManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/controls/CountDown.h"
 #include "screens/overlay/HudAvatar.h"
 #include "screens/overlay/HudEffects.h"
 #include "screens/overlay/HudStatusBar.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
 
 #include <fmt/format.h>

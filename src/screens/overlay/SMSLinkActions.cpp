@@ -1,6 +1,7 @@
 #include "screens/overlay/SMSLinkActions.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/Region2D.h"
 #include "region/objects/City.h"
@@ -11,7 +12,6 @@
 #include "screens/events/EventScreenCtrl.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/FeatureScreens.h"
-#include "screens/overlay/SMSData.h"
 
 namespace SMSLinkActions {
 
@@ -116,6 +116,63 @@ void openMinigameSearchOverview(int, const ValueList&) {
     if (const auto screens = core()->eventScreenController())
         screens->openScreen("MinigameSearchRedeemPrize", EventScreenCtrl::SEASON_LIBRARY,
                             &FeatureScreens::searchPrizes);
+}
+
+LinkAction forType(int type) {
+    struct Link {
+        int type;
+        LinkAction action;
+    };
+    static constexpr Link LINKS[] = {
+        {SMSData::NOTIFICATION_CITY_LEVEL_UP, openCityScreen},
+        {SMSData::NOTIFICATION_CITY_LEVEL_UP_2, openCityScreen},
+        {SMSData::NOTIFICATION_ENDGAME_WARE, openCityScreen},
+        {SMSData::NOTIFICATION_ENDGAME_WARE_2, openCityScreen},
+        {SMSData::NOTIFICATION_FACTORY_LEVEL_UP, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_WON, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_LOST, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_WON_FRIEND, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_LOST_FRIEND, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_LOST_RIVAL, openFactoryScreen},
+        {SMSData::NOTIFICATION_MAJORITY_WON_RIVAL, openFactoryScreen},
+        {SMSData::SMS_BUILDING, openStation},
+        {SMSData::SMS_LEISURE, openStation},
+        {SMSData::NOTIFICATION_BONUS_COLLECTED, openProfileScreen},
+        {SMSData::SMS_RESEARCH, openTechtree},
+        {SMSData::SMS_BID, centerOnCity},
+        {SMSData::SMS_CITY_COMPETITION, centerOnCity},
+        {SMSData::SMS_LICENCE, openLicenceScreen},
+        {SMSData::NOTIFICATION_LICENCE_WON, openLicenceScreen},
+        {SMSData::NOTIFICATION_LICENCE_LOST, openLicenceScreen},
+        {SMSData::SMS_PERSONALITY_NEW, openWorkerAuctionScreen},
+        {SMSData::SMS_PERSONALITY_OFFER, openWorkerAuctionScreen},
+        {SMSData::SMS_PERSONALITY_WON, openWorkerAuctionScreen},
+        {SMSData::SMS_PERSONALITY_LOST, openWorkerAuctionScreen},
+        {SMSData::SYSTEM_MAIL_TEXT_9, openProfileScreen},
+        {SMSData::SYSTEM_MAIL_TEXT_85, openProfileScreen},
+        {SMSData::SYSTEM_MAIL_TEXT_84, openProfileScreen},
+        {SMSData::NOTIFICATION_BONUS_TRAIN, openProfileScreen},
+        {SMSData::NOTIFICATION_TRACK_FINISHED, centerOnTrack},
+        {SMSData::NOTIFICATION_CITY_CONNECTED, openCityScreen},
+        {SMSData::NOTIFICATION_ADDED_TO_ASSOCIATION, openOurAssociationScreen},
+        {SMSData::NOTIFICATION_HEADQUARTERS_DONATION, openHeadquarterScreen},
+        {SMSData::NOTIFICATION_HEADQUARTERS_LEVEL_UP, openHeadquarterScreen},
+        {SMSData::NOTIFICATION_USER_ONLINE, openProfileScreen},
+        {SMSData::NOTIFICATION_USER_OFFLINE, openProfileScreen},
+        {SMSData::NOTIFICATION_BONUS_COLLECTABLE, openStation},
+        {SMSData::SMS_MESSAGE, openConversationScreen},
+        {SMSData::NOTIFICATION_TRAIN_CONDITION, openVehiclesScreen},
+        {SMSData::NOTIFICATION_FREE_ENGINE_SLOT, openBuyTrainScreen},
+        {SMSData::NOTIFICATION_ACHIEVEMENT_COMPLETED, openAchievementScreen},
+        {SMSData::NOTIFICATION_ASSOCIATION_INVITATION_RECEIVED, openAnyAssociationScreen},
+        {SMSData::NOTIFICATION_FRIEND_INVITATION_RECEIVED, openProfileScreen},
+        {SMSData::NOTIFICATION_UPGRADE_RESEARCHED, openVehiclesScreen},
+        {SMSData::NOTIFICATION_MINIGAME_PRIZE_REDEEMED, openMinigameSearchOverview},
+    };
+    for (const Link& link : LINKS)
+        if (link.type == type)
+            return link.action;
+    return nullptr;
 }
 
 } // namespace SMSLinkActions

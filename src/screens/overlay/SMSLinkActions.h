@@ -6,6 +6,11 @@
 /// parameter that it needs is missing or names nothing.
 namespace SMSLinkActions {
 
+using LinkAction = void (*)(int type, const ValueList& parameters);
+
+/// What a tap on a notification of that type opens; null when it opens nothing.
+LinkAction forType(int type);
+
 void openCityScreen(int type, const ValueList& parameters);
 void openFactoryScreen(int type, const ValueList& parameters);
 void openStation(int type, const ValueList& parameters);

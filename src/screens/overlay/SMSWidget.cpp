@@ -2,6 +2,7 @@
 
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/vcard/VCard.h"
@@ -12,7 +13,7 @@
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/HudAvatar.h"
-#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSLinkActions.h"
 #include "screens/overlay/SMSShowBehavior.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -97,7 +98,7 @@ public:
     void followLink(int type, const ValueList& stringData) override {
         if (core()->gameOverlay()->isWoPMode())
             return;
-        if (const SMSData::LinkAction action = SMSData::smsLinkAction(type))
+        if (const SMSLinkActions::LinkAction action = SMSLinkActions::forType(type))
             action(type, ValueList(stringData));
     }
 

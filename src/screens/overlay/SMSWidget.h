@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "manager/interfaces/INotifier.h"
 #include "system/UI/fxUI/FXScreen.h"
 
 #include <deque>
@@ -31,11 +32,9 @@ protected:
     ~ISMSOwner() = default;
 };
 
-/// Shows the game's notifications, one at a time, as a toast that slides in over the map. A sender is not told whether
-/// its notification is shown, queued or dropped. `Core::smsWidget` is null until the HUD has loaded.
-///
-///     core()->smsWidget()->addSMS(SMSData::NOTIFICATION_ENGINES_BOUGHT, {count});
-class SMSWidget : public FXScreen {
+/// Shows the game's notifications, one at a time, as a toast that slides in over the map. Managers and the map reach
+/// it as their `INotifier`.
+class SMSWidget : public FXScreen, public INotifier {
 public:
     static constexpr int HIDE_SMS_DELAY = 7000;
 
@@ -43,10 +42,9 @@ public:
     explicit SMSWidget(ISMSOwner* owner = nullptr);
     void init(const Value& data = {}, const Callback<>& onReady = {});
 
-    /// `type` is one of `SMSData`; a tap scrolls the map to the object `locationID`.
-    void addSMS(int type, const ValueList& stringData = {}, const std::string& locationID = {}, int iconData = -1);
-    /// With that player's avatar in place of the icon.
-    void addSMSWithAvatar(int type, const std::string& userID, const ValueList& stringData = {});
+    void addSMS(int type, const ValueList& stringData = {}, const std::string& locationID = {},
+                int iconData = -1) override;
+    void addSMSWithAvatar(int type, const std::string& userID, const ValueList& stringData = {}) override;
     /// A text that is translated already, in one of the colours of `SMSData`.
     void addIndividualSMS(const std::string& text, const std::string& color, const std::string& locationID = {},
                           int iconData = -1);

@@ -1,6 +1,7 @@
 #include "screens/rankings/AbstractRanking.h"
 
 #include "manager/core/Core.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/profile/ProfileManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
@@ -9,7 +10,6 @@
 #include "screens/lists/ListCtrl.h"
 #include "screens/overlay/FeatureScreens.h"
 #include "screens/utils/ListNotice.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 

@@ -4,11 +4,11 @@
 #include "enums/vestrel/ResourceTypes.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/vcard/VCardObject.h"
 #include "rules/TitleRules.h"
 #include "screens/rankings/TitleRanking.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/lang/Locale.h"
 
 namespace {

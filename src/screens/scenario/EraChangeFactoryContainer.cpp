@@ -2,10 +2,10 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "manager/icons/IconUtils.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "region/Region2D.h"
-#include "screens/utils/IconUtils.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "utils/Utils.h"

@@ -1,12 +1,12 @@
 #include "screens/scenario/EraChangeTrainContainer.h"
 
 #include "manager/core/Core.h"
+#include "manager/icons/IconUtils.h"
 #include "manager/train/TrainUtils.h"
 #include "platform/display/Image.h"
 #include "region/trains/TrainProperties.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/scenario/ScenarioTabEra.h"
-#include "screens/utils/IconUtils.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/TextureCache.h"

@@ -5,9 +5,9 @@
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& library, EndgameAnnouncementData record)
     : mRecord(std::move(record)), mCity(core()->objectManager()->getCity(mRecord.cityID())),

@@ -14,13 +14,13 @@
 #include "manager/station/IStation.h"
 #include "rules/StationRules.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingTexts.h"
 #include "screens/station/BuildingUpgradeView.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "platform/gpu/Bitmap.h"
 #include "platform/sound/SoundChannel.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/BuildingUpgradeMaximumScreen.h"
 #include "screens/station/BuildingUpgradeScreen.h"
@@ -32,6 +31,7 @@
 #include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
 
 #include <cmath>

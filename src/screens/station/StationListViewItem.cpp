@@ -4,13 +4,13 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingData.h"
 #include "manager/station/BuildingManager.h"
-#include "screens/controls/CountDown.h"
 #include "screens/station/BuildingTexts.h"
 #include "screens/station/BuildingUpgradeMaximumScreen.h"
 #include "screens/station/BuildingUpgradeScreen.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "enums/vestrel/UpgradeTypes.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/train/TrainUtils.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "screens/utils/ColorUtils.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"

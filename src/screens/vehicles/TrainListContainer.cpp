@@ -2,19 +2,19 @@
 
 #include "base/GUIDUtil.h"
 #include "manager/core/Core.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/train/TrainManager.h"
 #include "manager/train/TrainUtils.h"
 #include "region/Region2D.h"
 #include "region/trains/Train.h"
 #include "region/trains/TrainClock.h"
-#include "screens/controls/CountDown.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/train/care/TrainContextMenu.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "screens/vehicles/TrainsMultiUpgrades.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/TrainDiscounts.h"

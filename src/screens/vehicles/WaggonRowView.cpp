@@ -1,6 +1,6 @@
 #include "screens/vehicles/WaggonRowView.h"
 
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "utils/Utils.h"
 

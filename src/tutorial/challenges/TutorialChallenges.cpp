@@ -1,7 +1,6 @@
 #include "tutorial/challenges/TutorialChallenges.h"
 
 #include "enums/vestrel/ResourceIDs.h"
-#include "screens/controls/CountDown.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -10,6 +9,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
+#include "utils/timer/CountDown.h"
 
 using namespace TutorialProperties;
 

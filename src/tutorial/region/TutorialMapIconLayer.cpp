@@ -2,13 +2,12 @@
 
 #include "base/Numbers.h"
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/SMSData.h"
 #include "region/layer/CounterScale.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/FXScheduleLayer.h"
-#include "screens/controls/CountDown.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -23,6 +22,7 @@
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrack.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tutorial/screens/TutorialNotices.h"
 
+#include "manager/interfaces/SMSData.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
-#include "screens/overlay/SMSData.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"

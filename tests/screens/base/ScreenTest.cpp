@@ -5,7 +5,6 @@
 #include "screens/base/AbstractTab.h"
 #include "screens/base/Popup.h"
 #include "screens/base/TabGroup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/controls/FilterScreen.h"
 #include "screens/controls/SearchPopup.h"
 #include "screens/controls/ValueControl.h"
@@ -18,6 +17,7 @@
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "system/network/Request.h"
 #include "utils/Utils.h"
+#include "utils/timer/CountDown.h"
 
 #include <gmock/gmock.h>
 

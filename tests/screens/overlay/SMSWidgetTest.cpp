@@ -3,6 +3,7 @@
 #include "HudFixture.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
@@ -12,7 +13,7 @@
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/base/Popup.h"
-#include "screens/overlay/SMSData.h"
+#include "screens/overlay/SMSLinkActions.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -110,7 +111,7 @@ TEST_P(SMSWidgetTest, AMessageWaitsForItsSendersNameAndPresenceShowsTheAvatar) {
 TEST_P(SMSWidgetTest, EveryTypeHasATextAndATapWithoutParametersIsHarmless) {
     for (int type = 0; type < SMSData::TYPE_COUNT; ++type) {
         EXPECT_FALSE(textOfType(type).starts_with("IDS_")) << type;
-        if (const SMSData::LinkAction action = SMSData::smsLinkAction(type))
+        if (const SMSLinkActions::LinkAction action = SMSLinkActions::forType(type))
             action(type, {});
     }
     driver.wait(100);
@@ -161,7 +162,7 @@ TEST_P(SMSWidgetTest, ASitterCannotReachTheMailThroughANotification) {
     inspect("hud-sitting");
     EXPECT_TRUE(shows("mEndSitterMode"));
 
-    SMSData::smsLinkAction(SMSData::SMS_MESSAGE)(SMSData::SMS_MESSAGE, {"Name", sitting->sitterID()});
+    SMSLinkActions::forType(SMSData::SMS_MESSAGE)(SMSData::SMS_MESSAGE, {"Name", sitting->sitterID()});
     EXPECT_NE(popupText(), "");
     EXPECT_FALSE(hud()->activeScreen());
 }

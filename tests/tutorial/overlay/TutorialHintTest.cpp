@@ -2,7 +2,7 @@
 
 #include "drive/ElementQuery.h"
 #include "drive/Lint.h"
-#include "screens/overlay/SMSData.h"
+#include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXText.h"

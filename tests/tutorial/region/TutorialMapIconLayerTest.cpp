@@ -3,7 +3,6 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/trains/FXRegion.h"
 #include "screens/base/Screen.h"
-#include "screens/controls/CountDown.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
@@ -21,6 +20,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "utils/timer/CountDown.h"
 
 #include <gtest/gtest.h>
 

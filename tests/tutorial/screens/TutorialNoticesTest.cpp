@@ -1,6 +1,6 @@
 #include "tutorial/screens/TutorialNotices.h"
 
-#include "screens/overlay/SMSData.h"
+#include "manager/interfaces/SMSData.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"

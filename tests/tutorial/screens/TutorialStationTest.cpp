@@ -1,7 +1,7 @@
 #include "tutorial/screens/station/TutorialStation.h"
 
 #include "drive/Lint.h"
-#include "screens/overlay/SMSData.h"
+#include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXImage.h"

@@ -7,18 +7,18 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCardManager.h"
-#include "screens/controls/CountDown.h"
 #include "screens/mtx/MTXDialog.h"
 #include "screens/options/account/AccountRules.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

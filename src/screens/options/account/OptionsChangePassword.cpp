@@ -2,8 +2,8 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"

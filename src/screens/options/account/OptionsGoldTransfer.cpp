@@ -7,12 +7,12 @@
 #include "manager/profile/AccountManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
-#include "screens/controls/CountDown.h"
 #include "screens/options/account/AccountRules.h"
 #include "screens/options/account/TransferRows.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 OptionsGoldTransfer::OptionsGoldTransfer(bool useBackButton) : Screen(useBackButton) {
     requestAndLoad(sharedLayout("OptionsTransferGold"), "Transfer", "getOverview", {});

@@ -1,10 +1,10 @@
 #include "screens/options/invite/OptionsInviteFriendsDialog.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "screens/base/Popup.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"

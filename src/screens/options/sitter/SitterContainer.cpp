@@ -4,8 +4,8 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
-#include "screens/controls/CountDown.h"
 #include "system/UI/fxUI/FXScreen.h"
+#include "utils/timer/CountDown.h"
 
 bool isReadyForSitting(bool shouldBeDeleted, bool sitterWasLastActive, int idleSeconds) {
     return !shouldBeDeleted && (idleSeconds > SitterData::SITTER_LOCKED_TIME || sitterWasLastActive);

@@ -1,10 +1,10 @@
 #include "screens/train/care/AlertTrainService.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/quest/QuestSteps.h"
 #include "region/trains/Train.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"

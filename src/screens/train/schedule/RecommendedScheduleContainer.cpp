@@ -1,10 +1,10 @@
 #include "screens/train/schedule/RecommendedScheduleContainer.h"
 
 #include "manager/core/Core.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/train/RouteProposal.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/lang/Locale.h"
 
 Ref<RecommendedScheduleContainer> RecommendedScheduleContainer::build(const Ref<FXElement>& content,

@@ -1,10 +1,10 @@
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 
 #include "enums/vestrel/ObjectTypes.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/train/TrainScheduleEntry.h"
 #include "platform/display/Image.h"
 #include "region/objects/MapObject.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/UI/fxUI/FXListBox.h"

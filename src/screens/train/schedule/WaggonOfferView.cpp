@@ -1,6 +1,6 @@
 #include "screens/train/schedule/WaggonOfferView.h"
 
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/lang/Locale.h"
 

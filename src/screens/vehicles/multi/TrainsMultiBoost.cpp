@@ -2,12 +2,12 @@
 
 #include "manager/analytics/TrackingEvents.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/train/TrainManager.h"
 #include "screens/mtx/AbstractMTXDialog.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 
 TrainsMultiBoost::TrainsMultiBoost(const Ref<Screen>& screenContainer, bool showMuseum)

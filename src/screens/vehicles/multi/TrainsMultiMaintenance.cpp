@@ -1,10 +1,10 @@
 #include "screens/vehicles/multi/TrainsMultiMaintenance.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "region/trains/Train.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineView.h"
 #include "screens/train/TrainDiscounts.h"

@@ -1,11 +1,11 @@
 #include "screens/vehicles/multi/TrainsMultiMechanic.h"
 
 #include "manager/core/Core.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/profile/MtxActionManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
 #include "region/trains/Train.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/network/DataObject.h"
 

@@ -2,12 +2,11 @@
 
 #include "base/Clock.h"
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/properties/IPropertyManager.h"
 #include "platform/display/Image.h"
 #include "screens/city/CityGoodsContainer.h"
-#include "screens/controls/CountDown.h"
 #include "screens/factory/FactoryOverview.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -17,6 +16,7 @@
 #include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
+#include "utils/timer/CountDown.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tutorial/screens/train/TutorialTabTrainDetails.h"
 
+#include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/trains/TrainProperties.h"
 #include "screens/base/Popup.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineView.h"
 #include "system/UI/fxUI/FXButton.h"

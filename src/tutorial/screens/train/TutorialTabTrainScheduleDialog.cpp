@@ -2,9 +2,9 @@
 
 #include "enums/vestrel/ObjectTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
+#include "manager/interfaces/SMSData.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "region/objects/StaticObject.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "system/UI/fxUI/FXButton.h"

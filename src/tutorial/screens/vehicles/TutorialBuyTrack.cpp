@@ -1,8 +1,8 @@
 #include "tutorial/screens/vehicles/TutorialBuyTrack.h"
 
+#include "manager/icons/ResourceUtil.h"
 #include "region/objects/StaticObject.h"
 #include "screens/route/RouteBuyView.h"
-#include "screens/utils/ResourceUtil.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialAccount.h"

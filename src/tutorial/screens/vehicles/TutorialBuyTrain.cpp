@@ -1,11 +1,11 @@
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
 
+#include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
 #include "platform/display/Texture.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/TrainProperties.h"
 #include "screens/controls/ValueControl.h"
-#include "screens/overlay/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/train/EngineView.h"
 #include "system/UI/fxUI/FXButton.h"

@@ -1,7 +1,7 @@
 #include "tutorial/screens/vehicles/TutorialVehiclesTabWaggons.h"
 
 #include "enums/vestrel/ResourceIDs.h"
-#include "screens/overlay/SMSData.h"
+#include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/vehicles/WaggonRowView.h"
 #include "system/UI/fxUI/FXButton.h"

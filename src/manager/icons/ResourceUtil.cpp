@@ -1,4 +1,4 @@
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 
 #include "system/UI/fxUI/FXElement.h"
 

@@ -4,12 +4,11 @@
 
 #include <array>
 
-/// The catalogue of notifications: for each type its text, colour, icon, the option that switches it off, and what a
-/// tap on it opens. The comment on a type lists the parameters that its sender gives.
+/// The catalogue of notifications: for each type its text, colour, icon and the option that switches it off. What a
+/// tap on one opens is the widget's (`SMSLinkActions`). The comment on a type lists the parameters that its sender
+/// gives.
 class SMSData final {
 public:
-    using LinkAction = void (*)(int type, const ValueList& parameters);
-
     static constexpr const char* SMS_SCREEN_DEFAULT = "Default";
     static constexpr const char* SMS_SCREEN_RED = "Red";
     static constexpr const char* SMS_SCREEN_ORANGE = "Orange";
@@ -122,6 +121,4 @@ public:
     static std::string smsIcon(int type, int additionalData = -1);
     /// One of `OptionTypes`, or `NO_GATE`.
     static int smsGate(int type);
-    /// Null when a tap opens nothing.
-    static LinkAction smsLinkAction(int type);
 };

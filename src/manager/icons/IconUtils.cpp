@@ -1,10 +1,10 @@
-#include "screens/utils/IconUtils.h"
+#include "manager/icons/IconUtils.h"
 
 #include "enums/vestrel/EventType.h"
 #include "enums/vestrel/PersonalityTypes.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
-#include "screens/utils/ResourceUtil.h"
+#include "manager/icons/ResourceUtil.h"
 #include "system/UI/fxUI/FXElement.h"
 
 #include <span>

@@ -1,4 +1,4 @@
-#include "screens/controls/CountDown.h"
+#include "utils/timer/CountDown.h"
 
 #include "base/Clock.h"
 #include "base/Numbers.h"
