@@ -2,13 +2,14 @@
 
 #include "base/Log.h"
 #include "manager/core/Core.h"
-#include "manager/core/CriticalServerErrorCtrl.h"
 #include "manager/core/MainZarventhal.h"
 #include "mobile/NativeServicesCtrl.h"
 #include "platform/display/Layer2D.h"
 #include "platform/window/Stage.h"
 #include "screens/startflow/CoverPicture.h"
+#include "screens/startflow/CriticalServerErrorCtrl.h"
 #include "screens/startflow/StartFlowCtrl.h"
+#include "shell/Seams.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/Splash.h"
@@ -28,6 +29,7 @@ constexpr double BACKGROUND_FRAME_RATE = 0.1;
 MainGoogle::MainGoogle() : FXAndroidExpansionHandler(ARCHIVE_VERSION) {}
 
 void MainGoogle::start() {
+    installSeams();
     Stage::getInstance()->setFrameRate(Stage::DEFAULT_FRAME_RATE);
     mSplash = make<Splash>();
     showOverEverything(*mSplash);

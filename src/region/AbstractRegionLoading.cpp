@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/ILoadingScreen.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -9,7 +10,6 @@
 #include "platform/io/FileLoader.h"
 #include "region/MapLoader.h"
 #include "region/MapPictures.h"
-#include "screens/overlay/GameLoadingScreen.h"
 #include "system/UI/fxUI/TextureCache.h"
 #include "system/manager/ZarventhalBitmapFontManager.h"
 
@@ -45,7 +45,7 @@ std::string AbstractRegion::scenarioFolder() const {
 
 void AbstractRegion::reportProgress(double percent) const {
     if (mSetup.reportsProgress)
-        GameLoadingScreen::setProgress(int(percent));
+        loadingScreen().setProgress(int(percent));
 }
 
 std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {

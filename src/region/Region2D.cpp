@@ -5,7 +5,9 @@
 #include "manager/core/MainZarventhal.h"
 #include "manager/event/MinigameSearchController.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/interfaces/IGameHud.h"
+#include "manager/interfaces/ILoadingScreen.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/quest/QuestController.h"
@@ -42,12 +44,6 @@
 #include "region/trains/Train.h"
 #include "region/trains/Train3DCtrl.h"
 #include "region/trains/Waggon3DCtrl.h"
-#include "screens/base/Popup.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/GameLoadingScreen.h"
-#include "screens/overlay/MinimapFilter.h"
-#include "screens/welcome/ExtraActionCtrl.h"
-#include "screens/welcome/FirstGoldRewardManager.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -143,7 +139,7 @@ void Region2D::onReady() {
     mRadar = make<Radar>(mMinimapImage->texture());
     createObjects();
     createTracks();
-    GameLoadingScreen::setProgress(PROGRESS_MAP_READ);
+    loadingScreen().setProgress(PROGRESS_MAP_READ);
     core()->trackManager()->init({core()->profileManager()->getUserID(), true}, {this, &Region2D::onTracksReady});
     core()->registerCtrl(CtrlTypes::MINIGAMESEARCH_CTRL, make<MinigameSearchController>());
     createSmoke();
@@ -198,7 +194,7 @@ void Region2D::onTracksReady() {
         mMapObjectTree->insert(*object);
     }
     createSky();
-    GameLoadingScreen::setProgress(PROGRESS_CHUNKS_MADE);
+    loadingScreen().setProgress(PROGRESS_CHUNKS_MADE);
     mCalls->serverCall("Depot", "getPlayerInfo", {}, {this, &Region2D::onGetPlayerInfo});
     startFrames();
 }
@@ -220,9 +216,8 @@ void Region2D::createSky() {
 }
 
 void Region2D::onGetPlayerInfo(const DataObject& answer) {
-    GameLoadingScreen::remove();
-    core()->extraActionCtrl()->init();
-    core()->firstGoldRewardManager()->onGameOverlayReady();
+    loadingScreen().remove();
+    core()->dispatchEvent(CoreEvents::MAP_STARTED);
     InAppBillingCtrl::getInstance()->bookOwnedPurchases();
     if (answer.value.has("StartPosition"))
         startAt(answer.value["StartPosition"].toString());
@@ -238,7 +233,7 @@ void Region2D::startAt(const std::string& locationID) {
     core()->registerAndInit(CtrlTypes::WAGGON_MANAGER, make<WaggonManager>());
     core()->registerCtrl(CtrlTypes::TRAIN3D_CTRL, make<Train3DCtrl>());
     core()->registerCtrl(CtrlTypes::WAGGON3D_CTRL, make<Waggon3DCtrl>());
-    GameLoadingScreen::setProgress(PROGRESS_STARTED);
+    loadingScreen().setProgress(PROGRESS_STARTED);
     if (const auto quests = core()->questCtrl())
         quests->checkAllQuestsForSuccess();
 }
@@ -252,10 +247,10 @@ void Region2D::applyFirstLaunchPreset() {
             if (const auto hud = core()->hud())
                 hud->openMapOptions();
         };
-        Popup::showPopup("IDS_GRAPHICS_REDUCED", {.okCB = {this, openMapOptions},
-                                                  .screenFile = Popup::CONFIRMATION,
-                                                  .okLabel = Locale::translate("IDS_YES"),
-                                                  .cancelLabel = Locale::translate("IDS_NO")});
+        dialogs().showPopup("IDS_GRAPHICS_REDUCED", {.okCB = {this, openMapOptions},
+                                                     .screenFile = IDialogs::CONFIRMATION,
+                                                     .okLabel = Locale::translate("IDS_YES"),
+                                                     .cancelLabel = Locale::translate("IDS_NO")});
     }
     const Ref<OptionsManager> options = core()->optionsManager();
     for (const int option : PRESET_OPTIONS)

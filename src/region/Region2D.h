@@ -5,7 +5,8 @@
 
 class DataObject;
 class EventsLayer;
-class MinimapFilter;
+class FXScreen;
+class IMinimapFilter;
 class Radar;
 class RootObject;
 class Sky;
@@ -33,7 +34,8 @@ public:
 
     const Ref<EventsLayer>& getEventsLayer() const { return mEventsLayer; }
     /// Null outside the overview and the forced icon view.
-    const Ref<MinimapFilter>& getMinimapFilter() const { return mMinimapFilter; }
+    /// An `IMinimapFilter`; null while none shows.
+    const Ref<FXScreen>& getMinimapFilter() const { return mMinimapFilter; }
     /// The good chosen in the filter panel: -1 for none, and 0 when there is no panel.
     int getMinimapFilterResource() const;
     void setMinimapFilterResource(int resourceID);
@@ -84,6 +86,8 @@ private:
     void enterOverview();
     void leaveOverview();
     void showCityIcons();
+    /// Null while none shows.
+    IMinimapFilter* minimapFilter() const;
     void openFilter(bool withGoods);
     void endForcedView();
 
@@ -92,7 +96,7 @@ private:
     Ref<EventsLayer> mEventsLayer;
     Ref<Sky> mSky;
     Ref<Radar> mRadar;
-    Ref<MinimapFilter> mMinimapFilter;
+    Ref<FXScreen> mMinimapFilter;
     std::optional<QuadTree> mMapObjectTree;
     std::vector<Ref<Train>> mTrains;
     std::vector<Rect> mOpenWater;

@@ -4,8 +4,9 @@
 #include "region/Region2D.h"
 
 #include "manager/core/Core.h"
-#include "manager/core/RouteTargets.h"
+#include "manager/interfaces/IGameHud.h"
 #include "manager/options/OptionTypes.h"
+#include "region/IMinimapFilter.h"
 #include "region/Region2DUI.h"
 #include "region/effects/FOW.h"
 #include "region/effects/HardwareWater.h"
@@ -18,9 +19,6 @@
 #include "region/layer/sky/Clouds.h"
 #include "region/trains/FXRegion.h"
 #include "region/trains/WaitingTrainLayer.h"
-#include "screens/chat/Chat.h"
-#include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/overlay/MinimapFilter.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "utils/Utils.h"
 
@@ -32,14 +30,14 @@ namespace {
 constexpr double OVERVIEW_STRENGTH = 0.5;
 
 Ref<FXElement> hudEventList() {
-    const Ref<AbstractGameOverlay> hud = core()->gameOverlay();
-    return hud ? hud->getEventList().as<FXElement>() : nullptr;
+    const IGameHud* const hud = core()->hud();
+    return hud ? hud->eventStrip() : nullptr;
 }
 
 } // namespace
 
 void Region2D::setScale(double scale) {
-    if (const auto chat = routeTo::chat(); chat && chat->isExtended() && Utils::isPortraitMode())
+    if (const IGameHud* const hud = core()->hud(); hud && hud->chatExtended() && Utils::isPortraitMode())
         return;
     // Zooming comes here every frame, and a second report would collect the reward unseen.
     if (const auto quests = core()->questCtrl();
@@ -97,10 +95,11 @@ void Region2D::fadeOverview(double detail) {
 }
 
 void Region2D::showSwitches(bool available) {
-    mMinimapFilter->setTrackSwitcherAvailability(available);
-    mMinimapFilter->setCitySwitcherAvailability(available);
-    mMinimapFilter->setRailSwitcherState(available && mStoredRailSwitcherState);
-    mMinimapFilter->setCitySwitcherState(available && mStoredCitySwitcherState);
+    IMinimapFilter* const filter = minimapFilter();
+    filter->setTrackSwitcherAvailability(available);
+    filter->setCitySwitcherAvailability(available);
+    filter->setRailSwitcherState(available && mStoredRailSwitcherState);
+    filter->setCitySwitcherState(available && mStoredCitySwitcherState);
     const bool showsGoods = mStoredCitySwitcherState && (available || scheduleDialog());
     if (showsGoods != mCityIconsLayer->getIconsVisibilityStatus())
         mCityIconsLayer->setGoodsButtonsVisible(showsGoods);
@@ -150,20 +149,21 @@ void Region2D::showCityIcons() {
     fillIconLayer(mFactoryIconsLayer->getStoredResource());
 }
 
+IMinimapFilter* Region2D::minimapFilter() const {
+    return dynamic_cast<IMinimapFilter*>(mMinimapFilter.get());
+}
+
 void Region2D::openFilter(bool withGoods) {
     RootObject::kill(mMinimapFilter);
-    mMinimapFilter = make<MinimapFilter>(withGoods);
-    mMinimapFilter->setActiveButton(mFactoryIconsLayer->getStoredResource());
-    const Ref<FXUI> ui = FXUI::getInstance();
-    ui->addChildAt(mMinimapFilter, std::max(ui->getChildIndex(core()->gameOverlay()), 0));
+    mMinimapFilter = core()->requireHud().openMinimapFilter(withGoods, mFactoryIconsLayer->getStoredResource());
 }
 
 void Region2D::forceMinimapFilter(bool show) {
     if (show) {
         mMinimapForced = true;
         openFilter(false);
-        mMinimapFilter->setRailSwitcherState(mStoredRailSwitcherState);
-        mMinimapFilter->setCitySwitcherState(true);
+        minimapFilter()->setRailSwitcherState(mStoredRailSwitcherState);
+        minimapFilter()->setCitySwitcherState(true);
         showCityIcons();
         mCityIconsLayer->setGoodsButtonsVisible(true);
         mCityIconsLayer->scheduleMode(true);
@@ -188,12 +188,12 @@ void Region2D::endForcedView() {
 }
 
 int Region2D::getMinimapFilterResource() const {
-    return mMinimapFilter ? mMinimapFilter->getFilterResource() : 0;
+    return mMinimapFilter ? minimapFilter()->getFilterResource() : 0;
 }
 
 void Region2D::setMinimapFilterResource(int resourceID) {
     if (mMinimapFilter)
-        mMinimapFilter->setActiveButton(resourceID);
+        minimapFilter()->setActiveButton(resourceID);
 }
 
 void Region2D::showTrackBuyLayer() {

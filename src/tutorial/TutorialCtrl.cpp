@@ -1,6 +1,7 @@
 #include "tutorial/TutorialCtrl.h"
 
 #include "base/Log.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "manager/sound/SoundManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/io/LocalStore.h"
@@ -8,7 +9,6 @@
 #include "screens/base/Popup.h"
 #include "screens/base/Screen.h"
 #include "screens/overlay/GameLoadingScreen.h"
-#include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "screens/startflow/StartFlowInstantAccountPopUp.h"
 #include "system/UI/fxUI/FXButton.h"

@@ -39,7 +39,7 @@ protected:
     }
     void expectGoodsPanelToFit(bool fits) {
         zoomTo(0.2);
-        const Ref<MinimapFilter> filter = map()->getMinimapFilter();
+        const Ref<MinimapFilter> filter = map()->getMinimapFilter().as<MinimapFilter>();
         const double panel = filter->require("mSubTabBar")->getAbsoluteBounds().right();
         const double lastGood = filter->require<FXListBox>("mLbContent")->getRows().back()->getAbsoluteBounds().right();
         EXPECT_LT(panel, filter->require("mSwitches")->getAbsoluteBounds().x);
@@ -108,13 +108,13 @@ TEST_F(GameMapTest, OverviewRemembersItsChoicesAndTakesOverFromTheForcedView) {
     zoomTo(0.35);
     EXPECT_FALSE(map()->minimapIsForced());
     EXPECT_EQ(map()->getMinimapFilterResource(), 1);
-    EXPECT_FALSE(map()->getMinimapFilter()->getTrackSwitcherCondition());
-    EXPECT_TRUE(map()->getMinimapFilter()->getCitySwitcherCondition());
+    EXPECT_FALSE(map()->getMinimapFilter().as<MinimapFilter>()->getTrackSwitcherCondition());
+    EXPECT_TRUE(map()->getMinimapFilter().as<MinimapFilter>()->getCitySwitcherCondition());
 
     zoomTo(0.15);
-    EXPECT_FALSE(map()->getMinimapFilter()->getCitySwitcherCondition());
+    EXPECT_FALSE(map()->getMinimapFilter().as<MinimapFilter>()->getCitySwitcherCondition());
     zoomTo(0.35);
-    EXPECT_TRUE(map()->getMinimapFilter()->getCitySwitcherCondition());
+    EXPECT_TRUE(map()->getMinimapFilter().as<MinimapFilter>()->getCitySwitcherCondition());
 }
 
 TEST_F(GameMapTest, FirstLaunchSwitchesTheEffectsOnButLaterOnesKeepThePlayersChoice) {

@@ -4,7 +4,6 @@
 #include "manager/comm/ChatManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/message/MessageController.h"
 
@@ -34,7 +33,7 @@ void FriendManager::addFriend(const std::string& userID, const Callback<>& cb) {
     if (isUserFriend(userID))
         return;
     const auto onSent = [this, userID, cb] {
-        routeTo::notification(SMSData::NOTIFICATION_FRIEND_INVITATION_SENT, {});
+        core()->notify(SMSData::NOTIFICATION_FRIEND_INVITATION_SENT, {});
         getFriendData(userID)->invite();
         announce(CoreEvents::EVENT_FRIEND_ADDED, userID);
         cb();
@@ -59,7 +58,7 @@ void FriendManager::observeFriend(const std::string& userID, const Callback<>& c
     if (const auto record = find(userID); record && record->isObserved())
         return;
     const auto onAdded = [this, userID, cb] {
-        routeTo::notification(SMSData::NOTIFICATION_WATCHLIST, {});
+        core()->notify(SMSData::NOTIFICATION_WATCHLIST, {});
         getFriendData(userID)->setObserved(true);
         announce(CoreEvents::EVENT_OBSERVED_ADDED, userID);
         cb();
@@ -80,7 +79,7 @@ void FriendManager::removeObservedFriend(const std::string& userID, const Callba
 
 void FriendManager::ignoreUser(const std::string& userID, const Callback<>& cb) {
     const auto onAdded = [this, userID, cb] {
-        routeTo::notification(SMSData::NOTIFICATION_IGNORELIST, {});
+        core()->notify(SMSData::NOTIFICATION_IGNORELIST, {});
         getFriendData(userID)->ignoreUser();
         announce(CoreEvents::EVENT_USER_ADDED_TO_IGNORE_LIST, userID);
         cb();

@@ -13,7 +13,6 @@
 #include "manager/train/TrainManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "rules/Competitions.h"
-#include "screens/welcome/StartScreenManager.h"
 #include "utils/timer/TimerManager.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ double TenderingManager::getCityTenderingRewards(int type, int place) {
 void TenderingManager::init(const Value&, const Callback<>& onReady) {
     updateAllTenderings({this, [onReady] {
                              onReady();
-                             StartScreenManager::getInstance()->showWelcomeScreen();
+                             core()->dispatchEvent(CoreEvents::COMPETITIONS_LOADED);
                          }});
     kill(mUpdateTimer);
     mUpdateTimer =

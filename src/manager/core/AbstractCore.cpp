@@ -40,6 +40,11 @@ INotifier* AbstractCore::notifier() const {
     return dynamic_cast<INotifier*>(find(CtrlTypes::SMS_WIDGET.name).object());
 }
 
+void AbstractCore::notify(int type, const ValueList& stringData) const {
+    if (INotifier* const notices = notifier())
+        notices->addSMS(type, stringData);
+}
+
 Ref<ZarventhalSoundSystem> AbstractCore::zarventhalSoundSystem() {
     if (!getCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL))
         registerCtrl(CtrlTypes::ZARVENTHAL_SOUND_CTRL, make<ZarventhalSoundSystem>(soundManager()));

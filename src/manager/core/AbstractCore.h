@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Value.h"
 #include "manager/core/CtrlTypes.h"
 #include "system/basic/BasicSingleton.h"
 
@@ -71,6 +72,8 @@ public:
     Ref<SMSWidget> smsWidget() const { return getCtrl(CtrlTypes::SMS_WIDGET); }
     /// The notification widget, as managers and the map tell it; null until the HUD has loaded.
     INotifier* notifier() const;
+    /// Shows a notification of that `SMSData` type, when the widget is there.
+    void notify(int type, const ValueList& stringData = {}) const;
     Ref<Train3DCtrl> train3DCtrl() const { return getCtrl(CtrlTypes::TRAIN3D_CTRL); }
     Ref<TrainManager> trainManager() const { return getCtrl(CtrlTypes::TRAIN_MANAGER); }
     Ref<TechManager> techManager() const { return getCtrl(CtrlTypes::TECH_MANAGER); }

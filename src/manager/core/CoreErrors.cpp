@@ -9,8 +9,8 @@
 #include "manager/core/NetConnectionCheck.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/profile/ProfileManager.h"
-#include "screens/base/Popup.h"
 #include "system/network/ServerInterface.h"
 #include "utils/Utils.h"
 
@@ -95,15 +95,15 @@ void CoreErrors::onCriticalError(const Event& event) {
     case Kind::SILENT:
         break;
     case Kind::INFO:
-        watch(Popup::showPopupInfo(hasText ? verdict.textId : Core::getErrorMessage(verdict.code)));
+        watch(dialogs().showPopupInfo(hasText ? verdict.textId : Core::getErrorMessage(verdict.code)));
         break;
     case Kind::COUNTDOWN: {
         const int seconds = core()->profileManager()->getSecondsUntilCorporationApplication();
-        watch(Popup::showPopupInfo(verdict.textId, {.countdown = std::max(1, seconds)}));
+        watch(dialogs().showPopupInfo(verdict.textId, {.countdown = std::max(1, seconds)}));
         break;
     }
     case Kind::OWNER_IS_BACK:
-        showFatal(translate(verdict.textId, {core()->sitterData()->userName()}), Popup::CONFIRMATION,
+        showFatal(translate(verdict.textId, {core()->sitterData()->userName()}), IDialogs::CONFIRMATION,
                   "IDS_BUTTON_FINISH_SITTING", {this, &CoreErrors::finishSitting});
         break;
     case Kind::EXIT:
@@ -148,8 +148,8 @@ void CoreErrors::showFatal(const std::string& text, const char* screenFile, cons
                                return;
                            // An open dialog would keep its own buttons, and leave no way out.
                            releaseEventListeners(mCriticalErrorPopup);
-                           kill(Popup::current());
-                           watch(Popup::showPopupInfo(text, options));
+                           kill(dialogs().current());
+                           watch(dialogs().showPopupInfo(text, options));
                        }};
     mShowFatalPopup();
 }
@@ -159,9 +159,11 @@ void CoreErrors::finishSitting() {
     core()->gameManager()->stopSitterMode();
 }
 
-void CoreErrors::watch(const Ref<Popup>& popup) {
+void CoreErrors::watch(const Ref<FXScreen>& popup) {
+    if (!popup)
+        return;
     mCriticalErrorPopup = popup;
-    registerEventListener(popup, Popup::SCREEN_DISPOSED, {this, &CoreErrors::onPopupClosed});
+    registerEventListener(popup, FXScreen::SCREEN_DISPOSED, {this, &CoreErrors::onPopupClosed});
 }
 
 void CoreErrors::onPopupClosed() {
@@ -174,9 +176,9 @@ void CoreErrors::onPopupClosed() {
 void CoreErrors::onNetConnectionChange() {
     if (mIsFatal)
         return;
-    Popup::showPopup("IDS_ERROR_WEAK_CONNECTION",
-                     {.okCB = {core()->netConnectionCheck(), &NetConnectionCheck::startNetworkTimer},
-                      .screenFile = "WarningNoInternetConnection.xml"});
+    dialogs().showPopup("IDS_ERROR_WEAK_CONNECTION",
+                        {.okCB = {core()->netConnectionCheck(), &NetConnectionCheck::startNetworkTimer},
+                         .screenFile = "WarningNoInternetConnection.xml"});
 }
 
 void CoreErrors::dispose() {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-class Popup;
+class FXScreen;
 
 /// What the player of a running game is told about a failed server call.
 struct ErrorVerdict {
@@ -53,10 +53,10 @@ private:
     void showFatal(const std::string& text, const char* screenFile, const char* confirmLabel,
                    const Callback<>& onConfirm);
     void finishSitting();
-    void watch(const Ref<Popup>& popup);
+    void watch(const Ref<FXScreen>& popup);
     void onPopupClosed();
 
-    Ref<Popup> mCriticalErrorPopup;
+    Ref<FXScreen> mCriticalErrorPopup;
     bool mIsFatal = false;
     Callback<> mShowFatalPopup;
 };

@@ -13,6 +13,8 @@ inline constexpr const char* EVENT_UPDATE_SUPPORT_THREADS = "EVENT_UPDATE_SUPPOR
 
 // Map
 inline constexpr const char* PLAYER_START_LOCATION = "PLAYER_START_LOCATION";
+/// The map has the player's start and the loading screen goes: what greets the player may begin.
+inline constexpr const char* MAP_STARTED = "MAP_STARTED";
 inline constexpr const char* EVENT_CHAINING = "update_chaining";
 inline constexpr const char* EVENT_CHAINING_UPDATE = "EVENT_CHAINING_UPDATE";
 inline constexpr const char* EVENT_UPDATE_DEPOT = "EVENT_UPDATE_DEPOT";
@@ -95,6 +97,8 @@ inline constexpr const char* UPDATE_LOTTO = "updateLotto";
 
 // Competitions
 inline constexpr const char* EVENT_TENDERING_UPDATE_ALL = "EVENT_TENDERING_UPDATE_ALL";
+/// The first update of the competitions is in, which the welcome screen waits for.
+inline constexpr const char* COMPETITIONS_LOADED = "COMPETITIONS_LOADED";
 inline constexpr const char* EVENT_TENDERING_ANNOUNCEMENT_START = "EVENT_TENDERING_ANNOUNCEMENT_START";
 inline constexpr const char* EVENT_TENDERING_START = "EVENT_TENDERING_START";
 inline constexpr const char* EVENT_TENDERING_FINISH = "EVENT_TENDERING_FINISH";

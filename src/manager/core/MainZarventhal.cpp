@@ -6,6 +6,10 @@
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/IDialogs.h"
+#include "manager/interfaces/ILoadingScreen.h"
+#include "manager/interfaces/IMapCover.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
@@ -14,12 +18,6 @@
 #include "region/GameMapController.h"
 #include "region/Region2D.h"
 #include "region/trains/TrainModel.h"
-#include "screens/base/Popup.h"
-#include "screens/overlay/GameLoadingScreen.h"
-#include "screens/startflow/IStartFlowCtrl.h"
-#include "screens/startflow/StartFlow.h"
-#include "screens/startflow/StartFlowBackgroundScreen.h"
-#include "screens/startflow/StartFlowNameSelection.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -59,11 +57,11 @@ void MainZarventhal::start() {
     const std::string folder = core()->appURL() + "UI/";
     FXUI::getInstance()->setWorkingDirectory(folder);
     TextureCache::setAssetDirectory(folder);
-    Screen::setMapSwitch({this, &MainZarventhal::showMap});
+    mapCover().setMapSwitch({this, &MainZarventhal::showMap});
 
     core()->startFlowCtrl()->createStartFlowBG();
     if (!mLoadingScreen)
-        mLoadingScreen = make<GameLoadingScreen>();
+        mLoadingScreen = loadingScreen().make();
     FXUI::getInstance()->addChild(mLoadingScreen);
     // The map is made only once the account is in, which the request queue holds back for a second after the start
     // flow's own call: its largest pictures are decoded and made meanwhile.
@@ -84,7 +82,7 @@ void MainZarventhal::onLibsLoaded() {
     if (!core()->profileManager())
         core()->registerCtrl(CtrlTypes::PROFILE_MANAGER, make<ProfileManager>());
     FXUI::getInstance()->enableMouseOver(false);
-    if (!StartFlowBackgroundScreen::getInstance())
+    if (!core()->startFlowCtrl()->hasStartFlowBG())
         core()->startFlowCtrl()->createStartFlowBG();
     if (const Ref<SitterData> sitting = core()->sitterData()) {
         mUserID = sitting->sitterID();
@@ -96,7 +94,7 @@ void MainZarventhal::onLibsLoaded() {
     // Past the gate, so that a start in the background gets its answer too. Without the account the start stops, and
     // the popup leads back to the start menu rather than leave the loading screen up for good.
     const auto onFailed = [this] {
-        Popup::showPopupInfo("Could not get Account", {.okCB = {this, [] { core()->restartGame(true); }}});
+        dialogs().showPopupInfo("Could not get Account", {.okCB = {this, [] { core()->restartGame(true); }}});
     };
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
                                          {this, onFailed});
@@ -105,7 +103,7 @@ void MainZarventhal::onLibsLoaded() {
 void MainZarventhal::onAccount(const DataObject& answer) {
     const Value& account = answer.value;
     if (account.size() == 0) {
-        FXUI::getInstance()->addChild(make<StartFlowNameSelection>());
+        core()->startFlowCtrl()->showNameSelection();
         return;
     }
     core()->startInitialization({this, &MainZarventhal::onCoreInit});
@@ -123,7 +121,7 @@ void MainZarventhal::applyClientOptions(const std::string& text) {
     }
     options->setOptions(*stored);
     if (!options->getOption(OptionTypes::LANGUAGE)) {
-        const std::string chosen = StartFlow::storedLanguage();
+        const std::string chosen = core()->startFlowCtrl()->storedLanguage();
         options->setOption(OptionTypes::LANGUAGE, chosen.empty() ? LanguageUtils::EN_GB : chosen, true);
     }
     core()->gameManager()->changeLanguage(options->getOption(OptionTypes::LANGUAGE).toString());
@@ -147,7 +145,7 @@ void MainZarventhal::restartGame(bool isLogout) {
     mIsLogout = isLogout;
     mLoadingScreen = nullptr;
     releaseEventListeners(LibraryManager::getInstance());
-    Screen::setMapSwitch({});
+    mapCover().setMapSwitch({});
     mMap = kill(mMap);
 
     const Ref<IStartFlowCtrl> startFlow = core()->startFlowCtrl();

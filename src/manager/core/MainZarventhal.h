@@ -2,7 +2,7 @@
 
 #include "manager/core/IGameMain.h"
 
-class GameLoadingScreen;
+class FXScreen;
 class GameMapController;
 
 /// The game's entry. It loads the libraries and the account, starts the core and then the map, and outlives restarts.
@@ -44,7 +44,7 @@ private:
 
     Callback<> mExit;
     std::string mUserID;
-    Ref<GameLoadingScreen> mLoadingScreen;
+    Ref<FXScreen> mLoadingScreen;
     /// Null until the core is ready.
     Ref<GameMapController> mMap;
     bool mIsLogout = false;

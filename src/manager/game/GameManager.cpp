@@ -8,6 +8,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/interfaces/INotifier.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/properties/IPropertyManager.h"
@@ -15,7 +16,6 @@
 #include "platform/io/Settings.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/base/Popup.h"
 #include "system/basic/Globals.h"
 #include "system/lang/FontHelper.h"
 #include "system/lang/LanguageUtils.h"
@@ -268,7 +268,7 @@ void GameManager::getSitters(const ServerCallback& callback) {
 void GameManager::setSitters(const ValueList& parameters, const std::string& sitterName, const Callback<>& onRefused) {
     const auto onAnswer = [this, sitterName, onRefused](const DataObject& answer) {
         if (!answer.value.looseEquals(true)) {
-            Popup::showPopup(translate("IDS_MESSAGE_TEXT_SITTING_NOT_POSSIBLE", {sitterName}));
+            dialogs().showPopup(translate("IDS_MESSAGE_TEXT_SITTING_NOT_POSSIBLE", {sitterName}));
             onRefused();
             return;
         }
@@ -292,7 +292,7 @@ void GameManager::callStartSitterMode(const Ref<SitterData>& sitting) {
         // Only a yes hands the session over; restarting on anything else would come up in no account.
         if (!answer.saysYes()) {
             core()->resumeServerCalls();
-            Popup::showPopupInfo(Core::getErrorMessage(0));
+            dialogs().showPopupInfo(Core::getErrorMessage(0));
             return;
         }
         setServerCallDeactivated(false);
@@ -310,7 +310,7 @@ void GameManager::callStopSitterMode() {
         if (answer.saysYes())
             core()->stopSitterMode();
         else
-            Popup::showPopupInfo(Core::getErrorMessage(0));
+            dialogs().showPopupInfo(Core::getErrorMessage(0));
     };
     serverCall("Sitter", "logoutAsUser", {}, {this, onLeft});
 }

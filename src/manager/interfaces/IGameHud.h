@@ -25,6 +25,10 @@ public:
     virtual Ref<FXElement> eventStrip() const = 0;
 
     virtual void showChat(bool show = true, bool ignoreMinimap = false) = 0;
+    /// Whether the chat is open at its full height.
+    virtual bool chatExtended() const = 0;
+    /// The filter of the zoomed-out map with `good` chosen, placed below the HUD; an `IMinimapFilter`.
+    virtual Ref<FXScreen> openMinimapFilter(bool withGoods, int good) = 0;
     virtual void showStationScreen(const std::string& userID, int userStatus, int openScreen = -1) = 0;
     virtual void hideStationScreen(bool setMapBtnAsSelected = false) = 0;
     /// Leaves no feature screen or dialog over the map.

@@ -4,7 +4,6 @@
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/message/MessageData.h"
 #include "manager/message/MessageParticipantsData.h"
@@ -88,11 +87,11 @@ void MailPoll::receive(const Value& data) {
 void MailPoll::notifyOf(const MessageData& message) {
     const Value values = message.getData()["text"];
     if (message.getType() == MessageType::MAIL && !message.isRead())
-        routeTo::notification(SMSData::SMS_MESSAGE, {message.getAuthor()->getID()});
+        core()->notify(SMSData::SMS_MESSAGE, {message.getAuthor()->getID()});
     else if (message.getType() == MessageType::FRIEND)
-        routeTo::notification(SMSData::NOTIFICATION_FRIEND_INVITATION_RECEIVED, {values[1], values[0]});
+        core()->notify(SMSData::NOTIFICATION_FRIEND_INVITATION_RECEIVED, {values[1], values[0]});
     else if (message.getType() == MessageType::CORPORATION_INVITE)
-        routeTo::notification(SMSData::NOTIFICATION_ASSOCIATION_INVITATION_RECEIVED, {values[1], values[0]});
+        core()->notify(SMSData::NOTIFICATION_ASSOCIATION_INVITATION_RECEIVED, {values[1], values[0]});
 }
 
 void MailPoll::dispose() {

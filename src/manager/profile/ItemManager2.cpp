@@ -2,8 +2,8 @@
 
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/quest/QuestSteps.h"
-#include "screens/base/Popup.h"
 #include "system/network/DataObject.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ void ItemManager2::buy(const Ref<Item>& item, const Callback<>& onSold) {
         // An answer that is no yes leaves the item unbought: the server would refuse to dress it.
         if (!answer.saysYes()) {
             reset();
-            Popup::showPopupInfo(Core::getErrorMessage(0));
+            dialogs().showPopupInfo(Core::getErrorMessage(0));
             return;
         }
         mOwnItems.push_back(item);

@@ -9,6 +9,7 @@
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
 #include "manager/core/GameModel.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/interfaces/IGameHud.h"
 #include "manager/lottery/LotteryManager.h"
 #include "manager/options/OptionTypes.h"
@@ -21,7 +22,6 @@
 #include "manager/vcard/VCardManager.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "platform/io/LocalStore.h"
-#include "screens/base/Popup.h"
 
 #include <cmath>
 
@@ -163,9 +163,9 @@ void ProfileManager::announceFreeTicket() {
         ApplicationRaterCtrl::getInstance()->checkMetConditions();
         core()->requireHud().showStationScreen(getUserID(), OWN_STATION, LOTTERY_SCREEN);
     };
-    Popup::showPopup("IDS_FREE_LOTTERY_TICKET_WON_TEXT", {.okCB = {this, openLottery},
-                                                          .screenFile = Popup::CONFIRMATION,
-                                                          .okLabel = "IDS_FREE_LOTTERY_TICKET_WON_BUTTON"});
+    dialogs().showPopup("IDS_FREE_LOTTERY_TICKET_WON_TEXT", {.okCB = {this, openLottery},
+                                                             .screenFile = IDialogs::CONFIRMATION,
+                                                             .okLabel = "IDS_FREE_LOTTERY_TICKET_WON_BUTTON"});
 }
 
 /// The lottery is never built: its level follows from the player's prestige.

@@ -5,10 +5,10 @@
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/icons/ResourceUtil.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/interfaces/IGameHud.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
-#include "screens/base/Popup.h"
 #include "utils/Utils.h"
 #include "utils/timer/CountDown.h"
 #include "utils/timer/TimerManager.h"
@@ -140,7 +140,7 @@ void EndgameMegaCityResourceContainer::setRefreshWaiting(bool waiting) const {
 
 void EndgameMegaCityResourceContainer::opencityForum() const {
     if (!mCity->isConnected())
-        return Popup::showPopup("IDS_TT_CITY_FORUM_NOT_AVAILABLE");
+        return dialogs().showPopup("IDS_TT_CITY_FORUM_NOT_AVAILABLE");
     core()->requireHud().openCityForum(mCity->getID());
 }
 

@@ -8,6 +8,7 @@
 #include "manager/core/Core.h"
 #include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
+#include "manager/interfaces/IDialogs.h"
 #include "manager/interfaces/IGameHud.h"
 #include "manager/interfaces/INotifier.h"
 #include "manager/interfaces/SMSData.h"
@@ -18,7 +19,6 @@
 #include "platform/display/TextureAtlas.h"
 #include "region/AbstractRegion.h"
 #include "region/objects/ObjectManager.h"
-#include "screens/base/Popup.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "utils/Utils.h"
 #include "utils/timer/TimerManager.h"
@@ -156,7 +156,7 @@ void Factory::stopHighlight(bool force) {
 
 void Factory::selectOnMap() {
     if (isVillage()) {
-        Popup::showPopupInfo("IDS_THIS_IS_A_VILLAGE");
+        dialogs().showPopupInfo("IDS_THIS_IS_A_VILLAGE");
         return;
     }
     core()->requireHud().showFactory(this);

@@ -16,7 +16,23 @@ bool isTextId(std::string_view message) {
     return message.starts_with("IDS_") && message.find_first_of(" \n") == std::string_view::npos;
 }
 
+class PopupDialogs final : public IDialogs {
+public:
+    void showPopup(std::string_view message, const PopupOptions& options) override {
+        Popup::showPopup(message, options);
+    }
+    Ref<FXScreen> showPopupInfo(std::string_view message, const PopupOptions& options) override {
+        return Popup::showPopupInfo(message, options);
+    }
+    Ref<FXScreen> current() const override { return Popup::current(); }
+};
+
 } // namespace
+
+IDialogs& Popup::host() {
+    static PopupDialogs dialogs;
+    return dialogs;
+}
 
 Ref<Popup> Popup::current() {
     return sOpenPopup.lock();

@@ -144,6 +144,14 @@ void Screen::setMapSwitch(const Callback<bool>& showMap) {
     Singleton<MapCover>::instance()->showMap = showMap;
 }
 
+IMapCover& Screen::mapCover() {
+    struct ScreensMapCover final : IMapCover {
+        void setMapSwitch(const Callback<bool>& showMap) override { Screen::setMapSwitch(showMap); }
+    };
+    static ScreensMapCover cover;
+    return cover;
+}
+
 bool Screen::coversMap() const {
     return !dynamic_cast<const IPopupOverlay*>(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/interfaces/IMapCover.h"
 #include "system/UI/fxUI/FXScreen.h"
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     static bool isPortrait();
     /// While a game runs, it is told to hide the map when a screen fills a portrait display, and to show it again.
     static void setMapSwitch(const Callback<bool>& showMap);
+    /// `setMapSwitch` as the game's main reaches it, for `IMapCover::install`.
+    static IMapCover& mapCover();
 
     /// Whether the back button shows instead of the close button. It can be changed until the screen completes.
     bool useBackButton() const { return mUseBackButton; }

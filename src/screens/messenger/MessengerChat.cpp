@@ -6,7 +6,6 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/message/MessageController.h"
 #include "manager/message/MessageData.h"
@@ -364,9 +363,9 @@ void MessengerChat::answerRequest(const std::string& messageID, bool accept) {
     const std::string authorID = message->getAuthor()->getID();
     const Callback<> onAnswered{this, [this, accept, messageID] {
                                     mAnsweredRequests.insert(messageID);
-                                    routeTo::notification(accept ? SMSData::NOTIFICATION_FRIEND_INVITATION_ACCEPTED
-                                                                 : SMSData::NOTIFICATION_FRIEND_INVITATION_REJECTED,
-                                                          {});
+                                    core()->notify(accept ? SMSData::NOTIFICATION_FRIEND_INVITATION_ACCEPTED
+                                                          : SMSData::NOTIFICATION_FRIEND_INVITATION_REJECTED,
+                                                   {});
                                     reload();
                                 }};
     if (accept)

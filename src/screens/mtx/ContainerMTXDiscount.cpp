@@ -11,7 +11,6 @@
 #include "platform/text/TextField.h"
 #include "screens/association/Association.h"
 #include "screens/competitions/Competitions.h"
-#include "screens/controls/CountDown.h"
 #include "screens/licences/Licences.h"
 #include "screens/mtx/MTX.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -19,6 +18,7 @@
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/lang/Locale.h"
+#include "utils/timer/CountDown.h"
 
 #include <algorithm>
 

@@ -134,6 +134,8 @@ public:
 
     bool isAppLoaded() const override { return mAppLoaded; }
     bool stationOrResearchShown() const override;
+    bool chatExtended() const override;
+    Ref<FXScreen> openMinimapFilter(bool withGoods, int good) override;
     Ref<FXElement> eventStrip() const override;
     void onQuestSolved(const Ref<QuestData>& step) override;
     void showCity(const std::string& cityID) override;

@@ -1,6 +1,7 @@
 #include "manager/profile/MtxActionManager.h"
 #include "region/objects/Factory.h"
 #include "region/trains/Train.h"
+#include "screens/chat/Chat.h"
 #include "screens/city/CityDetail.h"
 #include "screens/competitions/Competitions.h"
 #include "screens/competitions/CompetitionsTabActive.h"
@@ -9,12 +10,28 @@
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/ConfirmationExpansionDialog.h"
 #include "screens/overlay/FeatureScreens.h"
+#include "screens/overlay/MinimapFilter.h"
 #include "screens/quests/QuestBubbleCtrl.h"
 #include "screens/route/BuyRail.h"
 #include "screens/train/TrainDetails.h"
+#include "system/UI/fxUI/FXUI.h"
+
+#include <algorithm>
 
 bool AbstractGameOverlay::stationOrResearchShown() const {
     return getStation() || getTechtree();
+}
+
+bool AbstractGameOverlay::chatExtended() const {
+    return mChat && mChat->isExtended();
+}
+
+Ref<FXScreen> AbstractGameOverlay::openMinimapFilter(bool withGoods, int good) {
+    const auto filter = make<MinimapFilter>(withGoods);
+    filter->setActiveButton(good);
+    const Ref<FXUI> ui = FXUI::getInstance();
+    ui->addChildAt(filter, std::max(ui->getChildIndex(Ref<FXElement>(this)), 0));
+    return filter;
 }
 
 Ref<FXElement> AbstractGameOverlay::eventStrip() const {

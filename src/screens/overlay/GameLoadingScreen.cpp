@@ -32,7 +32,19 @@ Ref<GameLoadingScreen> currentLoadingScreen() {
     return current ? current->screen : nullptr;
 }
 
+class LoadingScreenHost final : public ILoadingScreen {
+public:
+    Ref<FXScreen> make() override { return ::make<GameLoadingScreen>(); }
+    void setProgress(int percent) override { GameLoadingScreen::setProgress(percent); }
+    void remove(bool keepBackground, bool instant) override { GameLoadingScreen::remove(keepBackground, instant); }
+};
+
 } // namespace
+
+ILoadingScreen& GameLoadingScreen::host() {
+    static LoadingScreenHost host;
+    return host;
+}
 
 GameLoadingScreen::GameLoadingScreen(bool showHint) : mShowHint(showHint) {
     Singleton<CurrentLoadingScreen>::instance()->screen = this;

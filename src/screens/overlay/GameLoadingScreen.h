@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/interfaces/ILoadingScreen.h"
 #include "screens/base/Screen.h"
 
 /// Covers the start of the game with a progress bar and a hint. The static functions act on the screen that was made
@@ -14,6 +15,8 @@ public:
     static void setProgress(int percent);
     /// Fades the screen out, with the start flow's background, and then marks the HUD as loaded.
     static void remove(bool keepBackground = false, bool instant = false);
+    /// These, as the start-up and the map see them, for `ILoadingScreen::install`.
+    static ILoadingScreen& host();
 
     void dispose() override;
 

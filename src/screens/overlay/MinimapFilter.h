@@ -1,5 +1,6 @@
 #pragma once
 
+#include "region/IMinimapFilter.h"
 #include "screens/base/IPopupOverlay.h"
 #include "screens/base/Screen.h"
 
@@ -7,7 +8,7 @@ class FilterScreen;
 
 /// The controls of the map's overview: the good whose factories are marked, and the switches for tracks and for the
 /// cities' goods. The map view makes it, adds it under the HUD and remembers its choices.
-class MinimapFilter final : public Screen, public IPopupOverlay {
+class MinimapFilter final : public Screen, public IPopupOverlay, public IMinimapFilter {
 public:
     static constexpr int NO_GOOD = -1;
 
@@ -15,18 +16,18 @@ public:
     explicit MinimapFilter(bool showGoodsRow = true);
 
     /// `NO_GOOD`, a good, or 0 once disposed.
-    int getFilterResource() const { return mChosenGood; }
-    void setActiveButton(int good);
+    int getFilterResource() const override { return mChosenGood; }
+    void setActiveButton(int good) override;
     void showSubTabBar(bool show);
 
     // False until the layout has loaded.
     bool getTrackSwitcherCondition() const;
     bool getCitySwitcherCondition() const;
     // These change only what the switches show.
-    void setRailSwitcherState(bool state);
-    void setCitySwitcherState(bool state);
-    void setTrackSwitcherAvailability(bool enable);
-    void setCitySwitcherAvailability(bool enable);
+    void setRailSwitcherState(bool state) override;
+    void setCitySwitcherState(bool state) override;
+    void setTrackSwitcherAvailability(bool enable) override;
+    void setCitySwitcherAvailability(bool enable) override;
 
     void onButtonClick(FXButton& button) override;
     void onRadioButtonClick(FXRadioButton& radio) override;

@@ -7,7 +7,6 @@
 #include "manager/comm/Message.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/vcard/VCard.h"
@@ -315,8 +314,8 @@ void ProfileTabProfile::invite() {
 
 void ProfileTabProfile::onInvited() {
     const Ref<CorporationManager> association = core()->corporationManager();
-    routeTo::notification(SMSData::NOTIFICATION_ASSOCIATION_INVITATION_SENT,
-                          {mUserName, association->hasCorporation() ? association->getName() : std::string()});
+    core()->notify(SMSData::NOTIFICATION_ASSOCIATION_INVITATION_SENT,
+                   {mUserName, association->hasCorporation() ? association->getName() : std::string()});
 }
 
 // The association row

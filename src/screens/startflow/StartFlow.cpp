@@ -5,12 +5,12 @@
 #include "platform/io/LocalStore.h"
 #include "platform/io/SecureStore.h"
 #include "screens/base/Popup.h"
+#include "screens/startflow/ITutorialRunner.h"
 #include "screens/startflow/StartFlowConfig.h"
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/Layer2DUI.h"
 #include "system/lumerd/Lumerd.h"
-#include "tutorial/manager/TutorialCore.h"
 #include "utils/Utils.h"
 
 namespace StartFlow {
@@ -100,10 +100,8 @@ void closeTutorial(const Ref<FXElement>& screen, void (IStartFlowCtrl::*onClosed
     clearUI();
     RootObject::kill(screen);
     const Ref<IStartFlowCtrl> startFlow = ctrl();
-    const Ref<TutorialCore> tutorial = TutorialCore::existing();
-    if (tutorial && tutorial->isRunning())
-        return tutorial->closeTutorial({startFlow, [startFlow, onClosed] { (*startFlow.*onClosed)(); }});
-    (*startFlow.*onClosed)();
+    if (!tutorialRunner().close({startFlow, [startFlow, onClosed] { (*startFlow.*onClosed)(); }}))
+        (*startFlow.*onClosed)();
 }
 
 } // namespace StartFlow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/startflow/IStartFlowCtrl.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlowState.h"
 
 class FXElement;

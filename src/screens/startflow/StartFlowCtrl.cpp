@@ -3,18 +3,20 @@
 #include "base/GUIDUtil.h"
 #include "manager/core/ContextProfileUtil.h"
 #include "manager/core/Core.h"
-#include "manager/core/CriticalServerErrorCtrl.h"
 #include "manager/core/NetConnectionCheck.h"
 #include "mobile/ApplicationRaterCtrl.h"
 #include "platform/io/Settings.h"
 #include "platform/services/DeviceLocale.h"
 #include "screens/base/Popup.h"
 #include "screens/startflow/CoverPicture.h"
+#include "screens/startflow/CriticalServerErrorCtrl.h"
+#include "screens/startflow/ITutorialRunner.h"
 #include "screens/startflow/StartFlow.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "screens/startflow/StartFlowConfig.h"
 #include "screens/startflow/StartFlowLanguageSelection.h"
 #include "screens/startflow/StartFlowMenu.h"
+#include "screens/startflow/StartFlowNameSelection.h"
 #include "screens/startflow/StartFlowPreloader.h"
 #include "screens/startflow/StartFlowRegionCtrl.h"
 #include "screens/startflow/StartFlowRegister.h"
@@ -30,7 +32,6 @@
 #include "system/lang/FontHelper.h"
 #include "system/lang/LocalisationManager.h"
 #include "system/lumerd/Lumerd.h"
-#include "tutorial/manager/TutorialCore.h"
 
 #include <algorithm>
 
@@ -173,9 +174,7 @@ void StartFlowCtrl::startTutorial() {
     LibraryManager::getInstance()->loadLibrary(StartFlow::MAP_LIBRARY);
     // The tutorial shows the game's layouts, which are made for the game's design size.
     Layer2DUI::getInstance()->enableDynamicDisplay(true);
-    const Ref<TutorialCore> tutorial = TutorialCore::getInstance();
-    tutorial->setAppURL(mAppUrl);
-    tutorial->startInitialization(this);
+    tutorialRunner().start(mAppUrl, this);
 }
 
 void StartFlowCtrl::onTutorialClosed() {
@@ -189,8 +188,7 @@ void StartFlowCtrl::returnToMainMenu() {
 }
 
 void StartFlowCtrl::resumeAfterTutorial(void (StartFlowCtrl::*openScreen)()) {
-    if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
-        tutorial->dispose();
+    tutorialRunner().dispose();
     std::vector<std::string> libraries = BOOT_LIBRARIES;
     libraries.emplace_back(StartFlow::MAP_LIBRARY);
     const auto onLoaded = [this, openScreen] {
@@ -223,6 +221,18 @@ void StartFlowCtrl::createStartFlowMenu() {
 void StartFlowCtrl::createStartFlowWorldSelection() {
     hidePreloader();
     replace(mWorldSelection, make<StartFlowWorldSelection>());
+}
+
+bool StartFlowCtrl::hasStartFlowBG() const {
+    return StartFlowBackgroundScreen::getInstance() != nullptr;
+}
+
+void StartFlowCtrl::showNameSelection() {
+    FXUI::getInstance()->addChild(make<StartFlowNameSelection>());
+}
+
+std::string StartFlowCtrl::storedLanguage() const {
+    return StartFlow::storedLanguage();
 }
 
 void StartFlowCtrl::createStartFlowBG() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/startflow/IStartFlowCtrl.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "screens/startflow/SocialSignIn.h"
 
 class Screen;
@@ -44,6 +44,8 @@ public:
     void createStartFlowMenu() override;
     void createStartFlowWorldSelection() override;
     void createStartFlowBG() override;
+    bool hasStartFlowBG() const override;
+    void showNameSelection() override;
     void createStartFlowSignIn() override;
     void createStartFlowRegister() override;
     void disposePreloader() override;
@@ -73,6 +75,7 @@ public:
     void setInstantAccount(bool isGuest) override { mInstantAccount = isGuest; }
     bool playedTutorial() const override { return mPlayedTutorial; }
     void setPlayedTutorial(bool played) override { mPlayedTutorial = played; }
+    std::string storedLanguage() const override;
     const std::string& scenarioType() const override { return mScenarioType; }
     std::string sharedType() const override;
     const std::string& userEMail() const override { return mUserEMail; }

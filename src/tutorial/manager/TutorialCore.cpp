@@ -1,11 +1,12 @@
 #include "tutorial/manager/TutorialCore.h"
-#include "manager/sound/ZarventhalSoundSystem.h"
 
+#include "manager/interfaces/IStartFlowCtrl.h"
+#include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/display/Layer2D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/io/LocalStore.h"
 #include "screens/overlay/GameLoadingScreen.h"
-#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/startflow/ITutorialRunner.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -35,6 +36,35 @@ Ref<TutorialCore> TutorialCore::getInstance() {
     if (Singleton<TutorialCore>::instance()->isDisposed())
         Singleton<TutorialCore>::reset();
     return Singleton<TutorialCore>::instance();
+}
+
+namespace {
+
+class Runner final : public ITutorialRunner {
+public:
+    void start(const std::string& appUrl, const Ref<IStartFlowCtrl>& startFlow) override {
+        const Ref<TutorialCore> tutorial = TutorialCore::getInstance();
+        tutorial->setAppURL(appUrl);
+        tutorial->startInitialization(startFlow);
+    }
+    bool close(const Callback<>& onClosed) override {
+        const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        if (!tutorial || !tutorial->isRunning())
+            return false;
+        tutorial->closeTutorial(onClosed);
+        return true;
+    }
+    void dispose() override {
+        if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
+            tutorial->dispose();
+    }
+};
+
+} // namespace
+
+ITutorialRunner& TutorialCore::runner() {
+    static Runner runner;
+    return runner;
 }
 
 Ref<TutorialCore> TutorialCore::existing() {

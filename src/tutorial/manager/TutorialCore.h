@@ -6,6 +6,7 @@ class GameOverlayTutorial;
 class IStartFlowCtrl;
 class Layer2D;
 class TutorialAccount;
+class ITutorialRunner;
 class TutorialCoreInitialization;
 class TutorialMapCtrl;
 
@@ -24,6 +25,8 @@ public:
     static Ref<TutorialCore> getInstance();
     /// Null when there is none, or it has been disposed.
     static Ref<TutorialCore> existing();
+    /// The tutorial as the start flow runs it, for `ITutorialRunner::install`.
+    static ITutorialRunner& runner();
 
     /// Builds the tutorial under a loading screen. `startFlow` stays registered until the core is disposed.
     void startInitialization(const Ref<IStartFlowCtrl>& startFlow);

@@ -1,4 +1,4 @@
-#include "manager/core/CoreInitialization.h"
+#include "shell/CoreInitialization.h"
 
 #include "manager/achievement/AchievementController.h"
 #include "manager/analytics/SwrveEventTracker.h"

@@ -1,4 +1,4 @@
-#include "manager/core/RouteTargets.h"
+#include "shell/RouteTargets.h"
 
 #include "manager/association/PersonalityManager.h"
 #include "manager/comm/ChatController.h"

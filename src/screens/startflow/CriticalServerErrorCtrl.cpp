@@ -1,9 +1,9 @@
-#include "manager/core/CriticalServerErrorCtrl.h"
+#include "screens/startflow/CriticalServerErrorCtrl.h"
 
 #include "enums/vestrel/ServerExceptions.h"
 #include "manager/core/Core.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "screens/base/Popup.h"
-#include "screens/startflow/IStartFlowCtrl.h"
 #include "screens/startflow/StartFlowNameSelection.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/network/ServerInterface.h"

@@ -1,4 +1,4 @@
-#include "manager/core/CoreRoutes.h"
+#include "shell/CoreRoutes.h"
 
 #include "base/GUIDUtil.h"
 #include "base/Json.h"
@@ -14,7 +14,6 @@
 #include "manager/comm/MessageIOEvent.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/interfaces/INotifier.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/licence/LicenceManager.h"
@@ -26,6 +25,7 @@
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/chat/Chat.h"
+#include "shell/RouteTargets.h"
 
 namespace {
 

@@ -43,6 +43,9 @@ public:
     virtual void createStartFlowMenu() = 0;
     virtual void createStartFlowWorldSelection() = 0;
     virtual void createStartFlowBG() = 0;
+    virtual bool hasStartFlowBG() const = 0;
+    /// Puts the choice of a player's name on top of the UI, as for an account that has no player yet.
+    virtual void showNameSelection() = 0;
     virtual void createStartFlowSignIn() = 0;
     virtual void createStartFlowRegister() = 0;
     virtual void disposePreloader() = 0;
@@ -79,6 +82,8 @@ public:
     virtual bool playedTutorial() const = 0;
     virtual void setPlayedTutorial(bool played) = 0;
 
+    /// The language that the player chose at the first launch; empty before.
+    virtual std::string storedLanguage() const = 0;
     virtual const std::string& scenarioType() const = 0;
     virtual std::string sharedType() const = 0;
     /// Who is signed in: an e-mail address, or the user id of a social sign-in, which is never a valid address.

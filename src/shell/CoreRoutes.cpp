@@ -1,12 +1,12 @@
-#include "manager/core/CoreRoutes.h"
+#include "shell/CoreRoutes.h"
 
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/CoreEvents.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/event/MinigameSearchController.h"
 #include "manager/game/SitterData.h"
+#include "manager/interfaces/IStartFlowCtrl.h"
 #include "manager/interfaces/SMSData.h"
 #include "manager/profile/AccountManager.h"
 #include "manager/station/IStation.h"
@@ -14,13 +14,25 @@
 #include "region/tracks/TrackList.h"
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/AbstractGameOverlay.h"
-#include "screens/startflow/IStartFlowCtrl.h"
+#include "screens/welcome/ExtraActionCtrl.h"
+#include "screens/welcome/FirstGoldRewardManager.h"
+#include "screens/welcome/StartScreenManager.h"
+#include "shell/RouteTargets.h"
 #include "system/network/DataObject.h"
 #include "system/network/Request.h"
 
 namespace {
 
 using namespace CoreEvents;
+
+void onMapStarted(const Event&) {
+    core()->extraActionCtrl()->init();
+    core()->firstGoldRewardManager()->onGameOverlayReady();
+}
+
+void onCompetitionsLoaded(const Event&) {
+    StartScreenManager::getInstance()->showWelcomeScreen();
+}
 
 void onPlayerStartLocation(const Event& event) {
     routeTo::hud({event.type()});
@@ -192,6 +204,8 @@ void CoreRoutes::route(void (*handler)(const Event&), std::initializer_list<cons
 
 void CoreRoutes::routeGameState() {
     route(onPlayerStartLocation, {PLAYER_START_LOCATION});
+    route(onMapStarted, {MAP_STARTED});
+    route(onCompetitionsLoaded, {COMPETITIONS_LOADED});
     route(onEffectManagerHandle,
           {UPDATE_EFFECTMANAGER, BUILDING_FINISHED, BUILDING_READY_FOR_HARVEST, BUILDING_FOR_HARVESTED});
     route(onHandleLotto, {UPDATE_LOTTO});

@@ -1,10 +1,9 @@
-#include "manager/core/CoreRoutes.h"
+#include "shell/CoreRoutes.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
 #include "manager/achievement/AchievementController.h"
 #include "manager/core/Core.h"
-#include "manager/core/RouteTargets.h"
 #include "manager/game/GameManager.h"
 #include "manager/lottery/LotteryManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -13,6 +12,7 @@
 #include "screens/base/IMoneyDataScreen.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
+#include "shell/RouteTargets.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
