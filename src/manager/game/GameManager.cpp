@@ -127,7 +127,7 @@ bool GameManager::isGameOver() const {
 }
 
 void GameManager::updateEndgame(const std::vector<std::string>& leadingCapital) {
-    if (!core()->gameOverlay())
+    if (!core()->hud())
         return;
     if (!mEndgameInfo)
         mEndgameInfo = make<EndgameInfoData>();
