@@ -127,6 +127,12 @@ TEST_F(LobbyMailTest, RepeatedWrongPasswordsAreSlowedDownMoreAndMore) {
     EXPECT_EQ(signIn(PASSWORD), 0);
     clock.advance(HOUR);
     EXPECT_EQ(fault("mobile.login", {"ida@example.org", "wrong"}, "10.0.0.9"), LobbyFault::WRONG_PASSWORD);
+
+    // A process may call from any address of the loopback network, and is still this machine.
+    for (int account = 0; account < 10; ++account)
+        fault("mobile.login", {fmt::format("nobody{}@example.org", account), "wrong"},
+              fmt::format("127.0.{}.2", account));
+    EXPECT_EQ(fault("mobile.login", {"ida@example.org", "wrong"}, "127.0.0.1"), LobbyFault::TOO_MANY_ATTEMPTS);
 }
 
 TEST(OutboxTest, MailsAreReadableByTheirOwnerAlone) {

@@ -14,12 +14,18 @@ Time SignInThrottle::waitAfter(const Failures& failures, int free, Time now) {
     return std::max<Time>(failures.lastAt + wait - now, 0);
 }
 
+/// Every address of the loopback network is this machine: a process that calls from 127.0.0.2 rather than 127.0.0.1
+/// is no other caller.
+std::string SignInThrottle::callerOf(const std::string& address) {
+    return address.starts_with("127.") || address == "::1" ? "loopback" : address;
+}
+
 Time SignInThrottle::waitFor(const std::string& account, const std::string& address) const {
     const Time now = nowMs();
     Time wait = 0;
     if (const auto found = mAccounts.find(account); found != mAccounts.end())
         wait = waitAfter(found->second, FREE_ACCOUNT_FAILURES, now);
-    if (const auto found = mAddresses.find(address); found != mAddresses.end())
+    if (const auto found = mAddresses.find(callerOf(address)); found != mAddresses.end())
         wait = std::max(wait, waitAfter(found->second, FREE_ADDRESS_FAILURES, now));
     return wait;
 }
@@ -27,7 +33,7 @@ Time SignInThrottle::waitFor(const std::string& account, const std::string& addr
 void SignInThrottle::noteFailure(const std::string& account, const std::string& address) {
     const Time now = nowMs();
     forgetLapsed(now);
-    for (Failures* failures : {&mAccounts[account], &mAddresses[address]})
+    for (Failures* failures : {&mAccounts[account], &mAddresses[callerOf(address)]})
         *failures = {failures->count + 1, now};
 }
 

@@ -7,10 +7,11 @@
 
 namespace localworld {
 
-/// Slows down the guessing of passwords. After a few wrong ones for an account, or from an address, the next attempt
-/// must wait, twice as long after each further failure, up to a quarter of an hour; meanwhile it is refused unchecked.
-/// A right password clears its account's count; an address's count, and a quiet account's, lapse after an hour.
-/// Kept in memory: a wrong password's call is undone, and what it counts must stay.
+/// Slows down the guessing of passwords. After a few wrong ones for an account, or from an address (the whole loopback
+/// network counting as one), the next attempt must wait, twice as long after each further failure, up to a quarter of
+/// an hour; meanwhile it is refused unchecked. A right password clears its account's count; an address's count, and a
+/// quiet account's, lapse after an hour. Kept in memory: a wrong password's call is undone, and what it counts must
+/// stay.
 class SignInThrottle {
 public:
     /// Failures that cost nothing, so that a mistyped password or two answer at once.
@@ -30,6 +31,7 @@ private:
         int count = 0;
         Time lastAt = 0;
     };
+    static std::string callerOf(const std::string& address);
     static Time waitAfter(const Failures& failures, int free, Time now);
     void forgetLapsed(Time now);
 
