@@ -126,7 +126,7 @@ void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
 }
 
 void TutorialHint::updateBubble(const TutorialStep& step) {
-    setSpotlight(step.fullscreenHint() ? step.highlightOther() : std::string());
+    setSpotlight(step.fullscreenHint() ? step.spotlight() : std::string());
     const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
     if (!step.fullscreenHint()) {
         // What the player is to do stays beside the conductor for as long as the step waits for it; a dialog that
@@ -171,7 +171,13 @@ void TutorialHint::placeSpotlight() {
     Ref<FXElement> lit = mSpotlight.lock();
     if ((!lit || lit->isDisposed()) && !mSpotlightName.empty() && mFullscreen->getAbsoluteVisibility()) {
         lit = FXUI::getInstance()->searchElementByName(mSpotlightName);
+        // Not before its page has laid it out.
+        if (lit && lit->getAbsoluteBounds().isEmpty())
+            lit = nullptr;
         mSpotlight = lit;
+        // Upright, a window that gave way to him scrolls it into view, as the player cannot scroll while he talks.
+        if (lit)
+            bringIntoView(*lit);
     }
     const double scaleX = mFullscreen->getAbsoluteScaleX();
     const double scaleY = mFullscreen->getAbsoluteScaleY();

@@ -51,7 +51,7 @@ TutorialStep::TutorialStep(std::string id, const Value& row)
       mTextId(row["bubbleText"].toString()), mBubbleText(mTextId.empty() ? "" : Locale::translate(mTextId)),
       mFullscreenHint(row["fullscreenHint"].toBool()), mReward(row["reward"].isRecord() ? row["reward"] : Value()),
       mRevealButton(row["revealButton"].toString()), mHighlightOther(row["highlightOther"].toString()),
-      mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())),
+      mSpotlight(row["spotlight"].toString()), mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())),
       mScheduleStop(lookUp(CENTRES, row["stop"].toString())) {
     const std::string button = row["button"].toString();
     const std::size_t colon = button.find(':');

@@ -30,6 +30,8 @@ public:
     /// HUD buttons, joined by ":"; a "HIDE_" before a name disables it.
     const std::string& revealButton() const { return mRevealButton; }
     const std::string& highlightOther() const { return mHighlightOther; }
+    /// What the dim leaves lit while the step speaks: the element it names, else what its arrow points at.
+    const std::string& spotlight() const { return mSpotlight.empty() ? mHighlightOther : mSpotlight; }
     /// The GUID of the map object to centre on when the step is left; empty for none.
     const std::string& centerMapObject() const { return mCenterObject; }
     /// The GUID of the place whose stop a schedule step teaches: only its marker takes the step on. Empty for a step
@@ -57,6 +59,7 @@ private:
     Value mReward;
     std::string mRevealButton;
     std::string mHighlightOther;
+    std::string mSpotlight;
     std::string mCenterObject;
     std::string mScheduleStop;
 };
