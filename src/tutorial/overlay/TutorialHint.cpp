@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 
 #include "base/Text.h"
+#include "platform/window/Stage.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
@@ -15,6 +16,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "utils/Utils.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,6 +34,8 @@ constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
+/// In design pixels: a pointer that comes this far from where it pressed drags rather than taps.
+constexpr double DRAG_DISTANCE = 16;
 /// In design pixels: the lit element keeps this much light around it.
 constexpr double SPOTLIGHT_MARGIN = 8;
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
@@ -446,6 +450,9 @@ void TutorialHint::onButtonClick(FXButton& button) {
     } else if (button.hasName("mBtTutorial")) {
         toggleBubble();
     } else if (button.hasName("mBtContinue")) {
+        // A drag scrolled the page beneath; only a tap goes on.
+        if (hasDraggedSincePress())
+            return;
         // A tap anywhere counts as a tap on the bubble.
         button.setName("mBtTutorialBubble");
         mHoldsInstruction = false;
@@ -453,6 +460,30 @@ void TutorialHint::onButtonClick(FXButton& button) {
         button.setVisible(false);
     }
     TutorialScreen::onButtonClick(button);
+}
+
+void TutorialHint::onDescendantMouseDown(FXElement& element, const FXPointer& pointer) {
+    if (&element == mHighlightLayer.get()) {
+        mContinuePressedAt = Point{double(pointer.globalX), double(pointer.globalY)};
+        scrollBeneath(pointer);
+    }
+    TutorialScreen::onDescendantMouseDown(element, pointer);
+}
+
+void TutorialHint::scrollBeneath(const FXPointer& pointer) {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<FXElement> beneath = root->searchClickElement(*root, pointer.globalX, pointer.globalY, this);
+    // The windows that hold it hear of the press as if it were theirs; the element itself is not pressed.
+    if (beneath && beneath->parent())
+        beneath->parent()->onDescendantMouseDown(*beneath, pointer);
+}
+
+bool TutorialHint::hasDraggedSincePress() const {
+    if (!mContinuePressedAt)
+        return false;
+    const Ref<Stage> stage = Utils::stage();
+    const double reach = DRAG_DISTANCE * std::max(getAbsoluteScaleX(), 0.0);
+    return stage && distance({stage->mouseX(), stage->mouseY()}, *mContinuePressedAt) > reach;
 }
 
 void TutorialHint::keepClearOfSidePanel() {

@@ -3,6 +3,7 @@
 #include "tutorial/screens/TutorialScreen.h"
 
 #include <array>
+#include <optional>
 
 class InterfaceAnimationController;
 class SMSWidget;
@@ -52,6 +53,7 @@ public:
     std::optional<double> headHeight() const;
 
     void onButtonClick(FXButton& button) override;
+    void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
     void update(double delta = 0) override;
     void dispose() override;
 
@@ -76,6 +78,10 @@ private:
     void keepClearOfFeet();
     /// Where he stands on the page that shows, in stage pixels; none over the HUD's bar.
     std::optional<double> ground() const;
+    /// A press on the layer that goes on may also begin a drag of the page beneath, which the player reads meanwhile.
+    void scrollBeneath(const FXPointer& pointer);
+    /// Whether the pointer has come away from where it pressed the layer that goes on: a drag, not a tap.
+    bool hasDraggedSincePress() const;
     /// Lays the dim around the lit element, or over all while none shows.
     void placeSpotlight();
     /// Each page that showed gives way to where he stands, once its windows show.
@@ -93,6 +99,7 @@ private:
     /// The dim over the whole screen, and the four pieces that frame a lit element instead: above, below, left, right.
     Ref<FXElement> mDim;
     std::array<Ref<FXElement>, 4> mDimAround;
+    std::optional<Point> mContinuePressedAt;
     std::string mSpotlightName;
     Weak<FXElement> mSpotlight;
     /// Where the layout puts the conductor, and how far he stands aside now.

@@ -237,6 +237,21 @@ TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
     EXPECT_LE(rows->getAbsoluteBounds().bottom(), goodsWindow()->getAbsoluteBounds().bottom() + 1);
 }
 
+TEST_F(TutorialConductorUpright, ADimmedPageScrollsUnderADragAndOnlyATapGoesOn) {
+    const Rect window = goodsWindow()->getAbsoluteBounds();
+    const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
+    const auto at = [](double x, double y) { return std::to_string(int(x)) + " " + std::to_string(int(y)); };
+    const std::string top = at(window.center().x, window.y + 20);
+    const std::string foot = at(window.center().x, window.bottom() - 20);
+    // Down to the page's top, whatever the lesson scrolled into view, then up again.
+    play("drag " + top + " " + foot + " 500\nwait 1500\n");
+    const double atTop = rows->getAbsoluteBounds().y;
+    play("drag " + foot + " " + top + " 500\nwait 1500\n");
+    EXPECT_LT(rows->getAbsoluteBounds().y, atTop);
+    EXPECT_EQ(TutorialCore::getInstance()->tutorialCtrl()->currentStepNumber(), 5);
+    play("tap-at " + at(window.center().x, window.center().y) + "\nuntil-step 6\n");
+}
+
 TEST_F(TutorialConductorUprightAtAFactory, TheFiguresShowAboveHimThoughTheyStandInOneBlock) {
     const Ref<FXElement> details = FXUI::getInstance()->require("TutorialFactoryDetails");
     const Rect window = details->require("mScrollableArea")->getAbsoluteBounds();
