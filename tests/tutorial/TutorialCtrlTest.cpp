@@ -117,6 +117,15 @@ TEST_F(TutorialRun, EachChallengesIntroductionShowsWhatWinningItBrings) {
     EXPECT_EQ(TutorialChallengeIntro::rewardText(*machine(), *machine()->currentStep()), "$50,000 + 100 prestige");
 }
 
+TEST_F(TutorialRun, TheLandscapeBarNamesTheChapterWhereTheGameNamesThePlayer) {
+    const auto shown = [](const char* line) { return hud()->require("mStatusBar")->require(line)->text(); };
+    EXPECT_EQ(shown("mTextPlayerName"), "Chapter 1");
+    EXPECT_EQ(shown("mTextServer"), "Your first railway");
+    skipTo(88);
+    EXPECT_EQ(shown("mTextPlayerName"), "Chapter 2");
+    EXPECT_EQ(shown("mTextServer"), "A growing network");
+}
+
 TEST_F(TutorialRun, PastTheLastStepThePlayerStays) {
     skipTo(190);
     click("mBtOK");

@@ -288,6 +288,14 @@ void GameOverlayTutorial::updateAccountInfo() {
     mPrestige->require("mTextPrestige")->setText(Locale::number(account->prestige()));
     mRank->require("mTextRank")->setText(Locale::number(account->rank()));
     mGold->require("mTextGold")->setText(Locale::number(account->gold()));
+    // Where the landscape bar names the player and the world, the tutorial names its chapter.
+    if (!isPortrait()) {
+        const std::string chapter = "IDS_TUTORIAL_CHAPTER_" + std::to_string(std::max(account->currentChapter(), 1));
+        if (const Ref<FXElement> number = mStatusBar->searchElementByName("mTextPlayerName"))
+            number->setText(translate(chapter));
+        if (const Ref<FXElement> name = mStatusBar->searchElementByName("mTextServer"))
+            name->setText(translate(chapter + "_NAME"));
+    }
 }
 
 // The station
