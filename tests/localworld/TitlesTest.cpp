@@ -69,5 +69,18 @@ TEST_F(Titles, AnEraThatEndsGivesItsLeadersTitlesPrestigeAndTheirCardsTheTitle) 
     EXPECT_EQ(call("Statistics.getTitleRanking", {MONEY})["Leader"][first]["Titles"][0]["hasDefended"].toInt(), 1);
 }
 
+TEST(NewcomerTitles, TheMoneyTitleHasItsLeadersAsSoonAsTheGoodsHave) {
+    TestWorld newcomer;
+    newcomer.start(StartState::NEWCOMER);
+    // Before the cities first consume, when no delivery has been booked yet.
+    newcomer.skip(10 * MINUTE);
+    const auto [good, perMs] = *rivalFlows(newcomer.world).begin()->second.begin();
+    ASSERT_FALSE(newcomer.call("Statistics.getTitleRanking", {good})["Leader"].members().empty());
+    const Value money = newcomer.call("Statistics.getTitleRanking", {MONEY})["Leader"];
+    EXPECT_EQ(money.members().size(), 5U);
+    for (const auto& [id, leader] : money.members())
+        EXPECT_GT(leader["Amount"].toInt64(), 0) << id;
+}
+
 } // namespace
 } // namespace localworld

@@ -51,16 +51,24 @@ struct TitleStanding {
 };
 
 /// Everybody's amount of a title in an era: the money earned with transports, or the tons of a good delivered.
-std::vector<TitleStanding> titleStandings(World& world, int era, int title) {
+/// `asItRuns` counts a rival's money of the current era by its flow as well, as it is shown while the era runs.
+std::vector<TitleStanding> titleStandings(World& world, int era, int title, bool asItRuns = false) {
     const Time from = world.eraStart(era);
     const Time to = era < world.era() ? world.eraStart(era + 1) : world.now();
     const std::map<Id, std::map<int, double>> flows =
         title == MONEY_TITLE ? std::map<Id, std::map<int, double>>() : rivalFlows(world);
+    const bool byEarnings = title == MONEY_TITLE && asItRuns && era == world.era();
+    const std::map<Id, double> earnings = byEarnings ? rivalEarnings(world) : std::map<Id, double>();
+    // A rival's money is booked as the cities consume, a quarter of an hour apart. Shown, it adds what its trains
+    // have earned by their flow since the last consumption, so that it counts from the era's start as its tons do.
+    const Time unbooked = std::max<Time>(to - std::max({from, world.startedAt(), lastConsumption(world)}), 0);
     std::vector<TitleStanding> standings;
     for (const auto& [id, player] : world.all<Player>()) {
         std::int64_t amount = 0;
         if (title == MONEY_TITLE) {
             amount = transportIncome(world, id, era);
+            if (const auto rate = earnings.find(id); rate != earnings.end())
+                amount += static_cast<std::int64_t>(rate->second * static_cast<double>(unbooked));
         } else if (player.isRival()) {
             const auto flow = flows.find(id);
             const double perMs = flow != flows.end() && flow->second.contains(title) ? flow->second.at(title) : 0;
@@ -153,7 +161,7 @@ ON_EVENT(CardWanted, showTitles) {
 SERVER_FUNCTION(Statistics, getTitleRanking) {
     const int title = call[0].integer(MONEY_TITLE, LAST_GOOD);
     const TitleHolders& holders = world.get<TitleHolders>();
-    const std::vector<TitleStanding> standings = titleStandings(world, world.era(), title);
+    const std::vector<TitleStanding> standings = titleStandings(world, world.era(), title, true);
     Value leaders = Value::record();
     for (const auto& [playerId, amount] : titleLeaders(standings)) {
         Value held = Value::list();

@@ -192,6 +192,19 @@ std::map<Id, std::map<int, double>> rivalFlows(World& world) {
     return flows;
 }
 
+std::map<Id, double> rivalEarnings(World& world) {
+    std::map<Id, double> earnings;
+    for (const auto& [trainId, route] : world.all<RivalRoute>()) {
+        if (route.roundTrip <= 0)
+            continue;
+        const Id& owner = world.get<Train>(trainId).owner;
+        const Site& origin = world.geography().site(route.origin);
+        const int perTon = unitRevenue(world, owner, origin, world.geography().site(route.destination), origin.good);
+        earnings[owner] += static_cast<double>(route.waggons) * perTon / static_cast<double>(route.roundTrip);
+    }
+    return earnings;
+}
+
 ON_EVENT(CitiesConsume, haulForRivals) {
     for (const auto& [trainId, unchanged] : world.all<RivalRoute>()) {
         RivalRoute& route = world.edit<RivalRoute>(trainId);

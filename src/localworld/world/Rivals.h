@@ -18,5 +18,7 @@ bool isRivalOnline(const Player& player);
 Train estimateRivalTrain(World& world, Train train);
 /// What each rival's trains bring as they run now: by rival and good, tons a millisecond.
 std::map<Id, std::map<int, double>> rivalFlows(World& world);
+/// What each rival's trains earn as they run now: money a millisecond, by rival.
+std::map<Id, double> rivalEarnings(World& world);
 
 } // namespace localworld
