@@ -16,8 +16,12 @@ std::optional<int> ofWorkers(int type) {
 }
 
 std::optional<int> ofEvent(int type) {
-    const auto event = core()->eventManager()->getEventDataByType(type);
-    return event ? std::optional(event->getEffect()) : std::nullopt;
+    // An announced event lowers no price yet, so it shows no discount either.
+    for (const Ref<EventDataEvent>& event : core()->eventManager()->getEvents()) {
+        if (event->getType() == type && event->isRunning())
+            return event->getEffect();
+    }
+    return std::nullopt;
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "screens/train/buy/TrainBuy.h"
 
+#include "base/Json.h"
 #include "base/Log.h"
+#include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
@@ -25,6 +28,13 @@ protected:
         core()->gameOverlay()->addTrainBuyScreen();
         play("tap mBtEra1\n wait 500");
     }
+
+    /// The world's events are then these.
+    void pollEvents(std::string_view events) {
+        driver.world().steering().answer("Event.getAllEvents", *parseJson(events));
+        core()->eventManager()->update();
+        driver.wait(500);
+    }
 };
 
 } // namespace
@@ -38,6 +48,16 @@ TEST(EnginePurchaseTest, ARoomBelowNothingLimitsTheOrder) {
     order.depotRoom = -1;
     EXPECT_EQ(order.amountLimit(), 1);
     EXPECT_EQ(order.obstacle(), EnginePurchase::Obstacle::ENGINE_HOUSE_FULL);
+}
+
+TEST_P(TrainBuyTest, ShowsASalesDiscountOnlyWhileTheSaleLowersThePrice) {
+    pollEvents(R"([{"Type": 9, "StartTime": 600, "Duration": 3600, "ActivationDelay": 900}])");
+    openShowroom();
+    play("expect mBtBuy text 77,000\n expect mBtBuy.mDiscount hidden");
+    play("back\n wait 600");
+    pollEvents(R"([{"Type": 9, "StartTime": -60, "Duration": 3600}])");
+    openShowroom();
+    play("expect mBtBuy text 62,000\n expect mBtBuy.mDiscount text 20%");
 }
 
 TEST_P(TrainBuyTest, OnlyAListOfEnginesIsAPurchase) {
