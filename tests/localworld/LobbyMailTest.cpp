@@ -104,6 +104,17 @@ TEST_F(LobbyMailTest, AFewMailsWithAOneTimePasswordGoOutAnHour) {
     EXPECT_EQ(fault("mobile.sendPasswordResetCode", {"ada@example.org", "gb", "portal-gb"}), 0);
 }
 
+TEST_F(LobbyMailTest, AFewActivationMailsGoOutAnHour) {
+    const size_t before = lobby.outbox().sent().size();
+    for (int mail = 0; mail < 3; ++mail)
+        EXPECT_EQ(fault("mobile.resendActivationEmail", {"ada@example.org"}), 0);
+    EXPECT_EQ(fault("mobile.resendActivationEmail", {"ada@example.org"}), LobbyFault::TOO_MANY_ACTIVATION_MAILS);
+    EXPECT_EQ(lobby.outbox().sent().size(), before + 3);
+    mailedOneTimePassword();
+    clock.advance(HOUR);
+    EXPECT_EQ(fault("mobile.resendActivationEmail", {"ada@example.org"}), 0);
+}
+
 TEST_F(LobbyMailTest, RepeatedWrongPasswordsAreSlowedDownMoreAndMore) {
     const auto signIn = [&](const char* password, const std::string& address = "127.0.0.1") {
         return fault("mobile.login", {"ada@example.org", password}, address);

@@ -24,8 +24,9 @@ constexpr Time ONE_TIME_PASSWORD_LIFE = DAY;
 constexpr int MAX_NAME_LENGTH = 30;
 constexpr int MAX_MESSAGE_LENGTH = 500;
 constexpr int MAX_INVITATIONS_A_DAY = 20;
-/// Each mail replaces the pending one-time password, so a few an hour are plenty.
-constexpr int MAX_RESET_MAILS_AN_HOUR = 3;
+/// Anyone may ask for a one-time password or the activation mail, and each lands in the outbox: a few of each an hour
+/// for an account are plenty, as each one-time password replaces the pending one.
+constexpr int MAX_MAILS_ON_REQUEST_AN_HOUR = 3;
 
 struct LobbyCounter {
     int idsGiven = 0;
@@ -40,6 +41,19 @@ std::string readEmail(const Parameter& email) {
         throw LobbyFault(LobbyFault::BAD_EMAIL, "This is not a valid e-mail address.");
     }
     return address;
+}
+
+/// Counts a mail that somebody asked for against the hour that began with the first of them; false when the hour has
+/// had its mails.
+bool mayMailAgain(Time& hourSince, int& mailsInHour) {
+    if (const Time now = wallNowMs(); now - hourSince >= HOUR) {
+        hourSince = now;
+        mailsInHour = 0;
+    }
+    if (mailsInHour >= MAX_MAILS_ON_REQUEST_AN_HOUR)
+        return false;
+    ++mailsInHour;
+    return true;
 }
 
 Value startSession(LobbyAccount& account) {
@@ -313,9 +327,12 @@ Value Lobby::setLanguage(const Parameter& parameters) {
 }
 
 Value Lobby::mailAccount(const Parameter& email) {
-    const LobbyAccount* account = findByEmail(email);
+    LobbyAccount* account = findByEmail(email);
     if (!account)
         throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
+    if (!mayMailAgain(account->activationMailsSince, account->activationMails))
+        throw LobbyFault(LobbyFault::TOO_MANY_ACTIVATION_MAILS,
+                         "The activation mail was sent to you a moment ago. Please look for it, or try again later.");
     mOutbox.send(accountActiveMail(languageOf(*account), account->email));
     return true;
 }
@@ -324,18 +341,12 @@ Value Lobby::sendResetCode(const Parameter& email) {
     LobbyAccount* account = findByEmail(email);
     if (!account)
         throw LobbyFault(LobbyFault::UNKNOWN_EMAIL, "There is no account with this e-mail address.");
-    const Time now = wallNowMs();
-    if (now - account->resetMailsSince >= HOUR) {
-        account->resetMailsSince = now;
-        account->resetMails = 0;
-    }
-    if (account->resetMails >= MAX_RESET_MAILS_AN_HOUR)
+    if (!mayMailAgain(account->resetMailsSince, account->resetMails))
         throw LobbyFault(LobbyFault::TOO_MANY_MAILS,
                          "A one-time password was mailed to you a moment ago. Please look for it, or try again later.");
-    ++account->resetMails;
     const std::string password = newToken().substr(0, ONE_TIME_PASSWORD_LENGTH);
     account->oneTimeHash = hashPassword(password, mOptions.testing ? HashEffort::MINIMAL : HashEffort::FULL);
-    account->oneTimeUntil = now + ONE_TIME_PASSWORD_LIFE;
+    account->oneTimeUntil = wallNowMs() + ONE_TIME_PASSWORD_LIFE;
     account->oneTimeSession.clear();
     mOutbox.send(oneTimePasswordMail(languageOf(*account), account->email, password));
     return true;

@@ -34,6 +34,7 @@ public:
         SOCIAL_ACCOUNT_TAKEN = 5441,
         NO_MAIL = 5450,
         TOO_MANY_MAILS = 5451,
+        TOO_MANY_ACTIVATION_MAILS = 5452,
         FRIEND_NAME_MISSING = 2001,
         FRIEND_NAME_TOO_LONG = 2002,
         OWN_NAME_MISSING = 2012,
@@ -77,11 +78,15 @@ struct LobbyAccount {
     /// When the first of the last hour's mails with a one-time password went out, and how many have since.
     Time resetMailsSince = 0;
     int resetMails = 0;
+    /// The same for the mails that tell that the account is active.
+    Time activationMailsSince = 0;
+    int activationMails = 0;
     /// When the account last sent an invitation, and how many that day.
     Time invitingDay = 0;
     int invitationsThatDay = 0;
     STORED(LobbyAccount, id, email, passwordHash, tokens, session, newsletters, language, avatars, oneTimeHash,
-           oneTimeUntil, oneTimeSession, resetMailsSince, resetMails, invitingDay, invitationsThatDay)
+           oneTimeUntil, oneTimeSession, resetMailsSince, resetMails, activationMailsSince, activationMails,
+           invitingDay, invitationsThatDay)
 };
 
 /// The accounts, and their way into the worlds. An account is active from the start; what it would get by mail goes
