@@ -18,6 +18,8 @@
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 
+#include <map>
+
 namespace {
 
 class SMSWidgetTest : public HudFixture {
@@ -93,17 +95,18 @@ TEST_P(SMSWidgetTest, AMessageWaitsForItsSendersNameAndPresenceShowsTheAvatar) {
     const std::string name = core()->vcardManager()->getVCard(sender)->getUserName();
     EXPECT_EQ(toast(), "New message from " + name + ".");
 
-    // The log-in and the chat of a member both announce it; another player's presence still follows.
+    // The log-in and the chat of a member both announce it, by his name; another player's presence still follows.
     const std::string other = core()->corporationManager()->getMembers(false, false).back();
     ASSERT_NE(other, sender);
+    const std::map<std::string, std::string> names = {{sender, name}, {other, "Ottilie Brandt"}};
     for (const std::string& player : {sender, sender, other, sender})
-        widget->addSMSWithAvatar(SMSData::NOTIFICATION_USER_ONLINE, player, {player, player});
+        widget->addSMSWithAvatar(SMSData::NOTIFICATION_USER_ONLINE, player, {names.at(player), player});
     waitForNext();
     inspect("toast-avatar");
     EXPECT_TRUE(shows("mIcoAvatar") && !shows("mIcoTopic"));
-    EXPECT_EQ(toast(), RootObject::translate(SMSData::smsText(SMSData::NOTIFICATION_USER_ONLINE), {sender, sender}));
+    EXPECT_EQ(toast(), name + " is online.");
     waitForNext();
-    EXPECT_EQ(toast(), RootObject::translate(SMSData::smsText(SMSData::NOTIFICATION_USER_ONLINE), {other, other}));
+    EXPECT_EQ(toast(), "Ottilie Brandt is online.");
     waitForNext();
     EXPECT_EQ(toast(), "") << "each player is announced once";
 }
