@@ -90,14 +90,17 @@ void StartFlowWorldSelection::fillList() {
         addRow(OWN_LIST, nullptr);
     for (const Ref<LumerdGameWorld>& world : mOwnWorlds)
         addRow(OWN_LIST, world);
+
+    const Ref<LumerdGameWorld> recommended = mOwnWorlds.empty() && !mRecentWorld ? recommendedWorld() : nullptr;
+    if (recommended) {
+        require("mTextResume")->setText("IDS_RECOMMENDED");
+        // It stands in its own slot; listed again below it would seem a second world.
+        std::erase(mNewWorlds, recommended);
+    }
     for (const Ref<LumerdGameWorld>& world : mNewWorlds) {
         if (std::ranges::count(mFilterData, filterKeyOf(*world)) == 0)
             mFilterData.push_back(filterKeyOf(*world));
     }
-
-    const Ref<LumerdGameWorld> recommended = mOwnWorlds.empty() && !mRecentWorld ? recommendedWorld() : nullptr;
-    if (recommended)
-        require("mTextResume")->setText("IDS_RECOMMENDED");
     if (recommended || mRecentWorld)
         addRow(RESUME_LIST, recommended ? recommended : mRecentWorld);
 
@@ -129,10 +132,25 @@ void StartFlowWorldSelection::showSection(std::string_view listName, std::string
     }
 }
 
+/// One of the player's country first. Where his country has no world of its own, a recommended world that speaks
+/// every language is as much his as anyone's.
 Ref<LumerdGameWorld> StartFlowWorldSelection::recommendedWorld() const {
     const std::string country = toUpperAscii(countryCodeOf(StartFlow::storedLanguage()));
+    if (country.empty())
+        return nullptr;
+    const auto isRecommended = [](const auto& world) { return world->isRecommended(); };
+    const auto ofCountry = [&](const auto& world) { return world->getCountry() == country; };
+    const auto speaksEveryLanguage = [](const auto& world) {
+        return !world->isPTR() && world->getSupportedLanguagesString() == INTERNATIONAL_FILTER;
+    };
     for (const Ref<LumerdGameWorld>& world : mNewWorlds) {
-        if (world->isRecommended() && !country.empty() && world->getCountry() == country)
+        if (isRecommended(world) && ofCountry(world))
+            return world;
+    }
+    if (std::ranges::any_of(mNewWorlds, ofCountry))
+        return nullptr;
+    for (const Ref<LumerdGameWorld>& world : mNewWorlds) {
+        if (isRecommended(world) && speaksEveryLanguage(world))
             return world;
     }
     return nullptr;
