@@ -1,7 +1,10 @@
 #include "localworld/storage/Store.h"
 #include "localworld/storage/Database.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace localworld {
 namespace {
@@ -66,6 +69,23 @@ TEST(Store, ATransactionInsideAnotherStoresIsKeptOrUndoneWithIt) {
     EXPECT_TRUE(onFile("outer", "a"));
     EXPECT_FALSE(onFile("inner", "b"));
     EXPECT_TRUE(onFile("inner", "c"));
+}
+
+TEST(Database, TheSavedGameAndItsLogAreTheirOwnersAlone) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::path(scratchFolder()) / "world.sqlite";
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    {
+        Database database{file};
+        Store store(database, "notes");
+        store.transaction([&] { store.edit<Jotting>("a").text = "kept"; });
+        EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
+        EXPECT_EQ(fs::status(file.string() + "-wal").permissions(), ownerOnly);
+    }
+    fs::permissions(file, fs::perms(0644));
+    Database database{file};
+    EXPECT_EQ(fs::status(file).permissions(), ownerOnly) << "an older saved game is closed to others";
+    EXPECT_EQ(Store(database, "notes").get<Jotting>("a").text, "kept");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "localworld/storage/Database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace localworld {
 namespace {
@@ -15,6 +18,19 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
     return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column))};
 }
 
+/// The saved game holds the accounts' addresses and password hashes, so it is its owner's alone; SQLite gives its log
+/// and shared memory the file's permissions. A file of an older run that others could read is closed to them.
+void keepForOwner(const std::filesystem::path& file) {
+    if (const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); descriptor >= 0)
+        ::close(descriptor);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        std::filesystem::permissions(file.string() + suffix,
+                                     std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                     std::filesystem::perm_options::remove, error);
+    }
+}
+
 } // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -26,6 +42,8 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file) : mFileName(file.empty() ? ":memory:" : file.string()) {
+    if (!file.empty())
+        keepForOwner(file);
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(mFileName.c_str(), &connection);
     mConnection.reset(connection);
