@@ -174,9 +174,10 @@ void MessengerChat::buildList() {
     for (const Ref<MessageData>& message : messages)
         addMessage(*shown, *message, lastDay);
     list->updateSize();
+    // The list's height is measured before its rows have settled, so a thread that runs only a little past the
+    // window would open on its oldest lines. The area keeps to its end only when it scrolls, so it always may.
     const Ref<FXContainer> area = require<FXContainer>("mScrollableArea");
-    if (list->height() > area->height())
-        area->setShowLatestMsg(true);
+    area->setShowLatestMsg(true);
     area->invalidate();
     area->calc();
     if (hud && mPendingCards == 0)

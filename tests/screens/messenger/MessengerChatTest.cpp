@@ -23,7 +23,7 @@ constexpr const char* NEWER_REQUEST = "7a000000-0000-4000-8000-000000000002";
 /// The veteran's conversation with a rival who has asked twice to be friends, the first time long ago.
 class MessengerChatTest : public RunningGameTest {
 protected:
-    MessengerChatTest() {
+    explicit MessengerChatTest(bool portrait = false) : RunningGameTest(drive::Start::VETERAN, portrait) {
         const auto controller = core()->messageController();
         for (const std::string& id : controller->getAllThreadIDs()) {
             const Ref<ThreadData> thread = controller->getThreadById(id);
@@ -69,6 +69,32 @@ protected:
         play("expect tContainerFriendRequest#2 shown\ntap " + button + "\nwait 1500");
     }
 
+    /// Opens threads of one to eight long messages, each of which must open on its newest.
+    void expectOpensOnNewest() {
+        // From a thread that fits to one that runs a little or far past the window.
+        for (int count = 1; count <= 8; ++count) {
+            ValueList mails;
+            for (int index = 0; index < count; ++index) {
+                const std::string id = "7a000000-0000-4000-8000-00000000010" + std::to_string(index);
+                mails.push_back(mail(id.c_str(), MessageType::MAIL,
+                                     "Line " + std::to_string(index) +
+                                         ": the coal from the north comes in by the hour, "
+                                         "and the steel works want every wagon of it that we can spare.",
+                                     600 - index));
+            }
+            driver.world().steering().answer("Message.getThread",
+                                             Value::record({{"count", count}, {"messages", Value::listOf(mails)}}));
+            openConversation();
+            const Ref<FXElement> area = drive::findShown("MessengerChat.mScrollableArea");
+            const Ref<FXElement> newest = drive::findShown("tContainerChat#" + std::to_string(count));
+            ASSERT_TRUE(area && newest) << count;
+            EXPECT_LE(newest->getAbsoluteBounds().bottom(), area->getAbsoluteBounds().bottom() + 1)
+                << "with " << count << " messages the newest is cut off";
+            core()->gameOverlay()->killActiveScreen();
+            driver.wait(600);
+        }
+    }
+
     std::string mThreadID;
     std::string mRival;
 };
@@ -106,6 +132,20 @@ TEST_F(MessengerChatTest, WhatAPlayerWroteIsShownAsWrittenAlsoWhenItBeginsLikeAT
     core()->messageController()->addTemporaryThread(topic);
     core()->gameOverlay()->addScreen(make<MessengerChat>(NIL_GUID));
     play("until MessengerChat\nwait 600\nexpect MessengerChat.mTextTitle text ^IDS_TIMETABLE$");
+}
+
+/// The same conversation on an upright screen.
+class MessengerChatUprightTest : public MessengerChatTest {
+protected:
+    MessengerChatUprightTest() : MessengerChatTest(true) {}
+};
+
+TEST_F(MessengerChatTest, AConversationOpensOnItsNewestMessageWhateverItsLength) {
+    expectOpensOnNewest();
+}
+
+TEST_F(MessengerChatUprightTest, AConversationOpensOnItsNewestMessageWhateverItsLength) {
+    expectOpensOnNewest();
 }
 
 } // namespace
