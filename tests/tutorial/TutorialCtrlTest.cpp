@@ -27,7 +27,7 @@ Value trackingRecord() {
 /// A guest who skipped the registration, in the tutorial's first chapter dialog.
 class TutorialRun : public RunningGameTest {
 protected:
-    TutorialRun() : RunningGameTest(drive::Start::FRESH) {
+    explicit TutorialRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
     }
 
@@ -272,6 +272,26 @@ TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     saveShot("tutorial-arrow");
     click("mBtTrainList");
     EXPECT_EQ(step(), 14);
+}
+
+class TutorialRunUpright : public TutorialRun {
+protected:
+    TutorialRunUpright() : TutorialRun(true) {}
+};
+
+/// Upright he stands above the tab bar; an arrow at its first tab would lie on his face, so he stands on it.
+TEST_F(TutorialRunUpright, TheConductorStandsAboveAnArrowAtHisFeet) {
+    skipTo(12);
+    machine()->nextStep();
+    ASSERT_EQ(step(), 13);
+    driver.wait(500);
+    const std::vector<Rect> arrow = hud()->arrowCover();
+    ASSERT_FALSE(arrow.empty());
+    const Ref<FXElement> conductor = hud()->tutorialHint()->require("mBtTutorial");
+    const Rect figure = conductor->getAbsoluteBounds();
+    for (const Rect& part : arrow)
+        EXPECT_LE(figure.bottom(), part.y + 1);
+    EXPECT_GT(figure.y, 0);
 }
 
 TEST_F(TutorialRun, TheBackKeyOnATextDialogCountsAsItsButtonAndLeavesItOpen) {

@@ -646,6 +646,19 @@ std::optional<double> TutorialHint::ground() const {
         if (const Ref<FXElement> page = floor.lock(); shown(page))
             standOn(page->getAbsoluteBounds().bottom());
     }
+    // Where the arrow points at a control at his feet, such as a tab of the bar below him, he stands on the arrow
+    // rather than in front of it.
+    if (hud && mConductor && mConductor->height() > 0) {
+        mConductor->calc();
+        const Rect figure = mConductor->getAbsoluteBounds();
+        // Where he would stand without it.
+        const double base = ground.value_or(figure.bottom() + mFootLift * figure.height / mConductor->height());
+        for (const Rect& part : hud->arrowCover()) {
+            if (part.right() > figure.x && part.x < figure.right() && part.bottom() > base - figure.height &&
+                part.y < base)
+                standOn(part.y);
+        }
+    }
     return ground;
 }
 
