@@ -141,13 +141,19 @@ void Options::onButtonClick(FXButton& button) {
     Screen::onButtonClick(button);
 }
 
-void Options::openPage(FXButton& button, const ScreenClass& page) {
+void Options::closePage() {
     if (const Ref<FXScreen> open = std::exchange(mActiveScreen, nullptr); open && open->isValid()) {
         for (const Page& entry : mScreenMap)
             if (entry.screen.isInstance(*open))
                 markSelected(search<FXButton>(entry.button), false);
         open->dispose();
     }
+}
+
+void Options::openPage(FXButton& button, const ScreenClass& page) {
+    // A page and the language list take the same place beside the options: one replaces the other.
+    closeLanguageChooser();
+    closePage();
     mActiveScreen = page.create();
     addScreen(mActiveScreen);
     markSelected(Ref<FXButton>(&button), true);
@@ -180,6 +186,7 @@ void Options::onSwitchClick(FXSwitch& element) {
 }
 
 void Options::openLanguageChooser() {
+    closePage();
     mFilterScreen = make<FilterScreen>();
     mFilterScreen->setTitle("IDS_START_LANGUAGE");
     mFilterScreen->setItems(mLanguageItems);

@@ -36,6 +36,7 @@ public:
 private:
     void onLoadComplete() override;
     void showLanguage();
+    void closePage();
     void openPage(FXButton& button, const ScreenClass& page);
     void onPageClosed(Event& event);
     void onPageLoaded(Event& event);
