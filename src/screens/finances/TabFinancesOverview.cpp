@@ -144,8 +144,12 @@ void TabFinancesOverview::request(int period) {
 }
 
 void TabFinancesOverview::updateScreen(const GameModel&) {
-    if (mPeriod >= 0 && !isClosing())
-        request(mPeriod);
+    if (mPeriod < 0 || isClosing())
+        return;
+    // The money changes every few seconds while trains run, so the figures are brought up to date without a spinner.
+    const Period& days = PERIODS[size_t(mPeriod)];
+    serverCall("Budget", "getBalance", {days.nearer, days.farther}, {this, &TabFinancesOverview::onBalance}, {},
+               Value::record({{"state", mPeriod}}));
 }
 
 void TabFinancesOverview::onBalance(const DataObject& answer) {
