@@ -23,6 +23,15 @@ constexpr double MARGIN_WITHOUT_MENU_BUTTON = 32;
 /// The row of the terms and privacy links, at the foot of the form.
 constexpr double LINKS_ROW_HEIGHT = 64;
 
+/// The field that each error speaks of.
+constexpr std::pair<std::string_view, std::string_view> FIELD_OF_ERROR[] = {
+    {"IDS_ERROR_EMAIL", "mInpMail"},
+    {"IDS_WARNING_PROVIDE_PASSWORD", "mInpPassword"},
+    {"IDS_ERROR_CODE_5421", "mInpPassword"},
+    {"IDS_WARNING_PASSWORD_DONT_MATCH", "mInpPasswordAgain"},
+    {"IDS_WARNING_TERMS_AND_CONDITIONS", "mChkAGB"},
+};
+
 } // namespace
 
 StartFlowRegister::StartFlowRegister() {
@@ -119,15 +128,37 @@ std::vector<std::string> StartFlowRegister::errorsOf(const Form& form) {
     return errors;
 }
 
+void StartFlowRegister::onCheckboxClick(FXCheckBox& box) {
+    mEdited.insert(box.name());
+    validateForm();
+}
+
+void StartFlowRegister::onTextInputChange(FXTextInput& input) {
+    mEdited.insert(input.name());
+    validateForm();
+}
+
+/// Only what the player has already filled in is wrong yet: a form that opens or is half filled in names no error
+/// of a field still to come.
+std::vector<std::string> StartFlowRegister::shownErrors(const std::vector<std::string>& errors) const {
+    std::vector<std::string> shown;
+    for (const std::string& error : errors) {
+        const auto field =
+            std::ranges::find(FIELD_OF_ERROR, error, &std::pair<std::string_view, std::string_view>::first);
+        if (field == std::end(FIELD_OF_ERROR) || mEdited.contains(field->second))
+            shown.push_back(translate(error));
+    }
+    return shown;
+}
+
 bool StartFlowRegister::validateForm() {
-    std::vector<std::string> errors = errorsOf(form());
-    for (std::string& error : errors)
-        error = translate(error);
+    const std::vector<std::string> errors = errorsOf(form());
+    const std::vector<std::string> shown = shownErrors(errors);
     const bool isValid = errors.empty();
     const Ref<FXText> text = require<FXText>("mTextErrors");
-    text->setText(join(errors, "\n"));
-    text->setVisible(!isValid);
-    text->setHeight(std::max(mErrorsRoom, isValid ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth())));
+    text->setText(join(shown, "\n"));
+    text->setVisible(!shown.empty());
+    text->setHeight(std::max(mErrorsRoom, shown.empty() ? 0 : DirtyHackUI::getTextHeight(*text, text->rawWidth())));
     fitPanelToErrors(text->rawHeight());
     require("mBtRegister")->setEnable(isValid);
     require("mScrollableArea")->invalidate();

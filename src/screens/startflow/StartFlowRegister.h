@@ -3,6 +3,8 @@
 #include "screens/base/Screen.h"
 #include "screens/startflow/SocialSignIn.h"
 
+#include <set>
+
 class StartFlowPreloader;
 
 /// Creates an account at the lobby, or lets the player go on without one. While the controller's guest flag is set,
@@ -23,9 +25,9 @@ public:
     /// The ids of the texts that say what is wrong.
     static std::vector<std::string> errorsOf(const Form& form);
 
-    void onCheckboxClick(FXCheckBox&) override { validateForm(); }
+    void onCheckboxClick(FXCheckBox& box) override;
     void onButtonClick(FXButton& button) override;
-    void onTextInputChange(FXTextInput&) override { validateForm(); }
+    void onTextInputChange(FXTextInput& input) override;
     void onClose() override;
     void onBack() override { onClose(); }
     void dispose() override;
@@ -46,6 +48,8 @@ protected:
     /// The height of the longest list of errors that the form can show.
     double errorsRoom();
     Form form() const;
+    /// The translated errors of the fields that the player has edited.
+    std::vector<std::string> shownErrors(const std::vector<std::string>& errors) const;
 
     Ref<StartFlowPreloader> mPreloader;
     double mPanelHeight = 0;
@@ -60,4 +64,5 @@ private:
     void registerSocial(SocialSignIn::Provider provider, const SocialSignIn::Identity& identity);
 
     Ref<SocialSignIn> mSocialSignIn;
+    std::set<std::string, std::less<>> mEdited;
 };

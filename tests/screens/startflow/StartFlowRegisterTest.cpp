@@ -60,12 +60,30 @@ TEST_P(StartFlowRegisterTest, TheControlsStayWhereTheyAreAsTheErrorsComeAndGo) {
     // One error, then every error that the form can show at once, then none.
     play("tap mInpMail\n type ada@example.org\n tap mInpPassword\n type four\n wait 300");
     EXPECT_EQ(places(), empty) << "with an error";
-    play("tap mInpMail\n key select-all\n key backspace\n tap mInpPasswordAgain\n type x\n wait 300");
+    play("tap mInpMail\n key select-all\n key backspace\n tap mInpPasswordAgain\n type x\n tap mChkAGB\n"
+         " tap mChkAGB\n wait 300");
     EXPECT_EQ(places(), empty) << "with every error";
     play("tap mInpMail\n type ada@example.org\n tap mInpPassword\n type teen\n tap mInpPasswordAgain\n"
          " key backspace\n type fourteen\n tap mChkAGB\n wait 300");
     ASSERT_TRUE(drive::findShown("StartFlowRegister.mBtRegister")->enabled());
     EXPECT_EQ(places(), empty) << "with none";
+}
+
+TEST_P(StartFlowRegisterTest, AnErrorShowsOnlyOnceItsFieldIsFilledIn) {
+    const auto errors = [] {
+        const Ref<FXElement> text = drive::findShown("mTextErrors");
+        return text ? drive::shownText(*text) : "";
+    };
+    EXPECT_EQ(errors(), "") << "as it opens";
+    play("tap mChkAGB\n wait 300");
+    EXPECT_EQ(errors(), "") << "with only the terms accepted";
+    play("tap mInpMail\n type ada@\n wait 300");
+    EXPECT_EQ(errors(), "Please enter a valid e-mail address.");
+    play("type example.org\n tap mInpPassword\n type four\n wait 300");
+    EXPECT_EQ(errors(), "The password needs at least 5 characters.");
+    play("type teen\n tap mInpPasswordAgain\n type fourteen\n tap mChkAGB\n wait 300");
+    EXPECT_EQ(errors(), "Please accept the terms of use.");
+    EXPECT_FALSE(drive::findShown("StartFlowRegister.mBtRegister")->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
