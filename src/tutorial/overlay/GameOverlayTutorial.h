@@ -18,6 +18,10 @@ class TutorialTrainDetails;
 /// reports each tap on its own buttons to the step machine, which drives it in turn.
 class GameOverlayTutorial final : public AbstractGameOverlay {
 public:
+    /// An element that holds this flag is read as its pictures are, such as a ticket with its prize: the arrow leaves
+    /// it free unless it holds what the arrow points at.
+    static constexpr PropertyKey ARROW_KEEPS_CLEAR = "tutorialArrowKeepsClear";
+
     GameOverlayTutorial();
 
     /// Enables and disables buttons by a ":"-separated list; "HIDE_" before a name disables it.

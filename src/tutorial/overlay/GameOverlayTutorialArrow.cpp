@@ -83,6 +83,12 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
     for (const Ref<FXElement>& child : parent.getChildren()) {
         if (child == arrow || !child->visible() || !child->getAbsoluteVisibility())
             continue;
+        // What a screen marks to be read with its pictures, such as a ticket with its prize.
+        if (const Value* keepsClear = child->findProperty(GameOverlayTutorial::ARROW_KEEPS_CLEAR);
+            keepsClear && keepsClear->toBool() && !target->isDescendant(child)) {
+            if (const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds()); !shown.isEmpty())
+                request.icons.push_back(shown);
+        }
         if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
             Rect letters =
                 text->getTextBounds().inflated(0, -LINE_PADDING * text->textSize() * text->getAbsoluteScaleY());

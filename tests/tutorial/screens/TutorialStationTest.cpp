@@ -150,7 +150,12 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     EXPECT_EQ(tutorial()->tutorialAccount()->gold(), gold + 30);
     play("tap mBtTutorialBubble\nuntil-step 52\ntap mBtTutorialBubble\nuntil-step 53\nexpect mBtBuyOne enabled\n");
     saveShot(shotName("tutorial-lottery-revealed"));
-    play("lint\n");
+    play("lint\nwait 600\n");
+    // The arrow to the next ticket leaves the one with its prize free.
+    const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
+    ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());
+    EXPECT_FALSE(arrow->getAbsoluteBounds().intersects(
+        FXUI::getInstance()->require("TutorialStationLottery")->require("mImgLot02")->getAbsoluteBounds()));
     play("tap mBtBuyOne\nuntil-step 54\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\nuntil-step 55\n");
     const int money = tutorial()->tutorialAccount()->money();
     play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step 56\n");

@@ -7,6 +7,7 @@
 #include "system/UI/fxUI/FXErasableImage.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/station/TutorialStationRules.h"
 
 #include <cmath>
@@ -55,6 +56,8 @@ void TutorialStationLottery::onLoadComplete() {
     const int drawn =
         JACKPOT_LOWEST + int(std::floor(Random::shared().next() * (JACKPOT_HIGHEST - JACKPOT_LOWEST + 1)));
     require("mTextGoldrush")->setText(Locale::number(drawn));
+    // The ticket is read with its prize: the arrow to the next one points from below.
+    require("mImgLot02")->setProperty(GameOverlayTutorial::ARROW_KEEPS_CLEAR, true);
     mTicket = make<LotteryTicket>(Ref<FXElement>(this));
     mTicket->setTicketArt(ticketArtFile(TutorialCore::getInstance()->appURL()));
     playTicket();
