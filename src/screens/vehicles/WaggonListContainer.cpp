@@ -74,18 +74,22 @@ void WaggonListContainer::updatePrice(bool isStepperChange) {
     }
 }
 
-void WaggonListContainer::updateControlStatus() {
+bool WaggonListContainer::isTooDear() const {
+    return mBuyNum > 0 && mPrice > core()->profileManager()->getMoney();
+}
+
+bool WaggonListContainer::isTooRich() const {
     const int money = core()->profileManager()->getMoney();
-    const int bankRoom = core()->effectManager()->getEffect(EffectTypes::MAX_MONEY) - money;
-    const bool isTooDear = mBuyNum > 0 && mPrice > money;
-    const bool isTooRich = mBuyNum < 0 && -mPrice > bankRoom;
-    if (isTooDear || isTooRich)
-        dispatchEvent(isTooDear ? DO_NOT_BUY : DO_NOT_SELL, Value::record({{"type", isTooDear ? 1 : -1}}));
+    return mBuyNum < 0 && -mPrice > core()->effectManager()->getEffect(EffectTypes::MAX_MONEY) - money;
+}
+
+void WaggonListContainer::updateControlStatus() {
+    if (isTooDear() || isTooRich())
+        dispatchEvent(isTooDear() ? DO_NOT_BUY : DO_NOT_SELL, Value::record({{"type", isTooDear() ? 1 : -1}}));
     else
         dispatchEvent(mBuyNum < 0 ? COULD_SELL : COULD_BUY);
-    // A purchase that the player cannot pay stays possible, to be told so; proceeds that the bank would not take are
-    // not offered.
-    mBtOK->setEnable(mBuyNum != 0 && !isTooRich);
+    // What the player cannot pay, and proceeds that the bank would not take, are not offered: the hint says why.
+    mBtOK->setEnable(mayConfirm());
     if (mBuyNum == 0)
         dispatchStatus(STATUS_AT_REST);
 }
@@ -96,8 +100,12 @@ void WaggonListContainer::dispatchStatus(int status) {
 
 void WaggonListContainer::statusHandle(bool enable) {
     mVC->enable(enable);
-    mBtOK->setEnable(enable && toInt32(mVC->getValue()) != 0);
+    mBtOK->setEnable(enable && mayConfirm());
     require("mBtOK.mCoupon")->setVisible(false);
+}
+
+bool WaggonListContainer::mayConfirm() const {
+    return mBuyNum != 0 && !isTooDear() && !isTooRich();
 }
 
 bool WaggonListContainer::maySell() {

@@ -43,6 +43,9 @@ private:
     void onStepperChange();
     void updatePrice(bool isStepperChange);
     void updateControlStatus();
+    bool isTooDear() const;
+    bool isTooRich() const;
+    bool mayConfirm() const;
     void dispatchStatus(int status);
     void onConfirm();
     void onTradeFailed();
