@@ -185,7 +185,7 @@ void HudStatus::updateEndgame() {
         return;
     const int required = core()->propertyManager()->getConstProperty("count_wares_endgame").toInt();
     const int done = leader->finishedWaresAmount();
-    mBar->require("mTextEra")->setText(fmt::format("{}({}/{})", city->getName(), done, required));
+    mBar->require("mTextEra")->setText(fmt::format("{} ({}/{})", city->getName(), done, required));
     mBar->require("mBarEra")->setProgress(toInt32(100.0 * done / required));
 }
 
