@@ -20,6 +20,10 @@ constexpr const char* WORLD_OPEN = "SpriteUIServerState4";
 constexpr const char* WORLD_IN_MAINTENANCE = "SpriteUIServerState2";
 constexpr double FLAG_SIZE = 32;
 constexpr double FLAG_STEP = 40;
+constexpr const char* TUTORIAL_ICON = "Icons/IcoHelp-64";
+constexpr double TUTORIAL_ICON_SIZE = 64;
+/// Below the era line, where a world's row has its bar.
+constexpr double TUTORIAL_ROW_FOOT = 12;
 
 } // namespace
 
@@ -76,6 +80,15 @@ void StartFlowServerContainer::showTutorial() {
     require("mTextServerName")->setText("IDS_TUTORIAL_HEADLINE");
     require("mTextEra")->setText("IDS_HUMBLE_BEGINNINGS");
     require("mImgOnlineStatus")->setImage(WORLD_OPEN);
-    require("mImgMap")->setVisible(false);
-    require("mProgressBar")->setVisible(false);
+    // A lesson of its own, with no players to count: its own picture, and a row that ends under its words.
+    const Ref<FXElement> picture = require("mImgMap");
+    picture->setImage(TUTORIAL_ICON);
+    picture->setX(picture->x() + (picture->width() - TUTORIAL_ICON_SIZE) / 2);
+    picture->setWidth(TUTORIAL_ICON_SIZE);
+    picture->setHeight(TUTORIAL_ICON_SIZE);
+    const Ref<FXElement> bar = require("mProgressBar");
+    bar->setVisible(false);
+    const double height = bar->y() + TUTORIAL_ROW_FOOT;
+    getChildAt(0)->setHeight(height);
+    setHeight(height);
 }
