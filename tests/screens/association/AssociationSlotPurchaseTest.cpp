@@ -13,7 +13,10 @@ TEST_F(AssociationSlotPurchaseTest, ABoughtSlotIsReportedOnlyOnceTheServerHasSol
     Analytics::initialize(recorder, {});
     play("tap mBtAssociation\n until Association\n wait 1500\n tap mBtWorkers\n until mStepper\n wait 2000\n"
          " tap mBtOwn\n wait 2000\n tap mBtUnlock\n until MTXDialog\n wait 500");
-    play("fault exception\n tap MTXDialog.mBtMTX\n expect-call Personality.buySlot\n wait 1500");
+    // The refusal goes to this very call: the trains on the map ask for their records meanwhile.
+    play(R"(answer Personality.buySlot {"type": "browsergame\\exceptions\\GameException", "file": "", "line": 1,)"
+         R"( "message": "refused", "number": 14})"
+         "\n tap MTXDialog.mBtMTX\n expect-call Personality.buySlot\n wait 1500");
     Log::takeErrors();
     EXPECT_THAT(recorder->purchases, testing::IsEmpty()) << "the server refused the slot";
 
