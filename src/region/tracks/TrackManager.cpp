@@ -1,6 +1,5 @@
 #include "region/tracks/TrackManager.h"
 
-#include "base/Log.h"
 #include "base/Numbers.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
@@ -12,8 +11,6 @@
 #include "region/tracks/TrackList.h"
 #include "system/network/ServerInterface.h"
 
-#include <stdexcept>
-
 namespace {
 
 void redrawFog() {
@@ -23,30 +20,21 @@ void redrawFog() {
 
 } // namespace
 
-std::string TrackManager::getKey(std::string_view origin, std::string_view destination) {
-    return std::string(origin).append(destination);
-}
-
 int TrackManager::era() const {
     return core()->gameManager()->getEra();
 }
 
 void TrackManager::addConnection(const std::string& origin, const std::string& destination, const MapData& map) {
-    const std::string key = getKey(origin, destination);
-    if (mConnections.contains(key))
-        throw std::runtime_error("Bad connection entry");
-    const auto objects = core()->objectManager();
-    auto path =
-        TrackPath::trace(map, objects->getObject(origin)->getIndex(), objects->getObject(destination)->getIndex());
-    mConnections[key] = make<TrackList>(*this, origin, destination, std::move(path));
+    mConnections.add(origin, destination, [&] {
+        const auto objects = core()->objectManager();
+        auto path =
+            TrackPath::trace(map, objects->getObject(origin)->getIndex(), objects->getObject(destination)->getIndex());
+        return make<TrackList>(*this, origin, destination, std::move(path));
+    });
 }
 
 Ref<TrackList> TrackManager::getConnection(std::string_view origin, std::string_view destination) const {
-    const auto found = mConnections.find(getKey(origin, destination));
-    if (found != mConnections.end())
-        return found->second;
-    logDebug("Bad connection");
-    return {};
+    return mConnections.find(origin, destination);
 }
 
 void TrackManager::init(const Request& request, const Callback<>& callback) {
@@ -61,7 +49,7 @@ void TrackManager::init(const Request& request, const Callback<>& callback) {
 
 void TrackManager::applyTracks(const Value& records) {
     resetTracks();
-    for (const auto& [key, connection] : mConnections)
+    for (const auto& [key, connection] : mConnections.all())
         connection->reset();
     for (const Value& record : records.items())
         applyRecord(record);
@@ -86,13 +74,13 @@ void TrackManager::applyRecord(const Value& record) {
 
 void TrackManager::addConnectLocation(const std::string& locationID) {
     if (const auto factory = core()->objectManager()->getFactory(locationID))
-        mConnectedResources.insert(factory->getType());
-    mConnectedLocations.insert(locationID);
+        mConnections.connectResource(factory->getType());
+    mConnections.connect(locationID);
     redrawFog();
 }
 
 void TrackManager::updateBuyMarkers() {
-    for (const auto& [key, connection] : mConnections) {
+    for (const auto& [key, connection] : mConnections.all()) {
         if (connection->getState() == TrackList::STATE_OWNED || connection->isBuilding() ||
             !isConnected(connection->getOrigin()))
             continue;
@@ -102,14 +90,11 @@ void TrackManager::updateBuyMarkers() {
 }
 
 void TrackManager::resetTracks() {
-    mConnectedLocations.clear();
-    mConnectedResources.clear();
+    mConnections.disconnectAll();
     redrawFog();
 }
 
 void TrackManager::dispose() {
-    killArray(mConnections);
-    mConnectedLocations.clear();
-    mConnectedResources.clear();
+    mConnections.dispose();
     TrackTiles::dispose();
 }

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "region/tracks/TrackConnections.h"
+#include "region/tracks/TrackList.h"
 #include "region/tracks/TrackTiles.h"
-
-#include <map>
-#include <set>
-
-class TrackList;
 
 /// The railway network of the player whose map is shown: every connection in both directions, and what they reach.
 class TrackManager final : public TrackTiles {
@@ -29,9 +26,9 @@ public:
     /// Loads that player's tracks in place of the present ones. Calls back only on success.
     void init(const Request& request, const Callback<>& callback = {});
 
-    bool isConnected(std::string_view locationID) const { return mConnectedLocations.contains(locationID); }
+    bool isConnected(std::string_view locationID) const { return mConnections.isConnected(locationID); }
     /// Whether a factory of that good is connected.
-    bool isResourceConnected(int resource) const { return mConnectedResources.contains(resource); }
+    bool isResourceConnected(int resource) const { return mConnections.isResourceConnected(resource); }
     void addConnectLocation(const std::string& locationID);
     /// Makes the connections that leave the network buyable.
     void updateBuyMarkers();
@@ -40,13 +37,9 @@ public:
     void dispose() override;
 
 private:
-    static std::string getKey(std::string_view origin, std::string_view destination);
-
     int era() const override;
     void applyTracks(const Value& records);
     void applyRecord(const Value& record);
 
-    std::map<std::string, Ref<TrackList>> mConnections;
-    std::set<std::string, std::less<>> mConnectedLocations;
-    std::set<int> mConnectedResources;
+    TrackConnections<TrackList> mConnections;
 };

@@ -1,6 +1,5 @@
 #include "tutorial/manager/TutorialTrackManager.h"
 
-#include "base/Log.h"
 #include "region/mapdata/MapData.h"
 #include "region/tracks/TrackPath.h"
 #include "tutorial/TutorialProperties.h"
@@ -34,50 +33,41 @@ constexpr TrackRecord START_TRACKS[] = {
 TutorialTrackManager::TutorialTrackManager(Setup setup)
     : TrackTiles(setup.view->getPropsAtlas()), mSetup(std::move(setup)) {}
 
-std::string TutorialTrackManager::getKey(std::string_view origin, std::string_view destination) {
-    return std::string(origin) + std::string(destination);
-}
-
 void TutorialTrackManager::addConnection(const std::string& origin, const std::string& destination,
                                          const MapData& map) {
-    const std::string key = getKey(origin, destination);
-    if (mConnections.contains(key))
-        throw std::runtime_error("Bad connection entry");
-    const Ref<MapObject> from = mSetup.view->tutorialObject(origin);
-    const Ref<MapObject> to = mSetup.view->tutorialObject(destination);
-    if (!from || !to)
-        throw std::runtime_error("track not found");
-    mConnections[key] =
-        make<TutorialTrackList>(*this, origin, destination, TrackPath::trace(map, from->getIndex(), to->getIndex()));
+    mConnections.add(origin, destination, [&] {
+        const Ref<MapObject> from = mSetup.view->tutorialObject(origin);
+        const Ref<MapObject> to = mSetup.view->tutorialObject(destination);
+        if (!from || !to)
+            throw std::runtime_error("track not found");
+        return make<TutorialTrackList>(*this, origin, destination,
+                                       TrackPath::trace(map, from->getIndex(), to->getIndex()));
+    });
 }
 
 Ref<TutorialTrackList> TutorialTrackManager::getConnection(std::string_view origin,
                                                            std::string_view destination) const {
-    const auto found = mConnections.find(getKey(origin, destination));
-    if (found != mConnections.end())
-        return found->second;
-    logDebug("Bad connection");
-    return {};
+    return mConnections.find(origin, destination);
 }
 
 void TutorialTrackManager::addConnectLocation(const std::string& locationID) {
     const auto factory = mSetup.view->tutorialObject(locationID).as<TutorialFactory>();
     if (!factory)
         return;
-    mConnectedLocations.insert(locationID);
-    mConnectedResources.insert(factory->getType());
+    mConnections.connect(locationID);
+    mConnections.connectResource(factory->getType());
 }
 
 void TutorialTrackManager::resetTracks() {
-    for (const auto& [key, connection] : mConnections) {
-        mConnectedLocations.erase(connection->getOrigin());
-        mConnectedLocations.erase(connection->getDestination());
+    for (const auto& [key, connection] : mConnections.all()) {
+        mConnections.disconnect(connection->getOrigin());
+        mConnections.disconnect(connection->getDestination());
     }
 }
 
 void TutorialTrackManager::init(const Callback<>& callback) {
     resetTracks();
-    for (const auto& [key, connection] : mConnections)
+    for (const auto& [key, connection] : mConnections.all())
         connection->setState(TrackStates::STATE_OWNED);
     for (const TrackRecord& record : START_TRACKS) {
         const Ref<TutorialTrackList> connection = getConnection(record.from, record.to);
@@ -99,7 +89,7 @@ void TutorialTrackManager::init(const Callback<>& callback) {
 }
 
 void TutorialTrackManager::updateBuyMarkers() {
-    for (const auto& [key, connection] : mConnections) {
+    for (const auto& [key, connection] : mConnections.all()) {
         if (connection->getState() != TrackStates::STATE_OWNED && !connection->isBuilding() &&
             isConnected(connection->getOrigin()))
             connection->setState(TrackStates::STATE_BUYABLE, true);
@@ -107,9 +97,7 @@ void TutorialTrackManager::updateBuyMarkers() {
 }
 
 void TutorialTrackManager::dispose() {
-    killArray(mConnections);
-    mConnectedLocations.clear();
-    mConnectedResources.clear();
+    mConnections.dispose();
     mSetup = {};
     TrackTiles::dispose();
 }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "region/tracks/TrackConnections.h"
 #include "region/tracks/TrackTiles.h"
+#include "tutorial/manager/TutorialTrackList.h"
 
 #include <functional>
-#include <map>
-#include <set>
 
 class FXElement;
 class MapData;
 class Pathfinder;
 class RegionTutorial;
-class TutorialTrackList;
 
 /// The tracks of the tutorial's world: every connection of its map in both directions, the state and picture of each
 /// track tile, which places and goods the network reaches, and the one track that the player buys. Which tracks are
@@ -35,18 +34,17 @@ public:
     explicit TutorialTrackManager(Setup setup);
 
     static int getIntKey(int x, int y) { return x + y * 10000; }
-    static std::string getKey(std::string_view origin, std::string_view destination);
 
     /// Follows the map's track between two places of the view. Throws for a pair that is known, or that no track joins.
     void addConnection(const std::string& origin, const std::string& destination, const MapData& map);
     /// Null for a pair that no track joins.
     Ref<TutorialTrackList> getConnection(std::string_view origin, std::string_view destination) const;
-    const std::map<std::string, Ref<TutorialTrackList>, std::less<>>& connections() const { return mConnections; }
+    const TrackConnections<TutorialTrackList>::Map& connections() const { return mConnections.all(); }
 
     /// Only factories count, with their goods; the city never does.
     void addConnectLocation(const std::string& locationID);
-    bool isConnected(std::string_view locationID) const { return mConnectedLocations.contains(locationID); }
-    bool isResourceConnected(int resource) const { return mConnectedResources.contains(resource); }
+    bool isConnected(std::string_view locationID) const { return mConnections.isConnected(locationID); }
+    bool isResourceConnected(int resource) const { return mConnections.isResourceConnected(resource); }
     void resetTracks();
 
     /// Owns the lessons' network, offers the track to the boards, and calls back at once.
@@ -63,7 +61,5 @@ public:
 
 private:
     Setup mSetup;
-    std::map<std::string, Ref<TutorialTrackList>, std::less<>> mConnections;
-    std::set<std::string, std::less<>> mConnectedLocations;
-    std::set<int> mConnectedResources;
+    TrackConnections<TutorialTrackList> mConnections;
 };
