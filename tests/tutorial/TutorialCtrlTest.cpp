@@ -204,21 +204,32 @@ TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhat
     driver.wait(300);
     EXPECT_TRUE(bubble->getAbsoluteVisibility());
 
-    // Where they would hide a control, the words wait for it to go.
+    // Where they would hide a control, the words rise over his head, and where they would there too, wait for it
+    // to go.
     const Rect shown = bubble->getAbsoluteBounds();
-    const Ref<FXButton> under = make<FXButton>(nullptr, "mBtUnder");
-    under->setX(shown.x / FXUI::getInstance()->scaleX());
-    under->setY(shown.y / FXUI::getInstance()->scaleY());
-    under->setWidth(100);
-    under->setHeight(60);
-    under->setClickable(true);
-    FXUI::getInstance()->addChildAt(under, 0);
+    const auto controlAt = [](const Rect& area) {
+        const Ref<FXButton> control = make<FXButton>(nullptr, "mBtUnder");
+        control->setX(area.x / FXUI::getInstance()->scaleX());
+        control->setY(area.y / FXUI::getInstance()->scaleY());
+        control->setWidth(area.width / FXUI::getInstance()->scaleX());
+        control->setHeight(area.height / FXUI::getInstance()->scaleY());
+        control->setClickable(true);
+        FXUI::getInstance()->addChildAt(control, 0);
+        return control;
+    };
+    const Ref<FXButton> under = controlAt({shown.x, shown.y, 100, shown.height});
     driver.wait(300);
-    ASSERT_TRUE(under->getAbsoluteBounds().intersects(shown));
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    // Layout rounds to whole pixels: the two may share an edge.
+    EXPECT_LE(bubble->getAbsoluteBounds().bottom(), under->getAbsoluteBounds().y + 2);
+    const Ref<FXButton> column = controlAt({shown.x, 0, 100, shown.bottom()});
+    driver.wait(300);
     EXPECT_FALSE(bubble->getAbsoluteVisibility());
     under->dispose();
+    column->dispose();
     driver.wait(300);
     EXPECT_TRUE(bubble->getAbsoluteVisibility());
+    EXPECT_EQ(bubble->getAbsoluteBounds().y, shown.y);
 
     // Tapped away, they stay away for the step.
     play("tap mBtTutorialBubble\nwait 300\n");

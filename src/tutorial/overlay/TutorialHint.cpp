@@ -41,6 +41,8 @@ constexpr double SPOTLIGHT_MARGIN = 8;
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
 constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 
+/// How far at a time the small bubble with a step's words tries a place higher up, in layout units.
+constexpr double BUBBLE_RISE_STEP = 8;
 /// Frames between two looks at what the small bubble with a step's words would stand over.
 constexpr int COVER_CHECK_FRAMES = 10;
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
@@ -61,13 +63,15 @@ bool coversWordsOrControls(const FXElement& parent, const FXElement& hint, const
             Rect letters = text->getTextBounds();
             letters.x += text->getAbsoluteX();
             letters.y += text->getAbsoluteY();
-            if (overlaps(GameOverlayTutorial::clippedByWindows(*text, letters), area))
+            if (overlaps(GameOverlayTutorial::clippedByWindows(*text, letters), area)) {
                 return true;
+            }
         } else if ((child.as<FXButton>() || child.as<FXImage>()) && child->getAbsoluteClickable()) {
             const Rect bounds = child->getAbsoluteBounds();
             if (bounds.width * bounds.height < groundSize &&
-                overlaps(GameOverlayTutorial::clippedByWindows(*child, bounds), area))
+                overlaps(GameOverlayTutorial::clippedByWindows(*child, bounds), area)) {
                 return true;
+            }
         }
         if (coversWordsOrControls(*child, hint, area, groundSize))
             return true;
@@ -131,6 +135,7 @@ void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
 
 void TutorialHint::updateBubble(const TutorialStep& step) {
     setSpotlight(step.fullscreenHint() ? step.spotlight() : std::string());
+    setBubbleRise(0);
     const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
     if (!step.fullscreenHint()) {
         // What the player is to do stays beside the conductor for as long as the step waits for it; a dialog that
@@ -230,6 +235,7 @@ void TutorialHint::setBubbleHint(const std::string& textId) {
     mBubbleSmallText->setText(translate(textId));
     fitToText(*mBubbleSmall, *mBubbleSmallText);
     mHoldsInstruction = false;
+    setBubbleRise(0);
     showBubble();
 }
 
@@ -243,12 +249,35 @@ void TutorialHint::followConductor() {
     if (++mCoverCheckFrames < COVER_CHECK_FRAMES)
         return;
     mCoverCheckFrames = 0;
-    // Where it would hide what the player reads or taps, he keeps the words until he is tapped.
+    // Where it would hide what the player reads or taps, it rises over his head; where it would there too, he keeps
+    // the words until he is tapped.
     const Ref<FXUI> root = FXUI::existing();
+    if (!root) {
+        mBubbleSmall->setVisible(true);
+        return;
+    }
     mBubbleSmall->calc();
-    const Rect area = mBubbleSmall->getAbsoluteBounds();
-    const double groundSize = root ? root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2 : 0;
-    mBubbleSmall->setVisible(!root || !coversWordsOrControls(*root, *this, area, groundSize));
+    Rect beside = mBubbleSmall->getAbsoluteBounds();
+    const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
+    beside.y += mBubbleRise * scale;
+    const double groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2;
+    for (double rise = 0; rise <= mBubbleSmall->height() + BUBBLE_CLEARANCE; rise += BUBBLE_RISE_STEP) {
+        Rect area = beside;
+        area.y -= rise * scale;
+        if (area.y >= 0 && !coversWordsOrControls(*root, *this, area, groundSize)) {
+            setBubbleRise(rise);
+            mBubbleSmall->setVisible(true);
+            return;
+        }
+    }
+    mBubbleSmall->setVisible(false);
+}
+
+void TutorialHint::setBubbleRise(double rise) {
+    if (!mBubbleSmall || rise == mBubbleRise)
+        return;
+    mBubbleSmall->setY(mBubbleSmall->y() + mBubbleRise - rise);
+    mBubbleRise = rise;
 }
 
 void TutorialHint::showFullscreen() {

@@ -72,6 +72,8 @@ private:
     double liftOverBubbles(const Ref<SMSWidget>& notice, bool large) const;
     /// The small bubble with the step's words shows while he does, and goes with him when a dialog sends him off.
     void followConductor();
+    /// How far the small bubble stands over its place beside him, in layout units.
+    void setBubbleRise(double rise);
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
@@ -122,6 +124,7 @@ private:
     std::string mLastExplanation;
     /// Frames since it was last looked at what that bubble stands over.
     int mCoverCheckFrames = 0;
+    double mBubbleRise = 0;
     bool mConductorShown = true;
     bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;
