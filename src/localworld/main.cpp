@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -39,6 +40,11 @@ void serveUntilInterrupted(const localworld::Options& options) {
     sigwait(&stopSignals, &received);
 }
 
+std::string environmentSecret(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,24 +62,23 @@ int main(int argc, char** argv) {
     app.add_option("--push-port", options.pushPort, "Port of the push server (default: a free one; the game's is 5475)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--user", options.serverUser, "Basic user name of the game server")->capture_default_str();
-    app.add_option("--password", options.serverPassword, "Basic password of the game server")
-        ->envname("ZARVENTHAL_WORLD_PASSWORD");
     app.add_option("--receipt-user", options.receiptUser, "Basic user name of the receipt service")
         ->capture_default_str();
-    app.add_option("--receipt-password", options.receiptPassword, "Basic password of the receipt service")
-        ->envname("ZARVENTHAL_RECEIPT_PASSWORD");
     app.add_option("--store-user", options.storeUser, "Basic user name of the store")->capture_default_str();
-    app.add_option("--store-password", options.storePassword, "Basic password of the store")
-        ->envname("ZARVENTHAL_STORE_PASSWORD");
-    app.add_option("--store-key", options.storeSigningKey,
-                   "Base64 Ed25519 secret key with which the store signs (default: a new one for each run)")
-        ->envname("ZARVENTHAL_STORE_KEY");
     std::vector<std::string> moderators;
     app.add_option("--chat-moderator", moderators, "The e-mail address of an account that moderates the chat");
     app.add_option("--language", options.language, "The language in which the rivals chat")
         ->check(CLI::IsMember({"en-GB", "de-DE"}))
         ->capture_default_str();
+    app.footer("Secrets come from the environment only, where no other user can read them as they can a command "
+               "line: ZARVENTHAL_WORLD_PASSWORD (the game server's Basic password), ZARVENTHAL_RECEIPT_PASSWORD, "
+               "ZARVENTHAL_STORE_PASSWORD and ZARVENTHAL_STORE_KEY (the Base64 Ed25519 secret key with which the "
+               "store signs; default: a new one for each run).");
     CLI11_PARSE(app, argc, argv);
+    options.serverPassword = environmentSecret("ZARVENTHAL_WORLD_PASSWORD");
+    options.receiptPassword = environmentSecret("ZARVENTHAL_RECEIPT_PASSWORD");
+    options.storePassword = environmentSecret("ZARVENTHAL_STORE_PASSWORD");
+    options.storeSigningKey = environmentSecret("ZARVENTHAL_STORE_KEY");
 
     options.dataDirectory = dataFolder;
     for (const std::string& address : moderators)

@@ -38,7 +38,7 @@ class Server:
     `passwords` are further variables of its environment."""
 
     def __init__(self, folder, kill_at_write=None, armed_by=None, passwords=None, stderr=None):
-        environment = {**os.environ, **(passwords or {})}
+        environment = {**os.environ, "ZARVENTHAL_WORLD_PASSWORD": CREDENTIALS.split(":")[1], **(passwords or {})}
         if kill_at_write:
             environment |= {
                 "LD_PRELOAD": str(KILLER),
@@ -48,7 +48,7 @@ class Server:
                 "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0",
             }
         self.process = subprocess.Popen(
-            [PROGRAM, "--data", folder, "--password", CREDENTIALS.split(":")[1], "--chat-moderator", "Mia@example.org"],
+            [PROGRAM, "--data", folder, "--chat-moderator", "Mia@example.org"],
             stdout=subprocess.PIPE,
             stderr=stderr,
             text=True,
@@ -312,6 +312,13 @@ class ProtocolTest(unittest.TestCase):
             self.assertEqual(store(self.server, user, password, "consume", token=token), 401)
         owned = store(self.server, "zarventhal", "store secret")["purchases"]
         self.assertEqual([purchase["purchaseToken"] for purchase in owned], [token])
+
+        # A secret on the command line would be there for any user of the machine to read: the program refuses it.
+        for option in "--password", "--receipt-password", "--store-password", "--store-key":
+            refused = subprocess.run([PROGRAM, "--data", self.folder, option, "secret"], capture_output=True, text=True,
+                                     timeout=60)
+            self.assertNotEqual(refused.returncode, 0, option)
+            self.assertIn(option, refused.stderr)
 
     def test_a_database_in_use_or_damaged_is_reported_and_left_alone(self):
         self.new_player("Anna")
