@@ -4,6 +4,7 @@
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
+#include "platform/window/Stage.h"
 #include "region/trains/Train.h"
 #include "screens/base/Preloader.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -96,7 +97,11 @@ TEST_F(TrainsMultiUpgradesTest, CouponsGoToTheDearestTicksAndEachTrainGetsItsOwn
     EXPECT_EQ(screen->price(), cheap.cell->price());
     saveShot("landscape/multi-upgrades-coupons");
 
-    tap("mBtConfirm");
+    // The local world answers within the frames of a whole tap, so the spinner is looked at as the finger lifts.
+    const Point confirm = player.reach("mBtConfirm");
+    Stage::getInstance()->pressPointer(confirm);
+    driver.runFrame();
+    Stage::getInstance()->releasePointer(confirm);
     const Ref<Preloader> spinner = core()->gameOverlay()->preloader();
     EXPECT_TRUE(spinner->parent()) << "the orders are out";
     play("wait 3000");
