@@ -113,6 +113,18 @@ TEST_P(TrainBuyTest, SellsTheNextEngineAheadOfResearchForGold) {
     EXPECT_EQ(recorder->purchases, std::vector<std::string>{"GOLD_TRAIN_BUY_NEXT 100"});
 }
 
+TEST_P(TrainBuyTest, AnEngineRefusedAheadOfResearchLeavesNoGoldToTheNextOrder) {
+    core()->gameOverlay()->addTrainBuyScreen();
+    const auto recorder = make<PurchaseRecorder>();
+    Analytics::initialize(recorder, {});
+    play("until mBtBuy\n wait 500\n tap mBtPrevious\n answer Train.buy {\"number\":2}\n tap mBtBuyMTX\n tap "
+         "MTXDialog.mBtMTX\n until Popup\n"
+         " expect Popup text not researched\n tap Popup.mBtConfirm\n until Popup hidden");
+    play(
+        "tap mBtNext\n tap mBtBuy\n tap Popup.mBtConfirm\n expect-call Train.buy\n wait 3000\n expect TrainBuy hidden");
+    EXPECT_TRUE(recorder->purchases.empty()) << "the engine was paid in money";
+}
+
 TEST_P(TrainBuyTest, UnlocksASkinAndThenSellsTheEngineInIt) {
     const int gold = core()->profileManager()->getMTX();
     core()->gameOverlay()->addTrainBuyScreen();

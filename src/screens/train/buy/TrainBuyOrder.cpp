@@ -302,6 +302,8 @@ void TrainBuy::sendOrder(const Value& engine, const Value& upgrades, bool withGo
 
 void TrainBuy::onOrderAnswered(const DataObject& answer) {
     mIsOrdering = false;
+    // The gold belongs to this order alone: a refused one leaves none for the next order, which may be paid in money.
+    const int gold = std::exchange(mGoldOfOrder, 0);
     const Value& body = answer.value;
     if (body["message"].toString().find("has not enough capacity in storage") != std::string::npos)
         return Popup::showPopup("IDS_ORDER_TRAIN_NONE");
@@ -312,7 +314,7 @@ void TrainBuy::onOrderAnswered(const DataObject& answer) {
         return Popup::showPopup("IDS_TRAIN_BUY_FAILED");
     }
 
-    if (const int gold = std::exchange(mGoldOfOrder, 0))
+    if (gold)
         core()->trackPurchase(TrackingEvents::GOLD_TRAIN_BUY_NEXT, gold);
     dispatchEvent(AbstractUpgradeContainer::EVENT_UPGRADE_SET_SUCCESS);
     if (body.size() == 1)
