@@ -156,7 +156,9 @@ void TrainsMultiUpgrades::buyAvailiability(int money) {
     if (!mBtConfirm)
         return;
     const bool isAffordable = mSelectedUpgrades > 0 && (mPrice == 0 || mPrice <= money);
-    mBtConfirm->setText(translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)}));
+    // Nothing ticked has no price yet: the button asks for a choice rather than offer to install nothing for $0.
+    mBtConfirm->setText(mSelectedUpgrades > 0 ? translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)})
+                                              : translate("IDS_PLEASE_SELECT"));
     mBtConfirm->setEnable(isAffordable && mToUpgrade == 0);
     EngineView::showDiscount(*mBtConfirm, isAffordable && mPrice > 0 ? TrainDiscounts::upgrades() : std::nullopt);
 }
