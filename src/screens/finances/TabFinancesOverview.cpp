@@ -173,7 +173,11 @@ void TabFinancesOverview::fillRows() {
     for (const Row& line : rows(records, withGoods, mColumn)) {
         const Ref<FXElement> row = createElement(line.isCategory ? "tRow" : "tRowChild");
         const std::string amount = Locale::currency(line.amount);
-        const std::string label = Locale::translate(line.label);
+        // Each line is headed by its name: a text that also runs in a sentence, as the wagons of "8 wagons" do,
+        // begins with a capital here.
+        std::string label = Locale::translate(line.label);
+        if (!label.empty() && label[0] >= 'a' && label[0] <= 'z')
+            label[0] = char(label[0] - 'a' + 'A');
         // A line beneath a category shows its amount where a category shows its name.
         row->require("mTextCategory")->setText(line.isCategory ? label : amount);
         const Ref<FXElement> value = row->require("mTextCategoryValue");
