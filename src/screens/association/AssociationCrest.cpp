@@ -21,6 +21,10 @@ constexpr int COUNTS[] = {Config::OUTLINE_LENGTH, Config::PATTERN_LENGTH, Config
 constexpr const char* NONE_PICTURE = "Shapes/ShpForbidden";
 constexpr std::uint32_t ROW_TINT = 0x333333;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr int SYMBOL_LAYER = 2;
+/// A symbol fills only the middle of its picture, where the crest frames it; in its button it is drawn larger, so
+/// that it reads as large as a shape or a pattern.
+constexpr double SYMBOL_ICON_SIZE = 112;
 
 /// The shape has no "none" row, so a value stands at its own position there and one further on in the others.
 int firstId(int layer) {
@@ -78,6 +82,10 @@ void AssociationCrest::buildRows(int layer) {
         const Ref<FXElement> icon = row->require("mIcon");
         icon->setImage(id < 0 ? std::string(NONE_PICTURE) : Config::pictureName(PATHS[layer], id));
         icon->setColor(ROW_TINT);
+        if (layer == SYMBOL_LAYER && id >= 0) {
+            icon->setWidth(SYMBOL_ICON_SIZE);
+            icon->setHeight(SYMBOL_ICON_SIZE);
+        }
         mLists[layer]->addColumn(row);
     }
 }
