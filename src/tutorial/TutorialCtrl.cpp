@@ -288,6 +288,9 @@ void TutorialCtrl::finishTutorial() {
 void TutorialCtrl::leaveTutorial() {
     const Ref<IStartFlowCtrl> startFlow = tutorial()->startFlowCtrl();
     if (startFlow->instantAccount()) {
+        // The question stands over the tutorial's screens, and the player is done with what its step waits for.
+        if (const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay())
+            hud->stopPointing();
         FXUI::getInstance()->addChild(
             make<StartFlowInstantAccountPopUp>(Callback<>(startFlow, &IStartFlowCtrl::createStartFlowRegister)));
         return;

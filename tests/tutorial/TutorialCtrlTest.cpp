@@ -269,6 +269,14 @@ TEST_F(TutorialRun, AStepPointsAtAControlThatShowsOnlyAfterItBegan) {
     EXPECT_EQ(hud()->arrowTargetElement(), later);
 }
 
+/// The guest's question over the chapters is the last the tutorial asks; nothing of it is pointed at beneath.
+TEST_F(TutorialRun, TheArrowGoesOnceThePlayerLeavesTheTutorial) {
+    driver.wait(1000);
+    ASSERT_TRUE(hud()->arrowTargetElement());
+    play("tap mBtnSkip\ntap mBtConfirm\nuntil StartFlowInstantAccountPopUp\nwait 1000\n");
+    EXPECT_FALSE(hud()->highlightArrow());
+}
+
 TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     skipTo(12);
     machine()->nextStep();

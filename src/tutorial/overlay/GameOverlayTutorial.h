@@ -40,6 +40,8 @@ public:
     void setHighlightArrowOnMap(const std::string& placeID);
     /// Over the buy icon of the track for sale.
     void setHighlightArrowOnTrackIcon();
+    /// The player leaves the tutorial: the arrow goes, and no screen that opens meanwhile brings it back.
+    void stopPointing();
     /// A tap on a building of the station screen, whose data holds its type as "id": opens what the step allows and
     /// reports the tap.
     void stationBuildingClick(const FXElement& building);
@@ -181,4 +183,6 @@ private:
     int mSearchFrames = 0;
     /// The arrow points at what comes before the awaited control.
     bool mArrowDetour = false;
+    /// The tutorial is being left, so what its step waits for is no longer pointed at.
+    bool mStopsPointing = false;
 };

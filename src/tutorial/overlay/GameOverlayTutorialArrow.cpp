@@ -200,7 +200,14 @@ Ref<FXElement> GameOverlayTutorial::highlightTarget(const std::string& name, con
     return lastShownNamed(FXUI::getInstance(), name, mHighlightArrow);
 }
 
+void GameOverlayTutorial::stopPointing() {
+    mStopsPointing = true;
+    disableHighlight();
+}
+
 void GameOverlayTutorial::pointAtAwaited(const TutorialStep& step) {
+    if (mStopsPointing)
+        return;
     const Aim aim = awaitedAim(step);
     if (!step.scheduleStop().empty()) {
         const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
@@ -341,6 +348,8 @@ std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::
 
 Ref<FXElement> GameOverlayTutorial::makeArrow() {
     removeArrow();
+    if (mStopsPointing)
+        return nullptr;
     const Ref<FXElement> shape = LibraryManager::getInstance()->getTemplate(ARROW_TEMPLATE);
     if (!shape)
         return nullptr;
