@@ -14,6 +14,8 @@ using Config = AssociationCrestConfig;
 
 constexpr const char* GROUPS[] = {"mGroupOutline", "mGroupPattern", "mGroupSymbol"};
 constexpr const char* PICKERS[] = {"mColourPickerOutline", "mColourPickerPattern", "mColourPickerSymbol"};
+constexpr const char* COLOUR_TITLES[] = {"IDS_ASSOCIATION_CREST_SHAPE_COLOUR", "IDS_ASSOCIATION_CREST_PATTERN_COLOUR",
+                                         "IDS_ASSOCIATION_CREST_SYMBOL_COLOUR"};
 constexpr const char* PATHS[] = {Config::CREST_PATH, Config::PATTERN_PATH, Config::SYMBOL_PATH};
 constexpr EmblemData::ColorIndex SLOTS[] = {EmblemData::COLOR_BACKGROUND, EmblemData::COLOR_PATTERN,
                                             EmblemData::COLOR_ICON};
@@ -182,7 +184,11 @@ void AssociationCrest::openPicker(int layer) {
     if (mPicker)
         return;
     mPicker = make<FilterScreen>(FilterScreen::COLOUR_MODE);
+    mPicker->setTitle(COLOUR_TITLES[layer]);
     mPicker->setItems(mColourItems[layer]);
+    const std::uint32_t shown = require(std::string(PICKERS[layer]) + ".mColour")->color();
+    if (const auto chosen = std::ranges::find(Config::COLORS, shown); chosen != std::end(Config::COLORS))
+        mPicker->setDefaultItem(static_cast<int>(chosen - std::begin(Config::COLORS)));
     registerEventListener(mPicker, FilterScreen::ITEM_IS_CHOSEN, {this, &AssociationCrest::onColourChosen});
     registerEventListener(mPicker, FilterScreen::DISPOSE_EVENT, {this, [this] {
                                                                      if (mPicker)

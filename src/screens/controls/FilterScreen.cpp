@@ -53,7 +53,7 @@ void FilterScreen::showMenu(ValueList items, int marked) {
         if (mMode == TEXT_MODE)
             addTextRow(item, index == marked);
         else if (mMode == COLOUR_MODE)
-            addColourRow(item);
+            addColourRow(item, index == marked);
         else
             addGoodsCell(item, index);
         ++index;
@@ -92,12 +92,14 @@ void FilterScreen::addTextRow(const Value& item, bool isMarked) {
     }
 }
 
-void FilterScreen::addColourRow(const Value& item) {
+void FilterScreen::addColourRow(const Value& item, bool isMarked) {
     const Ref<FXElement> row = createElement("tUIContainerColour");
     row->setClickableChildren(true);
     row->setData(item);
+    // The swatch alone takes the colour, so that the mark of the colour in use keeps its own.
     if (item.has("color"))
-        row->setColor(item["color"].toInt());
+        row->require("mImgColour")->setColor(item["color"].toInt());
+    row->require("mImgChosen")->setVisible(isMarked);
     mLB->addRow(row);
 }
 

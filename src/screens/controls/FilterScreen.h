@@ -37,7 +37,7 @@ private:
     void onLoadComplete() override;
     void showMenu(ValueList items, int marked = NO_ITEM);
     void addTextRow(const Value& item, bool isMarked);
-    void addColourRow(const Value& item);
+    void addColourRow(const Value& item, bool isMarked);
     void addGoodsCell(const Value& item, int index);
     void mark(const Ref<FXRadioButton>& row);
     void choose(int index);
