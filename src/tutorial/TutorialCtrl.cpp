@@ -30,6 +30,7 @@
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepFactory.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "tutorial/steps/TutorialStepsManager.h"
 #include "utils/Utils.h"
 
@@ -38,17 +39,6 @@ using namespace TutorialProperties;
 namespace {
 
 constexpr const char* FIRST_CHAPTER_TEXT = "IDS_TUTORIAL_100";
-
-// Steps that the machine itself acts on.
-constexpr int STEP_INPUT_UNLOCKED = 3;
-constexpr int STEP_BACK_TO_MAP = 71;
-constexpr int STEP_BACK_TO_MAP_AFTER_RESEARCH = 94;
-constexpr int STEP_TRACK_OFFER = 134;
-constexpr int STEP_TRACK_MAP = 135;
-constexpr int STEP_CLEAR_BOARDS_ROUTE = 153;
-constexpr int STEP_CLEAR_AGAIN = 155;
-constexpr int STEP_COMPETITION_ANNOUNCED = 177;
-constexpr int STEP_COMPETITION_OVER = 183;
 
 Ref<TutorialCore> tutorial() {
     return TutorialCore::getInstance();
@@ -159,13 +149,13 @@ void TutorialCtrl::onControl(FXButton& button) {
         return;
     }
     if (button.hasName("mBtClear")) {
-        if (currentStepNumber() == STEP_CLEAR_BOARDS_ROUTE) {
+        if (currentStepNumber() == TutorialStepIds::CLEAR_BOARDS_ROUTE) {
             nextStep(true);
             nextStep();
         }
-        if (currentStepNumber() == STEP_CLEAR_AGAIN)
+        if (currentStepNumber() == TutorialStepIds::CLEAR_AGAIN)
             nextStep();
-    } else if (button.hasName("mBtContainerCompetition") && currentStepNumber() == STEP_COMPETITION_OVER) {
+    } else if (button.hasName("mBtContainerCompetition") && currentStepNumber() == TutorialStepIds::COMPETITION_OVER) {
         nextStep();
         nextStep();
         reportClick(button);
@@ -196,7 +186,7 @@ void TutorialCtrl::nextStep(bool skipMode) {
         logDebug("The tutorial has no step {} after step {}", next, leaving->stepId());
     }
     writeTrackingRecord();
-    if (currentStepNumber() == STEP_INPUT_UNLOCKED && Utils::isAndroid())
+    if (currentStepNumber() == TutorialStepIds::INPUT_UNLOCKED && Utils::isAndroid())
         FXUI::getInstance()->lockMouse(false, true);
 }
 
@@ -218,7 +208,7 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
         startChallenge(*step);
     const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
     switch (step->number()) {
-    case STEP_COMPETITION_ANNOUNCED:
+    case TutorialStepIds::COMPETITION_ANNOUNCED:
         if (const Ref<RegionTutorial> map = tutorial()->regionTutorial(); map && map->iconLayer()) {
             map->iconLayer()->addCompetitionContainer(map->tutorialObject(MAPOBJECT_CITY));
             mChallenges->watchAnnouncement(map->iconLayer()->tenderingCountdown());
@@ -226,12 +216,12 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
         if (hud)
             hud->revealButton("HIDE_mBtTrainStation");
         break;
-    case STEP_BACK_TO_MAP:
-    case STEP_BACK_TO_MAP_AFTER_RESEARCH:
+    case TutorialStepIds::BACK_TO_MAP:
+    case TutorialStepIds::BACK_FROM_RESEARCH:
         if (hud)
             hud->showMap();
         break;
-    case STEP_TRACK_OFFER:
+    case TutorialStepIds::TRACK_OFFER:
         // The portrait map shows the offer at once, so the step that opens the map is passed over.
         if (Screen::isPortrait() && !skipMode) {
             nextStep(true);
@@ -239,7 +229,7 @@ void TutorialCtrl::onStepEntered(bool skipMode) {
                 map->trackManager()->updateBuyMarkers();
         }
         break;
-    case STEP_TRACK_MAP:
+    case TutorialStepIds::TRACK_MAP:
         if (Screen::isPortrait())
             reportClick(*madeButton("mBtMap"));
         break;

@@ -58,7 +58,4 @@ inline constexpr int TRAIN_TRACK_TIME = 20;
 /// The map's scale when the tutorial starts.
 inline constexpr double DEFAULT_SCALE = 1.1553137168087972;
 
-/// The step at which the tutorial counts as finished.
-inline constexpr int LAST_STEP = 190;
-
 } // namespace TutorialProperties

@@ -9,6 +9,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/timer/CountDown.h"
 
 using namespace TutorialProperties;
@@ -16,8 +17,6 @@ using namespace TutorialProperties;
 namespace {
 
 constexpr const char* LEVEL_UP_FAILED_TEXT = "IDS_TUTORIAL_137b";
-/// The step that the announcement ends by itself as it runs out.
-constexpr int STEP_COMPETITION_OVER = 183;
 
 double challengeSeconds() {
     return CHALLENGE_FAIL_TIMER / 1000.0;
@@ -163,7 +162,7 @@ void TutorialChallenges::watchAnnouncement(const Ref<CountDown>& countDown) {
 
 void TutorialChallenges::onAnnouncementUpdate() {
     if (!mAnnouncement || mAnnouncement->getRemainingSeconds() > ANNOUNCEMENT_END_SECONDS ||
-        !isCurrent(STEP_COMPETITION_OVER))
+        !isCurrent(TutorialStepIds::COMPETITION_OVER))
         return;
     releaseEventListeners(std::exchange(mAnnouncement, nullptr));
     mMachine.lock()->nextStep();

@@ -28,6 +28,7 @@
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -128,7 +129,7 @@ void TutorialCore::prepareSounds() {
 void TutorialCore::evaluateTrackingObject() {
     const Ref<LocalStore> store = LocalStore::open(LocalStore::LOCAL_DATA);
     Value record = store->get(TRACKING_RECORD);
-    if (!record.isRecord() || record["id"].toInt(-1) != TutorialProperties::LAST_STEP)
+    if (!record.isRecord() || record["id"].toInt(-1) != TutorialStepIds::LAST)
         return;
     record.set("finished", true);
     store->set(TRACKING_RECORD, record);

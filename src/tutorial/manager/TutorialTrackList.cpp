@@ -10,6 +10,7 @@
 #include "tutorial/manager/TutorialTrackManager.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 TutorialTrackList::TutorialTrackList(TutorialTrackManager& manager, std::string origin, std::string destination,
                                      TrackPath path)
@@ -31,7 +32,7 @@ void TutorialTrackList::setState(int value, bool both) {
         mMarker = kill(mMarker);
         startBuildAnimation(TutorialProperties::TRACK_BUILD_TIME * MS_PER_SECOND);
     } else if (mState == STATE_BUYABLE && both && !mConstruction &&
-               mManager->currentStep() >= TutorialTrackManager::FIRST_MARKER_STEP) {
+               mManager->currentStep() >= TutorialStepIds::TRACK_OFFER) {
         showBuyMarker();
     } else if (mState == STATE_OWNED) {
         if (const Ref<Pathfinder> routes = mManager->pathfinder())

@@ -18,8 +18,6 @@ class TutorialTrackManager final : public TrackTiles {
 public:
     /// Sent on the announcer once the network is set up.
     static constexpr const char* EVENT_UPDATE_DEPOT = "EVENT_UPDATE_DEPOT";
-    /// The buy marker shows from the lesson on buying a track on.
-    static constexpr int FIRST_MARKER_STEP = 134;
 
     struct Setup {
         /// The map that shows the tracks and holds the places.

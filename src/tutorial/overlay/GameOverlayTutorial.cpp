@@ -30,6 +30,7 @@
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialVehicles.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <charconv>
 
@@ -38,8 +39,6 @@ using namespace TutorialProperties;
 namespace {
 
 constexpr const char* HINT_BUBBLE = "mBtTutorialBubble";
-/// From this step on the lottery building opens nothing.
-constexpr int STEP_LOTTERY_CLOSED = 66;
 
 /// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
 struct ScreenId {
@@ -351,7 +350,8 @@ void GameOverlayTutorial::stationBuildingClick(const FXElement& building) {
         return;
     if (TutorialRules::opensBuildingDetails(type, machine->currentStep()->resolveButtonName())) {
         addScreen(make<TutorialBuildingDetails>(type, mStation));
-    } else if (type == vestrel::BuildingTypes::LOTTERY && machine->currentStepNumber() < STEP_LOTTERY_CLOSED) {
+    } else if (type == vestrel::BuildingTypes::LOTTERY &&
+               machine->currentStepNumber() < TutorialStepIds::LOTTERY_CLOSED) {
         // Beside a landscape ticket the lottery can be tapped again; one ticket is enough.
         if (const Ref<TutorialStationLottery> open = mLottery.lock(); !open || open->isDisposed()) {
             const Ref<TutorialStationLottery> lottery = make<TutorialStationLottery>();

@@ -32,6 +32,7 @@
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -56,8 +57,6 @@ constexpr double NEIGHBOUR_SIZE_RATIO = 2;
 constexpr int ARROW_RECHECK_FRAMES = 30;
 /// The research tree's page has laid out its items by then; a page still loading is asked again as often.
 constexpr int RESEARCH_TARGET_DELAY_MS = 50;
-/// The step whose control lies in the train details, not in the HUD.
-constexpr int STEP_NEXT_TRAIN = 106;
 /// How often a step that waits for a control looks for it again while it has no arrow, as a screen that holds the
 /// control loads after the step began, or closes and opens again.
 constexpr int ARROW_SEARCH_FRAMES = 10;
@@ -327,7 +326,7 @@ void GameOverlayTutorial::pointAtResearchTarget(int generation) {
 std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::string& name, int step) const {
     const Ref<TutorialTrainDetails> details = trainDetails();
     const Ref<TutorialTabTrainScheduleDialog> dialog = trainScheduleDialog();
-    if (name == "mBtNext" && step == STEP_NEXT_TRAIN)
+    if (name == "mBtNext" && step == TutorialStepIds::NEXT_TRAIN)
         return details ? details->searchElementByName(name) : nullptr;
     if (name == "mBtUpgradeContainer")
         return details && details->tabUpgrade() ? details->tabUpgrade()->highlightContainer() : nullptr;

@@ -23,6 +23,7 @@
 #include "tutorial/mapObjects/TutorialTrainSounds.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ void RegionTutorial::onObjectSelected(Event& event) {
     if (!object)
         return;
     if (object.as<StaticObject>()) {
-        if (object->allowSelection() && currentStep() >= FIRST_MAP_STEP)
+        if (object->allowSelection() && currentStep() >= TutorialStepIds::FIRST_MAP_TAP)
             mSetup.onPlaceTapped(object);
         return;
     }

@@ -25,8 +25,6 @@ public:
     static constexpr const char* MAP_NAME = "tutorial.dat";
     /// Scales below this are refused, also on their way to a zoom target.
     static constexpr double SMALLEST_SCALE = 0.83;
-    /// Taps on the places are ignored while the first lessons only talk.
-    static constexpr int FIRST_MAP_STEP = 4;
 
     /// What the view takes from its owner.
     struct Setup {
@@ -39,7 +37,7 @@ public:
         Ref<HardwareWater> water;
         /// The step machine's current step, or a negative number before the first.
         std::function<int()> currentStep;
-        /// A tap on the city or a factory from `FIRST_MAP_STEP` on.
+        /// A tap on the city or a factory from `TutorialStepIds::FIRST_MAP_TAP` on.
         Callback<const Ref<MapObject>&> onPlaceTapped;
         /// A tap on a train.
         Callback<const Ref<MapObject>&> onTrainTapped;

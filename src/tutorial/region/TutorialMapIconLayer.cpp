@@ -22,6 +22,7 @@
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrack.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/timer/CountDown.h"
 
 #include <algorithm>
@@ -31,13 +32,8 @@ namespace {
 /// From the home town's middle to the flags' left edge, in map pixels.
 constexpr double FLAG_OFFSET_X = 40;
 
-/// Before the lessons on goods only wood can be chosen, while they explain the schedule nothing, and then all.
-constexpr int FIRST_EXPLAINED_STEP = 37;
-constexpr int LAST_EXPLAINED_STEP = 44;
 constexpr double DIMMED = 0.75;
 
-/// The competition's clock is red while it is announced and green from the step that starts it.
-constexpr int COMPETITION_STARTED_STEP = 185;
 constexpr std::uint32_t CLOCK_WAITING = 0xDC050C;
 constexpr std::uint32_t CLOCK_RUNNING = 0x4EB265;
 /// Each second of the competition moves the clock's marker along the bar; over the whole competition it covers two
@@ -170,9 +166,10 @@ Ref<FXElement> TutorialMapIconLayer::addSelector(const Ref<FXElement>& item, con
     const int step = currentStep();
     // A lesson on one stop takes no other: a wrong stop would leave its train without the good that it teaches.
     const std::string taught = taughtStop();
-    const bool isLocked = (step < FIRST_EXPLAINED_STEP && resource != ResourceIDs::WOOD) ||
-                          (step >= FIRST_EXPLAINED_STEP && step <= LAST_EXPLAINED_STEP) ||
-                          (!taught.empty() && mo->getID() != taught);
+    const bool isLocked =
+        (step < TutorialStepIds::SCHEDULE_EXPLAINED && resource != ResourceIDs::WOOD) ||
+        (step >= TutorialStepIds::SCHEDULE_EXPLAINED && step <= TutorialStepIds::SCHEDULE_EXPLAINED_END) ||
+        (!taught.empty() && mo->getID() != taught);
     if (isLocked) {
         item->setAlpha(DIMMED);
         item->setClickable(false);
@@ -278,7 +275,7 @@ void TutorialMapIconLayer::setTimerColor() {
     if (!mCompetitionCont)
         return;
     mCompetitionCont->require("mClock.mLabel")
-        ->setColor(currentStep() < COMPETITION_STARTED_STEP ? CLOCK_WAITING : CLOCK_RUNNING);
+        ->setColor(currentStep() < TutorialStepIds::COMPETITION_STARTED ? CLOCK_WAITING : CLOCK_RUNNING);
 }
 
 // Scale and taps

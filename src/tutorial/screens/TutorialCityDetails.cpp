@@ -5,6 +5,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 TutorialCityDetails::TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map)
     : mCity(std::move(city)), mMap(map) {
@@ -22,7 +23,7 @@ void TutorialCityDetails::onLoadComplete() {
     goodsButton->setFixedState(true);
     require("mNavigationBar.mLabel")->setText(mCity->getShortName());
     updateCurrentStep();
-    if (mCurrentStep < FIRST_CLOSEABLE_STEP) {
+    if (mCurrentStep < TutorialStepIds::CITY_CLOSEABLE) {
         lockClose(true);
         if (const Ref<RegionTutorial> map = mMap.lock())
             map->setScheduleMode(true);
@@ -41,7 +42,7 @@ void TutorialCityDetails::update(double delta) {
     // The lesson that ends with closing the screen opens it, so the lock ends with the lessons that need it.
     if (isCloseLocked()) {
         updateCurrentStep();
-        if (mCurrentStep >= FIRST_CLOSEABLE_STEP)
+        if (mCurrentStep >= TutorialStepIds::CITY_CLOSEABLE)
             lockClose(false);
     }
     TutorialScreen::update(delta);

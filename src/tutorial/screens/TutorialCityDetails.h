@@ -10,8 +10,6 @@ class TutorialCityDetailsTabGoods;
 /// first lessons are told it cannot be closed and keeps the map from opening anything else.
 class TutorialCityDetails final : public TutorialScreen {
 public:
-    /// Until this step the player cannot close the screen.
-    static constexpr int FIRST_CLOSEABLE_STEP = 11;
     /// What the screen plays as it opens.
     static constexpr const char* LOCATION_SOUND = "city";
 
@@ -22,7 +20,7 @@ public:
 
 private:
     void onLoadComplete() override;
-    /// The close button and the back key are locked until the lessons reach `FIRST_CLOSEABLE_STEP`.
+    /// The close button and the back key are locked until the lessons reach `TutorialStepIds::CITY_CLOSEABLE`.
     void lockClose(bool locked);
 
     Ref<TutorialCity> mCity;

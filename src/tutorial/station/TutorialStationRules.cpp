@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/BuildingTypes.h"
 #include "system/lang/Locale.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
@@ -58,11 +59,13 @@ int upgradeSeconds(int buildingType, int level) {
 }
 
 bool mayUpgrade(int buildingType, int step) {
-    return hasLesson(buildingType) && step >= FIRST_UPGRADE_STEP;
+    return hasLesson(buildingType) && step >= TutorialStepIds::FIRST_UPGRADE;
 }
 
 bool detailsCloseLocked(int step) {
-    constexpr int LOCKED[] = {68, 69, 128, 129, DETAILS_LOCKED_STEP};
+    constexpr int LOCKED[] = {TutorialStepIds::FIRST_UPGRADE, TutorialStepIds::FIRST_UPGRADE + 1,
+                              TutorialStepIds::HALL_LESSON, TutorialStepIds::HALL_LESSON + 1,
+                              TutorialStepIds::HALL_DETAILS_LOCKED};
     return std::ranges::find(LOCKED, step) != std::end(LOCKED);
 }
 
@@ -79,11 +82,11 @@ TicketLook ticketLook(int ticketsPlayed) {
 }
 
 bool mayBuyTicket(int step) {
-    return step <= LAST_BUY_STEP;
+    return step <= TutorialStepIds::LAST_TICKET;
 }
 
 bool mayCloseLottery(int step) {
-    return step >= FIRST_LOTTERY_CLOSE_STEP;
+    return step >= TutorialStepIds::LOTTERY_CLOSEABLE;
 }
 
 double glide(double x, double target) {

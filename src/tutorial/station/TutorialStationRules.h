@@ -6,13 +6,6 @@
 /// The tutorial's rules for its station, its two building screens and its lottery, on plain values.
 namespace TutorialStationRules {
 
-/// The engine house and the maintenance hall can be raised once the lesson about them has begun.
-inline constexpr int FIRST_UPGRADE_STEP = 68;
-/// The step after the maintenance hall's upgrade, whose details must stay until the lesson is told.
-inline constexpr int DETAILS_LOCKED_STEP = 131;
-/// A ticket can be bought before this step, and the lottery closed from this one on.
-inline constexpr int LAST_BUY_STEP = 59;
-inline constexpr int FIRST_LOTTERY_CLOSE_STEP = 65;
 /// Strokes over the ticket's middle that uncover it.
 inline constexpr int LOTTERY_STROKES = 55;
 inline constexpr int TICKET_PRICE = 25;

@@ -12,6 +12,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gmock/gmock.h>
 
@@ -54,15 +55,13 @@ protected:
     TutorialConductorUprightAtAFactory() : RunningGameTest(drive::Start::FRESH, true) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
         const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
-        while (machine->currentStepNumber() < FIRST_FREE_MAP_STEP - 1)
+        while (machine->currentStepNumber() < TutorialStepIds::FIRST_FREE_MAP - 1)
             machine->nextStep(true);
         machine->nextStep();
         TutorialCore::getInstance()->gameOverlay()->addScreen(
             make<TutorialFactoryDetails>(TutorialProperties::MAPOBJECT_PLANKS));
         play("until TutorialFactoryDetails\nuntil mTextCapacity\nwait 500\n");
     }
-
-    static constexpr int FIRST_FREE_MAP_STEP = 13;
 };
 
 } // namespace

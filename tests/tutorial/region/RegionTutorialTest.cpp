@@ -21,6 +21,7 @@
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/mapObjects/TutorialFactory.h"
 #include "tutorial/region/TutorialMapCtrl.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(RegionTutorialTest, TheCameraKeepsToTheMapInBothOrientations) {
 }
 
 TEST_F(RegionTutorialTest, BoughtTrackBuildsInFifteenSecondsAndJoinsTheBoards) {
-    step = TutorialTrackManager::FIRST_MARKER_STEP;
+    step = TutorialStepIds::TRACK_OFFER;
     const Ref<TutorialTrackManager> tracks = map->trackManager();
     tracks->updateBuyMarkers();
     const auto toBoards = tracks->getConnection(places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS);

@@ -12,6 +12,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_F(TutorialCityScreen, BackKeyKeepsTheScreenWhileItsCloseButtonIsLocked) {
     play("back\nwait 300\n");
     ASSERT_TRUE(screen());
 
-    while (tutorial()->tutorialCtrl()->currentStepNumber() < TutorialCityDetails::FIRST_CLOSEABLE_STEP)
+    while (tutorial()->tutorialCtrl()->currentStepNumber() < TutorialStepIds::CITY_CLOSEABLE)
         tutorial()->tutorialCtrl()->nextStep(true);
     play("wait 100\nexpect mBtClose enabled\nback\nwait 300\n");
     EXPECT_FALSE(screen());

@@ -21,6 +21,7 @@
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -98,9 +99,9 @@ TEST_F(TutorialTrainScreens, TheDetailsShowTheEngineAndUnlockThePagesByTheLesson
 }
 
 TEST_F(TutorialTrainScreens, OpeningTheDetailsAnswersTheSleepingTrainsStep) {
-    skipTo(TutorialTrainDetails::FIRST_SCHEDULE_STEP);
+    skipTo(TutorialStepIds::FIRST_SCHEDULE);
     open();
-    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_SCHEDULE_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_SCHEDULE + 1);
     play("expect mBtSchedule enabled\nexpect mBtUpgrades disabled\n");
 }
 
@@ -129,25 +130,25 @@ TEST_F(TutorialTrainScreens, TheServicesPriceFollowsTheWearItsConfirmationSaysIt
 }
 
 TEST_F(TutorialTrainScreens, ALessonOnTheFirstTrainWaitsForThatTrainWhicheverRowIsOpened) {
-    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP);
+    skipTo(TutorialStepIds::FIRST_UPGRADES);
     ASSERT_EQ(account()->numTrains(), 2);
     play("tap mBtTrainList\nuntil TutorialVehicles\nwait 500\ntap tUIContainerTrainModified#3\nuntil "
          "TutorialTrainDetails\n"
          "wait 300\n");
     ASSERT_TRUE(details());
     EXPECT_EQ(details()->trainID(), TutorialTrainDetails::SECOND_TRAIN);
-    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES);
     // Turned to the first train, the details answer the lesson.
     play("tap mBtNext\nwait 300\n");
     EXPECT_EQ(details()->trainID(), TutorialTrainDetails::FIRST_TRAIN);
-    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 1);
 }
 
 TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train1"), "train2");
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train2"), "train1");
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train7"), "train7");
-    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
     train("train2")->mCanPull = 3;
     open();
     play("expect mBtNext enabled\ntap mBtNext\nwait 300\nexpect mTextPower text ^3 wagons\n"
@@ -157,7 +158,7 @@ TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
 }
 
 TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMore) {
-    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
     account()->unlockTech(210101);
     account()->unlockTech(210104);
     const std::vector<UpgradeEntry> rows = TutorialTabTrainUpgrades::upgradesOf(110100, {{210104, true}});
@@ -173,12 +174,12 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     ASSERT_TRUE(tab->highlightContainer());
     EXPECT_EQ(tab->highlightContainer().as<TrainUpgradeContainer>()->getID(), rows[1].techID) << "the last researched";
     // The lesson that asks for a tick waits for one, and points at the row once the page has it.
-    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 2);
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->visible());
     EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, tab->highlightContainer()->getAbsoluteBounds().center().x, 2);
     play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\n");
-    EXPECT_EQ(step(), TutorialTrainDetails::FIRST_UPGRADES_STEP + 3);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 3);
     play("tap mBtDonate\nwait 300\n");
     EXPECT_EQ(account()->money(), 2000);
     EXPECT_EQ(train()->mCanPull, 3);
@@ -195,7 +196,7 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
 }
 
 TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {
-    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
     account()->unlockTech(210101);
     account()->updateProfile(Value::record({{"money", 10000 - account()->money()}}));
     open();
@@ -270,7 +271,7 @@ TEST_F(TutorialTrainScreens, TheEditorFollowsTheLessonsSteps) {
 }
 
 TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
-    skipTo(TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP);
+    skipTo(TutorialStepIds::GRAIN_HINT);
     open();
     account()->updateProfile(Value::record({{"waggon", Value::record({{"2", 2}})}}));
     openEditor();
@@ -279,7 +280,7 @@ TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
     tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
     tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
     play("tap mBtOK\nwait 300\n");
-    EXPECT_EQ(step(), TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::GRAIN_HINT + 1);
     EXPECT_EQ(find("mGroupStandard")->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
     // The next step fills the screen with its hint, which must not hide the verdict.
     const Ref<FXElement> fullscreen = find("mGroupFullscreenTablet");
@@ -303,7 +304,7 @@ TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {
 }
 
 TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfItsQuestions) {
-    skipTo(TutorialTabTrainScheduleDialog::GRAIN_HINT_STEP);
+    skipTo(TutorialStepIds::GRAIN_HINT);
     open();
     openEditor();
     const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
@@ -349,7 +350,7 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
 }
 
 TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConductor) {
-    skipTo(TutorialTrainDetails::FIRST_UPGRADES_STEP + 2);
+    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
     open();
     const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
     const Ref<FXContainer> page = details()->require("mScrollableArea").as<FXContainer>();

@@ -19,6 +19,7 @@
 #include "tutorial/manager/TutorialTrainUtils.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void TutorialTechTree::onLoadComplete() {
         standConductorOnFloorOf(this);
     }
     updateCurrentStep();
-    lockClose(mCurrentStep < FIRST_CLOSEABLE_STEP);
+    lockClose(mCurrentStep < TutorialStepIds::BACK_FROM_RESEARCH);
     mBG->setAlpha(0);
     mBackgroundFile = backgroundFile(appURL());
     mBG->setPng(mBackgroundFile, {this, &TutorialTechTree::onBackgroundLoaded});
@@ -114,7 +115,7 @@ void TutorialTechTree::update(double delta) {
     // The lesson that lets the tree go is the one that closes it; this is for a tree opened again later.
     if (isCloseLocked()) {
         updateCurrentStep();
-        if (mCurrentStep >= FIRST_CLOSEABLE_STEP)
+        if (mCurrentStep >= TutorialStepIds::BACK_FROM_RESEARCH)
             lockClose(false);
     }
     if (mMarker && isPortrait())

@@ -11,8 +11,6 @@ class TutorialAccount;
 /// closes it.
 class TutorialTechTree final : public TutorialScreen, private ITechPageSource {
 public:
-    /// Until this step the player cannot close the tree.
-    static constexpr int FIRST_CLOSEABLE_STEP = 94;
     /// What the lessons point at, on the overview and on the first engine's page.
     static constexpr const char* OVERVIEW_TARGET = "mTechTrain_110100";
     static constexpr const char* DETAIL_TARGET = "mTechUpgrade_210101";

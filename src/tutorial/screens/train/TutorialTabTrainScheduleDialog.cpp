@@ -22,6 +22,7 @@
 #include "tutorial/screens/train/TutorialTabTrainSchedule.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
 #include "tutorial/screens/vehicles/TutorialBuyWaggon.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <algorithm>
 
@@ -107,7 +108,7 @@ void TutorialTabTrainScheduleDialog::updateScreen(const GameModel&) {
     for (std::size_t index = 0; index < mSchedule.size(); ++index) {
         const Ref<TrainScheduleListContainer> row = makeRow(mSchedule[index], int(index) + 1, true);
         mLb->add(row);
-        if (index + 1 == mSchedule.size() && mCurrentStep >= FIRST_DELETE_STEP)
+        if (index + 1 == mSchedule.size() && mCurrentStep >= TutorialStepIds::LAST_STOP_MARKED)
             row->setLastStation(true);
     }
     if (isPortrait() && !mSchedule.empty())
@@ -121,7 +122,7 @@ void TutorialTabTrainScheduleDialog::updateScreen(const GameModel&) {
     showEstimate();
     require("mBtOK")->setEnable(mLastLoaded < 0);
     if (const Ref<FXElement> clear = searchElementByName("mBtClear"))
-        clear->setEnable(mCurrentStep > LAST_LOCKED_CLEAR_STEP);
+        clear->setEnable(mCurrentStep > TutorialStepIds::SCHEDULE_EXPLAINED);
 }
 
 /// What a round trip of the list takes and earns, once the list can go.
@@ -150,8 +151,8 @@ void TutorialTabTrainScheduleDialog::placeSelectors() {
                 addSelector(place, place->getType(), capacity, true);
         } else if (place->isNeededResource(mLastResId)) {
             // While the boards are planned, the city takes nothing else.
-            const bool locked = mCurrentStep == BOARDS_ONLY_STEP && place->getObjectType() == ObjectTypes::CITY &&
-                                mLastResId == ResourceIDs::WOOD;
+            const bool locked = mCurrentStep == TutorialStepIds::BOARDS_ONLY &&
+                                place->getObjectType() == ObjectTypes::CITY && mLastResId == ResourceIDs::WOOD;
             addSelector(place, mLastResId, -capacity, !locked);
         }
     }
@@ -206,7 +207,7 @@ void TutorialTabTrainScheduleDialog::onSelectorTapped(const Ref<FXElement>& sele
     if (amount > 0 && free < mTrain->mCanPull)
         return offerWaggons(place, good, amount, free);
     mSchedule.push_back(stopAt(place, good, amount));
-    if (mCurrentStep == WAGGON_CONFIRM_STEP)
+    if (mCurrentStep == TutorialStepIds::WAGGON_CONFIRM)
         TutorialTrainDetails::reportTap("mBtConfirm");
     updateScreen();
 }
@@ -224,7 +225,7 @@ void TutorialTabTrainScheduleDialog::offerWaggons(const Ref<MapObject>& place, i
     FXUI::getInstance()->addChild(
         make<TutorialBuyWaggon>(good, pull - free, free, pull, onBought, Callback<>(), mTrainID));
     TutorialTrainDetails::raiseHint();
-    if (mCurrentStep == WAGGON_CONFIRM_STEP || mCurrentStep == SECOND_WAGGON_CONFIRM_STEP)
+    if (mCurrentStep == TutorialStepIds::WAGGON_CONFIRM || mCurrentStep == TutorialStepIds::SECOND_WAGGON_CONFIRM)
         delayCall(TutorialTrainDetails::CONFIRMATION_ARROW_DELAY_MS,
                   {this, [] { TutorialTrainDetails::pointAtConfirmation(); }});
     updateScreen();
@@ -275,7 +276,7 @@ void TutorialTabTrainScheduleDialog::confirm() {
         tab->updateScreen();
     // The lesson that this confirmation answers moves on with the tap, so it is read before.
     updateCurrentStep();
-    const bool isGrainLesson = mCurrentStep == GRAIN_HINT_STEP;
+    const bool isGrainLesson = mCurrentStep == TutorialStepIds::GRAIN_HINT;
     const Ref<FXButton> ok = require<FXButton>("mBtOK");
     AbstractTutorialTabTrainSchedule::onButtonClick(*ok);
     const Ref<GameOverlayTutorial> overlay = TutorialTrainDetails::tutorialHud();

@@ -11,14 +11,6 @@ class TutorialTabTrainSchedule;
 /// details are hidden, the map opens no screens and the HUD knows it.
 class TutorialTabTrainScheduleDialog final : public AbstractTutorialTabTrainSchedule {
 public:
-    /// The lessons' steps that the editor answers.
-    static constexpr int FIRST_DELETE_STEP = 40;
-    static constexpr int LAST_LOCKED_CLEAR_STEP = 37;
-    static constexpr int GRAIN_HINT_STEP = 80;
-    static constexpr int WAGGON_CONFIRM_STEP = 158;
-    static constexpr int SECOND_WAGGON_CONFIRM_STEP = 163;
-    static constexpr int BOARDS_ONLY_STEP = 159;
-
     /// A stop where the train loads that good, or unloads it for a negative amount.
     static TutorialStop stopAt(const Ref<MapObject>& place, int good, int amount);
     /// Whether a stop of the list loads or unloads grain.

@@ -14,6 +14,7 @@
 #include "tutorial/screens/train/TutorialTabTrainSchedule.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <array>
 
@@ -114,11 +115,11 @@ void TutorialTrainDetails::init() {
     onButtonClick(*require<FXButton>(TAB_BUTTONS[state]));
 
     updateCurrentStep();
-    if (mCurrentStep == FIRST_SCHEDULE_STEP)
+    if (mCurrentStep == TutorialStepIds::FIRST_SCHEDULE)
         reportTap(SLEEPING_TRAIN_FLAG);
-    if (mCurrentStep < FIRST_SCHEDULE_STEP)
+    if (mCurrentStep < TutorialStepIds::FIRST_SCHEDULE)
         require("mBtSchedule")->setEnable(false);
-    if (mCurrentStep < FIRST_UPGRADES_STEP)
+    if (mCurrentStep < TutorialStepIds::FIRST_UPGRADES)
         require("mBtUpgrades")->setEnable(false);
 }
 
@@ -137,7 +138,7 @@ void TutorialTrainDetails::onButtonClick(FXButton& button) {
 }
 
 const char* TutorialTrainDetails::lessonTrain(int step) {
-    return step == FIRST_UPGRADES_STEP || step == BOARDS_ROUTE_STEP ? FIRST_TRAIN : nullptr;
+    return step == TutorialStepIds::FIRST_UPGRADES || step == TutorialStepIds::BOARDS_ROUTE ? FIRST_TRAIN : nullptr;
 }
 
 void TutorialTrainDetails::changeTrain() {

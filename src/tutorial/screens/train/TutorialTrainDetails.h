@@ -18,12 +18,6 @@ public:
     static constexpr const char* FIRST_TRAIN = "train1";
     static constexpr const char* SECOND_TRAIN = "train2";
 
-    /// Until these steps the schedule and the upgrades cannot be chosen.
-    static constexpr int FIRST_SCHEDULE_STEP = 28;
-    static constexpr int FIRST_UPGRADES_STEP = 98;
-    /// The lesson that gives the first train the boards route.
-    static constexpr int BOARDS_ROUTE_STEP = 147;
-
     /// The train that the lesson at that step asks the player to open, or null where any will do. Opening another
     /// does not move that lesson on; turning the details to the asked train does.
     static const char* lessonTrain(int step);

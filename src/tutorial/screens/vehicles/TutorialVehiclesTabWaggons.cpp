@@ -9,6 +9,7 @@
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/Utils.h"
 
 namespace {
@@ -32,7 +33,7 @@ int waggonsOf(int good) {
 } // namespace
 
 std::vector<int> TutorialVehiclesTabWaggons::depotGoods(int step) {
-    if (step > LAST_STEP_WITHOUT_GRAIN)
+    if (step > TutorialStepIds::LAST_WITHOUT_GRAIN)
         return {ResourceIDs::WOOD, ResourceIDs::CEREAL};
     return {ResourceIDs::WOOD};
 }

@@ -16,8 +16,6 @@ public:
     static constexpr int DEFAULT_COUNTER = 2;
     /// The depot's price of a waggon, of every good.
     static constexpr int WAGGON_PRICE = 5000;
-    /// After this step the grain row is offered too.
-    static constexpr int LAST_STEP_WITHOUT_GRAIN = 78;
 
     /// What an order of that many waggons costs.
     static int orderCost(int counter) { return WAGGON_PRICE * counter; }

@@ -12,6 +12,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryInvestors.h"
 #include "tutorial/screens/factory/TutorialFactoryOverview.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,12 @@ using namespace TutorialProperties;
 
 namespace {
 
-constexpr int STEP_FIRST_FREE_MAP = 13;
-
 /// A guest in the tutorial once the city's lessons are over, with the map free to tap.
 class TutorialFactoryScreen : public RunningGameTest {
 protected:
     TutorialFactoryScreen() : RunningGameTest(drive::Start::FRESH) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
-        while (machine()->currentStepNumber() < STEP_FIRST_FREE_MAP - 1)
+        while (machine()->currentStepNumber() < TutorialStepIds::FIRST_FREE_MAP - 1)
             machine()->nextStep(true);
         machine()->nextStep();
         play("until-step 13\nwait 300\n");
@@ -114,8 +113,7 @@ TEST_F(TutorialFactoryScreen, ATapOnAFactoryOpensItsScreenAndClosingTheTutorialN
 }
 
 TEST_F(TutorialFactoryScreen, TheSawmillsLessonsOpenItByATapAndEndWithItsCloseButton) {
-    constexpr int STEP_TAP_SAWMILL = 140;
-    while (machine()->currentStepNumber() < STEP_TAP_SAWMILL - 1)
+    while (machine()->currentStepNumber() < TutorialStepIds::TAP_SAWMILL - 1)
         machine()->nextStep(true);
     machine()->nextStep();
     play("until-step 140\nwait 500\ntap-map factory 4\nuntil TutorialFactoryDetails\nuntil-step 141\n"

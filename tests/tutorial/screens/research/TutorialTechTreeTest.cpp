@@ -10,6 +10,7 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int STEP_RESEARCH_REVEALED = 88;
 constexpr int FIRST_UPGRADE = 210101;
 
 /// A guest in the tutorial at the lesson that lets the research button go, in either orientation.
@@ -25,7 +25,7 @@ class TutorialResearch : public RunningGameTest, public testing::WithParamInterf
 protected:
     TutorialResearch() : RunningGameTest(drive::Start::FRESH, GetParam()) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
-        while (machine()->currentStepNumber() < STEP_RESEARCH_REVEALED - 1)
+        while (machine()->currentStepNumber() < TutorialStepIds::RESEARCH_REVEALED - 1)
             machine()->nextStep(true);
         machine()->nextStep();
         play("until-step 88\ntap mBtTutorialBubble\nuntil-step 89\n");
@@ -91,7 +91,7 @@ TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
                                      [&](const Rect& area) { return area.width * area.height > 0.8 * screen; });
     };
     EXPECT_EQ(screenWideCovers(), 1);
-    while (machine()->currentStepNumber() < TutorialTechTree::FIRST_CLOSEABLE_STEP)
+    while (machine()->currentStepNumber() < TutorialStepIds::BACK_FROM_RESEARCH)
         machine()->nextStep(true);
     // The lesson that lets the tree go takes the player back to the map.
     play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step 95\n");
