@@ -138,6 +138,18 @@ std::vector<std::int16_t> SoundMixer::takeCapture() {
     return mDevice ? mDevice->takeCapture() : std::vector<std::int16_t>();
 }
 
+void SoundMixer::holdVoices(bool hold) {
+    if (!mDevice || !mDevice->isOpen())
+        return;
+    if (hold) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void SoundMixer::dispose() {
     for (int voice = 0; voice <= STREAM_VOICE; ++voice)
         releaseVoice(voice);

@@ -24,6 +24,9 @@ public:
     void startCapture();
     /// What was recorded since the last call: left and right samples in turn.
     std::vector<std::int16_t> takeCapture();
+    /// Holds the voices that play where they are, or lets them go on, for a test that must find a short sound still
+    /// playing after slow work: the device plays in real time. A held voice counts as playing.
+    void holdVoices(bool hold);
 
     void dispose() override;
 

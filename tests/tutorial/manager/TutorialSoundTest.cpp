@@ -42,11 +42,13 @@ TEST_F(TutorialSound, EveryTagIsAtFullAndTheAmbienceRunsUntilTheClose) {
     driver.runFrame();
     EXPECT_EQ(playing(), ambience + 1);
 
-    // The notice's sound plays on; the ambience stops.
+    // The notice's sound plays on; the ambience stops. The close may take longer than the short notice plays.
     const int beforeClosing = playing();
+    SoundMixer::instance()->holdVoices(true);
     tutorial()->closeTutorial();
     driver.runFrame();
     EXPECT_EQ(playing(), beforeClosing - 1);
+    SoundMixer::instance()->holdVoices(false);
 }
 
 TEST_F(TutorialSound, TheCityAnnouncesItselfAsItsScreenOpens) {
