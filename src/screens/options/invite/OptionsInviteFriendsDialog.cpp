@@ -81,9 +81,9 @@ void OptionsInviteFriendsDialog::onSent() {
     hideSpinner();
     if (const Ref<SMSWidget> notifications = core()->smsWidget())
         notifications->addSMS(SMSData::NOTIFICATION_FRIEND_INVITATION_SENT);
-    // The form is ready for the next friend; the sender's own name stays.
+    // The form is ready for the next friend, with its prompts; the sender's own name stays.
     for (const std::string_view name : {"mInpFriendName", "mInpFriendMail", "mInpYoutText"})
-        require<FXDefaultTextInput>(name)->setText("");
+        require<FXDefaultTextInput>(name)->clear();
     for (const std::string_view name : ERROR_TEXTS)
         require(name)->setText("");
     // The page under the form lists the new invitation.

@@ -34,6 +34,14 @@ void FXDefaultTextInput::setText(std::string_view text) {
     onChange();
 }
 
+void FXDefaultTextInput::clear() {
+    setText("");
+    mShowsPrompt = true;
+    mStdText = prompt();
+    invalidate();
+    refreshLabel();
+}
+
 void FXDefaultTextInput::enableMultiLine(bool enable) {
     TextInputField::Style style = mNativeTextfield->style();
     style.multiline = enable;

@@ -18,6 +18,8 @@ public:
     void setText(std::string_view text) override;
     /// Like `text`, but empty while the prompt shows.
     std::string enteredText() const { return mShowsPrompt ? std::string() : text(); }
+    /// Empties the field and shows its prompt again, as when it was made.
+    void clear();
     void enableMultiLine(bool enable) override;
     void enableWordWrap(bool enable) override;
     void setSelection(int beginIndex, int endIndex) override;

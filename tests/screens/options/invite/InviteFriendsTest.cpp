@@ -5,6 +5,7 @@
 #include "screens/options/Options.h"
 #include "screens/overlay/HudFixture.h"
 #include "screens/overlay/SMSWidget.h"
+#include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXListBox.h"
 
 namespace {
@@ -131,8 +132,15 @@ TEST_P(InviteFriendsTest, EachLobbyAnswerIsShownWhereItBelongsAndASentInvitation
         isAnnounced = drive::shownText(*core()->smsWidget()).find("sent") != std::string::npos;
     }
     EXPECT_TRUE(isAnnounced) << "a sent invitation is announced";
-    for (const char* entry : {"mInpFriendName", "mInpFriendMail", "mInpYoutText"})
-        EXPECT_EQ(textOf(entry), "") << entry << " is emptied for the next friend";
+    const std::pair<const char*, const char*> prompts[] = {{"mInpFriendName", "Your friend's name"},
+                                                           {"mInpFriendMail", "Your friend's e-mail address"},
+                                                           {"mInpYoutText", "A few words to your friend (optional)"}};
+    for (const auto& [entry, prompt] : prompts) {
+        const auto input = drive::findShown(entry).as<FXDefaultTextInput>();
+        ASSERT_TRUE(input) << entry;
+        EXPECT_EQ(input->enteredText(), "") << entry << " is emptied for the next friend";
+        EXPECT_EQ(textOf(entry), prompt) << entry << " shows its prompt again";
+    }
     EXPECT_EQ(textOf("mInpYourName"), "Vera") << "the sender's own name stays";
     EXPECT_EQ(textOf("mTextErrorFriendName"), "");
 }
