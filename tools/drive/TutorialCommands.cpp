@@ -18,6 +18,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,17 @@ int currentTutorialStep() {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
     return machine ? machine->currentStepNumber() : -1;
+}
+
+/// A step's id, or its name in `TutorialStepIds`.
+int stepArgument(Arguments& arguments) {
+    const std::string word = arguments.word();
+    for (const TutorialStepIds::NamedStep& named : TutorialStepIds::NAMED)
+        if (named.name == word)
+            return named.id;
+    if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z')
+        throw std::runtime_error(fmt::format("no tutorial step is named {}", word));
+    return Arguments(word).integer();
 }
 
 /// The drawn station that is open: the tutorial's, or else the game's. Null when neither is.
@@ -243,7 +255,7 @@ void addTutorialCommands(CommandTable& commands) {
     commands["follow-arrow"] = followArrowCommand;
     commands["drag-arrow"] = dragArrowCommand;
     commands["until-step"] = [](Driver& driver, Arguments& arguments) {
-        const int step = arguments.integer();
+        const int step = stepArgument(arguments);
         if (!driver.waitUntil([step] { return currentTutorialStep() == step; }, STEP_WAIT_LIMIT_MS))
             throw std::runtime_error(
                 fmt::format("the tutorial did not reach step {}; it stands at {}", step, currentTutorialStep()));
