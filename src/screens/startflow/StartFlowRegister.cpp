@@ -15,6 +15,7 @@
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -141,11 +142,15 @@ void StartFlowRegister::onTextInputChange(FXTextInput& input) {
 /// Only what the player has already filled in is wrong yet: a form that opens or is half filled in names no error
 /// of a field still to come.
 std::vector<std::string> StartFlowRegister::shownErrors(const std::vector<std::string>& errors) const {
+    // Once every box to type in is filled in, the form is at its end and names all that still keeps it from
+    // registering, such as terms that are not accepted yet.
+    const bool isAtItsEnd = std::ranges::all_of(std::array{"mInpMail", "mInpPassword", "mInpPasswordAgain"},
+                                                [this](const char* input) { return mEdited.contains(input); });
     std::vector<std::string> shown;
     for (const std::string& error : errors) {
         const auto field =
             std::ranges::find(FIELD_OF_ERROR, error, &std::pair<std::string_view, std::string_view>::first);
-        if (field == std::end(FIELD_OF_ERROR) || mEdited.contains(field->second))
+        if (isAtItsEnd || field == std::end(FIELD_OF_ERROR) || mEdited.contains(field->second))
             shown.push_back(translate(error));
     }
     return shown;

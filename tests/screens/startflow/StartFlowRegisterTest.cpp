@@ -86,6 +86,14 @@ TEST_P(StartFlowRegisterTest, AnErrorShowsOnlyOnceItsFieldIsFilledIn) {
     EXPECT_FALSE(drive::findShown("StartFlowRegister.mBtRegister")->enabled());
 }
 
+TEST_P(StartFlowRegisterTest, AFormFilledInToItsEndSaysThatTheTermsAreStillToBeAccepted) {
+    play("tap mInpMail\n type ada@example.org\n tap mInpPassword\n type fourteen\n tap mInpPasswordAgain\n"
+         " type fourteen\n wait 300");
+    const Ref<FXElement> text = drive::findShown("mTextErrors");
+    ASSERT_TRUE(text) << "the grey Register says why";
+    EXPECT_EQ(drive::shownText(*text), "Please accept the terms of use.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, StartFlowRegisterTest, testing::Bool());
 
 } // namespace
