@@ -15,6 +15,7 @@
 #include "tutorial/screens/TutorialDialogs.h"
 #include "tutorial/screens/dialogs/TutorialCampaigns.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -89,20 +90,20 @@ TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
 }
 
 TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {
-    skipTo(153);
+    skipTo(TutorialStepIds::CLEAR_BOARDS_ROUTE);
     click("mBtClear");
     EXPECT_EQ(step(), 156);
     EXPECT_EQ(trackingRecord()["id"].toString(), "156");
 }
 
 TEST_F(TutorialRun, ClearingOnTheWayMovesOnOnce) {
-    skipTo(155);
+    skipTo(TutorialStepIds::CLEAR_AGAIN);
     click("mBtClear");
     EXPECT_EQ(step(), 156);
 }
 
 TEST_F(TutorialRun, TheCompetitionAt183CountsAgainstTheStepItReaches) {
-    skipTo(183);
+    skipTo(TutorialStepIds::COMPETITION_OVER);
     click("mBtContainerCompetition");
     EXPECT_EQ(step(), 186);
     EXPECT_EQ(trackingRecord()["id"].toString(), "186");
@@ -121,16 +122,16 @@ TEST_F(TutorialRun, TheLandscapeBarNamesTheChapterWhereTheGameNamesThePlayer) {
     const auto shown = [](const char* line) { return hud()->require("mStatusBar")->require(line)->text(); };
     EXPECT_EQ(shown("mTextPlayerName"), "Chapter 1");
     EXPECT_EQ(shown("mTextServer"), "Your first railway");
-    skipTo(88);
+    skipTo(TutorialStepIds::RESEARCH_REVEALED);
     EXPECT_EQ(shown("mTextPlayerName"), "Chapter 2");
     EXPECT_EQ(shown("mTextServer"), "A growing network");
 }
 
 TEST_F(TutorialRun, PastTheLastStepThePlayerStays) {
-    skipTo(190);
+    skipTo(TutorialStepIds::LAST);
     click("mBtOK");
     machine()->nextStep();
-    EXPECT_EQ(step(), 190);
+    EXPECT_EQ(step(), TutorialStepIds::LAST);
 }
 
 TEST_F(TutorialRun, OnlyTheCurrentArrowsTargetTakesTheArrowAlong) {
@@ -189,7 +190,7 @@ TEST_F(TutorialRun, EveryActionStepHasAnArrowTargetAndAnInstruction) {
 TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhatThePlayerTaps) {
     skipTo(12);
     machine()->nextStep();
-    ASSERT_EQ(step(), 13);
+    ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
     const Ref<TutorialHint> hint = hud()->tutorialHint();
     const Ref<FXElement> bubble = hint->require("mGroupStandard.mBtTutorialBubble");
@@ -234,7 +235,7 @@ TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhat
     // Tapped away, they stay away for the step.
     play("tap mBtTutorialBubble\nwait 300\n");
     EXPECT_FALSE(bubble->getAbsoluteVisibility());
-    EXPECT_EQ(step(), 13);
+    EXPECT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
 }
 
 TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {
@@ -255,7 +256,7 @@ TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {
 TEST_F(TutorialRun, AStepPointsAtAControlThatShowsOnlyAfterItBegan) {
     skipTo(12);
     machine()->nextStep();
-    ASSERT_EQ(step(), 13);
+    ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
     // A control that a screen brings along later.
     const Ref<FXButton> later = make<FXButton>(nullptr, "mBtTrainList");
@@ -280,7 +281,7 @@ TEST_F(TutorialRun, TheArrowGoesOnceThePlayerLeavesTheTutorial) {
 TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     skipTo(12);
     machine()->nextStep();
-    ASSERT_EQ(step(), 13);
+    ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
     const Ref<FXElement> arrow = hud()->highlightArrow();
     ASSERT_TRUE(arrow);
@@ -302,7 +303,7 @@ protected:
 TEST_F(TutorialRunUpright, TheConductorStandsAboveAnArrowAtHisFeet) {
     skipTo(12);
     machine()->nextStep();
-    ASSERT_EQ(step(), 13);
+    ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(500);
     const std::vector<Rect> arrow = hud()->arrowCover();
     ASSERT_FALSE(arrow.empty());
@@ -322,7 +323,7 @@ TEST_F(TutorialRun, TheBackKeyOnATextDialogCountsAsItsButtonAndLeavesItOpen) {
     skipTo(189);
     hud()->addScreen(make<TutorialSteps>("IDS_TUTORIAL_289b"));
     play("until TutorialSteps\nback\n");
-    EXPECT_EQ(step(), 190);
+    EXPECT_EQ(step(), TutorialStepIds::LAST);
 }
 
 TEST_F(TutorialRun, TheChapterDialogStaysForAPlayerWhoGoesOn) {

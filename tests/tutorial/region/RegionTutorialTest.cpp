@@ -168,11 +168,11 @@ TEST_F(RegionTutorialTest, BoughtTrackBuildsInFifteenSecondsAndJoinsTheBoards) {
 }
 
 TEST_F(RegionTutorialTest, TapsOnPlacesReachTheLessonsOnlyFromTheFourthStep) {
-    step = 3;
+    step = TutorialStepIds::FIRST_MAP_TAP - 1;
     tap(onStage(city()));
     waitMs(500);
     EXPECT_TRUE(tapped.empty());
-    step = 4;
+    step = TutorialStepIds::FIRST_MAP_TAP;
     tap(onStage(city()));
     EXPECT_EQ(tapped, std::vector<std::string>{places::MAPOBJECT_CITY});
 
@@ -183,7 +183,7 @@ TEST_F(RegionTutorialTest, TapsOnPlacesReachTheLessonsOnlyFromTheFourthStep) {
 }
 
 TEST_F(RegionTutorialTest, ATapOnAPlaceStopsTheMapGliding) {
-    step = 4;
+    step = TutorialStepIds::FIRST_MAP_TAP;
     drag({700, 300}, {600, 300}, 4);
     const Point gliding = map->getPos();
     tap(onStage(city()));

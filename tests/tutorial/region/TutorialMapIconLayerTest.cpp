@@ -20,6 +20,7 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 #include "utils/timer/CountDown.h"
 
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementM
 
     reach(183);
     driver.skip(icons()->tenderingCountdown()->getRemainingSeconds() - 4);
-    EXPECT_EQ(step(), 183);
+    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER);
     driver.wait(1100);
     EXPECT_EQ(step(), 184);
 

@@ -333,7 +333,7 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
     openEditor();
     play("expect mBtClear disabled\n");
     // The lessons close the editor on their way; it is opened again where they teach clearing.
-    skipTo(153);
+    skipTo(TutorialStepIds::CLEAR_BOARDS_ROUTE);
     if (!details())
         open();
     if (!editor())

@@ -22,6 +22,7 @@
 #include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 #include "tutorial/screens/vehicles/TutorialVehiclesTabWaggons.h"
 #include "tutorial/steps/TutorialStep.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST_F(TutorialVehiclesRun, TheWaggonOfferConfirmsOnceWhatItShowsAndAShortPurseO
 } // namespace
 
 TEST_F(TutorialVehiclesRunInPortrait, TheArrowWaitsUnseenWhileAScreenHidesTheTabBarItPointsInto) {
-    skipTo(13);
+    skipTo(TutorialStepIds::FIRST_FREE_MAP);
     play("wait 500\n");
     const Ref<GameOverlayTutorial> hud = tutorial()->gameOverlay();
     const Ref<FXElement> arrow = hud->highlightArrow();
