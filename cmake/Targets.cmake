@@ -47,7 +47,36 @@ function(use_precompiled target name)
     add_dependencies(${target} ${name}-ready)
 endfunction()
 
-# A static library of everything below FOLDERS. OPTIMISED code is fast in every preset.
+# Compiles each header below the given folders alone, as its own file, with what TARGET's files are compiled with, so
+# that a header which builds only on what its includers happened to include before it fails here rather than in some
+# later batch. EXCEPT leaves folders out; the objects are tiny and cached, so this costs little past the first build.
+function(check_headers target)
+    cmake_parse_arguments(PARSE_ARGV 1 check "" "PRECOMPILED" "FOLDERS;EXCEPT;USES")
+    list(TRANSFORM check_FOLDERS APPEND "/*.h" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${patterns})
+    foreach(folder IN LISTS check_EXCEPT)
+        list(FILTER headers EXCLUDE REGEX "/${folder}/")
+    endforeach()
+    if(NOT headers)
+        return()
+    endif()
+    foreach(header IN LISTS headers)
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+        set(file ${CMAKE_CURRENT_BINARY_DIR}/headers/${name}.cpp)
+        cmake_path(GET file PARENT_PATH folder)
+        file(RELATIVE_PATH include ${folder} ${header})
+        file(CONFIGURE OUTPUT ${file} CONTENT "#include \"${include}\"\n" @ONLY)
+        list(APPEND files ${file})
+    endforeach()
+    add_library(${target}-headers OBJECT ${files})
+    target_link_libraries(${target}-headers PRIVATE ${target} ${check_USES})
+    if(check_PRECOMPILED)
+        use_precompiled(${target}-headers ${check_PRECOMPILED})
+    endif()
+endfunction()
+
+# A static library of everything below FOLDERS. OPTIMISED code is fast in every preset. Where the tests are built, the
+# layer's headers are checked one by one as well (check_headers).
 function(add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 layer "OPTIMISED" "PRECOMPILED" "FOLDERS;EXCEPT;USES;WRAPS")
     find_sources(sources ${layer_FOLDERS})
@@ -61,6 +90,10 @@ function(add_layer name)
     endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_WRAPS})
+    if(ZARVENTHAL_TESTS)
+        check_headers(${name} FOLDERS ${layer_FOLDERS} EXCEPT ${layer_EXCEPT} USES ${layer_WRAPS}
+            PRECOMPILED ${layer_PRECOMPILED})
+    endif()
     if(ZARVENTHAL_UNITY)
         batch_by_folder(${name})
     endif()

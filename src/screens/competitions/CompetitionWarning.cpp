@@ -1,6 +1,7 @@
 #include "screens/competitions/CompetitionWarning.h"
 
 #include "base/Clock.h"
+#include "manager/competition/TenderingDataCity.h"
 #include "manager/competition/TenderingManager.h"
 #include "manager/core/Core.h"
 #include "manager/options/OptionTypes.h"

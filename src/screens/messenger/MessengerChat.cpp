@@ -26,6 +26,7 @@
 #include "system/UI/fxUI/FXDefaultTextInput.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
+#include "system/lang/Locale.h"
 #include "utils/Utils.h"
 
 using namespace MessageProperties;

@@ -4,6 +4,7 @@
 
 class AbstractTab;
 class TabGroup;
+struct GameModel;
 
 /// Where the world stands in its six eras, the cities' race towards the endgame, and what an era brings.
 class Scenario final : public Screen {

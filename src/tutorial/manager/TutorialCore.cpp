@@ -1,6 +1,7 @@
 #include "tutorial/manager/TutorialCore.h"
 
 #include "manager/interfaces/IStartFlowCtrl.h"
+#include "manager/properties/IPropertyManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/display/Layer2D.h"
 #include "platform/gpu/GpuContext.h"

@@ -4,6 +4,7 @@
 #include "mobile/AccelerationManager.h"
 #include "mobile/MotionManager.h"
 #include "region/effects/HardwareWater.h"
+#include "region/objects/MapObject.h"
 #include "region/tracks/Pathfinder.h"
 #include "region/trains/Train3DCtrl.h"
 #include "region/trains/TrainModel.h"

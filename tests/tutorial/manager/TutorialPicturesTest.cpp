@@ -1,3 +1,4 @@
+#include "manager/properties/IPropertyManager.h"
 #include "platform/gpu/GpuContext.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/TextureCache.h"

@@ -1,6 +1,7 @@
 #include "tutorial/screens/TutorialNotices.h"
 
 #include "manager/interfaces/SMSData.h"
+#include "region/objects/MapObject.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"

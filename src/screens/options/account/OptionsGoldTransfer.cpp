@@ -1,6 +1,7 @@
 #include "screens/options/account/OptionsGoldTransfer.h"
 
 #include "base/Clock.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "enums/vestrel/PaymentAccountTypes.h"
 #include "manager/core/Core.h"

@@ -1,5 +1,6 @@
 #include "tutorial/screens/train/TutorialTabTrainSchedule.h"
 
+#include "screens/train/schedule/TrainScheduleListContainer.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"

@@ -3,6 +3,7 @@
 #include "enums/vestrel/ObjectTypes.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/interfaces/SMSData.h"
+#include "manager/properties/IPropertyManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "region/objects/StaticObject.h"
 #include "screens/overlay/SMSWidget.h"

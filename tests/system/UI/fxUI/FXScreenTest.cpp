@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "base/Xml.h"
+#include "platform/display/Texture.h"
 #include "platform/loop/EventLoop.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/ElementFactory.h"

@@ -1,3 +1,4 @@
+#include "platform/display/DisplayContainer.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXButton.h"
