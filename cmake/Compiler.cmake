@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-add_compile_options(-Wall -Wextra -Werror -Woverloaded-virtual -ffp-contract=off
+add_compile_options(-Wall -Wextra -Werror -Woverloaded-virtual -Wsuggest-override -Wnon-virtual-dtor -ffp-contract=off
     # Designated initialisers leave members out on purpose.
     -Wno-missing-field-initializers
     # GCC 12 raises these inside the standard library when it optimises.

@@ -1,4 +1,4 @@
-# Every library is a Debian package named in packages.txt.
+# Every library is a Debian package named in packages.txt; the tests' are in packages-developer.txt.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

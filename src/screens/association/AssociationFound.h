@@ -22,7 +22,7 @@ public:
     /// The form's crest, in picture numbering.
     const EmblemData& crest() const { return mCrest; }
     /// Closes without calling back.
-    void onClose();
+    void onClose() override;
 
     void onButtonClick(FXButton& button) override;
     void onTextInputChange(FXTextInput& input) override;

@@ -13,7 +13,7 @@ public:
 
 private:
     void onLoadComplete() override;
-    void close();
+    void close() override;
 
     std::string mMode;
 };
