@@ -16,8 +16,9 @@ constexpr int MAX_ASSOCIATION_DESCRIPTION = 1000;
 constexpr int MAX_CREST_VALUE = 0xFFFFFF;
 /// The association's own refusal of a member beyond its headquarters' room, which the client words.
 constexpr int ASSOCIATION_FULL = 4;
-/// How long a rival who leads an association takes to accept an application.
+/// How long each of an association's rivals waits to donate after a donation, one after the other.
 constexpr Time RIVAL_DONATION_DELAY = 30 * SECOND;
+/// How long a rival who leads an association takes to accept an application.
 constexpr Time RIVAL_ANSWER_DELAY = 20 * SECOND;
 /// How long after a player founds an association a rival without one applies to it.
 constexpr Time RIVAL_APPLICATION_DELAY = 45 * SECOND;

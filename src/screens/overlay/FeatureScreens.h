@@ -28,7 +28,7 @@ Ref<FXScreen> rankings(int tab = 1, int category = -1, const std::string& presel
 Ref<FXScreen> associationRankings(const std::string& associationID);
 Ref<FXScreen> licences(int tab = 0);
 Ref<FXScreen> achievements();
-/// `tab` is an `Association` state; the pages that the game does not have yet open on the members.
+/// `tab` is an `Association` state; one without a page opens on the members.
 Ref<FXScreen> association(int tab);
 Ref<FXScreen> associationMembers(const std::string& associationID);
 /// The search for an association, for a player without one.

@@ -3,7 +3,7 @@
 #include "system/UI/fxUI/FXElement.h"
 
 /// Shows a value between "min" and "max" by revealing or stretching the descendant "mBar", and as a percentage in the
-/// descendant "mLabel". Until a value is set it shows a random one.
+/// descendant "mLabel". Until a value is set it is empty.
 class FXProgressBar : public FXElement {
 public:
     static constexpr std::string_view TYPE = "progressbar";
