@@ -15,6 +15,8 @@
     STEP(CITY_CLOSEABLE, 11)                                                                                           \
     /* The first step on which the player may move about the map. */                                                   \
     STEP(FIRST_FREE_MAP, 13)                                                                                           \
+    /* The depot's order of its first waggons. */                                                                      \
+    STEP(DEPOT, 21)                                                                                                    \
     /* The train details' schedule page opens from here on. */                                                         \
     STEP(FIRST_SCHEDULE, 28)                                                                                           \
     /* The schedule is explained from here to SCHEDULE_EXPLAINED_END: its selectors dim, and its "mBtClear" stays      \
@@ -38,6 +40,8 @@
     STEP(LAST_WITHOUT_GRAIN, 78)                                                                                       \
     /* After the schedule's OK the bubble says whether it holds grain. */                                              \
     STEP(GRAIN_HINT, 80)                                                                                               \
+    /* The city's level-up challenge. */                                                                               \
+    STEP(LEVEL_UP_CHALLENGE, 83)                                                                                       \
     /* The research button is revealed. */                                                                             \
     STEP(RESEARCH_REVEALED, 88)                                                                                        \
     /* The research tree can be closed from here on, and entering it returns the HUD to the map. */                    \
@@ -73,6 +77,8 @@
     STEP(COMPETITION_OVER, 183)                                                                                        \
     /* The competition's clock changes colour from here on. */                                                         \
     STEP(COMPETITION_STARTED, 185)                                                                                     \
+    /* The coal challenge. */                                                                                          \
+    STEP(COAL_CHALLENGE, 186)                                                                                          \
     /* The last step: a close here counts as finished. */                                                              \
     STEP(LAST, 190)
 // NOLINTEND(cppcoreguidelines-macro-usage)

@@ -11,14 +11,11 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/TutorialDialogs.h"
+#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int LEVEL_UP_STEP = 83;
-constexpr int COMPETITION_OVER_STEP = 183;
-constexpr int COAL_STEP = 186;
 
 /// A guest in the tutorial, moved on to a challenge's step as the lessons would reach it.
 class TutorialChallengeRun : public RunningGameTest {
@@ -59,23 +56,23 @@ protected:
 };
 
 TEST_F(TutorialChallengeRun, ALevelUpWithinTheTimeResolvesTheChallengeAndTheTimeOutLaterDoesNothing) {
-    reach(LEVEL_UP_STEP);
+    reach(TutorialStepIds::LEVEL_UP_CHALLENGE);
     play("skip 178\n");
     city()->levelUp();
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
     play("skip 5\n");
     EXPECT_FALSE(failDialog());
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
 }
 
 TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesItsAnswersWithoutEffect) {
-    reach(LEVEL_UP_STEP);
+    reach(TutorialStepIds::LEVEL_UP_CHALLENGE);
     play("skip 181\n");
     ASSERT_TRUE(failDialog());
     // A lost race is not praised.
     EXPECT_EQ(failDialog()->require("mTextTitle")->text(), "Time's up");
     answer("mBtSteps");
-    EXPECT_EQ(step(), LEVEL_UP_STEP);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE);
     play("skip 120\n");
     EXPECT_FALSE(failDialog());
     play("skip 61\n");
@@ -83,23 +80,23 @@ TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesIt
 
     // The town grows while the dialog is open: the step is won, and the late skip jumps nothing.
     city()->levelUp();
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
     answer("mBtOK");
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
 }
 
 TEST_F(TutorialChallengeRun, ASkipShowsTheStepAfterTheWinAndALaterLevelUpMovesNothing) {
-    reach(LEVEL_UP_STEP);
+    reach(TutorialStepIds::LEVEL_UP_CHALLENGE);
     play("skip 181\n");
     answer("mBtOK");
     // The skip's own tap is not taken by the result step that it shows, which waits for an "mBtOK" as well.
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 2);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 2);
     city()->levelUp();
-    EXPECT_EQ(step(), LEVEL_UP_STEP + 2);
+    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 2);
 }
 
 TEST_F(TutorialChallengeRun, ATimeOutAfterTheLessonsMovedOnOpensNoDialog) {
-    reach(LEVEL_UP_STEP);
+    reach(TutorialStepIds::LEVEL_UP_CHALLENGE);
     machine()->nextStep(true);
     play("skip 181\n");
     EXPECT_FALSE(failDialog());
@@ -107,7 +104,7 @@ TEST_F(TutorialChallengeRun, ATimeOutAfterTheLessonsMovedOnOpensNoDialog) {
 
 TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevelUpAndWithoutATimeLimit) {
     city()->deliverRes(ResourceIDs::COAL, 40);
-    reach(COAL_STEP);
+    reach(TutorialStepIds::COAL_CHALLENGE);
     const Ref<TutorialChallenges> challenges = machine()->challenges();
     city()->deliverRes(ResourceIDs::WOOD, 30);
     city()->deliverRes(ResourceIDs::COAL, 4);
@@ -117,23 +114,23 @@ TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevel
     play("skip 200\n");
     city()->deliverRes(ResourceIDs::COAL, 5);
     EXPECT_EQ(challenges->coalProgress(), 9);
-    EXPECT_EQ(step(), COAL_STEP);
+    EXPECT_EQ(step(), TutorialStepIds::COAL_CHALLENGE);
     ASSERT_TRUE(layer()->competitionContainer());
     city()->deliverRes(ResourceIDs::COAL, 1);
-    EXPECT_EQ(step(), COAL_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::COAL_CHALLENGE + 1);
     EXPECT_FALSE(layer()->competitionContainer());
 }
 
 TEST_F(TutorialChallengeRun, TheAnnouncementEndsItsStepAtItsLastSecondsOnlyWhenThatStepIsCurrent) {
-    reach(COMPETITION_OVER_STEP - 1);
+    reach(TutorialStepIds::COMPETITION_OVER - 1);
     ASSERT_TRUE(layer()->competitionContainer());
     // The announcement runs out while the player is a step earlier: nothing moves.
     play("skip 57\n");
-    EXPECT_EQ(step(), COMPETITION_OVER_STEP - 1);
+    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER - 1);
     machine()->nextStep();
-    EXPECT_EQ(step(), COMPETITION_OVER_STEP);
+    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER);
     play("wait 1100\n");
-    EXPECT_EQ(step(), COMPETITION_OVER_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER + 1);
 }
 
 } // namespace

@@ -29,8 +29,6 @@
 namespace {
 
 /// The step whose buy button fills the depot.
-constexpr int DEPOT_STEP = 21;
-constexpr int FIRST_GRAIN_STEP = 79;
 
 /// A guest in the tutorial's first chapter.
 class TutorialVehiclesRun : public RunningGameTest {
@@ -126,8 +124,9 @@ TEST_F(TutorialVehiclesRun, ARowShowsTheSleepingSignWithoutAScheduleAndTheGoodsO
 }
 
 TEST_F(TutorialVehiclesRun, TheDepotOffersGrainFromItsStepAndNamesEachRowByItsGood) {
-    EXPECT_EQ(TutorialVehiclesTabWaggons::depotGoods(FIRST_GRAIN_STEP - 1), (std::vector<int>{ResourceIDs::WOOD}));
-    skipTo(FIRST_GRAIN_STEP);
+    EXPECT_EQ(TutorialVehiclesTabWaggons::depotGoods(TutorialStepIds::LAST_WITHOUT_GRAIN),
+              (std::vector<int>{ResourceIDs::WOOD}));
+    skipTo(TutorialStepIds::LAST_WITHOUT_GRAIN + 1);
     openVehicles(TutorialVehicles::STATE_WAGGONS);
     const Ref<FXListBox> rows = list("mLbWaggons");
     ASSERT_EQ(rows->getNumRows(), 2);
@@ -136,18 +135,18 @@ TEST_F(TutorialVehiclesRun, TheDepotOffersGrainFromItsStepAndNamesEachRowByItsGo
 }
 
 TEST_F(TutorialVehiclesRun, TheStepThatTheDepotResolvesGrantsAndChargesTheOrderThatItShowed) {
-    const Value reward = machine()->steps().at(DEPOT_STEP)->reward();
+    const Value reward = machine()->steps().at(TutorialStepIds::DEPOT)->reward();
     const int counter = TutorialVehiclesTabWaggons::DEFAULT_COUNTER;
     EXPECT_EQ(reward["waggon"][ResourceIDs::WOOD].toInt(), counter);
     EXPECT_EQ(reward["money"].toInt(), -TutorialVehiclesTabWaggons::orderCost(counter));
 
-    skipTo(DEPOT_STEP);
+    skipTo(TutorialStepIds::DEPOT);
     openVehicles(TutorialVehicles::STATE_WAGGONS);
     const Ref<FXElement> row = list("mLbWaggons")->getRows()[0];
     EXPECT_EQ(row->require("mTextCosts")->text(), "$10,000");
     const int money = account()->money();
     click(shown<FXScreen>("TutorialVehiclesTabWaggons"), row->require("mBtOK"));
-    EXPECT_EQ(step(), DEPOT_STEP + 1);
+    EXPECT_EQ(step(), TutorialStepIds::DEPOT + 1);
     EXPECT_EQ(account()->money(), money - 10000);
     EXPECT_EQ(account()->waggons()[ResourceIDs::WOOD], counter);
     EXPECT_EQ(row->require("mAmount")->text(), "2");
