@@ -66,10 +66,10 @@ std::vector<std::pair<std::string, std::set<std::string>>> Steering::answeredEac
     return mTampering.answeredEach;
 }
 
-void Steering::fault(Fault fault, int count) {
+void Steering::fault(Fault fault, int count, const std::string& function) {
     const std::scoped_lock lock(mMutex);
     mDelayedReplies = 0;
-    mTampering.faults.insert(mTampering.faults.end(), std::max(count, 0), fault);
+    mTampering.faults.insert(mTampering.faults.end(), std::max(count, 0), PendingFault{fault, function});
 }
 
 std::vector<Steering::SeenCall> Steering::calls() const {
@@ -90,7 +90,7 @@ void Steering::record(const std::string& name, const Value& parameters) {
 }
 
 HttpReply Steering::reply(const std::string& name, const Replies& replies) {
-    const std::optional<Fault> fault = replies.takesFaults ? takeFault() : std::nullopt;
+    const std::optional<Fault> fault = replies.takesFaults ? takeFault(name) : std::nullopt;
     HttpReply reply;
     if (fault == Fault::DROP) {
         reply.cutOff = true;
@@ -121,12 +121,15 @@ void Steering::shutDown() {
     mWakeUp.notify_all();
 }
 
-std::optional<Steering::Fault> Steering::takeFault() {
+std::optional<Steering::Fault> Steering::takeFault(const std::string& name) {
     const std::scoped_lock lock(mMutex);
-    if (mTampering.faults.empty())
+    const auto pending = std::ranges::find_if(mTampering.faults, [&](const PendingFault& waiting) {
+        return waiting.function.empty() || waiting.function == name;
+    });
+    if (pending == mTampering.faults.end())
         return std::nullopt;
-    const Fault fault = mTampering.faults.front();
-    mTampering.faults.pop_front();
+    const Fault fault = pending->fault;
+    mTampering.faults.erase(pending);
     return fault;
 }
 

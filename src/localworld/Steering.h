@@ -52,6 +52,11 @@ public:
         Value body;
         std::optional<std::string> raw;
     };
+    struct PendingFault {
+        Fault fault;
+        /// The only call that the fault spoils, such as "Train.buy"; empty for whichever reply comes next.
+        std::string function;
+    };
     /// The answers and faults that wait for calls, which a test carries over to the world of its next run.
     struct Tampering {
         std::multimap<std::string, Canned> canned;
@@ -59,7 +64,7 @@ public:
         /// How many calls of each function the settings of `each` have seen.
         std::map<std::string, size_t> eachSeen;
         std::vector<std::pair<std::string, std::set<std::string>>> answeredEach;
-        std::deque<Fault> faults;
+        std::deque<PendingFault> faults;
     };
 
     explicit Steering(bool recordCalls) : mRecordCalls(recordCalls) {}
@@ -78,8 +83,9 @@ public:
     void stopAnsweringEach();
     /// The labels of the settings of `answerEach`, each with the game functions that it has answered.
     std::vector<std::pair<std::string, std::set<std::string>>> answeredEach() const;
-    /// Spoils the next lobby and game replies.
-    void fault(Fault fault, int count);
+    /// Spoils the next lobby and game replies, or only the next replies to that function, so that a call the game makes
+    /// meanwhile, such as a train asking for its record, cannot take the fault.
+    void fault(Fault fault, int count, const std::string& function = {});
 
     /// The calls so far, oldest first. Lobby calls come without their parameters, which hold secrets.
     std::vector<SeenCall> calls() const;
@@ -93,7 +99,7 @@ public:
     void shutDown();
 
 private:
-    std::optional<Fault> takeFault();
+    std::optional<Fault> takeFault(const std::string& name);
     std::optional<Canned> takeCanned(const std::string& name, bool isGameFunction);
     void hold();
 

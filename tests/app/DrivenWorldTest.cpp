@@ -73,6 +73,16 @@ TEST_F(DrivenWorldTest, AnswersComeInOrderUnlessTheyAreDelayed) {
     pass(1000);
     pass(1000);
     EXPECT_THAT(answered, ElementsAre("getPlayerInfo", "getEraInfos", "getAllFactories"));
+
+    answered.clear();
+    world->steering().fault(Fault::DELAY, 1, "Era.getEraInfos");
+    sendThree();
+    pass(0);
+    EXPECT_THAT(answered, ElementsAre("getAllFactories", "getPlayerInfo"))
+        << "a fault for one function spares the rest";
+    pass(1000);
+    pass(1000);
+    EXPECT_THAT(answered, ElementsAre("getAllFactories", "getPlayerInfo", "getEraInfos"));
 }
 
 TEST_F(DrivenWorldTest, RepliesCanBeReplacedRefusedAndDropped) {

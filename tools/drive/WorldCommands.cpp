@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -116,7 +117,16 @@ void faultCommand(Driver& driver, Arguments& arguments) {
     const auto fault = faults.find(arguments.word());
     if (fault == faults.end())
         throw std::runtime_error("the faults are drop, lose, delay, garbage and exception");
-    driver.world().steering().fault(fault->second, arguments.isEmpty() ? 1 : arguments.integer());
+    int count = 1;
+    std::string function;
+    while (!arguments.isEmpty()) {
+        const std::string word = arguments.word();
+        if (std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; }))
+            count = std::stoi(word);
+        else
+            function = word;
+    }
+    driver.world().steering().fault(fault->second, count, function);
 }
 
 void callsCommand(Driver& driver, Arguments&) {
