@@ -37,6 +37,34 @@ bool liesInScrollWindow(const FXElement& element) {
     return parent && (parent->getClipRect() || liesInScrollWindow(*parent));
 }
 
+bool isBox(const FXElement& element) {
+    const Ref<FXImage> image = Ref<FXElement>(const_cast<FXElement*>(&element)).as<FXImage>();
+    return image && image->getTexture() && image->nssRect();
+}
+
+/// The card, panel, badge or button face that a text is written on: a stretched picture that holds it or that lies
+/// under all of its box.
+Ref<FXElement> boxOf(const FXText& text) {
+    const Rect own = text.getAbsoluteBounds();
+    if (const Ref<FXElement> parent = text.parent()) {
+        Ref<FXElement> under;
+        for (const Ref<FXElement>& sibling : parent->getChildren()) {
+            if (sibling.get() == &text)
+                break;
+            if (sibling->visible() && isBox(*sibling) &&
+                sibling->getAbsoluteBounds().inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(own))
+                under = sibling;
+        }
+        if (under)
+            return under;
+    }
+    for (Ref<FXElement> ancestor = text.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (isBox(*ancestor))
+            return ancestor;
+    }
+    return nullptr;
+}
+
 bool isShown(const FXElement& element) {
     return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
 }
@@ -153,10 +181,18 @@ private:
         letters.x += text.getAbsoluteX();
         letters.y += text.getAbsoluteY();
         checkOnScreen(text, letters);
+        checkBox(text, letters);
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
         checkNotice(text, clipped(text, letters));
         checkArrow(text, clipped(text, letters));
+    }
+
+    /// Words that run over the edge of the card or badge they are written on look cut by it.
+    void checkBox(const FXText& text, const Rect& letters) {
+        const Ref<FXElement> box = boxOf(text);
+        if (box && !box->getAbsoluteBounds().inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(letters))
+            report(text, "cutoff", fmt::format("\"{}\" runs past {}", text.displayText(), describe(*box)));
     }
 
     /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable.

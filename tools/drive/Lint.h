@@ -5,7 +5,8 @@
 
 namespace drive {
 
-/// One line for each flaw of the shown interface: a text that is cut off, overlaps another or is a raw text id, a
+/// One line for each flaw of the shown interface: a text that is cut off, runs past the card or badge it is written
+/// on, overlaps another or is a raw text id, a
 /// control that is off screen or too small for a finger, a text or control that the tutorial's conductor or his
 /// small bubble stands over, and a text that the tutorial's arrow covers anywhere it bobs.
 ///
