@@ -11,7 +11,6 @@
 #include "region/objects/MapObject.h"
 #include "support/TestPaths.h"
 #include "support/system/UiTest.h"
-#include "system/UI/fxUI/TextureCache.h"
 #include "system/graphics3D/Graphics3DManager.h"
 
 #include <fmt/format.h>
@@ -144,34 +143,6 @@ TEST_F(MapViewTest, SmallPicturesCoverTheSameGround) {
         EXPECT_EQ(unpaintedPixels(), 0) << "scale " << scale;
         saveShot(fmt::format("shore-small-{}", scale));
     }
-}
-
-TEST_F(MapViewTest, PicturesMadeAheadAreTheOnesTheMapTakesAndGoWithIt) {
-    const auto settleLoads = [this] {
-        for (int frame = 0; frame < 100 && TextureCache::isServing(); ++frame)
-            runFrames(1);
-    };
-    RootObject::kill(std::exchange(controller, make<BareMapController>()));
-    settleLoads();
-    const int bare = TextureCache::getCacheSizeMB();
-
-    AbstractRegion::preparePictures({.appURL = "/", .scenarioType = "classic"}, "classic.dat");
-    settleLoads();
-    const int prepared = TextureCache::getCacheSizeMB();
-    EXPECT_GT(prepared, bare + 30); // the large props atlas alone is 4096 x 2048
-
-    openMap(true);
-    settleLoads();
-    runFrames(10);
-    EXPECT_EQ(TextureCache::getCacheSizeMB(), prepared);
-    for (const char* picture :
-         {"/region/classic/props_big.atf", "/region/shared/cities.atf", "/region/shared/factories.atf",
-          "/region/shared/clouds.atf", "/region/classic/classic_minimap.atf"})
-        EXPECT_EQ(TextureCache::getTextureRefCount(picture), 1) << picture;
-
-    RootObject::kill(std::exchange(controller, make<BareMapController>()));
-    EXPECT_EQ(TextureCache::getCacheSizeMB(), bare);
-    openMap(true);
 }
 
 TEST_F(MapViewTest, DragMovesTheMapWithThePointerAndThenGlides) {

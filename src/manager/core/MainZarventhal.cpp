@@ -16,7 +16,6 @@
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/window/Stage.h"
 #include "region/GameMapController.h"
-#include "region/Region2D.h"
 #include "region/trains/TrainModel.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -63,9 +62,6 @@ void MainZarventhal::start() {
     if (!mLoadingScreen)
         mLoadingScreen = loadingScreen().make();
     FXUI::getInstance()->addChild(mLoadingScreen);
-    // The map is made only once the account is in, which the request queue holds back for a second after the start
-    // flow's own call: its largest pictures are decoded and made meanwhile.
-    Region2D::prepareFirstPictures();
 
     const Ref<LibraryManager> libraries = LibraryManager::getInstance();
     if (libraries->getLibrary(MAP_LIBRARY)) {
