@@ -61,6 +61,9 @@ Ref<FXElement> boxOf(const FXText& text) {
     for (Ref<FXElement> ancestor = text.parent(); ancestor; ancestor = ancestor->parent()) {
         if (isBox(*ancestor))
             return ancestor;
+        // Beyond a scrolling window, words that pass the panel are scrolled away by the window, not cut by the panel.
+        if (ancestor->getClipRect())
+            return nullptr;
     }
     return nullptr;
 }
