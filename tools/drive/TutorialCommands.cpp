@@ -18,7 +18,7 @@
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/steps/TutorialStep.h"
-#include "tutorial/steps/TutorialStepIds.h"
+#include "tutorial/steps/TutorialStepsManager.h"
 
 #include <fmt/format.h>
 
@@ -34,12 +34,11 @@ int currentTutorialStep() {
     return machine ? machine->currentStepNumber() : -1;
 }
 
-/// A step's id, or its name in `TutorialStepIds`.
+/// A step named as its row in the step table is, such as `TRACK_OFFER`, or its id.
 int stepArgument(Arguments& arguments) {
     const std::string word = arguments.word();
-    for (const TutorialStepIds::NamedStep& named : TutorialStepIds::NAMED)
-        if (named.name == word)
-            return named.id;
+    if (const int id = TutorialStepsManager::stepNamed(word); id >= 0)
+        return id;
     if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z')
         throw std::runtime_error(fmt::format("no tutorial step is named {}", word));
     return Arguments(word).integer();
@@ -184,7 +183,7 @@ void followArrowCommand(Driver& driver, Arguments& arguments) {
     }
     if (word != "until")
         throw std::runtime_error("follow-arrow until STEP, or follow-arrow once");
-    const int last = arguments.integer();
+    const int last = stepArgument(arguments);
     int taps = 0;
     int standing = -1;
     while (currentTutorialStep() != last) {
@@ -257,8 +256,9 @@ void addTutorialCommands(CommandTable& commands) {
     commands["until-step"] = [](Driver& driver, Arguments& arguments) {
         const int step = stepArgument(arguments);
         if (!driver.waitUntil([step] { return currentTutorialStep() == step; }, STEP_WAIT_LIMIT_MS))
-            throw std::runtime_error(
-                fmt::format("the tutorial did not reach step {}; it stands at {}", step, currentTutorialStep()));
+            throw std::runtime_error(fmt::format("the tutorial did not reach {}; it stands at {} ({})",
+                                                 TutorialStepsManager::stepName(step), currentTutorialStep(),
+                                                 TutorialStepsManager::stepName(currentTutorialStep())));
     };
     commands["tap-building"] = [](Driver& driver, Arguments& arguments) {
         const int type = arguments.integer();

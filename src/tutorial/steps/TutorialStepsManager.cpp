@@ -19,3 +19,16 @@ Value TutorialStepsManager::getTutorialStep(int id) const {
         return steps;
     return id >= 0 && id < steps.size() ? steps[id] : Value::record();
 }
+
+int TutorialStepsManager::stepNamed(std::string_view name) {
+    const ValueList steps = tableDocument("tutorial_steps").items();
+    for (std::size_t id = 0; id < steps.size(); ++id)
+        if (steps[id]["name"].toString() == name)
+            return static_cast<int>(id);
+    return -1;
+}
+
+std::string TutorialStepsManager::stepName(int id) {
+    const ValueList steps = tableDocument("tutorial_steps").items();
+    return id >= 0 && id < std::ssize(steps) ? steps[id]["name"].toString() : std::string();
+}

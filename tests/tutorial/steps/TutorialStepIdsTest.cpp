@@ -1,4 +1,5 @@
 #include "tutorial/steps/TutorialStepIds.h"
+#include "tutorial/steps/TutorialStepsManager.h"
 
 #include "base/Json.h"
 #include "support/TestPaths.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -18,7 +20,7 @@ ValueList stepTable() {
 }
 
 // A step moved or added in the table without its name following it, or the other way round, fails here.
-TEST(TutorialStepIds, EachNamedStepIsTheRowThatCarriesItsNameAndNoOtherRowCarriesOne) {
+TEST(TutorialStepIds, EachNamedStepIsTheRowThatCarriesItsName) {
     const ValueList steps = stepTable();
     ASSERT_EQ(std::ssize(steps), TutorialStepIds::LAST + 1);
 
@@ -30,12 +32,22 @@ TEST(TutorialStepIds, EachNamedStepIsTheRowThatCarriesItsNameAndNoOtherRowCarrie
         ASSERT_LT(named.id, std::ssize(steps));
         EXPECT_EQ(steps[named.id]["name"].toString(), named.name);
     }
+}
+
+// Journeys and tests wait for any step by its row's name, so each row needs one of its own.
+TEST(TutorialStepIds, EveryRowCarriesANameOfItsOwnThatFindsIt) {
+    const ValueList steps = stepTable();
+    std::set<std::string> names;
     for (std::size_t id = 0; id < steps.size(); ++id) {
-        if (steps[id].has("name")) {
-            EXPECT_TRUE(names.contains(steps[id]["name"].toString()))
-                << "row " << id << " names a step the code does not";
-        }
+        SCOPED_TRACE(id);
+        const std::string name = steps[id]["name"].toString();
+        EXPECT_TRUE(std::regex_match(name, std::regex("[A-Z][A-Z0-9_]*"))) << name;
+        EXPECT_TRUE(names.insert(name).second) << name << " names two rows";
+        EXPECT_EQ(TutorialStepsManager::stepNamed(name), static_cast<int>(id));
+        EXPECT_EQ(TutorialStepsManager::stepName(static_cast<int>(id)), name);
     }
+    EXPECT_EQ(TutorialStepsManager::stepNamed("NO_SUCH_STEP"), -1);
+    EXPECT_EQ(TutorialStepsManager::stepName(std::ssize(steps)), "");
 }
 
 } // namespace
