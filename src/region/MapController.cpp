@@ -13,6 +13,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,9 +27,13 @@ constexpr double FAR_PLANE = 20000;
 constexpr glm::vec3 SUNLIGHT = {0.64, -0.72, 0.26};
 
 constexpr double WHEEL_STEP = 0.01;
-/// The share of its speed that a gliding map has left after a second, and the speed at which it stops.
+/// The share of its speed that a gliding map has left after a second, and the speed at which it stops, in stage pixels
+/// a second.
 constexpr double INERTIA = 0.01;
-constexpr double REST_SPEED = 0.1;
+constexpr double REST_SPEED = 6;
+/// A fling takes the finger's speed over its moves in this last stretch of the drag. A finger that has stood still for
+/// as long before it lets go leaves the map where it is.
+constexpr std::int64_t FLING_WINDOW_MS = 100;
 
 /// After the view's own frame, which has put the map where this frame shows it.
 constexpr int AFTER_THE_VIEW = -1;
@@ -102,12 +107,28 @@ void MapController::onDrawFrame() {
 void MapController::scroll() {
     const std::int64_t now = nowMs();
     const double seconds = double(now - std::exchange(mLastTime, now)) / MS_PER_SECOND;
-    if (mMoveVector.length() > REST_SPEED)
-        mView->translate(mMoveVector / -mView->scaleX());
+    if (mGlide.length() > REST_SPEED)
+        moveMap(mGlide * seconds);
     else
-        mMoveVector = {};
-    mMoveVector = mMoveVector * std::pow(INERTIA, seconds);
-    mMovedThisFrame = false;
+        mGlide = {};
+    mGlide = mGlide * std::pow(INERTIA, seconds);
+}
+
+void MapController::moveMap(Point onStage) {
+    // The view stands on whole pixels: what a small move rounds away is kept for the next one.
+    const Point wanted = mView->getPos() + onStage / -mView->scaleX() + mRoundedAway;
+    mView->translate(wanted - mView->getPos());
+    const Point left = wanted - mView->getPos();
+    mRoundedAway = {std::clamp(left.x, -1.0, 1.0), std::clamp(left.y, -1.0, 1.0)};
+}
+
+Point MapController::flingSpeed(std::int64_t now) const {
+    if (mTrail.size() < 2 || now - mTrail.back().first > FLING_WINDOW_MS)
+        return {};
+    // Time that the finger stood still before it let go counts as well, as it slows the fling.
+    const auto& [firstTime, first] = mTrail.front();
+    const std::int64_t span = std::max(now, mTrail.back().first) - firstTime;
+    return span > 0 ? (mTrail.back().second - first) * (double(MS_PER_SECOND) / double(span)) : Point{};
 }
 
 void MapController::alignCamera() {
@@ -124,25 +145,34 @@ void MapController::alignCamera() {
 
 void MapController::lockMouse(bool lock) {
     mLockMouse = lock;
-    mMoveVector = {};
+    mGlide = {};
+    mTrail.clear();
 }
 
 void MapController::onMouseDown(Event& event) {
     mLockMouse = false;
+    mGlide = {};
     mPressPoint = mLastPoint = pointerOf(event);
+    mTrail.assign(1, {nowMs(), mLastPoint});
 }
 
 void MapController::onMouseMove(Event& event) {
     if (mPinching)
         return;
     const Point pointer = pointerOf(event);
-    if (event.getParam()["buttonDown"].toBool() && !mLockMouse && allowsDrag()) {
-        // A mouse reports several times a frame, and the map must keep up with all of it.
-        mMoveVector = (mMovedThisFrame ? mMoveVector : Point{}) + pointer - mLastPoint;
-        mMovedThisFrame = true;
-    }
+    if (event.getParam()["buttonDown"].toBool() && !mLockMouse && allowsDrag())
+        follow(pointer);
     mLastPoint = pointer;
     highlight(mView->getObjectAt(pointer.x, pointer.y));
+}
+
+void MapController::follow(Point pointer) {
+    // The map keeps under the finger, however many moves a frame brings or none.
+    moveMap(pointer - mLastPoint);
+    const std::int64_t now = nowMs();
+    mTrail.emplace_back(now, pointer);
+    while (mTrail.size() > 2 && now - mTrail[1].first >= FLING_WINDOW_MS)
+        mTrail.pop_front();
 }
 
 void MapController::highlight(const Ref<MapObject>& object) {
@@ -156,8 +186,15 @@ void MapController::highlight(const Ref<MapObject>& object) {
 }
 
 void MapController::onMouseUp(Event& event) {
-    mLockMouse = false;
     const Point pointer = pointerOf(event);
+    if (!mTrail.empty() && !mLockMouse && !mPinching && allowsDrag()) {
+        if (pointer != mLastPoint)
+            follow(pointer);
+        mGlide = flingSpeed(nowMs());
+    }
+    mTrail.clear();
+    mLastPoint = pointer;
+    mLockMouse = false;
     const std::optional<Point> pressed = std::exchange(mPressPoint, std::nullopt);
     if (pressed && distance(*pressed, pointer) < mTapDistance)
         mView->click(pointer.x, pointer.y);
@@ -171,7 +208,8 @@ void MapController::onMouseWheel(Event& event) {
 
 void MapController::onZoomGesture(ZoomGestureEvent& gesture) {
     if (gesture.phase == ZoomGestureEvent::Phase::BEGIN) {
-        mMoveVector = {};
+        mGlide = {};
+        mTrail.clear();
         mPinching = true;
         mPressPoint.reset();
     }

@@ -3,6 +3,7 @@
 #include "base/Geometry.h"
 #include "system/basic/RootObject.h"
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -50,6 +51,11 @@ private:
     void setUpScene();
     void listenToInput();
     void scroll();
+    /// Moves the map by that many stage pixels.
+    void moveMap(Point onStage);
+    void follow(Point pointer);
+    /// Stage pixels a second; none once the finger has stood still.
+    Point flingSpeed(std::int64_t now) const;
     void alignCamera();
     void onMouseDown(Event& event);
     void onMouseMove(Event& event);
@@ -63,9 +69,11 @@ private:
     Ref<OrthographicLensFixWidth> mLens;
     Ref<MapObject> mLastSelection;
 
-    /// Stage pixels a frame.
-    Point mMoveVector;
-    bool mMovedThisFrame = false;
+    /// Stage pixels a second.
+    Point mGlide;
+    Point mRoundedAway;
+    /// Where the finger has been in the last stretch of a drag, and when, from the press on.
+    std::deque<std::pair<std::int64_t, Point>> mTrail;
     Point mLastPoint;
     std::optional<Point> mPressPoint;
     std::int64_t mLastTime = 0;

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr uint32_t UNPAINTED = 0xFF00FF;
@@ -156,6 +158,30 @@ TEST_F(MapViewTest, DragMovesTheMapWithThePointerAndThenGlides) {
     EXPECT_EQ(map->getPos(), rest);
     EXPECT_EQ(rest.y, 8000);
     EXPECT_EQ(map->taps, 0);
+}
+
+TEST_F(MapViewTest, TheMapKeepsUnderTheFingerWhateverTheFramesBringAndFlingsOnlyAsFastAsItMoved) {
+    // A window may bring a finger's moves in bursts, with frames between that bring none, as a real one does.
+    press({600, 400});
+    for (int step = 1; step <= 5; ++step) {
+        Stage::getInstance()->movePointer({600.0 - 20 * step, 400});
+        runFrames(3);
+    }
+    EXPECT_EQ(map->getPos().x, 14000 + 100);
+    // A finger that stands still holds the map where it is, and leaves it there when it lets go.
+    waitMs(300);
+    EXPECT_EQ(map->getPos().x, 14000 + 100);
+    release({500, 400});
+    waitMs(2000);
+    EXPECT_EQ(map->getPos().x, 14000 + 100);
+
+    // A slow drag of 200 pixels over a second glides on only a little way: a fling carries its speed divided by the
+    // rate at which it fades.
+    const double start = map->getPos().x;
+    drag({600, 400}, {400, 400}, 60);
+    EXPECT_NEAR(map->getPos().x, start + 200, 4);
+    waitMs(3000);
+    EXPECT_NEAR(map->getPos().x, start + 200 + 200 / std::log(100.0), 10);
 }
 
 TEST_F(MapViewTest, LockStopsADragUntilTheNextPress) {
