@@ -1,10 +1,13 @@
 #include "screens/overlay/HudTicker.h"
 
+#include "base/Text.h"
 #include "system/UI/fxUI/FXText.h"
 
 namespace {
 
 constexpr double TICKER_ROOM = 100'000;
+/// The marks between the repeats stand back in brass, so that the words read first.
+constexpr std::string_view MARK = R"(<font color="#C8963E">+++</font> )";
 
 } // namespace
 
@@ -21,7 +24,7 @@ void HudTicker::show(const std::string& message) {
 
 /// Repeats the message until it spans the band wherever it stands.
 void HudTicker::layOut() {
-    const std::string segment = "+++ " + mMaintenanceMsg + " ";
+    const std::string segment = std::string(MARK) + escapeMarkup(mMaintenanceMsg) + " ";
     const auto widthOf = [this](const std::string& text) {
         mText->setLiteralText(text);
         mText->calc();

@@ -9,6 +9,7 @@
 #include "manager/station/BuildingManager.h"
 #include "manager/vcard/VCard.h"
 #include "manager/vcard/VCardManager.h"
+#include "platform/text/RichText.h"
 #include "region/Region2D.h"
 #include "screens/base/Popup.h"
 #include "screens/base/Preloader.h"
@@ -206,12 +207,17 @@ TEST_P(GameOverlayTest, TheFiguresOfALongCareerShowWholeInEitherLanguage) {
 
 TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
     hud()->updateUI(
-        {GameModel::UPDATE_PROFILE_DATA, Value::record({{"maintenance", "Back at noon"}, {"position", -1}})});
+        {GameModel::UPDATE_PROFILE_DATA, Value::record({{"maintenance", "Back at noon <b>&</b>"}, {"position", -1}})});
     driver.wait(6000);
-    const Ref<FXElement> text = hud()->require("mTextTicker");
+    const Ref<FXText> text = hud()->require<FXText>("mTextTicker");
     EXPECT_LT(text->x(), 0);
     EXPECT_GT(text->x(), -300);
     EXPECT_NE(textOf("mTextRank"), "0");
+    // The operators' words show as they were sent, between marks that stand back, and start clear of the cap.
+    const RichText shown = RichText::fromMarkup(text->displayText());
+    EXPECT_TRUE(shown.text.starts_with("+++ Back at noon <b>&</b> +++ ")) << shown.text;
+    EXPECT_NE(shown.spans.front().style.color, shown.spans[1].style.color);
+    EXPECT_GE(text->parent()->getAbsoluteX(), hud()->require("mTickerCap")->getAbsoluteWidth());
     saveShot(GetParam() ? "hud-ticker-portrait" : "hud-ticker-landscape");
 }
 
