@@ -32,11 +32,6 @@
 
 namespace {
 
-// How far the donation bar stands below the top of the costs line (as the layout places them), and below the top of
-// that line when there are no costs.
-constexpr double BAR_BELOW_COSTS = 40;
-constexpr double BAR_BELOW_NO_COSTS = 8;
-
 Ref<CorporationManager> headquarters() {
     return core()->corporationManager();
 }
@@ -162,7 +157,7 @@ void TabAssociationHeadquarter::draw(int money) {
 
     const auto bar = require<FXProgressBar>("mBarDonations");
     const int donorCount = static_cast<int>(donors.size());
-    // The last level has nothing left to fill, so its bar stands full.
+    // The last level has nothing left to fill: its bar, hidden, stands full.
     bar->setProgress(needed > 0 ? donorCount * 100.0 / needed : 100.0);
     bar->require("mBar")->setImage(needed > 0 ? BarColorUtils::getDonatorBarColor(donorCount, needed)
                                               : std::string("SpriteUIMeterStandardYellow"));
@@ -171,9 +166,11 @@ void TabAssociationHeadquarter::draw(int money) {
     require("mGroupHeader.mLabel")->setText(Locale::translate("IDS_HQ_LEVEL", {Locale::number(mLevel + 1)}));
     require<FXImage>("mMarkerHeadquarters")
         ->setPng(core()->appURL() + "images/ImgCorporationBuilding" + fmt::format("{:02}", mLevel + 1) + ".png");
-    // With no costs to list, the bar moves up into their line, so that it reads as the meter under the sentence.
     const Ref<FXElement> costs = require("mTextCosts");
-    bar->setY(costs->y() + (needed == 0 ? BAR_BELOW_NO_COSTS : BAR_BELOW_COSTS));
+    // A finished building says so in a card of its own, in place of a bar that has nothing left to count.
+    require("mGroupComplete")->setVisible(needed == 0);
+    bar->setVisible(needed > 0);
+    require("mTextPreview")->setVisible(needed > 0);
     if (needed == 0) {
         bar->setText(Locale::translate("IDS_HINT_HQ_MAXED"));
         require("mTextPreview")->setText("IDS_HINT_HQ_LEVEL_MAXED");
@@ -182,9 +179,8 @@ void TabAssociationHeadquarter::draw(int money) {
         bar->setText(Locale::translate("IDS_HINT_HQ_DONATIONS", {donorCount, needed}));
         require("mTextPreview")
             ->setText(Locale::translate("IDS_HINT_HQ_LEVEL", {Locale::number(mHQDataNextLevel->getMembers())}));
-        require("mTextCosts")->setVisible(true);
-        require("mTextCosts")
-            ->setText(Locale::translate("IDS_NUMBER_TIMES_MEMBERS", {Locale::number(needed), Locale::number(amount)}));
+        costs->setVisible(true);
+        costs->setText(Locale::translate("IDS_NUMBER_TIMES_MEMBERS", {Locale::number(needed), Locale::number(amount)}));
     }
     const Ref<FXElement> coupon = button->require("mCoupon");
     coupon->setVisible(coupons > 0);
