@@ -14,6 +14,13 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/lang/Locale.h"
 
+namespace {
+
+/// The margin in which the clock of the time left stands.
+constexpr double CLOCK_ROOM = 48;
+
+} // namespace
+
 TabMTXPlusAccount::TabMTXPlusAccount(const Ref<Screen>& container)
     : AbstractTab(container, sharedLayout("MTXTabOffersTabPlusAccount")),
       mAccounts(core()->propertyManager()->getProperty("const_payment_accounts")) {}
@@ -32,9 +39,12 @@ void TabMTXPlusAccount::updateScreen(const GameModel& /*model*/) {
     button->setEnable(!over);
     button->setClickable(!over);
     const Ref<FXElement> duration = require("mTextDuration");
+    duration->require("mIcon")->setVisible(hasAccount);
+    duration->setPropertyAndInvalidate(PROPERTY_MARGIN_LEFT, hasAccount ? CLOCK_ROOM : 0);
     if (hasAccount) {
         duration->setLiteralText(
-            Locale::countdownDHNS(accounts->getRemainingMtxAccountTime(PaymentAccountTypes::PLUS)));
+            translate("IDS_REMAINING_SHORT",
+                      {Locale::countdownDHNS(accounts->getRemainingMtxAccountTime(PaymentAccountTypes::PLUS))}));
     } else {
         const double days = mAccounts[PaymentAccountTypes::PLUS]["duration_days"].toDouble();
         duration->setLiteralText(translate("IDS_DURATION_TIME", {Locale::countdownDays(SECONDS_PER_DAY * days)}));
