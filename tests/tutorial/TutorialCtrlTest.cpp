@@ -2,6 +2,7 @@
 #include "base/Json.h"
 #include "platform/io/LocalStore.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXText.h"
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(TutorialRun, StartsOnStepOneUnderTheFirstChapter) {
-    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(step(), tutorialStep("CHOOSE_FIRST_CHAPTER"));
     const Value record = trackingRecord();
     EXPECT_EQ(record["id"].toString(), "1");
     EXPECT_EQ(record["button"].toString(), "mBtnCampaign01");
@@ -71,9 +72,9 @@ TEST_F(TutorialRun, StartsOnStepOneUnderTheFirstChapter) {
 TEST_F(TutorialRun, OnlyTheAwaitedNameMovesOnWhereverTheControlSits) {
     click("mBtClose");
     click("mBtTutorialBubble");
-    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(step(), tutorialStep("CHOOSE_FIRST_CHAPTER"));
     click("mBtnCampaign01");
-    EXPECT_EQ(step(), 2);
+    EXPECT_EQ(step(), tutorialStep("WELCOME"));
     EXPECT_EQ(trackingRecord()["id"].toString(), "2");
     // Step 2 is a full-screen hint that a tap anywhere ends.
     EXPECT_TRUE(hud()->highlightLayer()->visible());
@@ -84,7 +85,7 @@ TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
     EXPECT_EQ(money->require("mTextMoney")->text(), "0");
     click("mBtnCampaign01");
     click("mBtTutorialBubble");
-    EXPECT_EQ(step(), 3);
+    EXPECT_EQ(step(), tutorialStep("INPUT_UNLOCKED"));
     EXPECT_EQ(money->require("mTextMoney")->text(), "30,000") << "as the game writes its money";
     EXPECT_DOUBLE_EQ(money->require<FXProgressBar>("mBarMoney")->progress(), 15);
 }
@@ -92,28 +93,28 @@ TEST_F(TutorialRun, AStepsRewardReachesTheStatusBarAsTheStepIsLeft) {
 TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {
     skipTo(TutorialStepIds::CLEAR_BOARDS_ROUTE);
     click("mBtClear");
-    EXPECT_EQ(step(), 156);
+    EXPECT_EQ(step(), tutorialStep("FIRST_STOP_HINT"));
     EXPECT_EQ(trackingRecord()["id"].toString(), "156");
 }
 
 TEST_F(TutorialRun, ClearingOnTheWayMovesOnOnce) {
     skipTo(TutorialStepIds::CLEAR_AGAIN);
     click("mBtClear");
-    EXPECT_EQ(step(), 156);
+    EXPECT_EQ(step(), tutorialStep("FIRST_STOP_HINT"));
 }
 
 TEST_F(TutorialRun, TheCompetitionAt183CountsAgainstTheStepItReaches) {
     skipTo(TutorialStepIds::COMPETITION_OVER);
     click("mBtContainerCompetition");
-    EXPECT_EQ(step(), 186);
+    EXPECT_EQ(step(), tutorialStep("COAL_CHALLENGE"));
     EXPECT_EQ(trackingRecord()["id"].toString(), "186");
 }
 
 TEST_F(TutorialRun, EachChallengesIntroductionShowsWhatWinningItBrings) {
-    skipTo(82);
+    skipTo(tutorialStep("LEVEL_UP_INTRO"));
     ASSERT_EQ(machine()->currentStep()->screenID().rfind("SCREEN_TYPE_TUT_CHALLENGE_INTRO", 0), 0u);
     EXPECT_EQ(TutorialChallengeIntro::rewardText(*machine(), *machine()->currentStep()), "$150,000");
-    skipTo(176);
+    skipTo(tutorialStep("COAL_RACE_INTRO"));
     ASSERT_EQ(machine()->currentStep()->screenID().rfind("SCREEN_TYPE_TUT_CHALLENGE_INTRO", 0), 0u);
     EXPECT_EQ(TutorialChallengeIntro::rewardText(*machine(), *machine()->currentStep()), "$50,000 + 100 prestige");
 }
@@ -188,7 +189,7 @@ TEST_F(TutorialRun, EveryActionStepHasAnArrowTargetAndAnInstruction) {
 }
 
 TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhatThePlayerTaps) {
-    skipTo(12);
+    skipTo(tutorialStep("TRAINS_INTRO"));
     machine()->nextStep();
     ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
@@ -239,7 +240,7 @@ TEST_F(TutorialRun, TheWordsOfAStepStayBesideTheConductorWhileItWaitsClearOfWhat
 }
 
 TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {
-    skipTo(34);
+    skipTo(tutorialStep("STOP_LOGGING_CAMP"));
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
     const auto tapMarkerAt = [&](const char* place) {
         const Ref<FXButton> marker = make<FXButton>(nullptr, "tGroupStationUnselected");
@@ -248,13 +249,13 @@ TEST_F(TutorialRun, AScheduleStepMovesOnOnlyAtTheStopItTeaches) {
     };
     tapMarkerAt(TutorialProperties::MAPOBJECT_CITY);
     tapMarkerAt(TutorialProperties::MAPOBJECT_GRAIN);
-    EXPECT_EQ(step(), 34);
+    EXPECT_EQ(step(), tutorialStep("STOP_LOGGING_CAMP"));
     tapMarkerAt(TutorialProperties::MAPOBJECT_WOOD);
-    EXPECT_EQ(step(), 35);
+    EXPECT_EQ(step(), tutorialStep("WOOD_LOADS"));
 }
 
 TEST_F(TutorialRun, AStepPointsAtAControlThatShowsOnlyAfterItBegan) {
-    skipTo(12);
+    skipTo(tutorialStep("TRAINS_INTRO"));
     machine()->nextStep();
     ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
@@ -279,7 +280,7 @@ TEST_F(TutorialRun, TheArrowGoesOnceThePlayerLeavesTheTutorial) {
 }
 
 TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
-    skipTo(12);
+    skipTo(tutorialStep("TRAINS_INTRO"));
     machine()->nextStep();
     ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(300);
@@ -291,7 +292,7 @@ TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     EXPECT_LE(shown.bottom(), button.y + 1);
     saveShot("tutorial-arrow");
     click("mBtTrainList");
-    EXPECT_EQ(step(), 14);
+    EXPECT_EQ(step(), tutorialStep("FREE_SLOT_HINT"));
 }
 
 class TutorialRunUpright : public TutorialRun {
@@ -301,7 +302,7 @@ protected:
 
 /// Upright he stands above the tab bar; an arrow at its first tab would lie on his face, so he stands on it.
 TEST_F(TutorialRunUpright, TheConductorStandsAboveAnArrowAtHisFeet) {
-    skipTo(12);
+    skipTo(tutorialStep("TRAINS_INTRO"));
     machine()->nextStep();
     ASSERT_EQ(step(), TutorialStepIds::FIRST_FREE_MAP);
     driver.wait(500);
@@ -319,8 +320,8 @@ TEST_F(TutorialRun, TheBackKeyOnATextDialogCountsAsItsButtonAndLeavesItOpen) {
     hud()->addScreen(dialog);
     play("until TutorialSteps\nback\n");
     EXPECT_FALSE(dialog->isClosing());
-    EXPECT_EQ(step(), 1);
-    skipTo(189);
+    EXPECT_EQ(step(), tutorialStep("CHOOSE_FIRST_CHAPTER"));
+    skipTo(tutorialStep("CHAPTER_TWO_DONE"));
     hud()->addScreen(make<TutorialSteps>("IDS_TUTORIAL_289b"));
     play("until TutorialSteps\nback\n");
     EXPECT_EQ(step(), TutorialStepIds::LAST);
@@ -328,9 +329,9 @@ TEST_F(TutorialRun, TheBackKeyOnATextDialogCountsAsItsButtonAndLeavesItOpen) {
 
 TEST_F(TutorialRun, TheChapterDialogStaysForAPlayerWhoGoesOn) {
     play("back\nuntil Popup\ntap mBtCancel\ntap TutorialCampaigns.mBtClose\nuntil Popup\ntap mBtCancel\n");
-    EXPECT_EQ(step(), 1);
+    EXPECT_EQ(step(), tutorialStep("CHOOSE_FIRST_CHAPTER"));
     play("tap mBtnCampaign01\n");
-    EXPECT_EQ(step(), 2);
+    EXPECT_EQ(step(), tutorialStep("WELCOME"));
 }
 
 TEST(TutorialTracking, OnlyACloseAtTheLastStepCountsAsFinished) {

@@ -1,6 +1,7 @@
 #include "tutorial/challenges/TutorialChallenges.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -59,10 +60,10 @@ TEST_F(TutorialChallengeRun, ALevelUpWithinTheTimeResolvesTheChallengeAndTheTime
     reach(TutorialStepIds::LEVEL_UP_CHALLENGE);
     play("skip 178\n");
     city()->levelUp();
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
+    EXPECT_EQ(step(), tutorialStep("TOWN_LEVELLED_UP"));
     play("skip 5\n");
     EXPECT_FALSE(failDialog());
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
+    EXPECT_EQ(step(), tutorialStep("TOWN_LEVELLED_UP"));
 }
 
 TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesItsAnswersWithoutEffect) {
@@ -80,9 +81,9 @@ TEST_F(TutorialChallengeRun, ARetryGivesAFreshClockAndAWinUnderTheDialogLeavesIt
 
     // The town grows while the dialog is open: the step is won, and the late skip jumps nothing.
     city()->levelUp();
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
+    EXPECT_EQ(step(), tutorialStep("TOWN_LEVELLED_UP"));
     answer("mBtOK");
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 1);
+    EXPECT_EQ(step(), tutorialStep("TOWN_LEVELLED_UP"));
 }
 
 TEST_F(TutorialChallengeRun, ASkipShowsTheStepAfterTheWinAndALaterLevelUpMovesNothing) {
@@ -90,9 +91,9 @@ TEST_F(TutorialChallengeRun, ASkipShowsTheStepAfterTheWinAndALaterLevelUpMovesNo
     play("skip 181\n");
     answer("mBtOK");
     // The skip's own tap is not taken by the result step that it shows, which waits for an "mBtOK" as well.
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 2);
+    EXPECT_EQ(step(), tutorialStep("CHAPTER_ONE_DONE"));
     city()->levelUp();
-    EXPECT_EQ(step(), TutorialStepIds::LEVEL_UP_CHALLENGE + 2);
+    EXPECT_EQ(step(), tutorialStep("CHAPTER_ONE_DONE"));
 }
 
 TEST_F(TutorialChallengeRun, ATimeOutAfterTheLessonsMovedOnOpensNoDialog) {
@@ -117,20 +118,20 @@ TEST_F(TutorialChallengeRun, CoalCountsWhatIsDeliveredSinceTheStartThroughALevel
     EXPECT_EQ(step(), TutorialStepIds::COAL_CHALLENGE);
     ASSERT_TRUE(layer()->competitionContainer());
     city()->deliverRes(ResourceIDs::COAL, 1);
-    EXPECT_EQ(step(), TutorialStepIds::COAL_CHALLENGE + 1);
+    EXPECT_EQ(step(), tutorialStep("COAL_RACE_WON"));
     EXPECT_FALSE(layer()->competitionContainer());
 }
 
 TEST_F(TutorialChallengeRun, TheAnnouncementEndsItsStepAtItsLastSecondsOnlyWhenThatStepIsCurrent) {
-    reach(TutorialStepIds::COMPETITION_OVER - 1);
+    reach(tutorialStep("WAIT_FOR_CLOCK"));
     ASSERT_TRUE(layer()->competitionContainer());
     // The announcement runs out while the player is a step earlier: nothing moves.
     play("skip 57\n");
-    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER - 1);
+    EXPECT_EQ(step(), tutorialStep("WAIT_FOR_CLOCK"));
     machine()->nextStep();
     EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER);
     play("wait 1100\n");
-    EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER + 1);
+    EXPECT_EQ(step(), tutorialStep("COAL_COUNTS"));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
 TEST_F(TutorialPictures, LeavingTheTutorialFreesThePicturesMadeForItsLessons) {
     driver.settle();
     const int atMenu = TextureCache::getCacheSizeMB();
-    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n");
     driver.settle();
     EXPECT_GT(TextureCache::getCacheSizeMB(), atMenu);
     TutorialCore::getInstance()->closeTutorial();
@@ -52,7 +52,7 @@ TEST_F(TutorialPictures, TheResearchTreesPicturesAreItsBackgroundsAndTheFirstEra
 // The lessons open the showroom twice, and a screen lets its picture go as it closes: the showroom's picture, made
 // while the chapters show, must outlast its first closing. The lottery's ticket and the city's title are made then too.
 TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitleAreMadeAhead) {
-    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n");
     driver.settle();
     const std::string appURL = TutorialCore::getInstance()->appURL();
     const std::string showroom = TutorialBuyTrain::backgroundFile(appURL);

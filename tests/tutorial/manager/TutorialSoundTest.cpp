@@ -15,7 +15,8 @@ namespace {
 class TutorialSound : public RunningGameTest {
 protected:
     TutorialSound() : RunningGameTest(drive::Start::FRESH) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -52,7 +53,7 @@ TEST_F(TutorialSound, EveryTagIsAtFullAndTheAmbienceRunsUntilTheClose) {
 }
 
 TEST_F(TutorialSound, TheCityAnnouncesItselfAsItsScreenOpens) {
-    play("tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
+    play("tap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\nuntil-step FIRST_MAP_TAP\n");
     const int before = playing();
     play("tap-map city 1\nuntil TutorialCityDetails\n");
     EXPECT_EQ(playing(), before + 1);

@@ -34,8 +34,9 @@ class TutorialTrainRun : public RunningGameTest {
 protected:
     explicit TutorialTrainRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
         // On the map, where the lesson waits for a tap on the town.
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
+        play(
+            "tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n"
+            "tap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\nuntil-step FIRST_MAP_TAP\n");
         account()->updateProfile(Value::record({{"train", "7"}}));
         train = account()->trains().at("7");
     }

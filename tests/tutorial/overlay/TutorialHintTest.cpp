@@ -5,6 +5,7 @@
 #include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -12,7 +13,6 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
-#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gmock/gmock.h>
 
@@ -26,9 +26,9 @@ using testing::ThrowsMessage;
 class TutorialConductorUpright : public RunningGameTest {
 protected:
     TutorialConductorUpright() : RunningGameTest(drive::Start::FRESH, true) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\ntap-map city 1\n"
-             "until TutorialCityDetails\nuntil-step 5\nwait 300\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\ntap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\n"
+             "until-step FIRST_MAP_TAP\ntap-map city 1\nuntil TutorialCityDetails\nuntil-step TOWN_GOODS\nwait 300\n");
     }
 
     static Rect conductor() {
@@ -43,9 +43,9 @@ protected:
 class TutorialConductorLandscape : public RunningGameTest {
 protected:
     TutorialConductorLandscape() : RunningGameTest(drive::Start::FRESH, false) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\ntap-map city 1\n"
-             "until TutorialCityDetails\nuntil-step 5\nwait 300\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\ntap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\n"
+             "until-step FIRST_MAP_TAP\ntap-map city 1\nuntil TutorialCityDetails\nuntil-step TOWN_GOODS\nwait 300\n");
     }
 };
 
@@ -53,9 +53,10 @@ protected:
 class TutorialConductorUprightAtAFactory : public RunningGameTest {
 protected:
     TutorialConductorUprightAtAFactory() : RunningGameTest(drive::Start::FRESH, true) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
         const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
-        while (machine->currentStepNumber() < TutorialStepIds::FIRST_FREE_MAP - 1)
+        while (machine->currentStepNumber() < tutorialStep("TRAINS_INTRO"))
             machine->nextStep(true);
         machine->nextStep();
         TutorialCore::getInstance()->gameOverlay()->addScreen(
@@ -124,8 +125,8 @@ TEST_F(TutorialConductorLandscape, HisLargeBubbleDropsBelowAPanelOverItButNotFor
 }
 
 TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheGoodItLacks) {
-    for (int step = 6; step <= 8; ++step)
-        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+    for (const std::string step : {"TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\nwait 300\n");
     const Ref<FXElement> arrow = TutorialCore::getInstance()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());
     // The goods come by their price, so the first bar is the grain's, the one short of the mark.
@@ -166,9 +167,9 @@ TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThose
                     std::abs(reach.y - bob - row.bottom()) < row.height)
             << good << " arrow " << reach.y << ".." << reach.bottom() << ", row " << row.y << ".." << row.bottom();
     };
-    play("tap mBtTutorialBubble\nuntil-step 6\nwait 300\n");
+    play("tap mBtTutorialBubble\nuntil-step TOWN_WOOD\nwait 300\n");
     pointsAt("mGood4");
-    play("tap mBtTutorialBubble\nuntil-step 7\ntap mBtTutorialBubble\nuntil-step 8\nwait 300\n");
+    play("tap mBtTutorialBubble\nuntil-step TOWN_GROWS\ntap mBtTutorialBubble\nuntil-step TOWN_GRAIN\nwait 300\n");
     pointsAt("mGood2");
 }
 
@@ -183,10 +184,12 @@ TEST_F(TutorialConductorLandscape, TheDimLeavesLitWhatTheTownsLessonsSpeakOf) {
         }
         return false;
     };
-    for (const auto& [step, lit] :
-         {std::pair{5, "mLbRequiredGoods"}, {6, "mGood4"}, {7, "mLbRequiredGoods"}, {8, "mGood2"}}) {
-        if (step > 5)
-            play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+    for (const auto& [step, lit] : {std::pair<std::string, std::string>{"TOWN_GOODS", "mLbRequiredGoods"},
+                                    {"TOWN_WOOD", "mGood4"},
+                                    {"TOWN_GROWS", "mLbRequiredGoods"},
+                                    {"TOWN_GRAIN", "mGood2"}}) {
+        if (step != "TOWN_GOODS")
+            play("tap mBtTutorialBubble\nuntil-step " + step + "\nwait 300\n");
         ASSERT_TRUE(hint->spotlight()) << step;
         EXPECT_EQ(hint->spotlight()->name(), lit) << step;
         const Rect row = details->require(lit)->getAbsoluteBounds();
@@ -195,15 +198,15 @@ TEST_F(TutorialConductorLandscape, TheDimLeavesLitWhatTheTownsLessonsSpeakOf) {
         EXPECT_TRUE(dimmedAt({row.right() + 40, row.center().y})) << step << ": the map beside it";
     }
     // Where the lesson asks for a tap, nothing is dimmed.
-    play("tap mBtTutorialBubble\nuntil-step 9\ntap mBtTutorialBubble\nuntil-step 10\ntap mBtTutorialBubble\n"
-         "until-step 11\nwait 300\n");
+    play("tap mBtTutorialBubble\nuntil-step TOWN_FACTORIES\ntap mBtTutorialBubble\nuntil-step TOWN_CLOSE_HINT\n"
+         "tap mBtTutorialBubble\nuntil-step CITY_CLOSEABLE\nwait 300\n");
     EXPECT_FALSE(hint->spotlight());
     EXPECT_FALSE(dimmedAt(details->require("mGood4")->getAbsoluteBounds().center()));
 }
 
 TEST_F(TutorialConductorLandscape, ALineThatComesUnderTheArrowSendsItElsewhereAndLintTellsOfItMeanwhile) {
-    for (int step = 6; step <= 8; ++step)
-        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\nwait 300\n");
+    for (const std::string step : {"TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\nwait 300\n");
     const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
     const std::vector<Rect> cover = hud->arrowCover();
     ASSERT_FALSE(cover.empty());
@@ -229,8 +232,9 @@ TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
     EXPECT_LE(goodsWindow()->getAbsoluteBounds().bottom(), conductor().y + 1);
     play("lint\n");
     // Once the lesson lets the page go, its last good's row comes into the shortened window.
-    for (int step = 6; step <= 11; ++step)
-        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step) + "\n");
+    for (const std::string step :
+         {"TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN", "TOWN_FACTORIES", "TOWN_CLOSE_HINT", "CITY_CLOSEABLE"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\n");
     play("drag-on mScrollableArea 0 -600 400\nwait 1500\n");
     const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
     EXPECT_LE(rows->getAbsoluteBounds().bottom(), goodsWindow()->getAbsoluteBounds().bottom() + 1);
@@ -247,8 +251,8 @@ TEST_F(TutorialConductorUpright, ADimmedPageScrollsUnderADragAndOnlyATapGoesOn) 
     const double atTop = rows->getAbsoluteBounds().y;
     play("drag " + foot + " " + top + " 500\nwait 1500\n");
     EXPECT_LT(rows->getAbsoluteBounds().y, atTop);
-    EXPECT_EQ(TutorialCore::getInstance()->tutorialCtrl()->currentStepNumber(), 5);
-    play("tap-at " + at(window.center().x, window.center().y) + "\nuntil-step 6\n");
+    EXPECT_EQ(TutorialCore::getInstance()->tutorialCtrl()->currentStepNumber(), tutorialStep("TOWN_GOODS"));
+    play("tap-at " + at(window.center().x, window.center().y) + "\nuntil-step TOWN_WOOD\n");
 }
 
 TEST_F(TutorialConductorUprightAtAFactory, TheFiguresShowAboveHimThoughTheyStandInOneBlock) {

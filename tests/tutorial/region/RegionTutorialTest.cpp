@@ -9,6 +9,7 @@
 #include "region/tracks/Rail.h"
 #include "region/trains/FXRegion.h"
 #include "support/TestPaths.h"
+#include "support/game/TutorialSteps.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -168,7 +169,7 @@ TEST_F(RegionTutorialTest, BoughtTrackBuildsInFifteenSecondsAndJoinsTheBoards) {
 }
 
 TEST_F(RegionTutorialTest, TapsOnPlacesReachTheLessonsOnlyFromTheFourthStep) {
-    step = TutorialStepIds::FIRST_MAP_TAP - 1;
+    step = tutorialStep("INPUT_UNLOCKED");
     tap(onStage(city()));
     waitMs(500);
     EXPECT_TRUE(tapped.empty());

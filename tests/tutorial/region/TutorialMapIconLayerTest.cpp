@@ -4,6 +4,7 @@
 #include "region/trains/FXRegion.h"
 #include "screens/base/Screen.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -134,7 +135,7 @@ protected:
 } // namespace
 
 TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLesson) {
-    reach(28);
+    reach(tutorialStep("FIRST_SCHEDULE"));
     ASSERT_EQ(tutorial()->tutorialAccount()->numTrains(), 1);
     const auto flagOf = [](const char* id) { return tutorial()->tutorialAccount()->trains().at(id)->indicator(); };
     const Ref<TutorialTrainIndicator> first = flagOf("train1");
@@ -168,14 +169,14 @@ TEST_F(TutorialMapIcons, FlagsStackAtTheHomeTownAtEveryZoomAndTheirTapOpensTheLe
     EXPECT_EQ(icons()->trainIndicator(), flagOf("8"));
 
     tap("tUITrainFlagSleeping");
-    EXPECT_EQ(step(), 29);
+    EXPECT_EQ(step(), tutorialStep("TRAIN_DETAILS_INTRO"));
     // Then the flag's train opens on its details.
     ASSERT_TRUE(
         driver.waitUntil([] { return bool(FXUI::getInstance()->searchElementByName("TutorialTrainDetails")); }, 2000));
 }
 
 TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
-    reach(36);
+    reach(tutorialStep("STOP_TOWN"));
     tutorial()->tutorialAccount()->updateProfile(Value::record({{"train", "8"}}));
     // The lesson teaches the stop at the town: a stop anywhere else is no choice.
     const Ref<FXElement> wood = selector(ResourceIDs::WOOD, -10, map()->tutorialObject(places::MAPOBJECT_CITY));
@@ -215,7 +216,7 @@ TEST_F(TutorialMapIcons, SelectorsOfferOnlyWhatTheLessonExplains) {
 }
 
 TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementMovesTheLessonsOn) {
-    reach(177);
+    reach(tutorialStep("COMPETITION_ANNOUNCED"));
     const Ref<FXElement> panel = icons()->competitionContainer();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->x(), map()->tutorialObject(places::MAPOBJECT_CITY)->getPosition().x);
@@ -226,16 +227,16 @@ TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementM
     ASSERT_TRUE(icons()->tenderingCountdown());
     saveShot("tutorial-competition-announced");
 
-    reach(183);
+    reach(tutorialStep("COMPETITION_OVER"));
     driver.skip(icons()->tenderingCountdown()->getRemainingSeconds() - 4);
     EXPECT_EQ(step(), TutorialStepIds::COMPETITION_OVER);
     driver.wait(1100);
-    EXPECT_EQ(step(), 184);
+    EXPECT_EQ(step(), tutorialStep("COAL_COUNTS"));
 
     // The clock turns green from the step that starts the race, and stays as it was until the race runs.
     icons()->addCompetitionContainer(map()->tutorialObject(places::MAPOBJECT_CITY));
     EXPECT_EQ(icons()->competitionContainer()->require("mClock.mLabel")->color(), 0xDC050Cu);
-    reach(185);
+    reach(tutorialStep("COMPETITION_STARTED"));
     EXPECT_EQ(icons()->competitionContainer()->require("mClock.mLabel")->color(), 0xDC050Cu);
     icons()->activateCompetition(0);
     const Ref<FXElement> running = icons()->competitionContainer();
@@ -256,7 +257,7 @@ TEST_F(TutorialMapIcons, TheCompetitionIsAnnouncedOverTheTownAndItsAnnouncementM
 }
 
 TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
-    reach(28);
+    reach(tutorialStep("FIRST_SCHEDULE"));
     driver.wait(100);
     const Ref<TutorialTrainIndicator> flag = icons()->trainIndicator();
     ASSERT_TRUE(flag);
@@ -265,9 +266,9 @@ TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
     EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, flag->getAbsoluteBounds().center().x, 2);
     saveShot("tutorial-train-flag-portrait");
     tap("tUITrainFlagSleeping");
-    EXPECT_EQ(step(), 29);
+    EXPECT_EQ(step(), tutorialStep("TRAIN_DETAILS_INTRO"));
 
-    reach(177);
+    reach(tutorialStep("COMPETITION_ANNOUNCED"));
     map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
     driver.wait(100);
     ASSERT_TRUE(icons()->competitionContainer());
@@ -275,8 +276,8 @@ TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
 }
 
 TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
-    reach(177);
-    reach(185);
+    reach(tutorialStep("COMPETITION_ANNOUNCED"));
+    reach(tutorialStep("COMPETITION_STARTED"));
     map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
     driver.wait(500);
     ASSERT_TRUE(icons()->competitionContainer());
@@ -284,5 +285,5 @@ TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
     const Rect card = icons()->competitionContainer()->require("mBtContainerCompetition")->getAbsoluteBounds();
     play("tap-at " + std::to_string(int(card.x + 0.1 * card.width)) + " " +
          std::to_string(int(card.y + 0.1 * card.height)) + "\nwait 300\n");
-    EXPECT_EQ(step(), 186);
+    EXPECT_EQ(step(), tutorialStep("COAL_CHALLENGE"));
 }

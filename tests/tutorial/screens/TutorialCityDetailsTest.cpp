@@ -2,6 +2,7 @@
 
 #include "enums/vestrel/ResourceIDs.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -22,9 +23,9 @@ namespace {
 class TutorialCityScreen : public RunningGameTest {
 protected:
     TutorialCityScreen() : RunningGameTest(drive::Start::FRESH) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\ntap-map city 1\n"
-             "until TutorialCityDetails\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\ntap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\n"
+             "until-step FIRST_MAP_TAP\ntap-map city 1\nuntil TutorialCityDetails\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -39,7 +40,7 @@ protected:
 } // namespace
 
 TEST_F(TutorialCityScreen, ShowsTheGoodsRichestFirstWithTheirBars) {
-    EXPECT_EQ(tutorial()->tutorialCtrl()->currentStepNumber(), 5);
+    EXPECT_EQ(tutorial()->tutorialCtrl()->currentStepNumber(), tutorialStep("TOWN_GOODS"));
     const std::vector<CityGoodsContainer::Facts> goods = TutorialCityDetailsTabGoods::goodsOf(*city());
     ASSERT_EQ(goods.size(), 3u);
     EXPECT_EQ(goods[0].resource, ResourceIDs::CEREAL);

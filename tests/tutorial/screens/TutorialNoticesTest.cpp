@@ -3,6 +3,7 @@
 #include "manager/interfaces/SMSData.h"
 #include "region/objects/MapObject.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
@@ -19,7 +20,8 @@ namespace {
 class TutorialNotices : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     TutorialNotices() : RunningGameTest(drive::Start::FRESH, GetParam()) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -94,7 +96,8 @@ TEST_P(TutorialNotices, TheConductorOfTheNextStepStandsBelowTheNoticeOnScreen) {
     widget()->addSMS(SMSData::NOTIFICATION_TRAIN_BOUGHT);
     driver.wait(300);
     tap("mBtTutorialBubble");
-    ASSERT_TRUE(driver.waitUntil([] { return tutorial()->tutorialCtrl()->currentStepNumber() == 3; }, 2000));
+    ASSERT_TRUE(driver.waitUntil(
+        [] { return tutorial()->tutorialCtrl()->currentStepNumber() == tutorialStep("INPUT_UNLOCKED"); }, 2000));
     const Ref<FXUI> root = FXUI::getInstance();
     const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
     ASSERT_EQ(hint->parent().get(), root.get());

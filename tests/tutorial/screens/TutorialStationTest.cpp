@@ -4,6 +4,7 @@
 #include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -25,9 +26,10 @@ namespace {
 class TutorialStationVisit : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     TutorialStationVisit() : RunningGameTest(drive::Start::FRESH, GetParam()) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\ntap mBtTutorialBubble\nuntil-step 4\n");
-        skipTo(44);
+        play(
+            "tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n"
+            "tap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\ntap mBtTutorialBubble\nuntil-step FIRST_MAP_TAP\n");
+        skipTo(tutorialStep("SCHEDULE_EXPLAINED_END"));
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -50,8 +52,9 @@ protected:
     /// A building that a lesson raises, with what its details show before the upgrade.
     struct Lesson {
         int buildingType;
-        /// The step at which the details open.
-        int step;
+        /// The step at which the details open, and the one that their upgrade moves the lesson on to.
+        const char* step;
+        const char* raised;
         /// Patterns of the effect now and after the upgrade, and the highest level.
         const char* current;
         const char* next;
@@ -103,7 +106,7 @@ protected:
     /// The upgrade closes the details and raises the building by one level, in the station and in the account.
     void raise(const Lesson& lesson, const std::string& label) {
         play(fmt::format("tap mBtUpgrade\nuntil-step {}\nuntil TutorialBuildingDetails hidden\nexpect {} text ^2\n",
-                         lesson.step + 2, label));
+                         lesson.raised, label));
         EXPECT_EQ(level(lesson.buildingType), 2);
     }
 };
@@ -111,7 +114,7 @@ protected:
 } // namespace
 
 TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
-    play("tap mBtTrainStation\nuntil-step 45\n");
+    play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
     untilPlaced();
     // Each building stands in its layout's place at its account level; there is no 07.
     for (const char* label : {"mBuilding01", "mBuilding03", "mBuilding08", "mBuilding12"}) {
@@ -123,14 +126,14 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     EXPECT_EQ(station()->require("mBuilding02")->data()["id"].toInt(), 2);
     EXPECT_FALSE(station()->searchElementByName("mBuilding07"));
     saveShot(shotName("tutorial-station"));
-    play("lint\ntap mBtTutorialBubble\nuntil-step 46\ntap mBtTutorialBubble\nuntil-step 47\n"
-         "tap mBtTutorialBubble\nuntil-step 48\nwait 1500\n");
+    play("lint\ntap mBtTutorialBubble\nuntil-step STATION_BUILDINGS\ntap mBtTutorialBubble\nuntil-step LOTTERY_INTRO\n"
+         "tap mBtTutorialBubble\nuntil-step TAP_LOTTERY\nwait 1500\n");
     saveShot(shotName("tutorial-station-lottery-arrow"));
 
-    play("tap-building 10\nuntil TutorialStationLottery\nuntil-step 49\nwait 300\n");
+    play("tap-building 10\nuntil TutorialStationLottery\nuntil-step SCRATCH_HINT\nwait 300\n");
     play("expect mTextWin text ^30 gold$\nexpect mBtBuyOne hidden\n");
     saveShot(shotName("tutorial-lottery"));
-    play("tap mBtTutorialBubble\nuntil-step 50\n");
+    play("tap mBtTutorialBubble\nuntil-step SCRATCH_FIRST\n");
     // Beside a landscape ticket the building can be tapped again, which opens no second ticket.
     if (!GetParam()) {
         play("tap-building 10\nwait 300\n");
@@ -145,10 +148,11 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     play("back\nwait 300\nexpect TutorialStationLottery shown\n");
     // Letting go of the ticket shows the prize at once.
     const int gold = tutorial()->tutorialAccount()->gold();
-    play("tap ImgLotteryTicketScratch\nuntil-step 51\nexpect ImgLotteryTicketScratch hidden\n");
+    play("tap ImgLotteryTicketScratch\nuntil-step FIRST_PRIZE\nexpect ImgLotteryTicketScratch hidden\n");
     // The lesson's reward is the prize that the ticket shows.
     EXPECT_EQ(tutorial()->tutorialAccount()->gold(), gold + 30);
-    play("tap mBtTutorialBubble\nuntil-step 52\ntap mBtTutorialBubble\nuntil-step 53\nexpect mBtBuyOne enabled\n");
+    play("tap mBtTutorialBubble\nuntil-step SECOND_TICKET_HINT\ntap mBtTutorialBubble\n"
+         "until-step TAKE_SECOND_TICKET\nexpect mBtBuyOne enabled\n");
     saveShot(shotName("tutorial-lottery-revealed"));
     play("lint\nwait 600\n");
     // The arrow to the next ticket leaves the one with its prize free.
@@ -156,16 +160,18 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());
     EXPECT_FALSE(arrow->getAbsoluteBounds().intersects(
         FXUI::getInstance()->require("TutorialStationLottery")->require("mImgLot02")->getAbsoluteBounds()));
-    play("tap mBtBuyOne\nuntil-step 54\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\nuntil-step 55\n");
+    play("tap mBtBuyOne\nuntil-step SCRATCH_AGAIN_HINT\nexpect mTextWin text 46,000\ntap mBtTutorialBubble\n"
+         "until-step SCRATCH_SECOND\n");
     const int money = tutorial()->tutorialAccount()->money();
-    play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step 56\n");
+    play("drag-on ImgLotteryTicketScratch -120 40 400\nuntil-step SECOND_PRIZE\n");
     EXPECT_EQ(tutorial()->tutorialAccount()->money(), money + 46000);
-    for (int step = 56; step < 65; ++step)
-        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
+    for (const std::string step : {"PRIZE_LIST", "LOTTERY_LEVEL", "LAST_TICKET", "LOTTERY_COINS", "VOUCHERS",
+                                   "FREE_TICKETS", "ENOUGH_LUCK", "CLOSE_LOTTERY_HINT", "LOTTERY_CLOSEABLE"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\n");
     saveShot(shotName("tutorial-lottery-close"));
-    play("tap mBtClose\nuntil-step 66\nuntil TutorialStationLottery hidden\n");
+    play("tap mBtClose\nuntil-step LOTTERY_CLOSED\nuntil TutorialStationLottery hidden\n");
 
-    play("tap mBtTutorialBubble\nuntil-step 67\nwait 1500\n");
+    play("tap mBtTutorialBubble\nuntil-step TAP_ENGINE_HOUSE\nwait 1500\n");
     saveShot(shotName("tutorial-station-engine-house"));
     // In portrait the station has turned to the engine house, which does not give way to a label cut at the far edge.
     if (GetParam()) {
@@ -175,7 +181,7 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
         EXPECT_GT(engineHouseLabel.center().x, window / 4);
         EXPECT_LT(engineHouseLabel.center().x, window * 3 / 4);
     }
-    const Lesson engineHouse{0, 68, "1", "2", "7"};
+    const Lesson engineHouse{0, "FIRST_UPGRADE", "ENGINE_HOUSE_UPGRADED", "1", "2", "7"};
     openDetails(engineHouse);
     play("expect mTextCosts text 5,000\nexpect mBtClose disabled\n");
     // In landscape the details stand in the middle, and the step's large bubble below them, clear of the upgrade.
@@ -190,7 +196,8 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
     saveShot(shotName("tutorial-building-details"));
     play("lint\n");
     // The lesson waits for the upgrade, which only these details offer.
-    play("back\nwait 300\nexpect TutorialBuildingDetails shown\ntap mBtTutorialBubble\nuntil-step 69\n");
+    play("back\nwait 300\nexpect TutorialBuildingDetails shown\ntap mBtTutorialBubble\n"
+         "until-step UPGRADE_ENGINE_HOUSE\n");
     play("expect mBtUpgrade enabled\n");
     raise(engineHouse, "mBuilding03");
     ASSERT_TRUE(station());
@@ -199,34 +206,34 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
 }
 
 TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTrack) {
-    skipTo(125);
-    play("tap mBtTrainStation\nuntil-step 126\n");
+    skipTo(tutorialStep("OPEN_STATION_AGAIN"));
+    play("tap mBtTrainStation\nuntil-step TRACK_WORKS_INTRO\n");
     untilPlaced();
-    play("tap mBtTutorialBubble\nuntil-step 127\nwait 1500\n");
+    play("tap mBtTutorialBubble\nuntil-step TAP_TRACK_WORKS\nwait 1500\n");
     saveShot(shotName("tutorial-station-hall"));
-    const Lesson hall{2, 128, "^Tracks: 4$", "^Tracks: 6$", "30"};
+    const Lesson hall{2, "HALL_LESSON", "BUILDERS_AT_WORK", "^Tracks: 4$", "^Tracks: 6$", "30"};
     openDetails(hall);
     if (!GetParam())
         expectNoticeBesideTheBubble();
-    play("tap mBtTutorialBubble\nuntil-step 129\n");
+    play("tap mBtTutorialBubble\nuntil-step UPGRADE_TRACK_WORKS\n");
     saveShot(shotName("tutorial-building-details-hall"));
     raise(hall, "mBuilding02");
-    for (int step = 130; step < 133; ++step)
-        play("tap mBtTutorialBubble\nuntil-step " + std::to_string(step + 1) + "\n");
+    for (const std::string step : {"HALL_DETAILS_LOCKED", "LEVEL_COSTS", "TRACK_MISSING"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\n");
     play("tap mBtTutorialBubble\n");
     // In portrait the map opens at once; in landscape the lesson has the player tap the map button.
     if (!GetParam())
-        play("until-step 134\ntap mBtTutorialBubble\nuntil-step 135\ntap mBtMap\n");
-    play("until-step 136\nwait 300\nexpect TutorialStation hidden\n");
+        play("until-step TRACK_OFFER\ntap mBtTutorialBubble\nuntil-step TRACK_MAP\ntap mBtMap\n");
+    play("until-step TAP_TRACK_SIGN\nwait 300\nexpect TutorialStation hidden\n");
     EXPECT_FALSE(station());
 }
 
 TEST_P(TutorialStationVisit, OutsideItsLessonsTheStationLeadsBackToTheMap) {
-    play("tap mBtTrainStation\nuntil-step 45\n");
+    play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
     untilPlaced();
     play("expect mBtBackToMap hidden\n");
     tutorial()->gameOverlay()->showMap();
-    skipTo(75);
+    skipTo(tutorialStep("OPEN_TRAINS_FOR_GRAIN"));
     play("tap mBtTrainStation\n");
     untilPlaced();
     // A portrait station hides the bars, so it has its own way back.
@@ -236,7 +243,7 @@ TEST_P(TutorialStationVisit, OutsideItsLessonsTheStationLeadsBackToTheMap) {
 }
 
 TEST_P(TutorialStationVisit, ASecondVisitLoadsThePicturesAgain) {
-    play("tap mBtTrainStation\nuntil-step 45\n");
+    play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
     untilPlaced();
     tutorial()->gameOverlay()->showMap();
     play("wait 300\nexpect TutorialStation hidden\n");

@@ -3,6 +3,7 @@
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -31,7 +32,8 @@ namespace {
 class TutorialTrainScreens : public RunningGameTest {
 protected:
     explicit TutorialTrainScreens(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -85,7 +87,7 @@ protected:
 } // namespace
 
 TEST_F(TutorialTrainScreens, TheDetailsShowTheEngineAndUnlockThePagesByTheLessons) {
-    skipTo(21);
+    skipTo(tutorialStep("DEPOT"));
     open();
     play("expect mNavigationBar text Kettle\n");
     play(
@@ -101,14 +103,14 @@ TEST_F(TutorialTrainScreens, TheDetailsShowTheEngineAndUnlockThePagesByTheLesson
 TEST_F(TutorialTrainScreens, OpeningTheDetailsAnswersTheSleepingTrainsStep) {
     skipTo(TutorialStepIds::FIRST_SCHEDULE);
     open();
-    EXPECT_EQ(step(), TutorialStepIds::FIRST_SCHEDULE + 1);
+    EXPECT_EQ(step(), tutorialStep("TRAIN_DETAILS_INTRO"));
     play("expect mBtSchedule enabled\nexpect mBtUpgrades disabled\n");
 }
 
 TEST_F(TutorialTrainScreens, AServiceIsFreeAndCostsWhatTheConditionLacks) {
     EXPECT_EQ(TutorialTabTrainDetails::serviceCost(100), 0);
     EXPECT_EQ(TutorialTabTrainDetails::serviceCost(90), 1500);
-    skipTo(21);
+    skipTo(tutorialStep("DEPOT"));
     train()->trainProperties()->setReliability(90);
     open();
     const int money = account()->money();
@@ -119,7 +121,7 @@ TEST_F(TutorialTrainScreens, AServiceIsFreeAndCostsWhatTheConditionLacks) {
 }
 
 TEST_F(TutorialTrainScreens, TheServicesPriceFollowsTheWearItsConfirmationSaysItIsFreeAndANewTrainIsOfferedNone) {
-    skipTo(21);
+    skipTo(tutorialStep("DEPOT"));
     train()->trainProperties()->setReliability(90);
     open();
     play("expect mBtService text Service: .1,500\n");
@@ -132,23 +134,22 @@ TEST_F(TutorialTrainScreens, TheServicesPriceFollowsTheWearItsConfirmationSaysIt
 TEST_F(TutorialTrainScreens, ALessonOnTheFirstTrainWaitsForThatTrainWhicheverRowIsOpened) {
     skipTo(TutorialStepIds::FIRST_UPGRADES);
     ASSERT_EQ(account()->numTrains(), 2);
-    play("tap mBtTrainList\nuntil TutorialVehicles\nwait 500\ntap tUIContainerTrainModified#3\nuntil "
-         "TutorialTrainDetails\n"
-         "wait 300\n");
+    play("tap mBtTrainList\nuntil TutorialVehicles\nwait 500\ntap tUIContainerTrainModified#3\n"
+         "until TutorialTrainDetails\nwait 300\n");
     ASSERT_TRUE(details());
     EXPECT_EQ(details()->trainID(), TutorialTrainDetails::SECOND_TRAIN);
     EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES);
     // Turned to the first train, the details answer the lesson.
     play("tap mBtNext\nwait 300\n");
     EXPECT_EQ(details()->trainID(), TutorialTrainDetails::FIRST_TRAIN);
-    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 1);
+    EXPECT_EQ(step(), tutorialStep("OPEN_UPGRADES"));
 }
 
 TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train1"), "train2");
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train2"), "train1");
     EXPECT_EQ(TutorialTrainDetails::otherTrain("train7"), "train7");
-    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
+    skipTo(tutorialStep("TICK_BOILER"));
     train("train2")->mCanPull = 3;
     open();
     play("expect mBtNext enabled\ntap mBtNext\nwait 300\nexpect mTextPower text ^3 wagons\n"
@@ -158,7 +159,7 @@ TEST_F(TutorialTrainScreens, TheStepButtonsSwapTheTwoTrainsOnEveryPage) {
 }
 
 TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMore) {
-    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
+    skipTo(tutorialStep("TICK_BOILER"));
     account()->unlockTech(210101);
     account()->unlockTech(210104);
     const std::vector<UpgradeEntry> rows = TutorialTabTrainUpgrades::upgradesOf(110100, {{210104, true}});
@@ -174,12 +175,12 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     ASSERT_TRUE(tab->highlightContainer());
     EXPECT_EQ(tab->highlightContainer().as<TrainUpgradeContainer>()->getID(), rows[1].techID) << "the last researched";
     // The lesson that asks for a tick waits for one, and points at the row once the page has it.
-    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 2);
+    EXPECT_EQ(step(), tutorialStep("TICK_BOILER"));
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->visible());
     EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, tab->highlightContainer()->getAbsoluteBounds().center().x, 2);
     play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\n");
-    EXPECT_EQ(step(), TutorialStepIds::FIRST_UPGRADES + 3);
+    EXPECT_EQ(step(), tutorialStep("FIT_BOILER"));
     play("tap mBtDonate\nwait 300\n");
     EXPECT_EQ(account()->money(), 2000);
     EXPECT_EQ(train()->mCanPull, 3);
@@ -190,13 +191,13 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     play("back\nwait 300\n");
     EXPECT_TRUE(details());
     // The lesson after the second train's schedule.
-    skipTo(116);
+    skipTo(tutorialStep("CLOSE_COAL_TRAIN"));
     play("wait 100\nexpect mBtClose enabled\ntap mBtClose\nwait 300\n");
     EXPECT_FALSE(details());
 }
 
 TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {
-    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
+    skipTo(tutorialStep("TICK_BOILER"));
     account()->unlockTech(210101);
     account()->updateProfile(Value::record({{"money", 10000 - account()->money()}}));
     open();
@@ -204,7 +205,7 @@ TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {
 }
 
 TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmation) {
-    skipTo(75);
+    skipTo(tutorialStep("OPEN_TRAINS_FOR_GRAIN"));
     open();
     openEditor();
     EXPECT_TRUE(tutorial()->regionTutorial()->scheduleMode());
@@ -237,7 +238,7 @@ TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmat
 }
 
 TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {
-    skipTo(75);
+    skipTo(tutorialStep("OPEN_TRAINS_FOR_GRAIN"));
     open();
     openEditor();
     tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
@@ -251,7 +252,7 @@ TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {
 }
 
 TEST_F(TutorialTrainScreens, TheEditorFollowsTheLessonsSteps) {
-    skipTo(34);
+    skipTo(tutorialStep("STOP_LOGGING_CAMP"));
     open();
     openEditor();
     play("expect mBtClear disabled\nwait 1000\n");
@@ -280,7 +281,7 @@ TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
     tapSelector(TutorialProperties::MAPOBJECT_WOOD, ResourceIDs::WOOD);
     tapSelector(TutorialProperties::MAPOBJECT_CITY, ResourceIDs::WOOD);
     play("tap mBtOK\nwait 300\n");
-    EXPECT_EQ(step(), TutorialStepIds::GRAIN_HINT + 1);
+    EXPECT_EQ(step(), tutorialStep("TOWN_NEAR_LEVEL"));
     EXPECT_EQ(find("mGroupStandard")->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
     // The next step fills the screen with its hint, which must not hide the verdict.
     const Ref<FXElement> fullscreen = find("mGroupFullscreenTablet");
@@ -328,7 +329,7 @@ TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfI
 }
 
 TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLessonsName) {
-    skipTo(34);
+    skipTo(tutorialStep("STOP_LOGGING_CAMP"));
     open();
     openEditor();
     play("expect mBtClear disabled\n");
@@ -338,7 +339,7 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
         open();
     if (!editor())
         openEditor();
-    play("tap mBtTutorialBubble\nuntil-step 154\nwait 300\n");
+    play("tap mBtTutorialBubble\nuntil-step CLEAR_STOPS\nwait 300\n");
     ASSERT_TRUE(editor());
     const Ref<FXElement> clear = editor()->require("mBtClear");
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
@@ -346,11 +347,11 @@ TEST_F(TutorialTrainScreensUpright, TheClearButtonIsLockedAndPointedAtUnderTheLe
     // Over the button, beside the figures' names above it.
     EXPECT_GT(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().x);
     EXPECT_LT(arrow->getAbsoluteBounds().center().x, clear->getAbsoluteBounds().right());
-    play("lint\ntap mBtClear\nuntil-step 155\n");
+    play("lint\ntap mBtClear\nuntil-step CLEAR_AGAIN\n");
 }
 
 TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConductor) {
-    skipTo(TutorialStepIds::FIRST_UPGRADES + 2);
+    skipTo(tutorialStep("TICK_BOILER"));
     open();
     const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
     const Ref<FXContainer> page = details()->require("mScrollableArea").as<FXContainer>();

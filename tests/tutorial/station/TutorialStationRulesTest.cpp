@@ -1,5 +1,6 @@
 #include "tutorial/station/TutorialStationRules.h"
 
+#include "support/game/TutorialSteps.h"
 #include "support/system/TestTexts.h"
 #include "support/system/UiTest.h"
 
@@ -47,20 +48,22 @@ TEST_F(TutorialStationTexts, TheLessonsBuildingsGrowAtTheirPricesAndTheOthersOnl
 }
 
 TEST(TutorialStationRules, TheStepsGateTheUpgradeTheTicketsAndTheWaysOut) {
-    EXPECT_FALSE(mayUpgrade(0, 67));
-    EXPECT_TRUE(mayUpgrade(0, 68));
-    EXPECT_TRUE(mayUpgrade(2, 128));
-    EXPECT_FALSE(mayUpgrade(4, 128));
+    EXPECT_FALSE(mayUpgrade(0, tutorialStep("TAP_ENGINE_HOUSE")));
+    EXPECT_TRUE(mayUpgrade(0, tutorialStep("FIRST_UPGRADE")));
+    EXPECT_TRUE(mayUpgrade(2, tutorialStep("HALL_LESSON")));
+    EXPECT_FALSE(mayUpgrade(4, tutorialStep("HALL_LESSON")));
     // The details stay while a lesson waits for their upgrade, and at the last word on the hall.
-    for (const int step : {68, 69, 128, 129, 131})
-        EXPECT_TRUE(detailsCloseLocked(step)) << step;
-    for (const int step : {67, 70, 127, 130, 132})
-        EXPECT_FALSE(detailsCloseLocked(step)) << step;
+    for (const char* step :
+         {"FIRST_UPGRADE", "UPGRADE_ENGINE_HOUSE", "HALL_LESSON", "UPGRADE_TRACK_WORKS", "HALL_DETAILS_LOCKED"})
+        EXPECT_TRUE(detailsCloseLocked(tutorialStep(step))) << step;
+    for (const char* step :
+         {"TAP_ENGINE_HOUSE", "ENGINE_HOUSE_UPGRADED", "TAP_TRACK_WORKS", "BUILDERS_AT_WORK", "LEVEL_COSTS"})
+        EXPECT_FALSE(detailsCloseLocked(tutorialStep(step))) << step;
 
-    EXPECT_TRUE(mayBuyTicket(59));
-    EXPECT_FALSE(mayBuyTicket(60));
-    EXPECT_FALSE(mayCloseLottery(64));
-    EXPECT_TRUE(mayCloseLottery(65));
+    EXPECT_TRUE(mayBuyTicket(tutorialStep("LAST_TICKET")));
+    EXPECT_FALSE(mayBuyTicket(tutorialStep("LOTTERY_COINS")));
+    EXPECT_FALSE(mayCloseLottery(tutorialStep("CLOSE_LOTTERY_HINT")));
+    EXPECT_TRUE(mayCloseLottery(tutorialStep("LOTTERY_CLOSEABLE")));
 }
 
 TEST_F(TutorialStationTexts, TheFirstTicketHoldsGoldAndEveryLaterOneMoney) {

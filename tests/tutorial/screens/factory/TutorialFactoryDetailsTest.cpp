@@ -1,6 +1,7 @@
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -12,7 +13,6 @@
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryInvestors.h"
 #include "tutorial/screens/factory/TutorialFactoryOverview.h"
-#include "tutorial/steps/TutorialStepIds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,12 @@ namespace {
 class TutorialFactoryScreen : public RunningGameTest {
 protected:
     TutorialFactoryScreen() : RunningGameTest(drive::Start::FRESH) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
-        while (machine()->currentStepNumber() < TutorialStepIds::FIRST_FREE_MAP - 1)
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
+        while (machine()->currentStepNumber() < tutorialStep("TRAINS_INTRO"))
             machine()->nextStep(true);
         machine()->nextStep();
-        play("until-step 13\nwait 300\n");
+        play("until-step FIRST_FREE_MAP\nwait 300\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -113,13 +114,14 @@ TEST_F(TutorialFactoryScreen, ATapOnAFactoryOpensItsScreenAndClosingTheTutorialN
 }
 
 TEST_F(TutorialFactoryScreen, TheSawmillsLessonsOpenItByATapAndEndWithItsCloseButton) {
-    while (machine()->currentStepNumber() < TutorialStepIds::TAP_SAWMILL - 1)
+    while (machine()->currentStepNumber() < tutorialStep("TRACK_JOINS_SAWMILL"))
         machine()->nextStep(true);
     machine()->nextStep();
-    play("until-step 140\nwait 500\ntap-map factory 4\nuntil TutorialFactoryDetails\nuntil-step 141\n"
-         "tap mBtTutorialBubble\nuntil-step 142\ntap mBtTutorialBubble\nuntil-step 143\ntap mBtTutorialBubble\n"
-         "until-step 144\nwait 300\nexpect TutorialFactoryDetails shown\nlint\n");
-    play("tap mBtClose\nuntil-step 145\n"
+    play("until-step TAP_SAWMILL\nwait 500\ntap-map factory 4\nuntil TutorialFactoryDetails\n"
+         "until-step SAWMILL_INTRO\ntap mBtTutorialBubble\nuntil-step SAWMILL_NEEDS_WOOD\ntap mBtTutorialBubble\n"
+         "until-step BOARDS_PAY\ntap mBtTutorialBubble\nuntil-step CLOSE_SAWMILL\nwait 300\n"
+         "expect TutorialFactoryDetails shown\nlint\n");
+    play("tap mBtClose\nuntil-step SAWMILL_ROUTE_HINT\n"
          "wait 500\nexpect TutorialFactoryDetails hidden\n");
     EXPECT_TRUE(tabBarShown());
 }

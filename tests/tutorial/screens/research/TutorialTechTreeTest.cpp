@@ -4,6 +4,7 @@
 #include "platform/window/Stage.h"
 #include "screens/train/research/TechScreenBase.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/graphics3D/Graphics3DManager.h"
 #include "tutorial/TutorialCtrl.h"
@@ -24,11 +25,12 @@ constexpr int FIRST_UPGRADE = 210101;
 class TutorialResearch : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
     TutorialResearch() : RunningGameTest(drive::Start::FRESH, GetParam()) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n");
-        while (machine()->currentStepNumber() < TutorialStepIds::RESEARCH_REVEALED - 1)
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
+        while (machine()->currentStepNumber() < tutorialStep("CHOOSE_SECOND_CHAPTER"))
             machine()->nextStep(true);
         machine()->nextStep();
-        play("until-step 88\ntap mBtTutorialBubble\nuntil-step 89\n");
+        play("until-step RESEARCH_REVEALED\ntap mBtTutorialBubble\nuntil-step OPEN_RESEARCH\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -55,10 +57,10 @@ protected:
 
 TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItOnlyByTheLesson) {
     openTree();
-    EXPECT_EQ(machine()->currentStepNumber(), 90);
+    EXPECT_EQ(machine()->currentStepNumber(), tutorialStep("RESEARCH_POINTS"));
     play("expect mBtClose disabled\nexpect mBtEra02 disabled\nexpect mBtScreenBack hidden\nback\nwait 300\n"
-         "expect TutorialTechTree shown\ntap mBtTutorialBubble\nuntil-step 91\ntap mBtTutorialBubble\nuntil-step 92\n"
-         "wait 300\nlint\n");
+         "expect TutorialTechTree shown\ntap mBtTutorialBubble\nuntil-step BOILER_HINT\ntap mBtTutorialBubble\n"
+         "until-step TAP_ENGINE_TECH\nwait 300\nlint\n");
     expectArrowOn(TutorialTechTree::OVERVIEW_TARGET);
     EXPECT_EQ(FXUI::getInstance()->require("mTechTrain_110100.mImgStatusUpgrades")->image(), "SpriteUIIndicatorRed");
 
@@ -66,14 +68,14 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
     play("portrait drag-on mTechTrain_110400 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n"
          "portrait drag-on mTechCoupling_210001 0 300 600\nwait 500\n");
     EXPECT_EQ(tree()->selectedID(), -1);
-    play("tap mTechTrain_110100\nuntil-step 93\nuntil mTechUpgrade_210101\nwait 300\n"
+    play("tap mTechTrain_110100\nuntil-step RESEARCH_BOILER\nuntil mTechUpgrade_210101\nwait 300\n"
          "expect mTechUpgrade_210101 text 0/7\nexpect mBtScreenBack shown\nlint\n");
     EXPECT_EQ(tree()->selectedID(), TutorialAccount::FIRST_ENGINE);
     expectArrowOn(TutorialTechTree::DETAIL_TARGET);
     EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
     EXPECT_EQ(account()->research(), 7);
 
-    play("tap mTechUpgrade_210101\nuntil-step 94\nwait 300\n");
+    play("tap mTechUpgrade_210101\nuntil-step BACK_FROM_RESEARCH\nwait 300\n");
     EXPECT_TRUE(account()->isTechResearched(FIRST_UPGRADE));
     EXPECT_EQ(account()->research(), 0);
     EXPECT_EQ(popupText(), "");
@@ -94,7 +96,7 @@ TEST_P(TutorialResearch, OpensAgainOnceClosedAndShowsTheResearchedUpgrade) {
     while (machine()->currentStepNumber() < TutorialStepIds::BACK_FROM_RESEARCH)
         machine()->nextStep(true);
     // The lesson that lets the tree go takes the player back to the map.
-    play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step 95\n");
+    play("wait 300\nexpect TutorialTechTree hidden\ntap mBtTutorialBubble\nuntil-step OPEN_TRAINS_FOR_ENGINE\n");
     EXPECT_FALSE(tree());
     EXPECT_EQ(screenWideCovers(), 0);
     openTree();
@@ -125,7 +127,7 @@ TEST_P(TutorialResearch, AnUpgradeWithoutPointsSaysSoAndSpendsNothing) {
     play("tap mTechUpgrade_210101\nwait 300\n");
     EXPECT_NE(popupText().find("no research points"), std::string::npos) << popupText();
     EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
-    EXPECT_EQ(machine()->currentStepNumber(), 90);
+    EXPECT_EQ(machine()->currentStepNumber(), tutorialStep("RESEARCH_POINTS"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TutorialResearch, testing::Bool());

@@ -3,6 +3,7 @@
 #include "region/tracks/Rail.h"
 #include "region/trains/TrainProperties.h"
 #include "support/game/RunningGameTest.h"
+#include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -34,8 +35,9 @@ namespace {
 class TutorialVehiclesRun : public RunningGameTest {
 protected:
     explicit TutorialVehiclesRun(bool portrait = false) : RunningGameTest(drive::Start::FRESH, portrait) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step 2\n"
-             "tap mBtTutorialBubble\nuntil-step 3\n");
+        play(
+            "tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n"
+            "tap mBtTutorialBubble\nuntil-step INPUT_UNLOCKED\n");
     }
 
     static Ref<TutorialCore> tutorial() { return TutorialCore::getInstance(); }
@@ -126,7 +128,7 @@ TEST_F(TutorialVehiclesRun, ARowShowsTheSleepingSignWithoutAScheduleAndTheGoodsO
 TEST_F(TutorialVehiclesRun, TheDepotOffersGrainFromItsStepAndNamesEachRowByItsGood) {
     EXPECT_EQ(TutorialVehiclesTabWaggons::depotGoods(TutorialStepIds::LAST_WITHOUT_GRAIN),
               (std::vector<int>{ResourceIDs::WOOD}));
-    skipTo(TutorialStepIds::LAST_WITHOUT_GRAIN + 1);
+    skipTo(tutorialStep("STOP_FARM"));
     openVehicles(TutorialVehicles::STATE_WAGGONS);
     const Ref<FXListBox> rows = list("mLbWaggons");
     ASSERT_EQ(rows->getNumRows(), 2);
@@ -146,7 +148,7 @@ TEST_F(TutorialVehiclesRun, TheStepThatTheDepotResolvesGrantsAndChargesTheOrderT
     EXPECT_EQ(row->require("mTextCosts")->text(), "$10,000");
     const int money = account()->money();
     click(shown<FXScreen>("TutorialVehiclesTabWaggons"), row->require("mBtOK"));
-    EXPECT_EQ(step(), TutorialStepIds::DEPOT + 1);
+    EXPECT_EQ(step(), tutorialStep("WAGGONS_BOUGHT"));
     EXPECT_EQ(account()->money(), money - 10000);
     EXPECT_EQ(account()->waggons()[ResourceIDs::WOOD], counter);
     EXPECT_EQ(row->require("mAmount")->text(), "2");
@@ -160,17 +162,17 @@ TEST_F(TutorialVehiclesRun, TheStepThatTheDepotResolvesGrantsAndChargesTheOrderT
 }
 
 TEST_F(TutorialVehiclesRun, TheBackKeyKeepsTheScreenWhileItsCloseIsLockedAndElseCountsAsTheClose) {
-    skipTo(23);
+    skipTo(tutorialStep("CLOSE_TRAINS"));
     openVehicles();
     const Ref<FXElement> close = shown<TutorialVehicles>("TutorialVehicles")->require("mBtClose");
     close->setEnable(false);
     play("back\nwait 300\n");
     EXPECT_TRUE(shown<TutorialVehicles>("TutorialVehicles"));
-    EXPECT_EQ(step(), 23);
+    EXPECT_EQ(step(), tutorialStep("CLOSE_TRAINS"));
     close->setEnable(true);
     play("back\nwait 300\n");
     EXPECT_FALSE(shown<TutorialVehicles>("TutorialVehicles"));
-    EXPECT_EQ(step(), 24);
+    EXPECT_EQ(step(), tutorialStep("TRAIN_WAITS"));
 }
 
 TEST_F(TutorialVehiclesRun, ATrackIsChargedOnceWhateverTheTapsAndEvenBelowZero) {
@@ -258,7 +260,7 @@ TEST_F(TutorialVehiclesRun, TheWaggonOfferConfirmsOnceWhatItShowsAndAShortPurseO
     EXPECT_FALSE(dialog->isClosing());
     click(dialog, dialog->require("mBtCancel"));
     EXPECT_EQ(cancelled, 1);
-    EXPECT_EQ(step(), 3);
+    EXPECT_EQ(step(), tutorialStep("INPUT_UNLOCKED"));
 }
 
 } // namespace

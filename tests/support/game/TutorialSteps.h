@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+/// The id of the tutorial's step whose row in the step table carries that name. Throws when no row does, so that a
+/// test which names a step that was renamed or taken out fails at once rather than walking to the wrong one.
+int tutorialStep(std::string_view name);
