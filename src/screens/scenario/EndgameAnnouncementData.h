@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// A city in the race towards the endgame, as one row of the endgame tab shows it.
 class EndgameAnnouncementData {
@@ -17,6 +18,9 @@ public:
     /// Before the endgame: seconds from the end of the current era to the city's start as a capital.
     int startTimeDiff() const { return mStartTimeDiff; }
     int finishedResources() const { return mFinishedResources; }
+    /// The goods that the capital has received in full, as far as the answer names them.
+    const std::vector<int>& finishedGoods() const { return mFinishedGoods; }
+    void setFinishedGoods(std::vector<int> goods) { mFinishedGoods = std::move(goods); }
     /// Percent, without fraction.
     int highestAmount() const { return mHighestAmount; }
     /// From 0.
@@ -31,4 +35,5 @@ private:
     int mHighestAmount;
     int mPosition;
     int mStartTimeDiff;
+    std::vector<int> mFinishedGoods;
 };

@@ -2,12 +2,20 @@
 
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
+#include "manager/icons/ResourceUtil.h"
 #include "manager/properties/IPropertyManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "system/UI/fxUI/FXScreen.h"
 #include "system/lang/Locale.h"
 #include "utils/timer/CountDown.h"
+
+namespace {
+
+/// Between the icons of the goods received.
+constexpr double GOOD_GAP = 4;
+
+} // namespace
 
 ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& library, EndgameAnnouncementData record)
     : mRecord(std::move(record)), mCity(core()->objectManager()->getCity(mRecord.cityID())),
@@ -30,18 +38,39 @@ ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& libra
                 clock->setVisible(false);
         }
     } else {
+        // Each figure says what it counts: the goods received in full, each by its own icon under the city's name,
+        // and how far the nearest of the others is.
         const Ref<FXElement> delivered = row->require("mTextDelivered");
+        const Ref<FXElement> below = row->require("mTextBelow");
         if (mStartTime <= 0) {
             const int wares = core()->propertyManager()->getConstProperty("count_wares_endgame").toInt();
-            delivered->setText(std::to_string(mRecord.finishedResources()) + "/" + std::to_string(wares) + " (" +
-                               Locale::percentage(mRecord.highestAmount()) + ")");
+            delivered->setLiteralText(Locale::translate(
+                "IDS_ENDGAME_GOODS_DONE", {Locale::number(mRecord.finishedResources()), Locale::number(wares)}));
+            below->setLiteralText(
+                Locale::translate("IDS_ENDGAME_NEXT_GOOD", {Locale::percentage(mRecord.highestAmount())}));
+            showFinishedGoods(library, *row->require("mGoodsDone"));
         } else {
             mCountDown = make<CountDown>(mStartTime, delivered, days);
+            below->setText("IDS_ENDGAME_CAPITAL_IN");
         }
     }
     row->require("mTextCity")->setText(mCity ? mCity->getName() : "");
     if (mCity)
         row->require("mImgLevel")->require("mLabel")->setText(Locale::number(mCity->level()));
+}
+
+void ScenarioCityRankingContainer::showFinishedGoods(const FXScreen& library, FXElement& strip) const {
+    const auto& goods = mRecord.finishedGoods();
+    double x = 0;
+    for (size_t index = 0; index < goods.size(); ++index) {
+        const Ref<FXElement> marker = library.createElement("tMarkerGood");
+        if (x + marker->width() > strip.width())
+            break;
+        ResourceUtil::setIcon(marker->require("mIcon"), goods[index]);
+        marker->setX(x);
+        strip.addChild(marker);
+        x += marker->width() + GOOD_GAP;
+    }
 }
 
 void ScenarioCityRankingContainer::dispose() {

@@ -21,6 +21,9 @@ public:
     void dispose() override;
 
 private:
+    /// As many of the icons of the goods received as the strip has room for.
+    void showFinishedGoods(const FXScreen& library, FXElement& strip) const;
+
     EndgameAnnouncementData mRecord;
     Ref<City> mCity;
     bool mRunning;

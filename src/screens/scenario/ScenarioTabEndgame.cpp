@@ -118,10 +118,12 @@ void ScenarioTabEndgame::updateScreen(const GameModel& model) {
     if (!capitals)
         return;
     mRecords.clear();
-    for (const Capital& capital : *capitals)
+    for (const Capital& capital : *capitals) {
         mRecords.emplace_back(capital.city, capital.level, static_cast<int>(capital.startTime),
                               capital.finishedResources, static_cast<int>(capital.highestAmountPercent),
                               int(mRecords.size()));
+        mRecords.back().setFinishedGoods(capital.resourcesDone);
+    }
     buildList();
 }
 
