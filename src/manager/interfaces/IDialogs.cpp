@@ -1,7 +1,7 @@
 #include "manager/interfaces/IDialogs.h"
 
+#include "base/Installed.h"
 #include "base/Log.h"
-#include "base/Teardown.h"
 
 namespace {
 
@@ -17,16 +17,14 @@ public:
     Ref<FXScreen> current() const override { return nullptr; }
 };
 
-MissingDialogs sMissing;
-IDialogs* sDialogs = &sMissing;
+using InstalledDialogs = Installed<IDialogs, MissingDialogs>;
 
 } // namespace
 
 void IDialogs::install(IDialogs& dialogs) {
-    sDialogs = &dialogs;
-    atTeardown([] { sDialogs = &sMissing; });
+    InstalledDialogs::install(dialogs);
 }
 
 IDialogs& dialogs() {
-    return *sDialogs;
+    return InstalledDialogs::get();
 }

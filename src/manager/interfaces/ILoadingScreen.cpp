@@ -1,6 +1,6 @@
 #include "manager/interfaces/ILoadingScreen.h"
 
-#include "base/Teardown.h"
+#include "base/Installed.h"
 
 namespace {
 
@@ -11,16 +11,14 @@ public:
     void remove(bool, bool) override {}
 };
 
-NoLoadingScreen sNoLoadingScreen;
-ILoadingScreen* sScreen = &sNoLoadingScreen;
+using InstalledLoadingScreen = Installed<ILoadingScreen, NoLoadingScreen>;
 
 } // namespace
 
 void ILoadingScreen::install(ILoadingScreen& screen) {
-    sScreen = &screen;
-    atTeardown([] { sScreen = &sNoLoadingScreen; });
+    InstalledLoadingScreen::install(screen);
 }
 
 ILoadingScreen& loadingScreen() {
-    return *sScreen;
+    return InstalledLoadingScreen::get();
 }

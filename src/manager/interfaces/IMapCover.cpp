@@ -1,6 +1,6 @@
 #include "manager/interfaces/IMapCover.h"
 
-#include "base/Teardown.h"
+#include "base/Installed.h"
 
 namespace {
 
@@ -9,16 +9,14 @@ public:
     void setMapSwitch(const Callback<bool>&) override {}
 };
 
-NoMapCover sNoMapCover;
-IMapCover* sCover = &sNoMapCover;
+using InstalledMapCover = Installed<IMapCover, NoMapCover>;
 
 } // namespace
 
 void IMapCover::install(IMapCover& cover) {
-    sCover = &cover;
-    atTeardown([] { sCover = &sNoMapCover; });
+    InstalledMapCover::install(cover);
 }
 
 IMapCover& mapCover() {
-    return *sCover;
+    return InstalledMapCover::get();
 }

@@ -1,7 +1,7 @@
 #include "screens/startflow/ITutorialRunner.h"
 
+#include "base/Installed.h"
 #include "base/Log.h"
-#include "base/Teardown.h"
 #include "manager/interfaces/IStartFlowCtrl.h"
 
 namespace {
@@ -13,16 +13,14 @@ public:
     void dispose() override {}
 };
 
-NoTutorial sNoTutorial;
-ITutorialRunner* sRunner = &sNoTutorial;
+using InstalledRunner = Installed<ITutorialRunner, NoTutorial>;
 
 } // namespace
 
 void ITutorialRunner::install(ITutorialRunner& runner) {
-    sRunner = &runner;
-    atTeardown([] { sRunner = &sNoTutorial; });
+    InstalledRunner::install(runner);
 }
 
 ITutorialRunner& tutorialRunner() {
-    return *sRunner;
+    return InstalledRunner::get();
 }
