@@ -29,13 +29,6 @@ constexpr const char* SEASON_LIBRARY = "shared/LibraryStation.xml";
 
 class EventStripTest : public RunningGameTest {
 protected:
-    /// The strip then holds these events on top of what else runs out.
-    void pollEvents(std::string_view events) {
-        driver.world().steering().answer("Event.getAllEvents", *parseJson(events));
-        core()->eventManager()->update();
-        driver.wait(500);
-    }
-
     static Ref<EventList> strip() { return core()->gameOverlay()->getEventList(); }
     static double width() { return strip()->items().front()->width(); }
     static double collapsed() { return -(1.5 * width() + width() / 3); }

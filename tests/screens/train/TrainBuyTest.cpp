@@ -1,10 +1,7 @@
 #include "screens/train/buy/TrainBuy.h"
 
-#include "base/Json.h"
 #include "base/Log.h"
-#include "localworld/Steering.h"
 #include "manager/core/Core.h"
-#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/train/TrainManager.h"
@@ -27,13 +24,6 @@ protected:
     void openShowroom() {
         core()->gameOverlay()->addTrainBuyScreen();
         play("tap mBtEra1\n wait 500");
-    }
-
-    /// The world's events are then these.
-    void pollEvents(std::string_view events) {
-        driver.world().steering().answer("Event.getAllEvents", *parseJson(events));
-        core()->eventManager()->update();
-        driver.wait(500);
     }
 };
 

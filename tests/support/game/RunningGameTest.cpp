@@ -4,6 +4,7 @@
 #include "drive/Script.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/event/EventManager.h"
 #include "manager/game/GameManager.h"
 #include "manager/game/SitterData.h"
 #include "platform/gpu/GpuContext.h"
@@ -30,6 +31,12 @@ RunningGameTest::RunningGameTest(drive::Start start, bool portrait, int maxTextu
 void RunningGameTest::play(const std::string& lines) {
     std::istringstream script(lines);
     drive::runScript(driver, script, "script");
+}
+
+void RunningGameTest::pollEvents(std::string_view events) {
+    driver.world().steering().answer("Event.getAllEvents", *parseJson(events));
+    core()->eventManager()->update();
+    driver.wait(500);
 }
 
 std::string RunningGameTest::popupText() {

@@ -21,6 +21,9 @@ protected:
     std::string popupText();
     /// Has the game ask for something whose answer carries these "Infos" in place of the world's own.
     void answerWithInfos(const Value& infos);
+    /// Has the game poll the world's events, which answers with these (JSON) in place of its own, and lets the
+    /// answer arrive.
+    void pollEvents(std::string_view events);
     /// How often that function, such as "Era.getEraInfos", has been called so far.
     int callCount(const std::string& name);
     /// The parameters of each call of that function so far, in order.
