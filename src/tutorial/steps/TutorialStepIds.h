@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-// Every step that the program or its tests act on by its id, named once. The row of each in the step table
-// (content/tables/tutorial_steps.json) carries the same name in its "name" key, which the program does not read and the
-// table's test holds against this list; docs/tutorial.md says how to add or move a step.
+// Every step that the program acts on by its id, named once. Each row of the step table
+// (content/tables/tutorial_steps.json) carries a name of its own in its "name" key, by which journeys and tests find
+// any step; the program does not read it, and the table's test holds these against it. docs/tutorial.md says how to
+// add or move a step.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #define ZARVENTHAL_TUTORIAL_STEPS(STEP)                                                                                \
     /* On Android the interface's input lock is cleared as it begins. */                                               \
