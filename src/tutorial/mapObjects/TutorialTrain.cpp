@@ -44,11 +44,11 @@ constexpr double LEG_ACCELERATION_TIME = 8;
 constexpr double LEG_SPEED = 50;
 constexpr double LEG_START_TIME = -1;
 constexpr double METRES_PER_TILE = 126;
-/// The city pays a schedule's estimate for this many units of each good that it takes.
-constexpr int PROFIT_UNITS = 360;
 /// Each good delivered wears this share of the condition off, which the cut to a whole number makes one point.
 constexpr double WEAR_PER_DELIVERY = 1.0 / 500;
 constexpr std::int64_t HOUR_MS = 3'600'000;
+const std::map<int, int> EMPTY_CARGO = {
+    {ResourceIDs::WOOD, 0}, {ResourceIDs::COAL, 0}, {ResourceIDs::BOARDS, 0}, {ResourceIDs::CEREAL, 0}};
 
 Ref<TutorialCore> tutorial() {
     return TutorialCore::existing();
@@ -170,37 +170,19 @@ void TutorialTrain::applySchedule() {
     if (stops.size() < 2)
         return;
     mScheduleLoad = mCanPull;
-    mCargo = {{ResourceIDs::WOOD, 0}, {ResourceIDs::COAL, 0}, {ResourceIDs::BOARDS, 0}, {ResourceIDs::CEREAL, 0}};
-    mRoute.clear();
-
-    // The route joins the paths from stop to stop. Where one path ends the next begins, and two stops at one place
-    // give a path of that place alone: a place is entered once for each time the train arrives there.
-    const auto append = [this](const std::string& location) {
-        if (mRoute.empty() || mRoute.back() != location)
-            mRoute.push_back(location);
-    };
-    std::vector<std::size_t> stopInRoute(stops.size(), 0);
+    mCargo = EMPTY_CARGO;
+    const Route route = routeOf(stops);
+    mRoute = route.places;
     std::size_t start = 0;
     for (std::size_t index = 0; index < stops.size(); ++index) {
-        const std::string location = stops[index].location();
-        if (location == mNavigation->lastStop())
+        if (stops[index].location() == mNavigation->lastStop())
             start = index;
-        if (index == 0) {
-            append(location);
-        } else {
-            for (const std::string& place : findPath(stops[index - 1].location(), location))
-                append(place);
-        }
-        stopInRoute[index] = mRoute.empty() ? 0 : mRoute.size() - 1;
     }
-    // The loop closes where it began.
-    if (mRoute.size() > 1 && mRoute.front() == mRoute.back())
-        mRoute.pop_back();
     if (start == stops.size() - 1)
         start = 0;
 
     mLastTarget = stops[start].location();
-    mRouteIndex = mRoute.empty() ? 0 : stopInRoute[start] % mRoute.size();
+    mRouteIndex = mRoute.empty() ? 0 : route.stopAt[start] % mRoute.size();
     const Value leg = legRecord(stops[start + 1].location(), mLastTarget);
     mNavigation->updateNavigation(leg);
     setNavigation(leg);
@@ -209,6 +191,29 @@ void TutorialTrain::applySchedule() {
     mLegTimer = TimerManager::getInstance()->addRepeatingTimer(LEG_INTERVAL_MS,
                                                                {this, [this](const Value&) { nextReached(); }});
     removeIndicator();
+}
+
+TutorialTrain::Route TutorialTrain::routeOf(const std::vector<TutorialStop>& stops) const {
+    // The route joins the paths from stop to stop. Where one path ends the next begins, and two stops at one place
+    // give a path of that place alone: a place is entered once for each time the train arrives there.
+    Route route;
+    const auto append = [&route](const std::string& location) {
+        if (route.places.empty() || route.places.back() != location)
+            route.places.push_back(location);
+    };
+    for (std::size_t index = 0; index < stops.size(); ++index) {
+        if (index == 0) {
+            append(stops[index].location());
+        } else {
+            for (const std::string& place : findPath(stops[index - 1].location(), stops[index].location()))
+                append(place);
+        }
+        route.stopAt.push_back(route.places.empty() ? 0 : route.places.size() - 1);
+    }
+    // The loop closes where it began.
+    if (route.places.size() > 1 && route.places.front() == route.places.back())
+        route.places.pop_back();
+    return route;
 }
 
 void TutorialTrain::nextReached() {
@@ -233,29 +238,42 @@ void TutorialTrain::nextReached() {
 void TutorialTrain::serve(const std::string& location) {
     const Ref<AbstractRegion> map = region();
     const Ref<MapObject> place = map ? map->getMapObject(location) : nullptr;
-    if (const auto factory = place.as<TutorialFactory>()) {
-        for (auto& [good, units] : mCargo) {
+    if (!place)
+        return;
+    const Served served = serveCargo(mCargo, *place, mScheduleLoad);
+    const auto city = place.as<TutorialCity>();
+    for (const int good : served.delivered) {
+        if (const Ref<ZarventhalSoundSystem> sound = soundSystem())
+            sound->playFX("geld");
+        city->deliverRes(good, mScheduleLoad);
+        const int reliability = mProperties->reliability();
+        // A fraction of a point is cut off.
+        mProperties->setReliability(toInt32(reliability - reliability * WEAR_PER_DELIVERY));
+    }
+    if (served.money > 0)
+        noteEarning(served.money);
+}
+
+TutorialTrain::Served TutorialTrain::serveCargo(std::map<int, int>& cargo, const MapObject& place, int load) {
+    Served served;
+    if (const auto* factory = dynamic_cast<const TutorialFactory*>(&place)) {
+        for (auto& [good, units] : cargo) {
             if (units > 0 && factory->isNeededResource(good))
                 units = 0;
             else if (units == 0 && good == factory->getType())
-                units = mScheduleLoad;
+                units = load;
         }
-    } else if (const auto city = place.as<TutorialCity>()) {
-        for (auto& [good, units] : mCargo) {
+    } else if (const auto* city = dynamic_cast<const TutorialCity*>(&place)) {
+        for (auto& [good, units] : cargo) {
             if (units <= 0)
                 continue;
-            if (const Ref<ZarventhalSoundSystem> sound = soundSystem())
-                sound->playFX("geld");
-            const auto reward = city->resourceRewards().find(good);
-            city->deliverRes(good, mScheduleLoad);
-            if (reward != city->resourceRewards().end())
-                noteEarning(reward->second * mScheduleLoad);
-            const int reliability = mProperties->reliability();
-            // A fraction of a point is cut off.
-            mProperties->setReliability(toInt32(reliability - reliability * WEAR_PER_DELIVERY));
+            served.delivered.push_back(good);
+            if (const auto reward = city->resourceRewards().find(good); reward != city->resourceRewards().end())
+                served.money += reward->second * load;
             units = 0;
         }
     }
+    return served;
 }
 
 void TutorialTrain::noteEarning(int money) {
@@ -388,23 +406,27 @@ void TutorialTrain::updateWaggons() {
 
 // Figures
 
-int TutorialTrain::calcProfit() const {
-    return profitOf(mStops->schedule());
+TutorialTrain::Estimate TutorialTrain::calcProfit() const {
+    return estimateOf(mStops->schedule());
 }
 
-int TutorialTrain::profitOf(const std::vector<TutorialStop>& schedule) {
-    int profit = 0;
-    for (const TutorialStop& stop : schedule) {
-        const auto city = stop.mapObject.as<TutorialCity>();
-        if (!city)
-            continue;
-        for (const auto& [good, transfer] : stop.resources) {
-            const auto reward = city->resourceRewards().find(good);
-            if (transfer.unload > 0 && reward != city->resourceRewards().end())
-                profit += reward->second * PROFIT_UNITS;
+TutorialTrain::Estimate TutorialTrain::estimateOf(const std::vector<TutorialStop>& schedule) const {
+    const Ref<AbstractRegion> map = region();
+    const std::vector<std::string> route = routeOf(schedule).places;
+    if (!map || route.size() < 2)
+        return {};
+    // The first round starts empty; the second runs as all that follow, with what the first left on board.
+    std::map<int, int> cargo = EMPTY_CARGO;
+    int earned = 0;
+    for (int round = 0; round < 2; ++round) {
+        earned = 0;
+        for (const std::string& location : route) {
+            if (const Ref<MapObject> place = map->getMapObject(location))
+                earned += serveCargo(cargo, *place, mCanPull).money;
         }
     }
-    return profit;
+    const double seconds = double(route.size()) * LEG_INTERVAL_MS / MS_PER_SECOND;
+    return {seconds, toInt32(std::lround(double(earned) * SECONDS_PER_HOUR / seconds))};
 }
 
 double TutorialTrain::calcWay(double seconds, bool /*accelerate*/) {

@@ -53,10 +53,16 @@ public:
     void show(bool flag = true);
     /// Puts engine and waggons at that share of the leg's connection.
     void setTrackProgress(double progress);
-    /// What the schedule earns, as the schedule's page shows it.
-    int calcProfit() const;
-    /// The same for any list of stops, such as one being planned.
-    static int profitOf(const std::vector<TutorialStop>& schedule);
+    /// A round of a schedule as the train runs it: one leg to each place of its route.
+    struct Estimate {
+        double seconds = 0;
+        /// What an hour of such rounds pays, once the train runs them loaded as it does after its first.
+        int profitPerHour = 0;
+    };
+    /// The running schedule's, as the schedule's page shows it.
+    Estimate calcProfit() const;
+    /// The same for any list of stops, such as one being planned: the train's route over them and what it loads.
+    Estimate estimateOf(const std::vector<TutorialStop>& schedule) const;
     /// A loaded waggon for each unit on board, once a schedule runs.
     void updateWaggons();
 
@@ -111,6 +117,19 @@ private:
     /// The leg timer's tick: the train is where its leg ends.
     void nextReached();
     void serve(const std::string& location);
+    /// What arriving at the place does to the cargo, `load` units of a good at a time: the goods that a city takes,
+    /// and what it pays for them.
+    struct Served {
+        std::vector<int> delivered;
+        int money = 0;
+    };
+    static Served serveCargo(std::map<int, int>& cargo, const MapObject& place, int load);
+    /// The places that a list of stops passes, and where in them each stop lies.
+    struct Route {
+        std::vector<std::string> places;
+        std::vector<std::size_t> stopAt;
+    };
+    Route routeOf(const std::vector<TutorialStop>& stops) const;
     Value legRecord(const std::string& from, const std::string& to) const;
     /// A path over owned tracks; empty when there is none.
     std::vector<std::string> findPath(const std::string& from, const std::string& to) const;

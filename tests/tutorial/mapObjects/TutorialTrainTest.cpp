@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 namespace places = TutorialProperties;
@@ -99,7 +101,6 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     const TutorialSchedule woodToCity = {stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
                                          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})};
     train->tutorialProperties()->setSchedule(woodToCity);
-    EXPECT_EQ(train->calcProfit(), 8640);
     // The game's properties keep the stops as the rows of a schedule.
     const ScheduleRows& rows = train->trainProperties()->schedule();
     ASSERT_EQ(rows.size(), 2u);
@@ -161,6 +162,43 @@ TEST_F(TutorialTrainRun, WoodRunsToTheCityAndIsPaidFor) {
     EXPECT_EQ(train->currentScheduleLoad(), 3);
     arrive();
     EXPECT_EQ(train->trainProperties()->waggons().size(), 3u);
+}
+
+TEST_F(TutorialTrainRun, AnHourEarnsWhatTheSchedulesEstimateSays) {
+    map()
+        ->trackManager()
+        ->getConnection(places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS)
+        ->setState(TrackStates::STATE_OWNED, true);
+    struct Case {
+        TutorialSchedule stops;
+        double seconds;
+        int perRound;
+    };
+    const std::vector<Case> cases = {
+        // Two legs, and two waggons of wood at 24.
+        {{stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::WOOD, {.unload = 2}}})},
+         2 * LEG_SECONDS,
+         24 * 2},
+        // Four legs, as the way to town passes the forest again, where the train takes on wood beside its boards.
+        {{stop(places::MAPOBJECT_WOOD, {{ResourceIDs::WOOD, {.load = 2}}}),
+          stop(places::MAPOBJECT_PLANKS, {{ResourceIDs::WOOD, {.unload = 2}}, {ResourceIDs::BOARDS, {.load = 2}}}),
+          stop(places::MAPOBJECT_CITY, {{ResourceIDs::BOARDS, {.unload = 2}}})},
+         4 * LEG_SECONDS,
+         71 * 2 + 24 * 2},
+    };
+    for (const Case& planned : cases) {
+        train->tutorialProperties()->setSchedule(planned.stops);
+        const TutorialTrain::Estimate estimate = train->calcProfit();
+        EXPECT_DOUBLE_EQ(estimate.seconds, planned.seconds);
+        EXPECT_EQ(estimate.profitPerHour, std::lround(planned.perRound * 3600 / planned.seconds));
+
+        plan(planned.stops);
+        for (int leg = 0; leg < 3600 / LEG_SECONDS; ++leg)
+            arrive();
+        // An hour holds the rounds that it holds whole, and a part of one.
+        EXPECT_NEAR(train->earnedLastHour(), estimate.profitPerHour, planned.perRound);
+    }
 }
 
 TEST_F(TutorialTrainRun, ItsEngineLoopKeepsOneLevelWhereverItRuns) {
@@ -226,7 +264,6 @@ TEST_F(TutorialTrainRun, TheBoardsRouteGoesOnToTheCity) {
     // The two paths meet at the sawmill, which the route passes once.
     EXPECT_EQ(train->route(), (std::vector<std::string>{places::MAPOBJECT_WOOD, places::MAPOBJECT_PLANKS,
                                                         places::MAPOBJECT_WOOD, places::MAPOBJECT_CITY}));
-    EXPECT_EQ(train->calcProfit(), 71 * 360);
 
     const int money = account()->money();
     std::vector<std::string> reached;

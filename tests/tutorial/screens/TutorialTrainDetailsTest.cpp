@@ -234,7 +234,7 @@ TEST_F(TutorialTrainScreens, TheEditorEditsACopyThatTheTrainTakesOnlyOnConfirmat
     EXPECT_EQ(train()->tutorialProperties()->schedule()[0].amount, 2);
     EXPECT_EQ(train()->tutorialProperties()->schedule()[1].amount, -2);
     EXPECT_FALSE(train()->isIdle() && train()->route().empty());
-    play("expect mTextOverallTime text 00:00:40\nexpect mTextProfit text 8,640\n");
+    play("expect mTextOverallTime text 00:00:42\nexpect mTextProfit text 4,114\n");
 }
 
 TEST_F(TutorialTrainScreens, EveryWayOutOfTheEditorShowsTheDetailsAgain) {

@@ -48,9 +48,10 @@ void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
     if (const Ref<FXElement> plus = searchElementByName("mGroupPlusAccount"))
         plus->setVisible(hasStops);
     if (hasStops) {
-        require("mTextOverallTime")->setText(Locale::countdown(double(SECONDS_PER_STOP * schedule.size())));
+        const TutorialTrain::Estimate estimate = mTrain->calcProfit();
+        require("mTextOverallTime")->setText(Locale::countdown(estimate.seconds));
         require("mTextWaitingTime")->setText(Locale::countdown(0));
-        require("mTextProfit")->setText(Locale::currency(mTrain->calcProfit()));
+        require("mTextProfit")->setText(Locale::currency(estimate.profitPerHour));
     }
     mLb->clearData();
     for (std::size_t index = 0; index < schedule.size(); ++index)

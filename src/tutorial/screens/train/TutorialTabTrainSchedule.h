@@ -8,9 +8,6 @@ class TutorialTabTrainScheduleDialog;
 /// trip, and the way into the editor.
 class TutorialTabTrainSchedule final : public AbstractTutorialTabTrainSchedule {
 public:
-    /// A round trip allows this long for each stop.
-    static constexpr int SECONDS_PER_STOP = 20;
-
     TutorialTabTrainSchedule(const Ref<Screen>& screenContainer, std::string trainID);
 
     /// A change of train carries the new train's id.

@@ -128,11 +128,11 @@ void TutorialTabTrainScheduleDialog::updateScreen(const GameModel&) {
 
 /// What a round trip of the list takes and earns, once the list can go.
 void TutorialTabTrainScheduleDialog::showEstimate() {
-    const bool canGo = mLastLoaded < 0;
-    const double roundTrip = canGo ? double(TutorialTabTrainSchedule::SECONDS_PER_STOP * mSchedule.size()) : 0;
-    require("mTextOverallTime")->setText(Locale::countdown(roundTrip));
+    const TutorialTrain::Estimate estimate =
+        mLastLoaded < 0 && mTrain ? mTrain->estimateOf(mSchedule) : TutorialTrain::Estimate();
+    require("mTextOverallTime")->setText(Locale::countdown(estimate.seconds));
     require("mTextWaitingTime")->setText(Locale::countdown(0));
-    require("mTextProfit")->setText(Locale::currency(canGo ? TutorialTrain::profitOf(mSchedule) : 0));
+    require("mTextProfit")->setText(Locale::currency(estimate.profitPerHour));
 }
 
 // The markers on the map
