@@ -4,6 +4,7 @@
 #include "manager/lottery/LotteryManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingManager.h"
+#include "platform/window/Stage.h"
 #include "screens/base/AbstractTab.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/station/lottery/LotteryDetails.h"
@@ -164,3 +165,42 @@ TEST_F(LotteryScreensTest, TheCoinExchangeSendsOneRequestAtATime) {
 }
 
 } // namespace
+
+namespace {
+
+/// The station's own ticket, as a player reaches it. The parameter is "portrait".
+class LotteryScratchTest : public RunningGameTest, public testing::WithParamInterface<bool> {
+protected:
+    LotteryScratchTest() : RunningGameTest(drive::Start::VETERAN, GetParam()) {}
+};
+
+} // namespace
+
+TEST_P(LotteryScratchTest, AFingerScratchesTheTicketOpenAsFarAsAMouseDoes) {
+    play("option 86 0\n tap mBtTrainStation\n until mLbStationGrounds\n portrait tap mBtLottery\n"
+         " until ImgLotteryTicketScratch\n wait 500");
+    const Rect foil = drive::findShown("ImgLotteryTicketScratch")->getAbsoluteBounds();
+    const Ref<Stage> stage = Stage::getInstance();
+    // A finger reports many small moves a frame. It rubs to and fro over the middle: the first stroke of a few pixels
+    // leaves most of the foil, and a few more strokes take it away before the finger lets go.
+    Point finger = foil.center() - Point{30, 10};
+    stage->pressPointer(finger);
+    driver.runFrame();
+    int moved = 0;
+    for (int frame = 0; frame < 60 && callCount("Lottery.redeem") == 0; ++frame) {
+        for (int move = 0; move < 4; ++move, ++moved) {
+            finger = finger + Point{(moved / 30) % 2 == 0 ? 2.0 : -2.0, 0.2};
+            stage->movePointer(finger);
+        }
+        driver.runFrame();
+        if (frame == 2) {
+            EXPECT_EQ(callCount("Lottery.redeem"), 0) << "after 24 pixels";
+        }
+    }
+    EXPECT_EQ(callCount("Lottery.redeem"), 1) << "scratched before the finger lets go";
+    EXPECT_GT(moved * 2, 50) << "pixels rubbed";
+    stage->releasePointer(finger);
+    driver.runFrame();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, LotteryScratchTest, testing::Bool());

@@ -2,6 +2,8 @@
 
 #include "system/UI/fxUI/FXImage.h"
 
+#include <optional>
+
 class RenderTexture;
 
 /// A picture that the player scratches away.
@@ -21,6 +23,8 @@ public:
     void eraseCompletely(bool clearTexture = true);
     void setNumTouchesNeeded(int value) { mNumTouchesNeeded = value; }
 
+    /// Scratches where it is pressed.
+    void onMouseDown(const FXPointer& pointer) override;
     /// Keeps the move to itself, so that scratching neither scrolls nor swipes.
     void onMouseOver(const FXPointer& pointer) override;
     void dispose() override;
@@ -28,10 +32,16 @@ public:
 private:
     Ref<DisplayObject> createImage(const Ref<Texture>& texture) override;
     void releaseSurface();
+    static Point localPoint(const FXPointer& pointer);
+    /// Rubs the way from the last point to this one; how much of it lies over the middle counts the touches.
+    void scratch(Point point);
 
     Ref<RenderTexture> mEraseSurface;
     Ref<DisplayObject> mMainPic;
     Ref<DisplayObject> mEraser;
     int mNumTouches = 0;
     int mNumTouchesNeeded = 130;
+    /// The way rubbed over the middle since the layer was covered, in its pixels.
+    double mRubbed = 0;
+    std::optional<Point> mLastPoint;
 };
