@@ -28,13 +28,13 @@ public:
 
     /// Null, and nothing is placed, without a map object.
     Ref<FXElement> addSelector(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
+    /// A stop's marker beside the object, clear of its offer and of its other stops. A place shows each good going one
+    /// way once: a stop like one shown already gives that marker, and disposes `item`; and while the place offers the
+    /// same good the same way, the offer alone shows it.
     Ref<FXElement> addStationItem(const Ref<FXElement>& item, const Ref<MapObject>& mo, int resource, int amount);
-    /// Disposes the object's newest stop marker.
-    void removeLastStation(const Ref<MapObject>& mo);
 
-    // These three take markers away without disposing them.
+    // These two take markers away without disposing them.
     void clearSelector(const Ref<FXElement>& item);
-    void removeStation(const Ref<FXElement>& item);
     void clear();
 
     /// Also closes the HUD's station screen.
@@ -47,9 +47,18 @@ public:
     void dispose() override;
 
 private:
+    struct StopMarker {
+        Ref<FXElement> item;
+        Point place;
+        int resource = 0;
+        int amount = 0;
+    };
+
     void addMarker(const Ref<FXElement>& item, Point position);
+    bool isOffered(const std::string& placeID, const StopMarker& stop) const;
+    void layOutStops();
 
     std::vector<Ref<FXElement>> mSelectors;
     /// By the object's GUID.
-    std::map<std::string, std::vector<Ref<FXElement>>> mStationItems;
+    std::map<std::string, std::vector<StopMarker>> mStationItems;
 };

@@ -8,6 +8,8 @@
 #include "region/trains/FXRegion.h"
 #include "support/game/RunningGameTest.h"
 
+#include <cmath>
+
 class FXScheduleLayerTest : public RunningGameTest {
 protected:
     FXScheduleLayerTest() : RunningGameTest(drive::Start::NEWCOMER) {}
@@ -46,16 +48,36 @@ TEST_F(FXScheduleLayerTest, ASelectorKeepsItsSizeAndReportsItsTap) {
     EXPECT_EQ(tapped.unbox<ScheduleSelection>()->mo, home);
 }
 
-TEST_F(FXScheduleLayerTest, StopsOfOneObjectStepAsideInPairs) {
-    const auto addStop = [&] {
-        const Ref<FXElement> stop = layer->addStationItem(marker(), home, ResourceIDs::COAL, 2);
-        return Point{stop->x(), stop->y()} - home->position();
+TEST_F(FXScheduleLayerTest, StopsOfOneObjectStandApartAtEveryScaleAndShowEachGoodOnce) {
+    // Where a marker stands from the object, in the interface's pixels, which the markers keep at every scale.
+    const auto offset = [&](const Ref<FXElement>& stop) {
+        const Point shown = (Point{stop->x(), stop->y()} - home->position()) * layer->parent()->scaleX();
+        return Point{std::round(shown.x), std::round(shown.y)};
     };
-    EXPECT_EQ(addStop(), (Point{80, -50}));
-    EXPECT_EQ(addStop(), (Point{80, 50}));
-    EXPECT_EQ(addStop(), (Point{160, -50}));
-    layer->removeLastStation(home);
-    EXPECT_EQ(addStop(), (Point{160, -50}));
+    const Ref<FXElement> coal = layer->addStationItem(marker(), home, ResourceIDs::COAL, 2);
+    const Ref<FXElement> wood = layer->addStationItem(marker(), home, ResourceIDs::WOOD, -2);
+    const Ref<FXElement> grain = layer->addStationItem(marker(), home, ResourceIDs::CEREAL, 2);
+    for (const double scale : {1.0, 0.45}) {
+        core()->region2D()->setScale(scale);
+        driver.wait(100);
+        EXPECT_EQ(offset(coal), (Point{60, -44})) << scale;
+        EXPECT_EQ(offset(wood), (Point{60, 44})) << scale;
+        EXPECT_EQ(offset(grain), (Point{132, -44})) << scale;
+    }
+    // A second stop that loads coal there too adds no marker; one that unloads it does.
+    EXPECT_EQ(layer->addStationItem(marker(), home, ResourceIDs::COAL, 2), coal);
+    const Ref<FXElement> coalOff = layer->addStationItem(marker(), home, ResourceIDs::COAL, -2);
+    EXPECT_NE(coalOff, coal);
+    EXPECT_EQ(layer->getNumChildren(), 4);
+
+    // While the place offers coal to load, the offer alone shows it, and the other stops close up.
+    layer->addSelector(marker(), home, ResourceIDs::COAL, 2);
+    EXPECT_FALSE(coal->visible());
+    EXPECT_EQ(offset(wood), (Point{60, -44}));
+    layer->clearSelectors();
+    EXPECT_TRUE(coal->visible());
+    EXPECT_EQ(offset(coal), (Point{60, -44}));
+
     layer->clearStations();
     EXPECT_EQ(layer->getNumChildren(), 0);
 }

@@ -9,6 +9,7 @@
 #include "region/ZoomRules.h"
 #include "region/objects/Factory.h"
 #include "region/trains/FXRegion.h"
+#include "region/trains/FXScheduleLayer.h"
 #include "region/trains/Train.h"
 #include "region/trains/WaitingTrainLayer.h"
 #include "screens/events/EventList.h"
@@ -20,6 +21,7 @@
 #include "system/UI/fxUI/FXElement.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -174,12 +176,22 @@ protected:
     }
 
     /// The markers of the stops lie in the map's free part, and so do the names of their places, a little way from
-    /// its edges.
+    /// its edges. Where a stop's place offers its good once more, the offer stands for the stop's marker.
     void expectStopsInView() const {
         const Rect map = mapArea();
+        std::set<std::string> places;
+        for (const Ref<FXElement>& element : drive::shownElements()) {
+            if (const auto row = element.as<TrainScheduleListContainer>(); row && row->entry())
+                places.insert(row->entry()->getLocation());
+        }
+        const auto standsForAStop = [&](const FXElement& marker) {
+            const auto* offer = marker.data().unbox<ScheduleSelection>();
+            return marker.hasName("tGroupStationSelected") ||
+                   (offer && offer->mo && places.contains(offer->mo->getID()));
+        };
         int stops = 0;
         for (const Ref<FXElement>& marker : drive::shownElements()) {
-            if (marker->hasName("tGroupStationSelected")) {
+            if (standsForAStop(*marker)) {
                 ++stops;
                 EXPECT_TRUE(map.contains(marker->getAbsoluteBounds())) << marker->getAbsoluteBounds().y;
             }

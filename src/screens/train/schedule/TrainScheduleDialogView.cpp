@@ -112,7 +112,7 @@ std::vector<framing::Box> TrainScheduleDialog::stopBoxes(double scale) const {
         boxes.push_back(room);
     }
     for (const Ref<FXElement>& marker : scheduleLayer()->getChildren()) {
-        if (!marker->data().unbox<ScheduleSelection>())
+        if (marker->visible() && !marker->data().unbox<ScheduleSelection>())
             boxes.push_back(boxAt(stagePointAtRest({marker->x(), marker->y()}, scale), markerExtent(*marker), ui));
     }
     return boxes;
