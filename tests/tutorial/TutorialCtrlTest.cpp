@@ -75,8 +75,8 @@ TEST_F(TutorialRun, OnlyTheAwaitedNameMovesOnWhereverTheControlSits) {
     EXPECT_EQ(step(), tutorialStep("CHOOSE_FIRST_CHAPTER"));
     click("mBtnCampaign01");
     EXPECT_EQ(step(), tutorialStep("WELCOME"));
-    EXPECT_EQ(trackingRecord()["id"].toString(), "2");
-    // Step 2 is a full-screen hint that a tap anywhere ends.
+    EXPECT_EQ(trackingRecord()["id"].toString(), std::to_string(tutorialStep("WELCOME")));
+    // The welcome is a full-screen hint that a tap anywhere ends.
     EXPECT_TRUE(hud()->highlightLayer()->visible());
 }
 
@@ -94,7 +94,7 @@ TEST_F(TutorialRun, ClearingTheBoardsRoutePassesTheStepsBetween) {
     skipTo(TutorialStepIds::CLEAR_BOARDS_ROUTE);
     click("mBtClear");
     EXPECT_EQ(step(), tutorialStep("FIRST_STOP_HINT"));
-    EXPECT_EQ(trackingRecord()["id"].toString(), "156");
+    EXPECT_EQ(trackingRecord()["id"].toString(), std::to_string(tutorialStep("FIRST_STOP_HINT")));
 }
 
 TEST_F(TutorialRun, ClearingOnTheWayMovesOnOnce) {
@@ -103,11 +103,11 @@ TEST_F(TutorialRun, ClearingOnTheWayMovesOnOnce) {
     EXPECT_EQ(step(), tutorialStep("FIRST_STOP_HINT"));
 }
 
-TEST_F(TutorialRun, TheCompetitionAt183CountsAgainstTheStepItReaches) {
+TEST_F(TutorialRun, TheEndOfTheCompetitionsAnnouncementCountsAgainstTheStepItReaches) {
     skipTo(TutorialStepIds::COMPETITION_OVER);
     click("mBtContainerCompetition");
     EXPECT_EQ(step(), tutorialStep("COAL_CHALLENGE"));
-    EXPECT_EQ(trackingRecord()["id"].toString(), "186");
+    EXPECT_EQ(trackingRecord()["id"].toString(), std::to_string(tutorialStep("COAL_CHALLENGE")));
 }
 
 TEST_F(TutorialRun, EachChallengesIntroductionShowsWhatWinningItBrings) {
