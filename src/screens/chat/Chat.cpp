@@ -153,10 +153,10 @@ void Chat::updateDisplay() {
     const std::vector<Ref<Message>>* messages = shownMessages(*core()->chatController());
     if (!messages)
         return;
-    std::vector<std::string> lines;
+    std::vector<ChatLine> lines;
     const auto first = isExtended() || messages->empty() ? messages->begin() : messages->end() - 1;
     for (auto message = first; message != messages->end(); ++message)
-        lines.push_back(ChatController::getDisplayText(**message));
+        lines.push_back(ChatController::getDisplayLine(**message));
     mCurrentView->showLines(std::move(lines));
 }
 

@@ -1,6 +1,8 @@
 #include "screens/chat/ChatViews.h"
 
 #include "base/Text.h"
+#include "manager/comm/ChatController.h"
+#include "manager/comm/User.h"
 #include "manager/core/Core.h"
 #include "manager/core/MainZarventhal.h"
 #include "screens/chat/Chat.h"
@@ -14,20 +16,26 @@
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int TARGET_LABEL_CHARS = 6;
 constexpr int TARGET_LABEL_PADDING = 24;
+/// Of the input's width, the most that the target's name takes; the rest is for the typing.
+constexpr double TARGET_LABEL_SHARE = 0.5;
 /// The label's own inset already keeps the typed text off the target's tag.
 constexpr int TARGET_LABEL_OVERLAP = 4;
 
-/// Names where a typed line goes, in a few letters.
+/// Names where a typed line goes, whole: the channel, or in a conversation the partner. A name too long for its share
+/// of the input ends in an ellipsis where the room ends, not after a count of letters.
 std::string targetLabel(std::string caption) {
     using namespace ChatProperties;
+    const auto controller = core()->chatController();
+    if (controller && controller->chatState() == STATE_CHANNEL_PRIVATE && controller->currentUserChat())
+        return controller->currentUserChat()->displayname();
     if (caption == RootObject::translate(CHANNEL_LABELS[COMPOSITE_CHANNEL]))
         caption = RootObject::translate(CHANNEL_LABELS[WORLD_CHANNEL]);
-    return utf16Length(caption) > TARGET_LABEL_CHARS ? utf16Substring(caption, 0, TARGET_LABEL_CHARS) + "..." : caption;
+    return caption;
 }
 
 } // namespace
@@ -66,7 +74,7 @@ void AbstractChatView::setNotice(const std::string& notice) {
     mNeedsDrawing = true;
 }
 
-void AbstractChatView::showLines(std::vector<std::string> lines) {
+void AbstractChatView::showLines(std::vector<ChatLine> lines) {
     mLines = std::move(lines);
     mNeedsDrawing = true;
 }
@@ -98,9 +106,13 @@ void AbstractChatView::drawRows() {
         mLbChat->clearData();
     for (int index = mLbChat->getNumRows(); index < std::ssize(mLines); ++index) {
         const Ref<FXText> row = createRow();
-        row->setLiteralText(Utils::trimBack(mLines[index], "\n"));
-        row->addEventListener(FXText::EVENT_LINK,
-                              {this, [this](Event& link) { dispatchEvent(link.type(), link.getParam()); }});
+        row->setLiteralText(mLines[index].text);
+        const Ref<FXText> time = row->require<FXText>("mTextTime");
+        time->setHtmlTextEnabled(true);
+        time->setLiteralText(mLines[index].time);
+        for (const Ref<FXText>& linked : {row, time})
+            linked->addEventListener(FXText::EVENT_LINK,
+                                     {this, [this](Event& link) { dispatchEvent(link.type(), link.getParam()); }});
         mLbChat->addRow(row);
         row->calc();
     }
@@ -159,9 +171,12 @@ void ChatExtended::onLoadComplete() {
 
 void ChatExtended::draw() {
     AbstractChatView::draw();
-    const Ref<FXElement> label = require("mTextChatLabel");
+    const Ref<FXText> label = require<FXText>("mTextChatLabel");
     label->setLiteralText(targetLabel(textChannel()));
+    mInpMessage->calc();
+    label->setWidth(TARGET_LABEL_SHARE * mInpMessage->getAbsoluteWidth() / mInpMessage->getAbsoluteScaleX());
     label->calc();
+    label->setWidth(std::ceil(label->getTextBounds().width / label->getAbsoluteScaleX()));
     const double width = label->width() + TARGET_LABEL_PADDING;
     require("mChatLabel")->require<FXImage>("mChatLabel")->setWidth(width);
     mInpMessage->require("mLabel")->setPropertyAndInvalidate(PROPERTY_MARGIN_LEFT,

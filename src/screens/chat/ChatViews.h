@@ -1,5 +1,6 @@
 #pragma once
 
+#include "manager/comm/AbstractChatController.h"
 #include "screens/base/Screen.h"
 
 class Chat;
@@ -19,8 +20,8 @@ public:
     void setTextChannel(const std::string& caption);
     /// A text id, shown in place of the lines; empty for none.
     void setNotice(const std::string& notice);
-    /// Markup, oldest first. The list scrolls to the newest.
-    void showLines(std::vector<std::string> lines);
+    /// Oldest first. The list scrolls to the newest.
+    void showLines(std::vector<ChatLine> lines);
 
     void onButtonClick(FXButton& button) override;
     void update(double delta = 0) override;
@@ -47,8 +48,8 @@ private:
     bool mButtonsEnabled = true;
     std::string mCaption;
     std::string mNotice;
-    std::vector<std::string> mLines;
-    std::vector<std::string> mDrawnLines;
+    std::vector<ChatLine> mLines;
+    std::vector<ChatLine> mDrawnLines;
     bool mNeedsDrawing = true;
 };
 

@@ -10,10 +10,12 @@
 #include "manager/comm/User.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
+#include "platform/text/RichText.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/profile/Profile.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 
 #include <gmock/gmock.h>
@@ -55,8 +57,9 @@ protected:
     }
 
     void tapTimeOfNewestLine() {
-        const Rect row = newestRow()->getAbsoluteBounds();
-        driver.tapAt({row.x + 16, row.y + 8});
+        const Ref<FXText> time = newestRow()->require<FXText>("mTextTime");
+        driver.tapAt({time->getAbsoluteX() + time->getTextBounds().center().x,
+                      time->getAbsoluteY() + time->getTextBounds().center().y});
         driver.wait(100);
     }
 
@@ -67,7 +70,15 @@ protected:
 
 TEST_F(ChatTest, ALineIsEscapedFollowsTheIgnoreListAndLinksToItsChannel) {
     hear(worldChannel, "a<b & \"c\"", "<i>");
-    EXPECT_THAT(newestRow()->text(), HasSubstr("&lt;i&gt;: </a>a&lt;b &amp; &quot;c&quot;</font>"));
+    EXPECT_THAT(newestRow()->text(), HasSubstr("&lt;i&gt;</a></font></b>"));
+    EXPECT_THAT(newestRow()->text(), HasSubstr(">a&lt;b &amp; &quot;c&quot;</font>"));
+    // The line starts with its channel, the time standing apart in the margin, small and dim.
+    const RichText shown = RichText::fromMarkup(newestRow()->text());
+    EXPECT_TRUE(shown.text.starts_with("World  <i>  a<b")) << shown.text;
+    const Ref<FXText> row = newestRow().as<FXText>();
+    const Ref<FXText> time = row->require<FXText>("mTextTime");
+    EXPECT_THAT(RichText::fromMarkup(time->text()).text, testing::MatchesRegex("[0-9]+:[0-9]+"));
+    EXPECT_LE(time->getAbsoluteX() + time->getTextBounds().right(), row->getAbsoluteX() + row->getTextBounds().x);
     core()->friendManager()->ignoreUser(rival);
     EXPECT_THAT(newestRow()->text(), HasSubstr("ignoring"));
     core()->friendManager()->unignoreUser(rival);
@@ -76,7 +87,7 @@ TEST_F(ChatTest, ALineIsEscapedFollowsTheIgnoreListAndLinksToItsChannel) {
     tapTimeOfNewestLine();
     EXPECT_EQ(chat->currentChannel()->type(), ChatProperties::WORLD_CHANNEL);
     hear(worldChannel, "/Behave");
-    EXPECT_THAT(newestRow()->text(), testing::AllOf(HasSubstr("</a>Behave"), HasSubstr("[World]")));
+    EXPECT_THAT(newestRow()->text(), testing::AllOf(HasSubstr(">Behave</font></b>"), HasSubstr(">World</a>")));
     const auto own = make<Message>("Me", core()->profileManager()->getUserID(), "", "/Behave",
                                    ChatProperties::TYPE_SELF, 0, ChatProperties::OWN_COLOR);
     EXPECT_FALSE(own->mBold) << "the player's own line is a moderator's only for a moderator";
