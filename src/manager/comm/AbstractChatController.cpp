@@ -30,7 +30,7 @@ std::string senderColor(const Message& message) {
 
 } // namespace
 
-ChatLine AbstractChatController::getDisplayLine(const Message& message) {
+ChatLine AbstractChatController::getDisplayText(const Message& message) {
     using namespace ChatProperties;
     const std::string channelLink =
         fmt::format("event:{},{}", message.mEvent,

@@ -18,7 +18,7 @@ struct ChatLine {
 /// What the chat offers without any state of its own.
 class AbstractChatController : public BasicSingleton {
 public:
-    static ChatLine getDisplayLine(const Message& message);
+    static ChatLine getDisplayText(const Message& message);
 
     /// Sends an info object to those players, if there are any. While offline it calls `noConnectionCB` instead.
     void sendChatInfoObject(const std::vector<std::string>& userIDs, const Value& obj,

@@ -156,7 +156,7 @@ void Chat::updateDisplay() {
     std::vector<ChatLine> lines;
     const auto first = isExtended() || messages->empty() ? messages->begin() : messages->end() - 1;
     for (auto message = first; message != messages->end(); ++message)
-        lines.push_back(ChatController::getDisplayLine(**message));
+        lines.push_back(ChatController::getDisplayText(**message));
     mCurrentView->showLines(std::move(lines));
 }
 
