@@ -116,6 +116,8 @@ void Region2D::dispose() {
 void Region2D::onAddedToStage() {
     AbstractRegion::onAddedToStage();
     addChildAt(mEventsLayer, getChildIndex(mUILayer));
+    // Under the trees, which hide the presents in part.
+    mFlatLayer->addChildAt(mEventsLayer->hidingPlaces(), 0);
     addChild(mFactoryIconsLayer);
     updateMapOptions(OptionTypes::VISUAL_MAP_WATER);
 }
@@ -372,6 +374,7 @@ void Region2D::updatePos() {
 }
 
 void Region2D::updateContent(double seconds) {
+    mEventsLayer->keepPresentsClear();
     mFXContainer->getRailButtonLayer()->check(visibleArea(), mCityIconsLayer->shownAreas(visibleArea()));
     for (IQuadTreeObject* object : mMapObjectTree->findAll(visibleArea()))
         static_cast<MapObject*>(object)->update(0);

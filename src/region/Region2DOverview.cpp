@@ -108,6 +108,7 @@ void Region2D::showSwitches(bool available) {
 void Region2D::showDetailLayers(bool show) {
     mShowsDetails = show;
     mEventsLayer->setVisible(show);
+    mEventsLayer->hidingPlaces()->setVisible(show);
     mFXContainer->getWaitingTrainLayer()->setVisible(show);
     if (const Ref<FXElement> events = hudEventList())
         events->setVisible(show);

@@ -104,6 +104,8 @@ TEST_F(SeasonsTest, PresentsLieApartOnOpenLandAndNotOnTracksFieldsOrWater) {
         for (const HidingPlace& place : places) {
             const Point pixel = {place.column * 120.0 + (place.row % 2 ? 60 : 0), place.row * 80.0};
             EXPECT_TRUE(map.isOpenGround(pixel, 40)) << place.id;
+            // Each lies where the trees in front of it hide a part of it, and its top shows.
+            EXPECT_TRUE(map.isTuckedBehindTrees(pixel, 44)) << place.id;
             double nearestRail = INFINITY;
             for (const auto& [index, track] : tiles.tracks()) {
                 const Point rail = track.tile().getPos();

@@ -83,7 +83,7 @@ std::vector<MapTarget> targetsOfKind(const std::string& kind) {
         for (const Ref<FXElement>& marker : core()->region2D()->getFX()->getRailButtonLayer()->getChildren())
             targets.push_back({{marker->x(), marker->y()}, marker});
     } else if (kind == "present") {
-        const Ref<EventsLayer> layer = core()->region2D()->getEventsLayer();
+        const Ref<DisplayContainer> layer = core()->region2D()->getEventsLayer()->hidingPlaces();
         for (int i = 0; i < layer->numChildren(); ++i) {
             if (const auto present = layer->getChildAt(i).as<MinigameSearchMapSprite>())
                 targets.push_back({{present->x(), present->y()}});

@@ -22,6 +22,33 @@ constexpr double RAIL_REACH = 56;
 constexpr double MARKER_REACH = 50;
 constexpr double MARKER_RISE = 50;
 
+/// The size of a prop's picture round its middle, as the map draws it: woods, copses, single trees, bushes, and the
+/// largest of the rest (hills, villages and farmsteads).
+constexpr Point WOOD_PICTURE = {240, 160};
+constexpr Point COPSE_PICTURE = {120, 95};
+constexpr Point TREE_PICTURE = {75, 55};
+constexpr Point BUSH_PICTURE = {55, 30};
+constexpr Point OTHER_PICTURE = {250, 180};
+constexpr double TALLEST_PICTURE = 180;
+/// The pictures leave a margin round what they show, as a share of their width on each side, and of their height.
+constexpr double SIDE_MARGIN = 0.15;
+constexpr double TOP_MARGIN = 0.2;
+constexpr double BOTTOM_MARGIN = 0.1;
+/// Of something tucked behind trees, this share of its height shows whole at the top, and the trees in front rise
+/// above its middle and are at least this share of its width wide there.
+constexpr double SHOWN_TOP = 0.25;
+constexpr double COVERED_WIDTH = 0.6;
+
+Point pictureSize(int type) {
+    if (type <= PropMapData::LAST_WOOD_TYPE)
+        return WOOD_PICTURE;
+    if (type <= PropMapData::LAST_COPSE_TYPE)
+        return COPSE_PICTURE;
+    if (type <= PropMapData::LAST_BUSH_TYPE)
+        return type <= PropMapData::LAST_BUSH_TYPE - 2 ? TREE_PICTURE : BUSH_PICTURE;
+    return OTHER_PICTURE;
+}
+
 /// The middle of the track tile nearest to a point, looked for a few tiles round it.
 std::optional<Point> nearestTrack(const MapData& map, Point place) {
     constexpr int SEARCH_TILES = 6;
@@ -98,9 +125,37 @@ Geography::Geography(const MapData& map) {
             mMarkers.push_back(*middle);
     }
     for (const PropMapData& prop : map.props()) {
-        if (prop.layer == PropMapData::GROUND_LAYER)
-            mFields.push_back({prop.tileIndexX + Tile::TILE_WIDTH / 2.0, prop.tileIndexY + Tile::TILE_HEIGHT / 2.0});
+        const Point middle = {prop.tileIndexX + Tile::TILE_WIDTH / 2.0, prop.tileIndexY + Tile::TILE_HEIGHT / 2.0};
+        if (prop.layer == PropMapData::GROUND_LAYER) {
+            mFields.push_back(middle);
+            continue;
+        }
+        // What the trees of a picture cover, inside the margin round them.
+        const Point size = pictureSize(prop.type);
+        const Point margin = {size.x * SIDE_MARGIN, size.y * TOP_MARGIN};
+        mCovers.push_back({{middle.x - size.x / 2 + margin.x, middle.y - size.y / 2 + margin.y, size.x - 2 * margin.x,
+                            size.y - margin.y - size.y * BOTTOM_MARGIN},
+                           prop.type <= PropMapData::LAST_BUSH_TYPE});
     }
+    std::ranges::sort(mCovers, {}, [](const Cover& cover) { return cover.rect.y; });
+}
+
+bool Geography::isTuckedBehindTrees(Point centre, double size) const {
+    const Rect box = {centre.x - size / 2, centre.y - size / 2, size, size};
+    const Rect top = {box.x, box.y, box.width, box.height * SHOWN_TOP};
+    bool tucked = false;
+    const auto first =
+        std::ranges::lower_bound(mCovers, box.y - TALLEST_PICTURE, {}, [](const Cover& cover) { return cover.rect.y; });
+    for (auto cover = first; cover != mCovers.end() && cover->rect.y < box.bottom(); ++cover) {
+        if (!cover->rect.intersects(box))
+            continue;
+        if (cover->rect.intersects(top))
+            return false;
+        const Rect hidden = cover->rect.intersection(box);
+        if (cover->isTree && cover->rect.y <= centre.y && hidden.width >= box.width * COVERED_WIDTH)
+            tucked = true;
+    }
+    return tucked;
 }
 
 bool Geography::isWater(Point place) const {

@@ -62,8 +62,18 @@ public:
     /// Whether a disc of `radius` map pixels round a point lies on open land: on the map, clear of water, tracks
     /// (with the markers that offer them) and fields. The map is drawn from an angle, so the disc is half as high.
     bool isOpenGround(Point centre, double radius) const;
+    /// Whether something as wide and high as `size`, drawn under the map's props at a point, shows only in part: a
+    /// tree, copse or bush in front covers about its lower half, and no picture covers its top.
+    bool isTuckedBehindTrees(Point centre, double size) const;
 
 private:
+    /// What a prop's picture covers on the map.
+    struct Cover {
+        Rect rect;
+        /// A tree, copse or bush, behind which something can be tucked.
+        bool isTree = false;
+    };
+
     bool isWater(Point place) const;
 
     std::unordered_map<Id, Site> mSites;
@@ -77,6 +87,8 @@ private:
     std::vector<Point> mTrackPoints;
     std::vector<Point> mMarkers;
     std::vector<Point> mFields;
+    /// By the top of their pictures.
+    std::vector<Cover> mCovers;
 };
 
 } // namespace localworld

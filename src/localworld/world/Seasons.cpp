@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 
 namespace localworld {
@@ -38,17 +37,17 @@ constexpr SeasonDate SEASONS[] = {
     {EventType::MINIGAME_SEARCH, SUMMER, 7, 1, 31},
 };
 
-/// Presents are looked for on rings round the home town, nearest first, this far apart in map pixels. The map is drawn
-/// from an angle, so a ring is half as high as it is wide.
-constexpr double RING_STEP = 120;
-constexpr int FIRST_RING = 2;
-constexpr int LAST_RING = 12;
+/// Presents are looked for round the home town, nearest first, between these distances in map pixels. The map is
+/// drawn from an angle, so what runs up the screen counts twice.
+constexpr double NEAREST_PLACE = 240;
+constexpr double FARTHEST_PLACE = 2400;
 constexpr double PLACE_SPACING = 220;
 /// A present keeps this far from cities and factories, so that it covers none of them or their names, in map pixels.
 constexpr double CLEARANCE = 170;
 constexpr double SKYLINE_RISE = 160;
-/// Half the width of a present on the map, with a little room round it.
+/// Half the width of a present on the map, with a little room round it, and its size as drawn.
 constexpr double PRESENT_RADIUS = 44;
+constexpr double PRESENT_SIZE = 44;
 constexpr double COLUMN_WIDTH = 120;
 constexpr double ROW_HEIGHT = 80;
 
@@ -57,17 +56,28 @@ double mapDistance(Point a, Point b) {
     return std::hypot(a.x - b.x, 2 * (a.y - b.y));
 }
 
-/// The places on the rings round a point, nearest first, each ring begun at the bottom and walked clockwise.
-std::vector<Point> placesAround(Point home) {
-    std::vector<Point> places;
-    for (int ring = FIRST_RING; ring <= LAST_RING; ++ring) {
-        const double radius = ring * RING_STEP;
-        const int count = std::max(6, static_cast<int>(std::lround(2 * std::numbers::pi * radius / PLACE_SPACING)));
-        for (int i = 0; i < count; ++i) {
-            const double angle = 2 * std::numbers::pi * i / count;
-            places.push_back(home + Point{radius * std::sin(angle), radius * std::cos(angle) / 2});
+/// Where a present may lie: where the columns and rows of the client's grid meet. It keeps the column and row.
+struct GridPlace {
+    int column = 0;
+    int row = 0;
+    Point pixel;
+};
+
+/// The grid's places round a point, nearest first.
+std::vector<GridPlace> placesAround(Point home) {
+    std::vector<GridPlace> places;
+    const int columns = static_cast<int>(FARTHEST_PLACE / COLUMN_WIDTH) + 1;
+    const int rows = static_cast<int>(FARTHEST_PLACE / 2 / ROW_HEIGHT) + 1;
+    const int homeColumn = static_cast<int>(std::lround(home.x / COLUMN_WIDTH));
+    const int homeRow = static_cast<int>(std::lround(home.y / ROW_HEIGHT));
+    for (int row = std::max(0, homeRow - rows); row <= homeRow + rows; ++row) {
+        for (int column = std::max(0, homeColumn - columns); column <= homeColumn + columns; ++column) {
+            const Point pixel = {column * COLUMN_WIDTH + (row % 2 ? COLUMN_WIDTH / 2 : 0), row * ROW_HEIGHT};
+            if (const double away = mapDistance(pixel, home); away >= NEAREST_PLACE && away <= FARTHEST_PLACE)
+                places.push_back({column, row, pixel});
         }
     }
+    std::ranges::stable_sort(places, {}, [home](const GridPlace& place) { return mapDistance(place.pixel, home); });
     return places;
 }
 
@@ -149,22 +159,26 @@ int adventDoor(World& world, const SeasonalRun& run) {
 
 std::vector<HidingPlace> hidingPlaces(World& world, const Id& playerId, const SeasonalRun& run) {
     const Site& home = world.geography().site(world.get<Player>(playerId).homeTown);
-    std::vector<HidingPlace> places;
-    std::vector<Point> taken;
     const std::size_t count = searchPrizes(run.gameType).size();
-    for (const Point candidate : placesAround({home.x, home.y})) {
-        if (places.size() == count)
-            break;
-        // The client puts a present where the columns and rows of its grid meet.
-        const int column = std::max(0, static_cast<int>(std::lround(candidate.x / COLUMN_WIDTH)));
-        const int row = std::max(0, static_cast<int>(std::lround(candidate.y / ROW_HEIGHT)));
-        const Point place = {column * COLUMN_WIDTH + (row % 2 ? COLUMN_WIDTH / 2 : 0), row * ROW_HEIGHT};
-        const auto isTooClose = [&](Point other) { return mapDistance(other, place) < PLACE_SPACING; };
-        if (std::ranges::none_of(taken, isTooClose) && isClear(world, place)) {
-            taken.push_back(place);
-            places.push_back({run.key + "/" + std::to_string(places.size() + 1), column, row});
+    const std::vector<GridPlace> candidates = placesAround({home.x, home.y});
+    std::vector<GridPlace> chosen;
+    const auto choose = [&](const auto& isHidden) {
+        for (const GridPlace& place : candidates) {
+            if (chosen.size() == count)
+                return;
+            const auto isTooClose = [&](const GridPlace& other) {
+                return mapDistance(other.pixel, place.pixel) < PLACE_SPACING;
+            };
+            if (std::ranges::none_of(chosen, isTooClose) && isHidden(place.pixel) && isClear(world, place.pixel))
+                chosen.push_back(place);
         }
-    }
+    };
+    // Behind the trees that the map draws over them, as far as there are such places near enough; then on open land.
+    choose([&](Point pixel) { return world.geography().isTuckedBehindTrees(pixel, PRESENT_SIZE); });
+    choose([](Point) { return true; });
+    std::vector<HidingPlace> places;
+    for (const GridPlace& place : chosen)
+        places.push_back({run.key + "/" + std::to_string(places.size() + 1), place.column, place.row});
     return places;
 }
 

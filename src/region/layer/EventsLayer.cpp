@@ -16,6 +16,7 @@
 #include "region/objects/ObjectManager.h"
 #include "region/tracks/TrackList.h"
 #include "region/tracks/TrackManager.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/TextureCache.h"
 
 #include <algorithm>
@@ -107,7 +108,29 @@ void EventsLayer::updateEvents() {
         const Ref<Region2D> map = core()->region2D();
         const bool smooth = !map || map->extendedTextureMode();
         for (const MapPresent& present : mPresents)
-            addChild(make<MinigameSearchMapSprite>(present, smooth));
+            mHidingPlaces->addChild(make<MinigameSearchMapSprite>(present, smooth));
+        keepPresentsClear();
+    }
+}
+
+void EventsLayer::keepPresentsClear() {
+    const Ref<FXUI> ui = FXUI::existing();
+    if (!ui)
+        return;
+    for (const Ref<DisplayObject>& child : mHidingPlaces->children()) {
+        const auto present = child.as<MinigameSearchMapSprite>();
+        if (!present)
+            continue;
+        // Its middle and corners, where the stage shows them.
+        const Rect bounds = present->localBounds();
+        bool covered = false;
+        for (const Point corner : {bounds.center(), Point{bounds.x, bounds.y}, Point{bounds.right(), bounds.y},
+                                   Point{bounds.x, bounds.bottom()}, Point{bounds.right(), bounds.bottom()}}) {
+            const Point onStage = present->localToGlobal(corner);
+            const Ref<FXElement> hit = ui->searchClickElement(*ui, onStage.x, onStage.y);
+            covered = covered || (hit && hit != ui);
+        }
+        present->setVisible(!covered);
     }
 }
 
@@ -144,10 +167,11 @@ void EventsLayer::addStorm(const std::string& cityID) {
 
 void EventsLayer::removeAllEvents() {
     disposeChildren();
+    mHidingPlaces->disposeChildren();
 }
 
 bool EventsLayer::touch(double x, double y) {
-    const auto present = hitTest({x, y}).as<MinigameSearchMapSprite>();
+    const auto present = mHidingPlaces->hitTest({x, y}).as<MinigameSearchMapSprite>();
     if (present)
         present->reportFind();
     return bool(present);
@@ -157,5 +181,6 @@ void EventsLayer::dispose() {
     if (std::exchange(mEventsAtlasTex, nullptr))
         TextureCache::disposeTexture(mTextureFile);
     mAtlas = nullptr;
+    mHidingPlaces->dispose();
     DisplayContainer::dispose();
 }

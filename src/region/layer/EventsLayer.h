@@ -18,9 +18,12 @@ struct MapEvent {
 };
 
 /// Marks the running world events on the map: signs over tracks and factories, storms over cities, and the presents of
-/// a search game. It lies inside the map view.
+/// a search game. It lies inside the map view; the presents lie in a layer of their own, which the view puts under its
+/// trees, so that they are found rather than seen at once.
 class EventsLayer final : public DisplayContainer {
 public:
+    /// Holds the presents, in map pixels like the layer.
+    const Ref<DisplayContainer>& hidingPlaces() const { return mHidingPlaces; }
     /// Draws all signs anew, from the game's running events.
     void updateEventIndicators();
     /// The first call loads the atlas of the signs. The presents show only during a search event.
@@ -28,6 +31,8 @@ public:
     void removeAllEvents();
     /// A tap at a map position. True when it hit a present.
     bool touch(double x, double y);
+    /// Hides each present while the interface over the map lies over any of it, and shows it again once it is clear.
+    void keepPresentsClear();
 
     void dispose() override;
 
@@ -50,4 +55,5 @@ private:
     std::string mTextureFile;
     std::optional<std::string> mEventsAtlasXML;
     Ref<TextureAtlas> mAtlas;
+    Ref<DisplayContainer> mHidingPlaces = make<DisplayContainer>();
 };

@@ -48,6 +48,10 @@ struct ConnectionMapData : BaseMapData {
 struct PropMapData : BaseMapData {
     /// Fields lie flat on this layer, under everything that stands; the others are layered by where they stand.
     static constexpr int GROUND_LAYER = 0;
+    /// The types of woods come first, then copses, then single trees and bushes.
+    static constexpr int LAST_WOOD_TYPE = 10;
+    static constexpr int LAST_COPSE_TYPE = 16;
+    static constexpr int LAST_BUSH_TYPE = 23;
 
     int type = 0;
     int layer = 0;

@@ -1,5 +1,6 @@
 #include "region/layer/EventsLayer.h"
 
+#include "drive/ElementQuery.h"
 #include "enums/vestrel/EventType.h"
 #include "manager/core/Core.h"
 #include "manager/profile/ProfileManager.h"
@@ -8,6 +9,7 @@
 #include "region/objects/StaticObject.h"
 #include "region/tracks/Pathfinder.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXElement.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ protected:
         const auto layer = core()->region2D()->getEventsLayer();
         layer->showEvents({{EventType::MINIGAME_SEARCH}}, {{core()->region2D()->getPos(), false, {}}});
         driver.wait(100);
-        return layer->numChildren() == 1 ? layer->getChildAt(0).as<MinigameSearchMapSprite>() : nullptr;
+        const auto& presents = layer->hidingPlaces();
+        return presents->numChildren() == 1 ? presents->getChildAt(0).as<MinigameSearchMapSprite>() : nullptr;
     }
 };
 
@@ -50,7 +53,8 @@ TEST_F(EventsLayerTest, MarksWhatItCanPlaceAndReportsATappedPresent) {
                       {{hidingPlace, true, Callback<>::unowned([&] { ++finds; })}});
     driver.wait(100);
     saveShot("event-signs");
-    EXPECT_EQ(layer->numChildren(), 4) << "one each of maintenance, storm, strike and present";
+    EXPECT_EQ(layer->numChildren(), 3) << "one each of maintenance, storm and strike";
+    EXPECT_EQ(layer->hidingPlaces()->numChildren(), 1) << "and the present under the trees";
 
     driver.wait(3700);
     EXPECT_DOUBLE_EQ(layer->getChildAt(2)->y(), supplier->position().y) << "a sign rests in its place between hops";
@@ -59,6 +63,25 @@ TEST_F(EventsLayerTest, MarksWhatItCanPlaceAndReportsATappedPresent) {
 
     layer->showEvents({}, {});
     EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_EQ(layer->hidingPlaces()->numChildren(), 0);
+}
+
+TEST_F(EventsLayerTest, APresentUnderTheInterfaceHidesUntilTheMapMovesItClear) {
+    const auto map = core()->region2D();
+    const auto present = hidePresent();
+    ASSERT_TRUE(present);
+    EXPECT_TRUE(present->visible());
+    EXPECT_TRUE(present->parent()->parent() == map->getFlatLayer().get()) << "under the trees";
+    // The zoom buttons at the right edge: the map moves so that the present lies under them.
+    const Rect button = drive::findShown("mBtZoomIn")->getAbsoluteBounds();
+    map->setPos(map->getPos() - map->globalToLocal(button.center()) + map->getPos(), true);
+    driver.wait(100);
+    const Point onStage = present->localToGlobal({0, 0});
+    ASSERT_TRUE(button.inflated(4, 4).contains(onStage)) << onStage.x << " " << onStage.y;
+    EXPECT_FALSE(present->visible());
+    map->setPos(map->getPos() + Point{200, 0}, true);
+    driver.wait(100);
+    EXPECT_TRUE(present->visible());
 }
 
 TEST_F(EventsLayerTest, APresentIsSmoothedLikeTheMapsLargePictures) {

@@ -44,6 +44,8 @@ constexpr PropKind REEDS{83, 83, 0.2};
 constexpr PropKind COTTAGE{144, 144, 0.5, 6};
 constexpr PropKind BOAT{130, 130, 0.3};
 constexpr PropKind SHIP{132, 132, 0.6};
+static_assert(AUTUMN_WOOD.lastType == PropMapData::LAST_WOOD_TYPE &&
+              CONIFER_COPSE.lastType == PropMapData::LAST_COPSE_TYPE && BUSHES.lastType == PropMapData::LAST_BUSH_TYPE);
 
 /// Fields are diamonds of this size in pixels, which tile without gaps.
 constexpr Point FIELD_SIZE{240, 130};
