@@ -14,6 +14,7 @@
 #include "region/tracks/TrackList.h"
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/AbstractGameOverlay.h"
+#include "screens/overlay/FeatureScreens.h"
 #include "screens/welcome/ExtraActionCtrl.h"
 #include "screens/welcome/FirstGoldRewardManager.h"
 #include "screens/welcome/StartScreenManager.h"
@@ -25,9 +26,15 @@ namespace {
 
 using namespace CoreEvents;
 
+/// After the map has started, as the player takes in the map and the greetings.
+constexpr int PREPARE_PICTURES_AFTER_MS = 2000;
+
 void onMapStarted(const Event&) {
     core()->extraActionCtrl()->init();
     core()->firstGoldRewardManager()->onGameOverlayReady();
+    // The screens whose first opening would make large pictures find them made; a restart drops the HUD and them.
+    if (const Ref<AbstractGameOverlay> hud = core()->gameOverlay())
+        hud->delayCall(PREPARE_PICTURES_AFTER_MS, {hud, [hud = hud.get()] { FeatureScreens::preparePictures(hud); }});
 }
 
 void onCompetitionsLoaded(const Event&) {

@@ -36,6 +36,11 @@
 #include "screens/train/buy/TrainBuy.h"
 #include "screens/train/research/Techtree.h"
 #include "screens/vehicles/Vehicles.h"
+#include "system/UI/fxUI/TextureCache.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 
 namespace FeatureScreens {
 namespace {
@@ -54,7 +59,38 @@ ScreenClass eraClass() {
     return over ? screenClass<EndGameResults>() : screenClass<Scenario>();
 }
 
+bool isStationDrawn() {
+    return core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_STATION) &&
+           ContextProfileUtil::device() != ContextProfileUtil::IPHONE4;
+}
+
+/// Has the cache make and keep each file in turn, then calls `then`.
+void keepInTurn(std::shared_ptr<std::vector<std::string>> files, size_t next, const Ref<Object>& owner,
+                std::function<void()> then) {
+    if (next == files->size())
+        return then();
+    const std::string file = (*files)[next];
+    const auto onMade = [files, next, owner = Weak<Object>(owner), then, file](const Ref<Texture>&) {
+        TextureCache::keep(file);
+        if (const Ref<Object> holder = owner.lock())
+            keepInTurn(files, next + 1, holder, then);
+    };
+    TextureCache::request(file, {owner, onMade}, false);
+}
+
 } // namespace
+
+void preparePictures(const Ref<Object>& owner) {
+    const bool stationIsDrawn = isStationDrawn();
+    std::vector<std::string> files;
+    if (stationIsDrawn)
+        std::ranges::copy(Station::groundFiles(*core()), std::back_inserter(files));
+    std::ranges::copy(Techtree::backgroundFiles(core()->appURL()), std::back_inserter(files));
+    keepInTurn(std::make_shared<std::vector<std::string>>(std::move(files)), 0, owner, [stationIsDrawn] {
+        if (stationIsDrawn && core())
+            Station::prepareBuildings(*core());
+    });
+}
 
 std::vector<ScreenButton> buttons() {
     return {
@@ -75,9 +111,7 @@ std::vector<ScreenButton> buttons() {
 }
 
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen) {
-    const bool drawn = core()->optionsManager()->getBoolOption(OptionTypes::VISUAL_STATION) &&
-                       ContextProfileUtil::device() != ContextProfileUtil::IPHONE4;
-    if (drawn)
+    if (isStationDrawn())
         return make<Station>(*core(), userID, userStatus, openScreen);
     return make<StationListView>(userID, userStatus, openScreen);
 }

@@ -12,6 +12,10 @@ namespace FeatureScreens {
 std::vector<ScreenButton> buttons();
 
 Ref<FXScreen> station(const std::string& userID, int userStatus, int openScreen);
+/// Makes the large pictures of the screens whose first opening would make them, the player's own station and the
+/// research tree, one after another so that no frame makes more than one. They are kept as those screens keep them;
+/// the owner's end drops what has not arrived.
+void preparePictures(const Ref<Object>& owner);
 Ref<FXScreen> techtree(int era);
 Ref<FXScreen> trainBuy(bool next);
 /// `tab` is a `Vehicles::State`; the first is the trains.

@@ -85,6 +85,25 @@ Station::Station(AbstractCore& registry, std::string userID, int userStatus, int
 
 Station::~Station() = default;
 
+std::array<std::string, 2> Station::groundFiles(AbstractCore& registry) {
+    const Ref<BuildingManager> buildings = registry.effectManager();
+    const int level = buildings ? buildings->getBuildingLevel(BuildingTypes::STATION) : -1;
+    return {registry.appURL() + StationPictures::backgroundFile(registry.gameManager()->getEra()),
+            registry.appURL() + StationPictures::tracksFile(level)};
+}
+
+void Station::prepareBuildings(AbstractCore& registry) {
+    const Ref<BuildingManager> buildings = registry.effectManager();
+    if (!buildings)
+        return;
+    std::array<int, StationPictures::NUM_SLOTS> levels{};
+    for (int type = 0; type < std::ssize(levels); ++type)
+        levels[size_t(type)] = buildings->getBuildingLevel(type);
+    StationManager::preparePictures(registry.appURL(), [levels](int type) {
+        return type >= 0 && type < std::ssize(levels) ? levels[size_t(type)] : -1;
+    });
+}
+
 void Station::onLoadComplete() {
     const Ref<AbstractCore> registry = mRegistry.lock();
     mScene = make<StationScene>(Ref<FXElement>(this), mArt);

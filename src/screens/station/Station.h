@@ -33,6 +33,11 @@ public:
     Station(AbstractCore& registry, std::string userID, int userStatus = 0, int openScreen = NO_BUILDING);
     ~Station() override;
 
+    /// The ground and the tracks of the player's own station now.
+    static std::array<std::string, 2> groundFiles(AbstractCore& registry);
+    /// Loads the pictures of the player's own buildings for the next opening of the station.
+    static void prepareBuildings(AbstractCore& registry);
+
     void updateStation() override;
     void updateTicket() override;
     void switchUser(const std::string& userID, int userStatus) override;

@@ -16,6 +16,9 @@ namespace {
 /// The game shows the buildings' pictures at twice their pixel size.
 constexpr double PICTURE_SCALE = 2;
 
+/// The stations that are loading or showing their pictures.
+int sActiveStations = 0;
+
 /// The pictures of the station last shown, by file: players go back to their station often, and making its textures
 /// again costs more than the rest of the scene. A restart or a logout frees them (`forgetKeptPictures`).
 class KeptPictures final : public RootObject {
@@ -37,10 +40,21 @@ public:
         return found ? std::optional(std::move(found.mapped())) : std::nullopt;
     }
 
+    /// Keeps one more picture, unless one of that file is kept already.
+    void add(const std::string& file, Kept kept) {
+        if (!mPictures.try_emplace(file, kept).second && mPictures.at(file).texture != kept.texture)
+            kept.texture->dispose();
+    }
+
     void dispose() override {
+        if (preparer)
+            preparer = kill(preparer);
         replace({});
         RootObject::dispose();
     }
+
+    /// Loads the pictures ahead of the first opening (`StationManager::preparePictures`).
+    Ref<StationManager> preparer;
 
 private:
     std::map<std::string, Kept> mPictures;
@@ -119,7 +133,8 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
 }
 
 void StationManager::initBuildings() {
-    mActive = true;
+    if (!std::exchange(mActive, true))
+        ++sActiveStations;
     handOver();
     mLoaded = 0;
     loadNext();
@@ -218,8 +233,27 @@ void StationManager::forgetKeptPictures() {
     Singleton<KeptPictures>::reset();
 }
 
+void StationManager::preparePictures(std::string appURL, LevelSource levels) {
+    const Ref<KeptPictures> kept = Singleton<KeptPictures>::instance();
+    if (kept->preparer)
+        kept->preparer = kill(kept->preparer);
+    kept->preparer = make<StationManager>(std::move(appURL), std::move(levels));
+    kept->preparer->prepareAll();
+}
+
+void StationManager::prepareAll() {
+    for (int slot = 0; slot < std::ssize(mPictures); ++slot) {
+        loadPicture(fileFor(slot, levelOf(slot)), [](Picture picture) {
+            if (sActiveStations > 0)
+                return picture.texture->dispose();
+            Singleton<KeptPictures>::instance()->add(picture.file, {picture.texture, std::move(picture.pixels)});
+        });
+    }
+}
+
 void StationManager::dispose() {
-    mActive = false;
+    if (std::exchange(mActive, false))
+        --sActiveStations;
     handOver();
     mCurrentFilename.clear();
     mLevels = nullptr;

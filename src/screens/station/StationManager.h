@@ -54,6 +54,10 @@ public:
     void dispose() override;
     /// Frees the pictures that the station last shown left for the next opening.
     static void forgetKeptPictures();
+    /// Loads the pictures for the levels that `levels` gives now and leaves them for the next opening, as a station
+    /// that showed them would, so that a station not yet opened finds them made. What arrives while a station is
+    /// open is let go: that station loads its own.
+    static void preparePictures(std::string appURL, LevelSource levels);
 
 private:
     struct Picture {
@@ -71,6 +75,8 @@ private:
     /// Steps down to lower art numbers while a file is missing or damaged; nothing is called when none will do.
     void loadPicture(std::string file, PictureHandler onLoaded);
     void loadNext();
+    /// Loads every slot's picture at once and leaves each for the next opening as it arrives.
+    void prepareAll();
     void onSequencePicture(Picture picture);
     void keep(int slot, Picture picture);
     void release(int slot);

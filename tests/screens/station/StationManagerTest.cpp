@@ -100,3 +100,29 @@ TEST(StationManagerTest, APictureOfAnotherLevelGoesToItsOwnSlotAndMovesItsContai
     manager->dispose();
     StationManager::forgetKeptPictures();
 }
+
+TEST(StationManagerTest, PicturesPreparedAheadAreTheFirstOpeningsUntilARestart) {
+    const TestArchive archive;
+    std::filesystem::create_directories(archive.folder() / "station");
+    const std::string yard = (archive.folder() / "station/01_building_yard_02.atf").string();
+    ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF336699)).savePng(yard));
+    const auto levelTwo = [](int) { return 2; };
+
+    StationManager::preparePictures("", levelTwo);
+    EventLoop::instance()->settle();
+    // Read again, the file would now give another colour: the opening takes what was made ahead.
+    ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF000000)).savePng(yard));
+    const auto opening = make<StationManager>("", levelTwo);
+    opening->initBuildings();
+    EventLoop::instance()->settle();
+    ASSERT_TRUE(opening->getBitmapData(0));
+    EXPECT_EQ(opening->getBitmapData(0)->pixel(1, 1), Pixel::fromArgb(0xFF336699));
+    const Ref<Texture> shown = opening->getBuilding(0)->texture();
+    opening->dispose();
+    // Every other building lacks its picture: each is reported by the preparation and by the opening, whose
+    // sequence ends at the first.
+    EXPECT_EQ(Log::takeErrors().size(), 11u);
+
+    StationManager::forgetKeptPictures();
+    EXPECT_TRUE(shown->isDisposed());
+}

@@ -14,8 +14,10 @@
 #include "screens/station/BuildingUpgradeScreen.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationPictures.h"
+#include "screens/train/research/Techtree.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
 
 #include <fmt/format.h>
 
@@ -64,6 +66,21 @@ TEST_F(StationTest, ATouchedBuildingOpensItsUpgrade) {
     driver.drag(ENGINE_HOUSE, ENGINE_HOUSE + Point{0, 20}, 200);
     driver.wait(500);
     EXPECT_FALSE(upgradeScreen());
+}
+
+TEST_F(StationTest, ItsGroundAndTheResearchTreesBackgroundsAreMadeSoonAfterTheMapStarts) {
+    const auto [ground, tracks] = Station::groundFiles(*core());
+    const auto [tree, page] = Techtree::backgroundFiles(core()->appURL());
+    driver.wait(1000);
+    // Kept by the cache, as the screens keep them once they have shown them, though neither has opened.
+    for (const std::string& file : {ground, tracks, tree, page})
+        EXPECT_EQ(TextureCache::getTextureRefCount(file), 1) << file;
+
+    tap("mBtTrainStation");
+    waitForScene();
+    driver.wait(500);
+    EXPECT_EQ(TextureCache::getTextureRefCount(ground), 2);
+    EXPECT_EQ(TextureCache::getTextureRefCount(tracks), 2);
 }
 
 TEST_F(StationTest, MoneyThatWouldPassTheBankIsNotCollected) {

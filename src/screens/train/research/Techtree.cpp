@@ -102,6 +102,11 @@ const std::string& Techtree::appURL() const {
     return core()->appURL();
 }
 
+std::array<std::string, 2> Techtree::backgroundFiles(const std::string& appURL) {
+    const char* file = isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf";
+    return {appURL + file, TechScreenBase::backgroundFile(appURL)};
+}
+
 void Techtree::onLoadComplete() {
     mMarker = require("mMarkerTab");
     mBG = require<FXImage>("bg");
@@ -115,8 +120,7 @@ void Techtree::onLoadComplete() {
     }
     updateUI(accountsUpdate());
     mBG->setAlpha(0);
-    const char* file = isPortrait() ? "images/ImgBackgroundResearchMOB.atf" : "images/ImgBackgroundResearch.atf";
-    mBackgroundFile = core()->appURL() + file;
+    mBackgroundFile = backgroundFiles(core()->appURL())[0];
     mBG->setPng(mBackgroundFile, {this, &Techtree::onBackgroundLoaded});
 }
 

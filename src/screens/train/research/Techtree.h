@@ -2,6 +2,9 @@
 
 #include "screens/train/research/TechScreenBase.h"
 
+#include <array>
+#include <string>
+
 struct GameModel;
 
 /// The research tree, a full view under the HUD. It shows one page at a time, spends the research points that a page
@@ -17,6 +20,9 @@ public:
     /// `era` is an index; -1 is the current era.
     explicit Techtree(int era = -1);
     ~Techtree() override;
+
+    /// The backgrounds of the tree and of its pages, which they keep in the texture cache once made.
+    static std::array<std::string, 2> backgroundFiles(const std::string& appURL);
 
     void updateUI(const GameModel& model);
 
