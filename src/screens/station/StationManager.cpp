@@ -97,13 +97,13 @@ Point StationManager::getPositionOffset(int slot, int level) const {
 
 // Loading
 
-void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
+bool StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
     // A missing file is an error of the loader, so the lower art numbers are tried before it is asked.
     while (!Archive::exists(file)) {
         const std::optional<std::string> lower = StationPictures::lowerPictureFile(file);
         if (!lower) {
             logError("STATION: no picture down from {}", file);
-            return;
+            return false;
         }
         file = *lower;
     }
@@ -111,7 +111,8 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
         const auto handOver = [file, onLoaded, kept = std::move(*kept)] {
             onLoaded({kept.texture, kept.pixels, file});
         };
-        return EventLoop::instance()->post({this, handOver});
+        EventLoop::instance()->post({this, handOver});
+        return true;
     }
     const auto stepDown = [this, file, onLoaded] {
         if (const std::optional<std::string> lower = StationPictures::lowerPictureFile(file))
@@ -130,29 +131,48 @@ void StationManager::loadPicture(std::string file, PictureHandler onLoaded) {
         EventLoop::instance()->runInBackground([pixels, bytes] { *pixels = Bitmap::decode(bytes); }, {this, decoded});
     };
     FileLoader::load(file, {this, decode}, {this, stepDown});
+    return true;
 }
 
 void StationManager::initBuildings() {
     if (!std::exchange(mActive, true))
         ++sActiveStations;
     handOver();
+    letArrivalsGo();
     mLoaded = 0;
-    loadNext();
+    ++mSequence;
+    // Every picture is read and decoded at once, and each is added in slot order as soon as those before it are.
+    for (int slot = 0; slot < std::ssize(mPictures); ++slot) {
+        const auto onLoaded = [this, slot, sequence = mSequence](Picture picture) {
+            onSequencePicture(slot, sequence, std::move(picture));
+        };
+        // A building without any picture ends the sequence.
+        if (!loadPicture(fileFor(slot, levelOf(slot)), onLoaded))
+            break;
+    }
 }
 
-void StationManager::loadNext() {
-    if (!mActive || mLoaded >= std::ssize(mPictures))
-        return;
-    mCurrentFilename = fileFor(mLoaded, levelOf(mLoaded));
-    loadPicture(mCurrentFilename, [this](Picture picture) { onSequencePicture(std::move(picture)); });
-}
-
-void StationManager::onSequencePicture(Picture picture) {
-    if (!mActive)
+void StationManager::onSequencePicture(int slot, int sequence, Picture picture) {
+    if (!mActive || sequence != mSequence)
         return picture.texture->dispose();
-    keep(mLoaded++, std::move(picture));
-    dispatchEvent(BUILDING_IS_READY);
-    loadNext();
+    mArrived[size_t(slot)] = std::move(picture);
+    while (mLoaded < std::ssize(mPictures) && mArrived[size_t(mLoaded)]) {
+        Picture next = std::move(*mArrived[size_t(mLoaded)]);
+        mArrived[size_t(mLoaded)].reset();
+        keep(mLoaded++, std::move(next));
+        dispatchEvent(BUILDING_IS_READY);
+        // A listener may have closed the station or started the sequence anew.
+        if (!mActive || sequence != mSequence)
+            return;
+    }
+}
+
+void StationManager::letArrivalsGo() {
+    for (std::optional<Picture>& arrived : mArrived) {
+        if (arrived)
+            arrived->texture->dispose();
+        arrived.reset();
+    }
 }
 
 void StationManager::keep(int slot, Picture picture) {
@@ -254,8 +274,8 @@ void StationManager::prepareAll() {
 void StationManager::dispose() {
     if (std::exchange(mActive, false))
         --sActiveStations;
+    letArrivalsGo();
     handOver();
-    mCurrentFilename.clear();
     mLevels = nullptr;
     RootObject::dispose();
 }

@@ -6,15 +6,17 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Bitmap;
 class FXImage;
 class Image;
 class Texture;
 
-/// Loads the pictures of a station's eleven buildings for the levels they have, one after another in art-slot order,
-/// and keeps a copy of each in main memory for hit tests. The drawn station makes one for its life and disposes it.
-/// The pictures of the station last shown are kept until the next opening, which takes back those it shows again.
+/// Loads the pictures of a station's eleven buildings for the levels they have, all at once, adds them one after
+/// another in art-slot order, and keeps a copy of each in main memory for hit tests. The drawn station makes one for
+/// its life and disposes it. The pictures of the station last shown are kept until the next opening, which takes back
+/// those it shows again.
 ///
 /// It knows no server: the levels come from the source that its owner gives it, so the game's station and the
 /// tutorial's show the same pictures.
@@ -72,12 +74,14 @@ private:
     /// `levels` gives the level shown and the one shown before, once the picture has arrived.
     void replacePicture(int slot, int level, const Ref<FXImage>& container,
                         std::function<std::pair<int, int>()> levels);
-    /// Steps down to lower art numbers while a file is missing or damaged; nothing is called when none will do.
-    void loadPicture(std::string file, PictureHandler onLoaded);
-    void loadNext();
+    /// Steps down to lower art numbers while a file is missing or damaged; nothing is called when none will do. False,
+    /// at once, when no file of the slot is there.
+    bool loadPicture(std::string file, PictureHandler onLoaded);
     /// Loads every slot's picture at once and leaves each for the next opening as it arrives.
     void prepareAll();
-    void onSequencePicture(Picture picture);
+    void onSequencePicture(int slot, int sequence, Picture picture);
+    /// Frees the pictures that have arrived ahead of their turn.
+    void letArrivalsGo();
     void keep(int slot, Picture picture);
     void release(int slot);
     /// Leaves the pictures shown now for the next opening, and forgets them here.
@@ -85,10 +89,12 @@ private:
 
     std::string mAppURL;
     LevelSource mLevels;
-    std::string mCurrentFilename;
     bool mActive = false;
     /// How many slots the initial sequence has filled.
     int mLoaded = 0;
+    /// Which `initBuildings` the arrivals belong to.
+    int mSequence = 0;
+    std::array<std::optional<Picture>, 11> mArrived;
     std::array<Ref<Image>, 11> mPictures;
     std::array<std::shared_ptr<const Bitmap>, 11> mPixels;
     std::array<std::string, 11> mFiles;

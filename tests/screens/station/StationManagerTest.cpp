@@ -126,3 +126,31 @@ TEST(StationManagerTest, PicturesPreparedAheadAreTheFirstOpeningsUntilARestart) 
     StationManager::forgetKeptPictures();
     EXPECT_TRUE(shown->isDisposed());
 }
+
+TEST(StationManagerTest, ThePicturesAreAddedInSlotOrderForTheLatestStartAlone) {
+    const TestArchive archive;
+    std::filesystem::create_directories(archive.folder() / "station");
+    for (const char* file : {"01_building_yard_01.atf", "02_maintenance_01.atf", "03_trains_01.atf"})
+        ASSERT_TRUE(Bitmap(3, 2, Pixel::fromArgb(0xFF336699)).savePng((archive.folder() / "station" / file).string()));
+    const auto manager = make<StationManager>("", [](int) { return 1; });
+    std::vector<int> placedAtEachReady;
+    const auto listener = make<RootObject>();
+    listener->registerEventListener(manager, StationManager::BUILDING_IS_READY,
+                                    {listener, [&] {
+                                         int placed = 0;
+                                         while (manager->getBuilding(placed))
+                                             ++placed;
+                                         placedAtEachReady.push_back(placed);
+                                     }});
+
+    manager->initBuildings();
+    // Started anew before anything arrived: what the first start reads is let go.
+    manager->initBuildings();
+    EventLoop::instance()->settle();
+    EXPECT_EQ(placedAtEachReady, (std::vector<int>{1, 2, 3}));
+    // The office has no picture, which each start reports.
+    EXPECT_EQ(Log::takeErrors().size(), 2u);
+    manager->dispose();
+    listener->dispose();
+    StationManager::forgetKeptPictures();
+}
