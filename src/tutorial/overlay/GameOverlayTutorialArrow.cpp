@@ -420,19 +420,40 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
         return;
     const double width = Utils::stage()->stageWidth();
     const double height = Utils::stage()->stageHeight();
-    const Ref<FXElement> panel = sidePanel();
+    // Upright, a screen fills the width or gives way to the map entirely: there is no panel beside the map.
+    const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel();
     const double left = panel ? panel->getAbsoluteBounds().right() : 0;
     const double top = mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0;
     const Point shown = map->stagePointAtRest(place.position());
+    double lowest = height * (1 - VIEW_MARGIN);
+    double highest = top + height * VIEW_MARGIN;
+    double middle = height / 2;
+    if (isPortrait()) {
+        // Upright, the schedule editor's bar and the conductor over it take the foot of the screen, and the place's
+        // marker with the arrow over it stands above the place: the place comes low into what is left.
+        double bottom = height;
+        if (const Ref<TutorialTabTrainScheduleDialog> editor = trainScheduleDialog()) {
+            if (const Ref<FXElement> bar = editor->searchElementByName("mActionBar");
+                bar && bar->getAbsoluteVisibility())
+                bottom = std::min(bottom, bar->getAbsoluteBounds().y);
+        }
+        if (const std::optional<double> head = mTutorialHint ? mTutorialHint->headHeight() : std::nullopt)
+            bottom = std::min(bottom, *head);
+        const double rise = mHighlightArrow ? 2 * mHighlightArrow->getAbsoluteHeight() : 0;
+        highest = top + rise + height * VIEW_MARGIN / 2;
+        lowest = std::max(highest, bottom - height * VIEW_MARGIN / 4);
+        middle = std::clamp((top + bottom) / 2, highest, lowest);
+    }
     const bool inView = shown.x >= left + width * VIEW_MARGIN && shown.x <= width * (1 - VIEW_MARGIN) &&
-                        shown.y >= top + height * VIEW_MARGIN && shown.y <= height * (1 - VIEW_MARGIN);
+                        shown.y >= highest && shown.y <= lowest;
     if (inView)
         return;
     map->setCamTarget(nullptr);
     // The middle of what the panel leaves of the view.
     const double scale = map->scaleX() > 0 ? map->scaleX() : 1;
     const double offsetX = (left / 2) / scale;
-    map->setPos({place.position().x - offsetX, place.position().y});
+    const double offsetY = (middle - height / 2) / scale;
+    map->setPos({place.position().x - offsetX, place.position().y - offsetY});
 }
 
 /// The arrow stands over the buy icon in the icon layer, at the icon's size, and the map holds still while it does:

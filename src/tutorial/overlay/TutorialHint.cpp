@@ -129,6 +129,9 @@ void TutorialHint::onLoadComplete() {
 // The bubbles
 
 void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
+    // The words wrap at the bubble's width as it is now, also just after it narrowed, so that the room kept below them
+    // for "tap to go on" holds the lines that they really take.
+    bubble.calc();
     text.calc();
     bubble.setHeight(text.height() + BUBBLE_PADDING);
 }
