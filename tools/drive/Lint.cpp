@@ -198,10 +198,12 @@ private:
             report(text, "cutoff", fmt::format("\"{}\" runs past {}", text.displayText(), describe(*box)));
     }
 
-    /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable.
+    /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable; words that a
+    /// question dims beneath it are not what the player reads then.
     void checkArrow(const FXElement& text, const Rect& letters) {
         for (const Rect& part : mArrowCover) {
-            if (!part.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
+            if (!part.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty() &&
+                !isCovered(text, mHint.get())) {
                 report(text, "arrow", "lies under the tutorial's arrow");
                 return;
             }

@@ -437,7 +437,7 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
                 bar && bar->getAbsoluteVisibility())
                 bottom = std::min(bottom, bar->getAbsoluteBounds().y);
         }
-        if (const std::optional<double> head = mTutorialHint ? mTutorialHint->headHeight() : std::nullopt)
+        if (const std::optional<double> head = mTutorialHint ? mTutorialHint->roomTop() : std::nullopt)
             bottom = std::min(bottom, *head);
         const double rise = mHighlightArrow ? 2 * mHighlightArrow->getAbsoluteHeight() : 0;
         highest = top + rise + height * VIEW_MARGIN / 2;

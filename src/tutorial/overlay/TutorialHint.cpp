@@ -7,6 +7,7 @@
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXScreen.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
@@ -45,6 +46,8 @@ constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 constexpr double BUBBLE_RISE_STEP = 8;
 /// Frames between two looks at what the small bubble with a step's words would stand over.
 constexpr int COVER_CHECK_FRAMES = 10;
+/// The bar at the foot of a screen or page, with its buttons and figures.
+constexpr const char* FOOTER = "mGroupFooter";
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
 constexpr double EDGE_SLACK = 1;
 
@@ -264,10 +267,13 @@ void TutorialHint::followConductor() {
     const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
     beside.y += mBubbleRise * scale;
     const double groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2;
+    // While a question stands over the editor, what it dims beneath it is neither read nor tapped.
+    const Ref<FXElement> question = isPortrait() ? questionOverEditor() : nullptr;
+    const FXElement& beneath = question ? *question : *root;
     for (double rise = 0; rise <= mBubbleSmall->height() + BUBBLE_CLEARANCE; rise += BUBBLE_RISE_STEP) {
         Rect area = beside;
         area.y -= rise * scale;
-        if (area.y >= 0 && !coversWordsOrControls(*root, *this, area, groundSize)) {
+        if (area.y >= 0 && !coversWordsOrControls(beneath, *this, area, groundSize)) {
             setBubbleRise(rise);
             mBubbleSmall->setVisible(true);
             return;
@@ -357,7 +363,7 @@ void TutorialHint::makeRoomOnPage(FXElement& page) {
 }
 
 void TutorialHint::giveWayOnPage(const FXElement& page) const {
-    const std::optional<double> head = headHeight();
+    const std::optional<double> head = roomTop();
     if (!head)
         return;
     const double top = *head;
@@ -460,6 +466,27 @@ std::optional<double> TutorialHint::headHeight() const {
         return std::nullopt;
     mConductor->calc();
     return mConductor->getAbsoluteBounds().y;
+}
+
+std::optional<double> TutorialHint::roomTop() const {
+    std::optional<double> top = headHeight();
+    if (!top)
+        return top;
+    // His words beside him, where they stand at rest: a bubble that rose over his head for a moment does not count,
+    // or the page would give way to it and it would come down again.
+    const auto wordsAt = [&top](const Ref<FXElement>& group, const Ref<FXElement>& bubble, double rise) {
+        if (!group || !bubble || !group->getAbsoluteVisibility())
+            return;
+        bubble->calc();
+        const double scale = bubble->height() > 0 ? bubble->getAbsoluteHeight() / bubble->height() : 0;
+        top = std::min(*top, bubble->getAbsoluteBounds().y + rise * scale);
+    };
+    if (mBubbleFullscreen && mBubbleFullscreen->visible())
+        wordsAt(mFullscreen, mBubbleFullscreen, 0);
+    // Also while the step's words wait unseen for room beside him, which the page then gives them.
+    if (mHoldsInstruction)
+        wordsAt(mTooltip, mBubbleSmall, mBubbleRise);
+    return top;
 }
 
 void TutorialHint::standOnFloorOf(const Ref<FXElement>& page) {
@@ -678,6 +705,8 @@ std::optional<double> TutorialHint::ground() const {
         if (const Ref<FXElement> page = floor.lock(); shown(page))
             standOn(page->getAbsoluteBounds().bottom());
     }
+    if (mPageFoot)
+        standOn(*mPageFoot);
     // Where the arrow points at a control at his feet, such as a tab of the bar below him, he stands on the arrow
     // rather than in front of it.
     if (hud && mConductor && mConductor->height() > 0) {
@@ -694,7 +723,100 @@ std::optional<double> TutorialHint::ground() const {
     return ground;
 }
 
+std::optional<double> TutorialHint::footOfPages() const {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<FXUI> root = FXUI::existing();
+    if (!isPortrait() || !hud || !mConductor || !root ||
+        (hud->getTabBar() && hud->getTabBar()->getAbsoluteVisibility()))
+        return std::nullopt;
+    // The screens that show in the HUD: its feature screen and the dialogs that it holds, such as a showroom.
+    std::vector<Ref<FXElement>> pages;
+    const auto addShown = [&pages, this](const Ref<FXElement>& holder) {
+        for (const Ref<FXElement>& child : holder ? holder->getChildren() : std::vector<Ref<FXElement>>()) {
+            if (child.get() != this && child.as<FXScreen>() && child->getAbsoluteVisibility())
+                pages.push_back(child);
+        }
+    };
+    addShown(hud->viewpoint());
+    addShown(hud);
+    if (pages.empty())
+        return std::nullopt;
+    // What does not scroll, and so cannot give way to him: a footer as a whole, and the words and controls outside
+    // the pages' scrolling windows.
+    std::vector<Rect> fixed;
+    const double groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2;
+    const std::function<void(const FXElement&)> collect = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if (!child->visible() || child->alpha() <= 0 || child.as<FXContainer>() || child.as<FXListBox>())
+                continue;
+            if (child->hasName(FOOTER)) {
+                fixed.push_back(child->getAbsoluteBounds());
+                continue;
+            }
+            if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
+                Rect letters = text->getTextBounds();
+                letters.x += text->getAbsoluteX();
+                letters.y += text->getAbsoluteY();
+                fixed.push_back(letters);
+            } else if ((child.as<FXButton>() || child.as<FXImage>()) && child->getAbsoluteClickable()) {
+                const Rect bounds = child->getAbsoluteBounds();
+                if (bounds.width * bounds.height < groundSize)
+                    fixed.push_back(bounds);
+            }
+            collect(*child);
+        }
+    };
+    for (const Ref<FXElement>& page : pages)
+        collect(*page);
+    // He and the words beside him, standing on the foot of the screen; each thing that they would stand over lifts
+    // them onto it.
+    mConductor->calc();
+    const Rect figure = mConductor->getAbsoluteBounds();
+    std::vector<Rect> band{figure};
+    if (mFullscreen && mFullscreen->getAbsoluteVisibility() && mBubbleFullscreen && mBubbleFullscreen->visible())
+        band.push_back(mBubbleFullscreen->getAbsoluteBounds());
+    if (mTooltip && mTooltip->getAbsoluteVisibility() && mBubbleSmall && mBubbleSmall->visible() && mHoldsInstruction) {
+        Rect bubble = mBubbleSmall->getAbsoluteBounds();
+        const double scale = mBubbleSmall->height() > 0 ? bubble.height / mBubbleSmall->height() : 0;
+        bubble.y += mBubbleRise * scale;
+        band.push_back(bubble);
+    }
+    // Never higher than the layout puts him over the bar.
+    const double scale = mConductor->height() > 0 ? figure.height / mConductor->height() : 0;
+    const double overBar = figure.bottom() + mFootLift * scale;
+    double foot = getAbsoluteBounds().bottom();
+    for (bool moved = true; moved && foot > overBar;) {
+        moved = false;
+        const double dy = foot - figure.bottom();
+        for (const Rect& part : band) {
+            const Rect there{part.x, part.y + dy, part.width, part.height};
+            for (const Rect& thing : fixed) {
+                if (overlaps(there, thing) && thing.y < foot - EDGE_SLACK) {
+                    foot = thing.y;
+                    moved = true;
+                }
+            }
+        }
+    }
+    return foot > overBar ? std::optional(foot) : std::nullopt;
+}
+
+Ref<FXElement> TutorialHint::questionOverEditor() const {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<FXUI> root = FXUI::existing();
+    if (!hud || !hud->trainScheduleDialog() || !root)
+        return nullptr;
+    const Ref<FXElement> question = root->searchElementByName("TutorialBuyWaggon");
+    return question && question->getAbsoluteVisibility() ? question : nullptr;
+}
+
 void TutorialHint::keepClearOfFeet() {
+    if (mFootCheckFrames-- <= 0) {
+        mFootCheckFrames = COVER_CHECK_FRAMES;
+        mPageFoot = footOfPages();
+    }
     const auto gone = [](const Weak<FXElement>& element) { return !element.get() || element.get()->isDisposed(); };
     std::erase_if(mFloors, gone);
     std::erase_if(mBars, gone);
@@ -702,18 +824,24 @@ void TutorialHint::keepClearOfFeet() {
     std::erase_if(mPanelsAbove, gone);
     double lift = 0;
     bool stepAside = false;
-    const std::optional<double> foot = isPortrait() && mConductor ? ground() : std::nullopt;
+    // A question over the editor stands in the upper part of the screen: he and his words stand on the foot of the
+    // screen below it, over the dimmed editor, and step aside only where it leaves him no room.
+    const Ref<FXElement> question = isPortrait() ? questionOverEditor() : nullptr;
+    std::optional<double> foot = isPortrait() && mConductor ? ground() : std::nullopt;
+    if (question && mConductor)
+        foot = getAbsoluteBounds().bottom();
     if (foot && mConductor->height() > 0) {
-        const Ref<TutorialCore> tutorial = TutorialCore::existing();
-        const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
-        // A question over the editor fills the room above its bar, and tells by itself what to do.
-        stepAside = hud && hud->trainScheduleDialog() && FXUI::getInstance()->searchElementByName("TutorialBuyWaggon");
         // Where he stands now, also when he moved since the last layout.
         mConductor->calc();
         const Rect figure = mConductor->getAbsoluteBounds();
         const double scale = figure.height / mConductor->height();
         if (scale > 0)
             lift = (figure.bottom() + mFootLift * scale - *foot) / scale;
+        if (question) {
+            const Ref<FXElement> panel = question->searchElementByName("mImgPanel");
+            const double panelFoot = (panel ? panel : question)->getAbsoluteBounds().bottom();
+            stepAside = *foot - figure.height < panelFoot;
+        }
     }
     if (mConductor && stepAside != mConductorAside) {
         mConductorAside = stepAside;
@@ -722,11 +850,19 @@ void TutorialHint::keepClearOfFeet() {
     if (lift == mFootLift || !mConductor || !mTooltip)
         return;
     mConductor->setY(mConductor->y() + mFootLift - lift);
-    // Stepping down, his bubbles keep their place over the page, clear of its foot.
-    const double bubbleShift = std::max(0.0, mFootLift) - std::max(0.0, lift);
+    // Stepping down onto a page, his bubbles keep their place over it, clear of its foot; onto the foot of the
+    // screen, which nothing else takes, they come down with him.
+    const bool onFloorOfPage = std::ranges::any_of(mFloors, [](const Weak<FXElement>& floor) {
+        const Ref<FXElement> page = floor.lock();
+        return page && !page->isDisposed() && page->getAbsoluteVisibility();
+    });
+    const bool onScreenFoot = question || (foot && mPageFoot && !onFloorOfPage && *foot >= *mPageFoot - EDGE_SLACK);
+    const double bubbleLift = onScreenFoot ? lift : std::max(0.0, lift);
+    const double bubbleShift = mBubbleLift - bubbleLift;
     mTooltip->setY(mTooltip->y() + bubbleShift);
     if (mBubbleFullscreen)
         mBubbleFullscreen->setY(mBubbleFullscreen->y() + bubbleShift);
+    mBubbleLift = bubbleLift;
     mFootLift = lift;
 }
 

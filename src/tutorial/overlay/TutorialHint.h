@@ -51,6 +51,9 @@ public:
     void bringIntoView(const FXElement& target) const;
     /// Upright, the height of his head on the stage; none in landscape or while he does not show.
     std::optional<double> headHeight() const;
+    /// Upright, where the room that he and his words beside him take at the foot of the screen begins, on the stage:
+    /// what a page leaves to them. None in landscape or while he does not show.
+    std::optional<double> roomTop() const;
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -78,6 +81,12 @@ private:
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
     void keepClearOfFeet();
+    /// Upright, while a screen hides the HUD's bar, he stands on the foot of the screen rather than over the room that
+    /// the bar left, or as low above it as the screen's words and controls that do not scroll leave him and his words
+    /// free: above a footer among them. None while no screen shows in the HUD.
+    std::optional<double> footOfPages() const;
+    /// Upright, the purchase that the schedule editor asks about while it shows over the editor; null for none.
+    Ref<FXElement> questionOverEditor() const;
     /// Where he stands on the page that shows, in stage pixels; none over the HUD's bar.
     std::optional<double> ground() const;
     /// A press on the layer that goes on may also begin a drag of the page beneath, which the player reads meanwhile.
@@ -112,8 +121,13 @@ private:
     double mBubbleDrop = 0;
     double mSidePanelShift = 0;
     double mFootLift = 0;
+    /// How far his bubbles stand higher than the layout puts them, as they follow him.
+    double mBubbleLift = 0;
     std::vector<Weak<FXElement>> mFloors;
     std::vector<Weak<FXElement>> mBars;
+    /// Where he stands on the foot of the screens that show, looked at again every tenth frame.
+    std::optional<double> mPageFoot;
+    int mFootCheckFrames = 0;
     std::vector<Weak<FXElement>> mPanelsAbove;
     Weak<FXElement> mMapButtons;
     /// The pages that give way to him, again each time he moves.

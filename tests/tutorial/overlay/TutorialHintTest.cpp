@@ -240,6 +240,16 @@ TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
     EXPECT_LE(rows->getAbsoluteBounds().bottom(), goodsWindow()->getAbsoluteBounds().bottom() + 1);
 }
 
+TEST_F(TutorialConductorUpright, WhileAPageHidesTheBarHeAndHisWordsStandOnTheFootOfTheScreenAndThePageEndsAboveThem) {
+    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+    const Rect bubble = hint->require("mGroupFullscreen")->require("mBtTutorialBubble")->getAbsoluteBounds();
+    const double foot = FXUI::getInstance()->getAbsoluteBounds().bottom();
+    EXPECT_NEAR(conductor().bottom(), foot, 1);
+    EXPECT_LE(bubble.bottom(), foot);
+    EXPECT_GT(bubble.bottom(), conductor().y);
+    EXPECT_LE(goodsWindow()->getAbsoluteBounds().bottom(), std::min(conductor().y, bubble.y) + 1);
+}
+
 TEST_F(TutorialConductorUpright, ADimmedPageScrollsUnderADragAndOnlyATapGoesOn) {
     const Rect window = goodsWindow()->getAbsoluteBounds();
     const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");

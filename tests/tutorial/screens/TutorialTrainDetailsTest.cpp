@@ -316,7 +316,11 @@ TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfI
     // No grain waggons yet: the editor asks to buy them.
     tapSelector(TutorialProperties::MAPOBJECT_GRAIN, ResourceIDs::CEREAL);
     ASSERT_TRUE(find("TutorialBuyWaggon"));
-    EXPECT_FALSE(conductor->visible());
+    // The question stands high, and he stays in view below it.
+    play("wait 300\n");
+    EXPECT_TRUE(conductor->visible());
+    EXPECT_GE(conductor->getAbsoluteBounds().y + 1,
+              find("TutorialBuyWaggon")->require("mImgPanel")->getAbsoluteBounds().bottom());
     play("tap mBtConfirm\nwait 300\n");
     EXPECT_FALSE(find("TutorialBuyWaggon"));
     EXPECT_TRUE(conductor->visible());

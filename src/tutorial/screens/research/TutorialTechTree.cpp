@@ -166,7 +166,7 @@ void TutorialTechTree::showPage(int engineID) {
 void TutorialTechTree::giveWayToConductor() {
     const Ref<GameOverlayTutorial> overlay = hud();
     const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
-    const std::optional<double> head = hint ? hint->headHeight() : std::nullopt;
+    const std::optional<double> head = hint ? hint->roomTop() : std::nullopt;
     const double scale = mMarker->getAbsoluteScaleY();
     if (!head || scale <= 0)
         return;

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// In layout units: the bars at the top of the screen that an upright question stands below.
+constexpr double TOP_ROOM = 104;
+
 void showLook(FXElement& button, bool enabled) {
     button.setFixedState(false);
     button.setState(enabled ? "default" : "disabled");
@@ -60,6 +63,21 @@ void TutorialBuyWaggon::onLoadComplete() {
     require("mBtPlus")->setEnable(false);
     showPrice();
     updateScreen();
+    keepFootFree();
+}
+
+void TutorialBuyWaggon::keepFootFree() {
+    // Upright, the question stands high, just below the bars, so that the conductor keeps his place and his words
+    // at the foot of the screen beneath it.
+    const Ref<FXElement> panel = searchElementByName("mImgPanel");
+    if (!isPortrait() || !panel)
+        return;
+    calc();
+    panel->calc();
+    const double scale = panel->getAbsoluteScaleY();
+    const double top = (panel->getAbsoluteY() - getAbsoluteY()) / (scale > 0 ? scale : 1);
+    if (top > TOP_ROOM)
+        panel->setY(panel->y() - (top - TOP_ROOM));
 }
 
 void TutorialBuyWaggon::showPrice() {

@@ -29,6 +29,8 @@ private:
     int money() const;
     void changeAmount(int step);
     void showPrice();
+    /// Upright, the question rises to leave the foot of the screen to the conductor.
+    void keepFootFree();
     void updateStepperLooks();
 
     int mTypeID;
