@@ -1,7 +1,7 @@
 #include "region/tracks/Pathfinder.h"
 
 #include <algorithm>
-#include <queue>
+#include <span>
 #include <utility>
 
 int Pathfinder::indexOf(const std::string& id) const {
@@ -11,8 +11,10 @@ int Pathfinder::indexOf(const std::string& id) const {
 
 int Pathfinder::addNode(const std::string& id) {
     const auto [entry, isNew] = mIndices.try_emplace(id, static_cast<int>(mNodes.size()));
-    if (isNew)
+    if (isNew) {
         mNodes.push_back({id, {}});
+        mSearch.isStale = true;
+    }
     return entry->second;
 }
 
@@ -35,14 +37,19 @@ void Pathfinder::addConnection(const std::string& origin, const std::string& des
         *known = edge;
     else
         mNodes[from].successors.push_back(edge);
+    mSearch.isStale = true;
 }
 
 bool Pathfinder::setConnectionState(const std::string& origin, const std::string& destination, int state) {
     const int from = indexOf(origin);
     const int to = indexOf(destination);
-    for (Edge* edge : {findEdge(from, to), findEdge(to, from)}) {
-        if (edge)
-            edge->state = state;
+    for (const auto& [a, b] : {std::pair{from, to}, std::pair{to, from}}) {
+        Edge* edge = findEdge(a, b);
+        if (!edge)
+            continue;
+        edge->state = state;
+        if (!mSearch.isStale)
+            mSearch.edges[mSearch.firstEdges[a] + (edge - mNodes[a].successors.data())].state = state;
     }
     return !isDisposed();
 }
@@ -63,6 +70,29 @@ std::vector<std::string> Pathfinder::getConnections(const std::string& origin, b
     return neighbours;
 }
 
+void Pathfinder::prepareSearch() const {
+    Search& search = mSearch;
+    if (search.isStale) {
+        search.firstEdges.clear();
+        search.edges.clear();
+        for (const Node& node : mNodes) {
+            search.firstEdges.push_back(static_cast<int>(search.edges.size()));
+            search.edges.insert(search.edges.end(), node.successors.begin(), node.successors.end());
+        }
+        search.firstEdges.push_back(static_cast<int>(search.edges.size()));
+        search.best.assign(mNodes.size(), {});
+        search.parents.assign(mNodes.size(), NO_NODE);
+        search.reached.clear();
+        search.isStale = false;
+    }
+    for (const int node : search.reached) {
+        search.best[node] = {};
+        search.parents[node] = NO_NODE;
+    }
+    search.reached.clear();
+    search.open.clear();
+}
+
 std::vector<std::string> Pathfinder::findPath(const std::string& origin, const std::string& destination,
                                               int state) const {
     const int start = indexOf(origin);
@@ -70,39 +100,41 @@ std::vector<std::string> Pathfinder::findPath(const std::string& origin, const s
     if (start == NO_NODE || goal == NO_NODE)
         return {};
 
-    /// Of equally cheap nodes, the one that was reached first is expanded first.
-    struct Candidate {
-        std::int64_t cost = INT64_MAX;
-        int reachedAs = NO_NODE;
-        int node = NO_NODE;
+    prepareSearch();
+    Search& search = mSearch;
+    std::vector<Candidate>& best = search.best;
+    std::vector<Candidate>& open = search.open;
+    constexpr std::greater<> LATER;
+    int order = 0;
+    best[start] = {0, order++, start};
+    search.reached.push_back(start);
+    open.push_back(best[start]);
 
-        auto operator<=>(const Candidate&) const = default;
-    };
-    std::vector<Candidate> best(mNodes.size());
-    std::vector<int> parents(mNodes.size(), NO_NODE);
-    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open;
-    int reached = 0;
-    open.push(best[start] = {0, reached++, start});
-
-    while (!open.empty() && open.top().node != goal) {
-        const Candidate current = open.top();
-        open.pop();
+    while (!open.empty() && open.front().node != goal) {
+        std::ranges::pop_heap(open, LATER);
+        const Candidate current = open.back();
+        open.pop_back();
         if (current.cost > best[current.node].cost)
             continue;
-        for (const Edge& edge : mNodes[current.node].successors) {
+        const int firstEdge = search.firstEdges[current.node];
+        const int endEdge = search.firstEdges[current.node + 1];
+        for (const Edge& edge : std::span(search.edges).subspan(firstEdge, endEdge - firstEdge)) {
             Candidate& next = best[edge.to];
             const std::int64_t cost = current.cost + edge.cost;
             if ((state != ANY_STATE && edge.state != state) || cost >= next.cost)
                 continue;
-            parents[edge.to] = current.node;
-            open.push(next = {cost, next.node == NO_NODE ? reached++ : next.reachedAs, edge.to});
+            if (next.node == NO_NODE)
+                search.reached.push_back(edge.to);
+            search.parents[edge.to] = current.node;
+            open.push_back(next = {cost, next.node == NO_NODE ? order++ : next.reachedAs, edge.to});
+            std::ranges::push_heap(open, LATER);
         }
     }
     if (open.empty())
         return {};
 
     std::vector<std::string> route;
-    for (int node = goal; node != NO_NODE; node = parents[node])
+    for (int node = goal; node != NO_NODE; node = search.parents[node])
         route.push_back(mNodes[node].id);
     std::ranges::reverse(route);
     return route;
@@ -111,5 +143,6 @@ std::vector<std::string> Pathfinder::findPath(const std::string& origin, const s
 void Pathfinder::dispose() {
     mNodes.clear();
     mIndices.clear();
+    mSearch = {};
     RootObject::dispose();
 }

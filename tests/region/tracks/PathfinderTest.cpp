@@ -41,3 +41,22 @@ TEST(Pathfinder, ReplacesARouteOnlyByACheaperOne) {
     joinPlaces(*graph, "near", "far", 1);
     EXPECT_EQ(graph->findPath("A", "Z"), (Route{"A", "near", "far", "Z"}));
 }
+
+TEST(Pathfinder, EachSearchSeesTheGraphAsItIsThen) {
+    // A row of places, each joined to the next; the searches run one after another on the same graph.
+    const auto graph = make<Pathfinder>();
+    for (int place = 0; place < 9; ++place)
+        joinPlaces(*graph, std::to_string(place), std::to_string(place + 1), 1);
+    EXPECT_EQ(graph->findPath("0", "9").size(), 10U);
+    EXPECT_EQ(graph->findPath("4", "5"), (Route{"4", "5"}));
+
+    graph->setConnectionState("2", "3", TrackStates::STATE_BUILDING);
+    EXPECT_EQ(graph->findPath("0", "9"), Route{});
+    EXPECT_EQ(graph->findPath("0", "9", Pathfinder::ANY_STATE).size(), 10U);
+    EXPECT_EQ(graph->findPath("3", "0"), Route{});
+
+    joinPlaces(*graph, "1", "8", 2);
+    EXPECT_EQ(graph->findPath("0", "9"), (Route{"0", "1", "8", "9"}));
+    graph->setConnectionState("2", "3", TrackStates::STATE_OWNED);
+    EXPECT_EQ(graph->findPath("3", "0"), (Route{"3", "2", "1", "0"}));
+}
