@@ -32,11 +32,20 @@ Ref<FrameAnimation> FXAnimation::createAnimation(std::vector<Ref<Texture>> frame
     }
     mFPS = fps;
     const Ref<FrameAnimation> animation = make<FrameAnimation>(std::move(frames), fps);
-    if (!isTemplate())
+    // A library's template is never shown: its copies play their own.
+    if (!isInTemplate())
         Animator::shared().add(animation);
     if (takeSizeIfUnset(animation->width(), animation->height()))
         FXElement::calc();
     return animation;
+}
+
+bool FXAnimation::isInTemplate() const {
+    for (const FXElement* element = this; element; element = element->parent().get()) {
+        if (element->isTemplate())
+            return true;
+    }
+    return false;
 }
 
 void FXAnimation::setAnimation(const Ref<FrameAnimation>& animation, bool inheritSize) {

@@ -34,6 +34,8 @@ public:
     void dispose() override;
 
 private:
+    /// It or one of its parents is a library's template.
+    bool isInTemplate() const;
     void applyToAnimation(FrameAnimation& animation) const;
     void releaseAnimation();
 

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "platform/display/Texture.h"
+#include "platform/gpu/GpuContext.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXAnimation.h"
 #include "system/UI/fxUI/FXErasableImage.h"
@@ -181,6 +182,21 @@ TEST_F(FXImageTest, AnimationPlaysItsFramesInTurn) {
     element<FXAnimation>("clip")->setLoop(false);
     waitMs(500);
     EXPECT_EQ(colorAt(5, 5), BLUE);
+}
+
+TEST_F(FXImageTest, AnAnimationInATemplateRestsWhileOnlyItsCopiesPlay) {
+    const std::string spinning = "<group name='tSpinning'><movieclip name='clip' movieclip='Spin'/></group>";
+    const auto asksForPictures = [this] {
+        GpuContext::takeRedrawRequest();
+        waitMs(100);
+        return GpuContext::takeRedrawRequest();
+    };
+    const Ref<RecordingScreen> unused = open("<image name='still' image='Red'/>", spinning);
+    EXPECT_FALSE(asksForPictures());
+    unused->dispose();
+    open("<element name='shown' template='tSpinning'/>", spinning);
+    EXPECT_TRUE(asksForPictures());
+    EXPECT_EQ(colorAt(5, 5), GREEN);
 }
 
 TEST_F(FXImageTest, ProgressBarRevealsOrStretchesItsBar) {
