@@ -4,6 +4,7 @@
 #include "manager/options/OptionsManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
+#include "platform/scene/Geometry3D.h"
 #include "platform/scene/Object3D.h"
 #include "region/Region2D.h"
 #include "region/RegionUtils.h"
@@ -12,6 +13,7 @@
 #include "region/objects/City.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
+#include "region/trains/TrainModel.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "screens/overlay/MinimapFilter.h"
 #include "support/game/RunningGameTest.h"
@@ -90,6 +92,31 @@ TEST_F(GameMapTest, FindsObjectsByTapDistanceAndConnection) {
     EXPECT_NE(objectAt(supplier->position()), supplier);
     map()->setMinimapFilterResource(good);
     EXPECT_EQ(objectAt(supplier->position()), supplier);
+}
+
+TEST_F(GameMapTest, WaggonModelsLoadedAheadServeTheNextLoadOnly) {
+    const auto tank = [] { return TrainModel::getGeometry(TrainModel::TANK_WAGGON); };
+    const auto caller = make<RootObject>();
+    const auto loadAndWait = [&] {
+        bool loaded = false;
+        TrainModel::load({caller, [&loaded] { loaded = true; }});
+        EXPECT_TRUE(driver.waitUntil([&] { return loaded; }, 5000));
+    };
+    const Ref<Geometry3D> inGame = tank();
+    ASSERT_TRUE(inGame);
+    TrainModel::prepare(); // they are there already
+    loadAndWait();
+    const Ref<Geometry3D> reloaded = tank();
+    EXPECT_NE(reloaded, inGame);
+
+    TrainModel::dispose();
+    TrainModel::prepare();
+    EXPECT_TRUE(driver.waitUntil([&] { return bool(tank()); }, 5000));
+    const Ref<Geometry3D> ahead = tank();
+    loadAndWait();
+    EXPECT_EQ(tank(), ahead);
+    loadAndWait();
+    EXPECT_NE(tank(), ahead);
 }
 
 TEST_F(GameMapTest, OverviewRemembersItsChoicesAndTakesOverFromTheForcedView) {

@@ -4,6 +4,7 @@
 #include "base/Teardown.h"
 #include "platform/gpu/GpuTexture.h"
 #include "platform/io/Archive.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/scene/Geometry3D.h"
 #include "platform/scene/TextureMaterial.h"
 #include "region/trains/VehicleFiles.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,9 @@ public:
     std::array<Ref<Geometry3D>, WAGGON_PARTS.size()> geometries;
     std::array<VehicleTextures, WAGGON_KINDS.size()> textures;
 
+    /// Loaded by `prepare`, and not yet taken by a `load`.
+    bool isPrepared = false;
+
     void load(const Callback<>& onLoaded) {
         mOnLoaded = onLoaded;
         for (std::size_t kind = 0; kind < WAGGON_KINDS.size(); ++kind) {
@@ -38,6 +43,14 @@ public:
             };
             loadVehicleTextures(files.diffuse, files.normals, {this, onTextures});
         }
+    }
+
+    /// Calls back once all are in: on the next turn when they are in already, as a load would.
+    void whenLoaded(const Callback<>& onLoaded) {
+        if (mKindsLoading > 0)
+            mOnLoaded = onLoaded;
+        else
+            EventLoop::instance()->post(onLoaded);
     }
 
     void dispose() override {
@@ -65,8 +78,21 @@ private:
 } // namespace
 
 void TrainModel::load(const Callback<>& onLoaded) {
+    if (const Ref<WaggonModels> prepared = Singleton<WaggonModels>::existing();
+        prepared && std::exchange(prepared->isPrepared, false)) {
+        prepared->whenLoaded(onLoaded);
+        return;
+    }
     dispose();
     Singleton<WaggonModels>::instance()->load(onLoaded);
+}
+
+void TrainModel::prepare() {
+    if (Singleton<WaggonModels>::existing())
+        return;
+    const Ref<WaggonModels> models = Singleton<WaggonModels>::instance();
+    models->isPrepared = true;
+    models->load({});
 }
 
 void TrainModel::dispose() {

@@ -15,8 +15,11 @@ public:
     static constexpr int TANK_WAGGON = 6;
     static constexpr int BALES_WAGGON = 8;
 
-    /// Calls back when all are there, and never when one cannot be read.
+    /// Calls back when all are there, and never when one cannot be read. Takes the models that `prepare` has loaded
+    /// or is loading, else loads them anew.
     static void load(const Callback<>& onLoaded = {});
+    /// Starts loading them ahead of the `load` that will want them, unless they are loaded or on their way.
+    static void prepare();
     static void dispose();
 
     /// Shared, so callers copy it. Null for a slot that holds no model.

@@ -49,6 +49,21 @@ public:
             load(name, path);
     }
 
+    /// Reads and decodes the file for a request to come, unless it is cached or on its way.
+    void prepare(const std::string& name, const std::string& path) {
+        if (find(name) || mWaiting.contains(name) || mPrepared.contains(name))
+            return;
+        const auto decoded = std::make_shared<Decoded>();
+        mPrepared[name] = {decoded};
+        EventLoop::instance()->runInBackground([decoded, path] { decode(*decoded, path); },
+                                               {this, [this, name, decoded] { onPrepared(name, decoded); }});
+    }
+
+    /// Forgets the pictures decoded ahead that no request waits for.
+    void disposePrepared() {
+        std::erase_if(mPrepared, [](const auto& entry) { return !entry.second.isWanted; });
+    }
+
     void disposeTextures() {
         kept.clear();
         for (const auto& [name, cached] : std::exchange(textures, {}))
@@ -58,6 +73,7 @@ public:
     void dispose() override {
         disposeTextures();
         mWaiting.clear();
+        mPrepared.clear();
         RootObject::dispose();
     }
 
@@ -78,16 +94,49 @@ private:
         std::string error = "not a picture";
     };
 
+    /// A picture decoded ahead, or being decoded, for a request to come.
+    struct Prepared {
+        std::shared_ptr<Decoded> decoded;
+        bool isDone = false;
+        /// A request waits for it.
+        bool isWanted = false;
+    };
+
+    static void decode(Decoded& decoded, const std::string& path) {
+        std::string error;
+        if (const std::optional<std::string> bytes = Archive::read(path, &error))
+            decoded.bitmap = Bitmap::decode(*bytes);
+        else
+            decoded.error = error;
+    }
+
     void load(const std::string& name, const std::string& path) {
+        if (const auto prepared = mPrepared.find(name); prepared != mPrepared.end()) {
+            if (!prepared->second.isDone) {
+                prepared->second.isWanted = true;
+                return;
+            }
+            // Made on a later turn, as a load's texture is.
+            const std::shared_ptr<Decoded> decoded = prepared->second.decoded;
+            mPrepared.erase(prepared);
+            EventLoop::instance()->post({this, [this, name, decoded] { finish(name, *decoded); }});
+            return;
+        }
         const auto decoded = std::make_shared<Decoded>();
-        const auto decode = [decoded, path] {
-            std::string error;
-            if (const std::optional<std::string> bytes = Archive::read(path, &error))
-                decoded->bitmap = Bitmap::decode(*bytes);
-            else
-                decoded->error = error;
-        };
-        EventLoop::instance()->runInBackground(decode, {this, [this, name, decoded] { finish(name, *decoded); }});
+        EventLoop::instance()->runInBackground([decoded, path] { decode(*decoded, path); },
+                                               {this, [this, name, decoded] { finish(name, *decoded); }});
+    }
+
+    void onPrepared(const std::string& name, const std::shared_ptr<Decoded>& decoded) {
+        const auto prepared = mPrepared.find(name);
+        if (prepared == mPrepared.end() || prepared->second.decoded != decoded)
+            return;
+        if (!prepared->second.isWanted) {
+            prepared->second.isDone = true;
+            return;
+        }
+        mPrepared.erase(prepared);
+        finish(name, *decoded);
     }
 
     void finish(const std::string& name, const Decoded& decoded) {
@@ -102,6 +151,7 @@ private:
     }
 
     std::map<std::string, std::vector<TextureRequest>> mWaiting;
+    std::map<std::string, Prepared> mPrepared;
 };
 
 Ref<TextureStore> textureStore() {
@@ -127,6 +177,11 @@ void TextureCache::request(std::string_view name, const Available& availableCB, 
     } else {
         serve();
     }
+}
+
+void TextureCache::prepare(std::string_view name, bool useAssetDirectory) {
+    const std::string key(name);
+    textureStore()->prepare(key, useAssetDirectory ? getFilePath(name) : key);
 }
 
 bool TextureCache::isServing() {
@@ -196,6 +251,7 @@ int TextureCache::getCacheSizeMB() {
 
 void TextureCache::dispose() {
     textureStore()->disposeTextures();
+    textureStore()->disposePrepared();
     // The interface is being built anew: what the last one and its game held is freed at the end of this turn.
     EventLoop::instance()->releaseFreeMemoryAfterCollecting();
 }

@@ -27,6 +27,9 @@ public:
     /// logged.
     static void request(std::string_view name, const Available& availableCB, bool useAssetDirectory = true,
                         const Callback<>& failedCB = {});
+    /// Reads and decodes the file ahead, off the main thread, so that the request for it to come has only the texture
+    /// to make. Nothing when it is cached or on its way. What no request has taken goes with `dispose`.
+    static void prepare(std::string_view name, bool useAssetDirectory = true);
     /// Whether a texture asked for is still on its way: being read, or cached and yet to be handed over.
     static bool isServing();
     static void confirmTexture(std::string_view name);

@@ -103,6 +103,43 @@ TEST_F(FXImageTest, FollowsItsNameThroughSeparateFiles) {
     EXPECT_EQ(colorAt(5, 5), BLUE);
 }
 
+TEST_F(FXImageTest, APictureDecodedAheadServesTheNextRequestOnly) {
+    // Each file is changed once decoded ahead: a picture shows what was decoded, a later load what the file holds.
+    writePlain("Dropped.png", GREEN);
+    TextureCache::prepare("/UI/Dropped.png", false);
+    runFrames(1);
+    writePlain("Dropped.png", BLUE);
+    TextureCache::dispose();
+
+    writePlain("Ahead.png", GREEN);
+    writePlain("Joined.png", GREEN);
+    for (const char* file : {"/UI/Ahead.png", "/UI/Joined.png", "/UI/Missing.png"})
+        TextureCache::prepare(file, false);
+    open("<image name='a' image='Red'/><image name='b' image='Red' x='100'/>");
+    const auto a = element<FXImage>("a");
+    const auto b = element<FXImage>("b");
+    b->setPng("/UI/Joined.png"); // while it is being decoded
+    runFrames(1);
+    EXPECT_TRUE(Log::takeErrors().empty());
+    writePlain("Ahead.png", BLUE);
+    writePlain("Joined.png", BLUE);
+
+    a->setPng("/UI/Ahead.png");
+    EXPECT_TRUE(TextureCache::isServing());
+    runFrames(1);
+    EXPECT_EQ(colorAt(5, 5), GREEN);
+    EXPECT_EQ(colorAt(105, 5), GREEN);
+    a->setPng("/UI/Dropped.png");
+    EXPECT_EQ(colorAt(5, 5), BLUE);
+    a->setPng("/UI/Ahead.png");
+    EXPECT_EQ(colorAt(5, 5), BLUE);
+
+    a->setPng("/UI/Missing.png");
+    runFrames(1);
+    EXPECT_EQ(Log::takeErrors().size(), 1u);
+    EXPECT_FALSE(TextureCache::isServing());
+}
+
 TEST_F(FXImageTest, CacheMergesRequestsReloadsWhatIsFreedDuringAHandoverAndSaysWhileItServes) {
     writePlain("Big.atf", GREEN);
     Reports order;
