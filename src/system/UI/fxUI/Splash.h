@@ -7,4 +7,10 @@ class Splash final : public Image {
 public:
     Splash();
     void dispose() override;
+
+private:
+    /// The picture, shared with the other splashes shown now when they show the same.
+    static Ref<Texture> takePicture();
+
+    bool mIsShared = false;
 };

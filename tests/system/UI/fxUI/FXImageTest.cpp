@@ -6,6 +6,7 @@
 #include "system/UI/fxUI/FXErasableImage.h"
 #include "system/UI/fxUI/FXProgressBar.h"
 #include "system/UI/fxUI/Layer2DUI.h"
+#include "system/UI/fxUI/Splash.h"
 #include "system/UI/fxUI/TextureCache.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(FXImageTest, APictureDecodedAheadServesTheNextRequestOnly) {
     runFrames(1);
     EXPECT_EQ(Log::takeErrors().size(), 1u);
     EXPECT_FALSE(TextureCache::isServing());
+}
+
+TEST_F(FXImageTest, SplashesShownTogetherShareTheirPictureTillTheLastGoes) {
+    writePlain("../images/ImgBackgroundGlobal.atf", GREEN);
+    const auto first = make<Splash>();
+    const auto second = make<Splash>();
+    const Ref<Texture> picture = first->texture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(second->texture(), picture);
+    first->dispose();
+    EXPECT_FALSE(picture->isDisposed());
+    second->dispose();
+    EXPECT_TRUE(picture->isDisposed());
+
+    const auto later = make<Splash>();
+    EXPECT_TRUE(later->texture() && !later->texture()->isDisposed());
+    later->dispose();
 }
 
 TEST_F(FXImageTest, CacheMergesRequestsReloadsWhatIsFreedDuringAHandoverAndSaysWhileItServes) {
