@@ -34,11 +34,16 @@
 #include "system/lumerd/Lumerd.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 const std::vector<std::string> BOOT_LIBRARIES = {"shared/LibraryTrains.xml", "shared/LibraryAvatarFemale.xml",
                                                  "shared/LibraryAvatarMale.xml"};
+
+/// The pictures of the interface's shared library, the background and the start menu.
+constexpr std::array FIRST_SCREEN_PICTURES = {"shared/assets/Library.atf", "shared/assets/Guard.atf",
+                                              "shared/assets/Logo.atf"};
 
 } // namespace
 
@@ -105,6 +110,11 @@ void StartFlowCtrl::disposeFXUI() {
 void StartFlowCtrl::onUIReady() {
     releaseEventListeners(FXUI::getInstance());
     loadLibraries(BOOT_LIBRARIES, {this, &StartFlowCtrl::onBooted});
+    if (mOnSitterMode && !mIsLogout)
+        return;
+    // Decoded while the libraries above load, so that the first screen has only their textures to make.
+    for (const char* picture : FIRST_SCREEN_PICTURES)
+        TextureCache::prepare(picture);
 }
 
 void StartFlowCtrl::loadLibraries(const std::vector<std::string>& libraries, const Callback<>& onLoaded) {
