@@ -68,6 +68,24 @@ Ref<FXElement> boxOf(const FXText& text) {
     return nullptr;
 }
 
+bool isInstanceOf(const FXElement& element, std::string_view templateName) {
+    for (Ref<FXElement> source = element.appliedTemplate(); source; source = source->appliedTemplate()) {
+        if (source->hasName(templateName))
+            return true;
+    }
+    return false;
+}
+
+/// A screen's or a dialog's title, or a row of a list: what a notice or a hint laid over it would hide.
+bool isTitleOrRow(const FXElement& text) {
+    return isInstanceOf(text, "tUITextTitle") || text.getParentListbox();
+}
+
+/// A notice that slides in, or a hint card, drawn over what lies under it.
+bool isCover(const FXElement& element) {
+    return element.hasName("mNotificationDefault") || isInstanceOf(element, "tUIHint");
+}
+
 bool isShown(const FXElement& element) {
     return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
 }
@@ -117,7 +135,10 @@ public:
                 checkText(*text);
             else if (element.as<FXImage>() && element->getTexture())
                 mPainted.push_back({element, visibleArea(*element), false});
+            if (isCover(*element))
+                mCovers.push_back(element);
         }
+        checkCovered();
         return mFlaws;
     }
 
@@ -218,6 +239,23 @@ private:
             report(text, "notice", "lies under the tutorial's notice");
     }
 
+    /// A notice or hint may lie over the map or the status bar, but never over a title or a list's row, which the
+    /// player reads or taps just then.
+    void checkCovered() {
+        for (const Ref<FXElement>& cover : mCovers) {
+            const Rect area = visibleArea(*cover);
+            for (const Painted& painted : mPainted) {
+                if (!painted.isText || cover->isDescendant(painted.element) || !drawnAfter(*cover, *painted.element) ||
+                    !isTitleOrRow(*painted.element) ||
+                    (painted.element->getParentListbox() &&
+                     painted.element->getParentListbox() == cover->getParentListbox()))
+                    continue;
+                if (!area.intersection(painted.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty())
+                    report(*painted.element, "notice", "lies under " + describe(*cover));
+            }
+        }
+    }
+
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
     void checkOverlap(FXText& text, const Rect& letters) {
         for (auto lower = mPainted.begin(); lower != mPainted.end(); ++lower) {
@@ -242,6 +280,7 @@ private:
     Ref<FXElement> mStation;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;
+    std::vector<Ref<FXElement>> mCovers;
     std::vector<std::string> mFlaws;
 };
 
