@@ -70,6 +70,24 @@ TEST_F(InterfacePlayerTest, LintFindsEachFlawAndHonoursExceptions) {
                             HasSubstr("label: \"Registrieren\" is cut off")));
 }
 
+TEST_F(InterfacePlayerTest, LintFindsATitleOrARowUnderANoticeOrAHintButNotThePlainWordsBeside) {
+    const std::string templates = "<text name='tUITextTitle' textsize='24'/><element name='tUIHint'/>";
+    open(R"(<text name='title' template='tUITextTitle' width='300' height='40' text='Plan the schedule'/>
+            <listbox name='list' y='100' width='300' height='200'>
+              <element name='mContent' width='100%' height='100%'><element name='mContentRows'>
+                <text name='row' width='300' height='40' textsize='24' text='Aldermoor'/>
+              </element></element>
+            </listbox>
+            <text name='plain' y='400' width='300' height='40' textsize='24' text='Round trip'/>)",
+         templates);
+    open(R"(<element name='mNotificationDefault' width='300' height='60'/>
+            <element name='hint' template='tUIHint' y='100' width='300' height='60'/>
+            <element name='mNotificationDefault' y='380' width='300' height='60'/>)",
+         templates);
+    EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("title: lies under Layout2.xml mNotificationDefault"),
+                                                    HasSubstr("row: lies under Layout2.xml hint")));
+}
+
 TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {
     const auto screen =
         open("<button name='a' width='80' height='80'/><button name='b' x='100' width='80' height='80'/>"

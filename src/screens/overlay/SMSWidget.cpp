@@ -1,5 +1,6 @@
 #include "screens/overlay/SMSWidget.h"
 
+#include "base/Text.h"
 #include "manager/comm/FriendManager.h"
 #include "manager/core/Core.h"
 #include "manager/interfaces/SMSData.h"
@@ -35,6 +36,69 @@ constexpr double TEXT_END_WITHOUT_MARKER = 24;
 constexpr int BANNER_REFIT_FRAMES = 15;
 /// Narrower than this, the banner would say too little: it stays whole.
 constexpr double BANNER_NARROWEST = 320;
+/// How far below a page's title bar the banner rests that makes way for the title.
+constexpr double BANNER_GAP_BELOW_TITLE = 8;
+constexpr std::string_view TITLE_TEMPLATE = "tUITextTitle";
+
+/// A title of a screen or dialog, or a row of a list, as the player reads it under a notice.
+struct ReadText {
+    Rect letters;
+    /// The foot of the text's box: of a title, that of its bar.
+    double foot;
+};
+
+bool isInstanceOf(const FXElement& element, std::string_view templateName) {
+    for (Ref<FXElement> source = element.appliedTemplate(); source; source = source->appliedTemplate()) {
+        if (source->hasName(templateName))
+            return true;
+    }
+    return false;
+}
+
+bool isShown(const FXElement& element) {
+    return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
+}
+
+/// What the scrolling windows around the element leave of the area in view.
+Rect inView(const FXElement& element, Rect area) {
+    for (const FXElement* holder = &element; holder; holder = holder->parent().get()) {
+        if (const std::optional<Rect>& clip = holder->getClipRect())
+            area = area.intersection({holder->getAbsoluteX(), holder->getAbsoluteY(), clip->width, clip->height});
+    }
+    return area;
+}
+
+void collectReadTexts(const Ref<FXElement>& element, std::vector<ReadText>& found) {
+    if (!isShown(*element))
+        return;
+    if (const Ref<FXText> text = element.as<FXText>();
+        text && (text->getParentListbox() || isInstanceOf(*text, TITLE_TEMPLATE)) &&
+        !trim(text->displayText()).empty()) {
+        Rect letters = text->getTextBounds();
+        letters.x += text->getAbsoluteX();
+        letters.y += text->getAbsoluteY();
+        if (letters = inView(*text, letters); !letters.isEmpty())
+            found.push_back({letters, text->getAbsoluteBounds().bottom()});
+    }
+    for (const Ref<FXElement>& child : element->getChildren())
+        collectReadTexts(child, found);
+}
+
+/// What the pages drawn before the notice show of titles and rows.
+std::vector<ReadText> textsUnder(const FXElement& notice) {
+    std::vector<ReadText> texts;
+    for (const Ref<FXElement>& page : FXUI::getInstance()->getChildren()) {
+        if (page.get() == &notice)
+            break;
+        collectReadTexts(page, texts);
+    }
+    return texts;
+}
+
+bool coversAny(const Rect& area, const std::vector<ReadText>& texts) {
+    return std::ranges::any_of(
+        texts, [&](const ReadText& text) { return !area.intersection(text.letters).inflated(-1, -1).isEmpty(); });
+}
 
 bool isFactoryNews(int type) {
     return type >= SMSData::NOTIFICATION_FACTORY_LEVEL_UP && type <= SMSData::NOTIFICATION_MAJORITY_WON_RIVAL;
@@ -177,10 +241,11 @@ void SMSWidget::show(const Entry& entry) {
     body->setValign(fromTop ? "top" : "bottom");
     if (!mBodyY)
         mBodyY = std::abs(body->y());
+    mDrop = 0;
+    mHeld = false;
     body->setY((fromTop ? -*mBodyY : *mBodyY) - mLift);
     setY(mShowBehavior->getOffset(*this));
-    kill(mTimer);
-    mTimer = TimerManager::getInstance()->addTimer(HIDE_SMS_DELAY, {this, [this] { mTimeToShow = false; }});
+    startTimer();
 
     const bool isTyped = entry.type != NO_TYPE;
     const bool hasAvatar = entry.state == STATE_ADD_SMS_WITH_AVATAR;
@@ -212,6 +277,11 @@ void SMSWidget::show(const Entry& entry) {
     mHidden = false;
 }
 
+void SMSWidget::startTimer() {
+    kill(mTimer);
+    mTimer = TimerManager::getInstance()->addTimer(HIDE_SMS_DELAY, {this, [this] { mTimeToShow = false; }});
+}
+
 void SMSWidget::paint(const std::string& color) {
     for (const std::string name :
          {SMSData::SMS_SCREEN_DEFAULT, SMSData::SMS_SCREEN_RED, SMSData::SMS_SCREEN_ORANGE, SMSData::SMS_SCREEN_GREEN})
@@ -238,6 +308,45 @@ void SMSWidget::setLift(double lift) {
     if (const Ref<FXElement> body = searchElementByName("mNotificationDefault"))
         body->setY(body->y() + mLift - lift);
     mLift = lift;
+}
+
+void SMSWidget::setDrop(double drop) {
+    if (drop == mDrop)
+        return;
+    if (const Ref<FXElement> body = searchElementByName("mNotificationDefault")) {
+        body->setY(body->y() - mDrop + drop);
+        // At once, and its contents with it, for the banner's place to be judged.
+        FXScreen::update(0);
+    }
+    mDrop = drop;
+}
+
+void SMSWidget::placeBanner() {
+    const Ref<FXElement> body = require("mNotificationDefault");
+    setDrop(0);
+    fitBanner();
+    if (!mBanner)
+        return;
+    const std::vector<ReadText> read = textsUnder(*this);
+    std::optional<Rect> resting = restingBounds();
+    if (!resting || !coversAny(*resting, read)) {
+        mHeld = false;
+        return;
+    }
+    // A page's title lies under the bar: the banner, whole, makes way for it below the title's bar.
+    double foot = resting->y;
+    for (const ReadText& text : read) {
+        if (!resting->intersection(text.letters).inflated(-1, -1).isEmpty())
+            foot = std::max(foot, text.foot);
+    }
+    body->setX(mBanner->x);
+    body->setWidth(mBanner->width);
+    body->setHeight(mBanner->height);
+    FXScreen::update(0);
+    setDrop((foot - resting->y) / getAbsoluteScaleY() + BANNER_GAP_BELOW_TITLE);
+    resting = restingBounds();
+    // Where a list's rows lie below it too, it waits until the player has read them.
+    mHeld = !resting || coversAny(*resting, read);
 }
 
 void SMSWidget::fitBanner() {
@@ -298,14 +407,22 @@ void SMSWidget::update(double delta) {
     if (const AbstractGameOverlay* hud = mOwner->hud(); !mHidden && hud) {
         // A page may open over the bar while the toast is in.
         if (mShowBehavior == SMSShowBehaviorTop::getInstance() && --mFramesToRefit <= 0) {
-            fitBanner();
+            placeBanner();
             mFramesToRefit = BANNER_REFIT_FRAMES;
         }
         const int offset = mShowBehavior->getOffset(*this);
-        if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
-            setY(mShowBehavior->getNewY(*hud, mTimeToShow, offset, y()));
-        else
-            finish();
+        if (mHeld && mTimeToShow) {
+            // It waits out of sight, and its time runs from when it can be read.
+            mTimer = kill(mTimer);
+            setY(std::max<double>(offset, mShowBehavior->getNewY(*hud, false, offset, y())));
+        } else {
+            if (!mTimer && mTimeToShow)
+                startTimer();
+            if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
+                setY(mShowBehavior->getNewY(*hud, mTimeToShow, offset, y()));
+            else
+                finish();
+        }
     }
     FXScreen::update(delta);
 }

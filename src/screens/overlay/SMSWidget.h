@@ -84,6 +84,11 @@ private:
     /// In portrait the toast is a banner over the status bar, whose figures it covers whole. A page that lies over
     /// the bar keeps the buttons of its title free: the toast narrows between them, and grows for its text.
     void fitBanner();
+    /// A page's title or a list's rows under the bar stay readable: the banner then rests below the title's bar, or
+    /// waits out of sight while rows lie there too.
+    void placeBanner();
+    void setDrop(double drop);
+    void startTimer();
     void finish();
 
     ISMSOwner* mOwner;
@@ -102,6 +107,10 @@ private:
     /// The body's distance from the edge, as the layout gives it.
     std::optional<double> mBodyY;
     double mLift = 0;
+    /// How far below its edge the banner rests to leave a page's title free, in design pixels.
+    double mDrop = 0;
+    /// Whether it waits out of sight for the rows under it to go.
+    bool mHeld = false;
     /// The room that the text leaves for the marker, as the layout gives it.
     std::optional<double> mTextEnd;
     int mFramesToRefit = 0;

@@ -15,12 +15,19 @@
 #include "screens/base/Popup.h"
 #include "screens/overlay/SMSLinkActions.h"
 #include "system/UI/fxUI/FXButton.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/LibraryManager.h"
 
+#include <gmock/gmock.h>
 #include <map>
 
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 class SMSWidgetTest : public HudFixture {
 protected:
@@ -228,6 +235,61 @@ TEST_P(SMSWidgetTest, OverAPageThatCoversTheStatusBarTheBannerKeepsItsTitleButto
     EXPECT_TRUE(body->getAbsoluteBounds().contains(hud()->require("mBtMoney")->getAbsoluteBounds()));
     EXPECT_TRUE(body->getAbsoluteBounds().contains(hud()->require("mBtRank")->getAbsoluteBounds()));
     EXPECT_LE(body->getAbsoluteBounds().bottom(), bar.bottom());
+}
+
+TEST_P(SMSWidgetTest, APageTitleUnderTheBarIsLeftFreeAndRowsBelowItHoldTheNoticeBack) {
+    if (!GetParam())
+        GTEST_SKIP() << "in landscape the toast comes up from the foot";
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double scale = root->getAbsoluteScaleX();
+    const Rect bar = hud()->getTopStatusBar()->getAbsoluteBounds();
+    // A page over the map and the bar whose title lies where the banner would rest.
+    const Ref<FXElement> page = make<FXElement>();
+    page->setWidth(bar.width / scale);
+    page->setHeight(root->getAbsoluteHeight() / scale);
+    root->addChild(page);
+    const auto title = make<FXText>();
+    title->setTemplate(LibraryManager::getInstance()->getTemplate("tUITextTitle"));
+    title->setText("Plan the schedule");
+    title->setX(92);
+    title->setWidth(400);
+    title->setHeight(bar.height / scale);
+    page->addChild(title);
+    driver.wait(50);
+    widget->addIndividualSMS("Wagons bought.", SMSData::SMS_SCREEN_GREEN);
+    driver.wait(600);
+    const Ref<FXElement> body = widget->require("mNotificationDefault");
+    EXPECT_GE(body->getAbsoluteBounds().y, title->getAbsoluteBounds().bottom()) << "it rests below the title's bar";
+    EXPECT_THAT(drive::lintInterface(), Not(Contains(HasSubstr("lies under"))));
+
+    // A list's rows right below the title: it waits out of sight, and its time runs only once it can be read.
+    const auto list = make<FXListBox>();
+    list->setY(title->getAbsoluteBounds().bottom() / scale);
+    list->setWidth(bar.width / scale);
+    list->setHeight(400);
+    const auto content = make<FXElement>();
+    content->setName("mContent");
+    content->setWidth(bar.width / scale);
+    content->setHeight(400);
+    const auto rows = make<FXElement>();
+    rows->setName("mContentRows");
+    const auto row = make<FXText>();
+    row->setText("Aldermoor Southeast");
+    row->setWidth(400);
+    row->setHeight(88);
+    rows->addChild(row);
+    content->addChild(rows);
+    list->addChild(content);
+    page->addChild(list);
+    driver.wait(600);
+    EXPECT_LE(body->getAbsoluteBounds().bottom(), 0);
+    EXPECT_THAT(drive::lintInterface(), Not(Contains(HasSubstr("lies under"))));
+    driver.skip(SMSWidget::HIDE_SMS_DELAY / 1000 + 1);
+    page->dispose();
+    driver.wait(600);
+    EXPECT_EQ(toast(), "Wagons bought.");
+    EXPECT_GE(body->getAbsoluteBounds().y, 0);
+    EXPECT_LE(body->getAbsoluteBounds().bottom(), bar.bottom()) << "back over the bar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, SMSWidgetTest, testing::Bool());
