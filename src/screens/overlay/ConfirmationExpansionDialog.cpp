@@ -51,9 +51,13 @@ void ConfirmationExpansionDialog::onLoadComplete() {
         goldButton->setClickable(false);
     }
     if (mCancelCB) {
-        require("mBtCancel")->setVisible(true);
-        const Ref<FXElement> panel = require("mImgPanel");
-        panel->setHeight(panel->height() + goldButton->height());
+        // Cancel on the left and the payment on the right, each as wide, as in every other question.
+        const Ref<FXElement> cancel = require("mBtCancel");
+        cancel->setVisible(true);
+        for (const Ref<FXElement>& pay : {goldButton, require("mBtMTXCoupon")}) {
+            pay->setHalign("right");
+            pay->setWidth(cancel->width());
+        }
     }
     SitterRightsHelper::prepareForSitterMode(goldButton);
     SitterRightsHelper::prepareForSitterMode(require("mBtMTXCoupon"));

@@ -182,6 +182,12 @@ TEST_P(NoticesTest, ASpeedUpIsPaidCalledOffOrRefused) {
     offer();
     offer();
     inspect("speed-up");
+    // Cancel beside the payment, on its left, as in every other question.
+    const Rect cancel = drive::findShown("mBtCancel")->getAbsoluteBounds();
+    const Rect pay = drive::findShown("mBtMTX")->getAbsoluteBounds();
+    EXPECT_LE(cancel.right(), pay.x);
+    EXPECT_EQ(cancel.y, pay.y);
+    EXPECT_EQ(cancel.width, pay.width);
     tap("mBtMTX");
     offer();
     tap("mBtCancel");
