@@ -1,6 +1,7 @@
 #include "screens/train/buy/TrainBuy.h"
 
 #include "base/Log.h"
+#include "drive/ElementQuery.h"
 #include "manager/core/Core.h"
 #include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
@@ -64,6 +65,9 @@ TEST_P(TrainBuyTest, SellsBothBonusEnginesForLess) {
     openShowroom();
     play("tap mBtNext\n tap mBtBuyMTX\n until mBtBuyAll\n wait 500\n lint");
     shot("bonus");
+    // It goes back to the showroom by the arrow before its title, where every screen has it.
+    const Rect back = drive::findShown("mNavigationBar.mBtScreenBack")->getAbsoluteBounds();
+    EXPECT_LE(back.right(), drive::findShown("mNavigationBar.mLabel")->getAbsoluteBounds().x);
     play("tap mBtBuyAll\n tap MTXDialog.mBtMTX\n wait 3000\n expect TrainBuy hidden");
     EXPECT_EQ(core()->profileManager()->getMTX(), gold - 4500);
 }
