@@ -5,6 +5,7 @@
 #include "screens/lists/PlayerContainer.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 
 namespace {
@@ -95,6 +96,21 @@ TEST_F(PortraitRankings, TheRowOfTheEntryThatTheListOpensOnIsScrolledIntoView) {
     const double top = (*own)->y() + list->getScrollY();
     EXPECT_GE(top, 0);
     EXPECT_LE(top + (*own)->height(), list->content()->height()) << "the whole row shows";
+}
+
+TEST_F(PortraitRankings, TheLeadersOfATitleShowTheirNamesAndAssociationsWhole) {
+    FXUI::getInstance()->addChild(make<Rankings>(Rankings::TAB_TITLES));
+    driver.wait(2000);
+    int names = 0;
+    for (const Ref<FXElement>& element : drive::shownElements()) {
+        const auto text = element.as<FXText>();
+        if (text && (text->hasName("mTextPlayerName") || text->hasName("mTextStatus")) &&
+            !text->displayText().empty()) {
+            EXPECT_FALSE(text->isShortened()) << text->displayText();
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 8) << "the leaders and their associations";
 }
 
 } // namespace
