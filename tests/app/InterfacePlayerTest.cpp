@@ -78,11 +78,14 @@ TEST_F(InterfacePlayerTest, LintFindsATitleOrARowUnderANoticeOrAHintButNotThePla
                 <text name='row' width='300' height='40' textsize='24' text='Aldermoor'/>
               </element></element>
             </listbox>
-            <text name='plain' y='400' width='300' height='40' textsize='24' text='Round trip'/>)",
+            <text name='plain' y='400' width='300' height='40' textsize='24' text='Round trip'/>
+            <text name='behind' template='tUITextTitle' y='530' width='300' height='40' text='Under a dialog'/>)",
          templates);
     open(R"(<element name='mNotificationDefault' width='300' height='60'/>
             <element name='hint' template='tUIHint' y='100' width='300' height='60'/>
-            <element name='mNotificationDefault' y='380' width='300' height='60'/>)",
+            <element name='mNotificationDefault' y='380' width='300' height='60'/>
+            <image image='Red' y='500' width='300' height='100'/>
+            <element template='tUIHint' y='510' width='300' height='60'/>)",
          templates);
     EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("title: lies under Layout2.xml mNotificationDefault"),
                                                     HasSubstr("row: lies under Layout2.xml hint")));

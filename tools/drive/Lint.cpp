@@ -244,14 +244,20 @@ private:
     void checkCovered() {
         for (const Ref<FXElement>& cover : mCovers) {
             const Rect area = visibleArea(*cover);
-            for (const Painted& painted : mPainted) {
-                if (!painted.isText || cover->isDescendant(painted.element) || !drawnAfter(*cover, *painted.element) ||
-                    !isTitleOrRow(*painted.element) ||
-                    (painted.element->getParentListbox() &&
-                     painted.element->getParentListbox() == cover->getParentListbox()))
+            for (auto painted = mPainted.begin(); painted != mPainted.end(); ++painted) {
+                if (!painted->isText || cover->isDescendant(painted->element) ||
+                    !drawnAfter(*cover, *painted->element) || !isTitleOrRow(*painted->element) ||
+                    (painted->element->getParentListbox() &&
+                     painted->element->getParentListbox() == cover->getParentListbox()))
                     continue;
-                if (!area.intersection(painted.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty())
-                    report(*painted.element, "notice", "lies under " + describe(*cover));
+                const Rect shared = area.intersection(painted->area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+                // A dialog's panel between them hides the row already, as it hides all behind the dialog.
+                const auto hides = [&](const Painted& between) {
+                    return !between.isText && !cover->isDescendant(between.element) &&
+                           drawnAfter(*cover, *between.element) && between.area.contains(shared);
+                };
+                if (!shared.isEmpty() && std::none_of(painted, mPainted.end(), hides))
+                    report(*painted->element, "notice", "lies under " + describe(*cover));
             }
         }
     }
