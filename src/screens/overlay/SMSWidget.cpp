@@ -68,31 +68,54 @@ Rect inView(const FXElement& element, Rect area) {
     return area;
 }
 
-void collectReadTexts(const Ref<FXElement>& element, std::vector<ReadText>& found) {
-    if (!isShown(*element))
-        return;
-    if (const Ref<FXText> text = element.as<FXText>();
-        text && (text->getParentListbox() || isInstanceOf(*text, TITLE_TEMPLATE)) &&
-        !trim(text->displayText()).empty()) {
-        Rect letters = text->getTextBounds();
-        letters.x += text->getAbsoluteX();
-        letters.y += text->getAbsoluteY();
-        if (letters = inView(*text, letters); !letters.isEmpty())
-            found.push_back({letters, text->getAbsoluteBounds().bottom()});
+/// The titles and rows that the pages show, and the pictures drawn over them, in drawing order.
+struct PagesInView {
+    struct Painted {
+        Rect area;
+        std::optional<ReadText> text;
+    };
+    std::vector<Painted> painted;
+
+    void collect(const Ref<FXElement>& element) {
+        if (!isShown(*element))
+            return;
+        if (const Ref<FXText> text = element.as<FXText>()) {
+            if ((text->getParentListbox() || isInstanceOf(*text, TITLE_TEMPLATE)) &&
+                !trim(text->displayText()).empty()) {
+                Rect letters = text->getTextBounds();
+                letters.x += text->getAbsoluteX();
+                letters.y += text->getAbsoluteY();
+                if (letters = inView(*text, letters); !letters.isEmpty())
+                    painted.push_back({letters, ReadText{letters, text->getAbsoluteBounds().bottom()}});
+            }
+        } else if (element.as<FXImage>() && element->getTexture()) {
+            painted.push_back({inView(*element, element->getAbsoluteBounds()), std::nullopt});
+        }
+        for (const Ref<FXElement>& child : element->getChildren())
+            collect(child);
     }
-    for (const Ref<FXElement>& child : element->getChildren())
-        collectReadTexts(child, found);
-}
+
+    /// Those that no picture drawn later, such as a dialog's panel or its dimming, hides.
+    std::vector<ReadText> readable() const {
+        std::vector<ReadText> texts;
+        for (auto entry = painted.begin(); entry != painted.end(); ++entry) {
+            const auto hides = [&](const Painted& later) { return !later.text && later.area.contains(entry->area); };
+            if (entry->text && std::none_of(entry + 1, painted.end(), hides))
+                texts.push_back(*entry->text);
+        }
+        return texts;
+    }
+};
 
 /// What the pages drawn before the notice show of titles and rows.
 std::vector<ReadText> textsUnder(const FXElement& notice) {
-    std::vector<ReadText> texts;
+    PagesInView pages;
     for (const Ref<FXElement>& page : FXUI::getInstance()->getChildren()) {
         if (page.get() == &notice)
             break;
-        collectReadTexts(page, texts);
+        pages.collect(page);
     }
-    return texts;
+    return pages.readable();
 }
 
 bool coversAny(const Rect& area, const std::vector<ReadText>& texts) {
