@@ -221,9 +221,11 @@ TEST_F(FXImageTest, ScratchingErasesAndCountsOnlyInTheMiddle) {
     const auto heard = listen(ticket, {FXErasableImage::IMAGE_IS_ERASED});
     drag({5, 5}, {10, 10}, 8);
     EXPECT_EQ(colorAt(8, 8), 0u);
-    drag({40, 30}, {50, 30}, 5);
-    EXPECT_TRUE(heard->empty());
-    drag({50, 30}, {52, 30}, 1);
+    // A touch is 20 pixels of the way rubbed over the middle, in many short moves or a few long ones.
+    drag({25, 30}, {75, 30}, 25);
+    drag({75, 30}, {25, 30}, 25);
+    EXPECT_TRUE(heard->empty()) << "five touches";
+    drag({25, 30}, {50, 30}, 2);
     EXPECT_EQ(heard->size(), 1u);
     ticket->refresh();
     EXPECT_TRUE(isColor(colorAt(8, 8), BLUE));
