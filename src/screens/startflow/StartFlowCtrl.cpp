@@ -41,6 +41,9 @@ namespace {
 const std::vector<std::string> BOOT_LIBRARIES = {"shared/LibraryTrains.xml", "shared/LibraryAvatarFemale.xml",
                                                  "shared/LibraryAvatarMale.xml"};
 
+/// The pictures of those libraries.
+constexpr std::array BOOT_LIBRARY_PICTURES = {
+    "shared/assets/LibraryTrains.atf", "shared/assets/LibraryAvatarFemale.atf", "shared/assets/LibraryAvatarMale.atf"};
 /// The pictures of the interface's shared library, the background and the start menu.
 constexpr std::array FIRST_SCREEN_PICTURES = {"shared/assets/Library.atf", "shared/assets/Guard.atf",
                                               "shared/assets/Logo.atf"};
@@ -85,8 +88,21 @@ void StartFlowCtrl::hideSplash() {
 }
 
 void StartFlowCtrl::startRenderHost() {
+    prepareFirstPictures();
     Graphics3DManager::getInstance()->init({this, &StartFlowCtrl::onRenderHostReady},
                                            ContextProfileUtil::contextProfile());
+}
+
+void StartFlowCtrl::prepareFirstPictures() {
+    // Decoded while the render host and the interface start, so that the libraries and the first screen have only
+    // their textures to make. After a switch of sitter mode the game comes back without the start flow's screens.
+    TextureCache::setAssetDirectory(mAppUrl + "UI/");
+    for (const char* picture : BOOT_LIBRARY_PICTURES)
+        TextureCache::prepare(picture);
+    if (mOnSitterMode && !mIsLogout)
+        return;
+    for (const char* picture : FIRST_SCREEN_PICTURES)
+        TextureCache::prepare(picture);
 }
 
 void StartFlowCtrl::onRenderHostReady() {
@@ -110,11 +126,6 @@ void StartFlowCtrl::disposeFXUI() {
 void StartFlowCtrl::onUIReady() {
     releaseEventListeners(FXUI::getInstance());
     loadLibraries(BOOT_LIBRARIES, {this, &StartFlowCtrl::onBooted});
-    if (mOnSitterMode && !mIsLogout)
-        return;
-    // Decoded while the libraries above load, so that the first screen has only their textures to make.
-    for (const char* picture : FIRST_SCREEN_PICTURES)
-        TextureCache::prepare(picture);
 }
 
 void StartFlowCtrl::loadLibraries(const std::vector<std::string>& libraries, const Callback<>& onLoaded) {

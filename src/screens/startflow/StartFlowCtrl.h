@@ -87,6 +87,7 @@ private:
     void showSplash();
     void hideSplash();
     void startRenderHost();
+    void prepareFirstPictures();
     void onRenderHostReady();
     void onUIReady();
     void loadLibraries(const std::vector<std::string>& libraries, const Callback<>& onLoaded);
