@@ -186,11 +186,12 @@ TEST_F(RegionTutorialTest, TapsOnPlacesReachTheLessonsOnlyFromTheFourthStep) {
 TEST_F(RegionTutorialTest, ATapOnAPlaceStopsTheMapGliding) {
     step = TutorialStepIds::FIRST_MAP_TAP;
     drag({700, 300}, {600, 300}, 4);
-    const Point gliding = map->getPos();
+    const Point released = map->getPos();
+    runFrames(2);
+    EXPECT_NE(map->getPos(), released) << "it glides";
     tap(onStage(city()));
     const Point stopped = map->getPos();
     waitMs(1000);
-    EXPECT_NE(stopped, gliding);
     EXPECT_EQ(map->getPos(), stopped);
     EXPECT_EQ(tapped, std::vector<std::string>{places::MAPOBJECT_CITY});
 }
