@@ -14,6 +14,14 @@ Ref<Texture> Texture::fromBitmap(const Bitmap& bitmap, TextureOptions options) {
     return make<Texture>(make<GpuTexture>(bitmap, options));
 }
 
+Ref<Texture> Texture::fromRows(const Bitmap& rows, double top, double height) {
+    const Ref<Texture> texture =
+        make<Texture>(make<GpuTexture>(rows), Rect{0, 0, double(rows.width()), double(rows.height())}, Point{0, top},
+                      double(rows.width()), height);
+    texture->mOwnsStorage = true;
+    return texture;
+}
+
 Ref<Texture> Texture::fromFileData(std::string_view bytes, TextureOptions options) {
     const std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
     return bitmap ? fromBitmap(*bitmap, options) : nullptr;

@@ -19,6 +19,9 @@ public:
     Texture(Ref<GpuTexture> storage, const Rect& source, Point offset, double width, double height);
 
     static Ref<Texture> fromBitmap(const Bitmap& bitmap, TextureOptions options = {});
+    /// A picture of the bitmap's width and `height` with only the rows from `top` on that the bitmap holds; the rest is
+    /// transparent. It owns its storage, as a whole texture does.
+    static Ref<Texture> fromRows(const Bitmap& rows, double top, double height);
     /// From the bytes of a picture file; null when they cannot be decoded (the caller logs, it knows the name).
     static Ref<Texture> fromFileData(std::string_view bytes, TextureOptions options = {});
 

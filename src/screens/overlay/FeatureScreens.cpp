@@ -83,8 +83,12 @@ void keepInTurn(std::shared_ptr<std::vector<std::string>> files, size_t next, co
 void preparePictures(const Ref<Object>& owner) {
     const bool stationIsDrawn = isStationDrawn();
     std::vector<std::string> files;
-    if (stationIsDrawn)
-        std::ranges::copy(Station::groundFiles(*core()), std::back_inserter(files));
+    if (stationIsDrawn) {
+        const auto [ground, tracks] = Station::groundFiles(*core());
+        // As the station's scene makes its tracks.
+        TextureCache::trimRows(tracks);
+        files = {ground, tracks};
+    }
     std::ranges::copy(Techtree::backgroundFiles(core()->appURL()), std::back_inserter(files));
     keepInTurn(std::make_shared<std::vector<std::string>>(std::move(files)), 0, owner, [stationIsDrawn] {
         if (stationIsDrawn && core())

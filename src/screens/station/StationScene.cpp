@@ -191,6 +191,7 @@ void StationScene::showGround(const std::string& backgroundFile, const std::stri
         mTracks->setVisible(true);
         if (tracksFile != mTracksFile) {
             mTracksFile = tracksFile;
+            TextureCache::trimRows(tracksFile);
             mTracks->setPng(tracksFile, {this, [tracksFile] { TextureCache::keep(tracksFile); }});
         }
     }

@@ -106,7 +106,10 @@ void TutorialCore::onInitialized() {
 /// the showroom's itself, outside the budget of the pictures that the cache keeps.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
-    std::ranges::copy(TutorialStation::groundFiles(appURL()), std::back_inserter(files));
+    const std::array<std::string, 2> ground = TutorialStation::groundFiles(appURL());
+    // As the station's scene makes its tracks.
+    TextureCache::trimRows(ground[1]);
+    std::ranges::copy(ground, std::back_inserter(files));
     files.push_back(TutorialStationLottery::ticketArtFile(appURL()));
     files.push_back(TutorialCityDetailsTabGoods::titleFile(appURL()));
     for (const std::string& file : files)

@@ -14,10 +14,34 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
 
 constexpr int COMPRESSED_HANDOVER_MS = 100;
+/// Rows kept clear above and below what a trimmed picture shows, so that its edge is filtered as before.
+constexpr int TRIMMED_MARGIN = 2;
+
+/// The rows from the first to the last that hold a texel that is not clear, with a margin; all of them when trimming
+/// would keep most.
+std::pair<int, int> shownRows(const Bitmap& bitmap) {
+    const auto isClear = [&](int row) {
+        const Pixel* texels = bitmap.data() + size_t(row) * size_t(bitmap.width());
+        return std::all_of(texels, texels + bitmap.width(), [](const Pixel& texel) { return texel.a == 0; });
+    };
+    int first = 0;
+    while (first < bitmap.height() && isClear(first))
+        ++first;
+    int last = bitmap.height() - 1;
+    while (last > first && isClear(last))
+        --last;
+    first = std::max(first - TRIMMED_MARGIN, 0);
+    last = std::min(last + TRIMMED_MARGIN, bitmap.height() - 1);
+    if (last < first || (last - first + 1) * 4 > bitmap.height() * 3)
+        return {0, bitmap.height()};
+    return {first, last - first + 1};
+}
 
 struct TextureRequest {
     TextureCache::Available onAvailable;
@@ -55,8 +79,9 @@ public:
             return;
         const auto decoded = std::make_shared<Decoded>();
         mPrepared[name] = {decoded};
-        EventLoop::instance()->runInBackground([decoded, path] { decode(*decoded, path); },
-                                               {this, [this, name, decoded] { onPrepared(name, decoded); }});
+        EventLoop::instance()->runInBackground(
+            [decoded, path, trim = trimmed.contains(name)] { decode(*decoded, path, trim); },
+            {this, [this, name, decoded] { onPrepared(name, decoded); }});
     }
 
     /// Forgets the pictures decoded ahead that no request waits for.
@@ -82,6 +107,8 @@ public:
     std::list<std::string> kept;
     std::string urlPrefix;
     std::string assetDirectory;
+    /// The names whose pictures are made of their shown rows alone (`trimRows`).
+    std::set<std::string, std::less<>> trimmed;
     std::string alternativeAssetDirectory;
     /// The cached ".atf" textures that are yet to be handed over.
     int handovers = 0;
@@ -92,6 +119,9 @@ private:
     struct Decoded {
         std::optional<Bitmap> bitmap;
         std::string error = "not a picture";
+        /// Where the bitmap's rows lie in the picture, and the picture's height, when they are only some of them.
+        int top = 0;
+        int height = 0;
     };
 
     /// A picture decoded ahead, or being decoded, for a request to come.
@@ -102,12 +132,20 @@ private:
         bool isWanted = false;
     };
 
-    static void decode(Decoded& decoded, const std::string& path) {
+    static void decode(Decoded& decoded, const std::string& path, bool trim) {
         std::string error;
         if (const std::optional<std::string> bytes = Archive::read(path, &error))
             decoded.bitmap = Bitmap::decode(*bytes);
         else
             decoded.error = error;
+        if (!trim || !decoded.bitmap)
+            return;
+        const auto [top, rows] = shownRows(*decoded.bitmap);
+        if (rows == decoded.bitmap->height())
+            return;
+        decoded.top = top;
+        decoded.height = decoded.bitmap->height();
+        decoded.bitmap = decoded.bitmap->cropped(0, top, decoded.bitmap->width(), rows);
     }
 
     void load(const std::string& name, const std::string& path) {
@@ -123,8 +161,9 @@ private:
             return;
         }
         const auto decoded = std::make_shared<Decoded>();
-        EventLoop::instance()->runInBackground([decoded, path] { decode(*decoded, path); },
-                                               {this, [this, name, decoded] { finish(name, *decoded); }});
+        EventLoop::instance()->runInBackground(
+            [decoded, path, trim = trimmed.contains(name)] { decode(*decoded, path, trim); },
+            {this, [this, name, decoded] { finish(name, *decoded); }});
     }
 
     void onPrepared(const std::string& name, const std::shared_ptr<Decoded>& decoded) {
@@ -141,7 +180,10 @@ private:
 
     void finish(const std::string& name, const Decoded& decoded) {
         std::vector<TextureRequest> requests = std::move(mWaiting.extract(name).mapped());
-        const Ref<Texture> texture = decoded.bitmap ? Texture::fromBitmap(*decoded.bitmap) : nullptr;
+        const Ref<Texture> texture = !decoded.bitmap ? nullptr
+                                     : decoded.height > 0
+                                         ? Texture::fromRows(*decoded.bitmap, decoded.top, decoded.height)
+                                         : Texture::fromBitmap(*decoded.bitmap);
         if (texture)
             textures[name] = {texture};
         else
@@ -182,6 +224,10 @@ void TextureCache::request(std::string_view name, const Available& availableCB, 
 void TextureCache::prepare(std::string_view name, bool useAssetDirectory) {
     const std::string key(name);
     textureStore()->prepare(key, useAssetDirectory ? getFilePath(name) : key);
+}
+
+void TextureCache::trimRows(std::string_view name) {
+    textureStore()->trimmed.emplace(name);
 }
 
 bool TextureCache::isServing() {

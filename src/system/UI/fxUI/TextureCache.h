@@ -27,6 +27,10 @@ public:
     /// logged.
     static void request(std::string_view name, const Available& availableCB, bool useAssetDirectory = true,
                         const Callback<>& failedCB = {});
+    /// Makes the picture of that name, when it is next read, of its rows from the first to the last that show anything
+    /// alone: it keeps its size and draws the same, from less memory and with fewer pixels to blend, as a layer of
+    /// tracks over a ground does. Asked for before the request.
+    static void trimRows(std::string_view name);
     /// Reads and decodes the file ahead, off the main thread, so that the request for it to come has only the texture
     /// to make. Nothing when it is cached or on its way. What no request has taken goes with `dispose`.
     static void prepare(std::string_view name, bool useAssetDirectory = true);

@@ -141,6 +141,30 @@ TEST_F(FXImageTest, APictureDecodedAheadServesTheNextRequestOnly) {
     EXPECT_FALSE(TextureCache::isServing());
 }
 
+// A layer that is clear but for a band, as the station's tracks: made of the band's rows alone, with a margin, it keeps
+// its size and draws where it did.
+TEST_F(FXImageTest, APictureMadeOfItsShownRowsKeepsItsSizeAndPlace) {
+    Bitmap band(8, 40);
+    for (int y = 20; y < 24; ++y)
+        for (int x = 0; x < 8; ++x)
+            band.setPixel(x, y, Pixel::fromArgb(0xFF00FF00));
+    writePicture("Band.png", band);
+    TextureCache::trimRows("/UI/Band.png");
+    open("<image name='a' image='Red' width='8' height='40'/>");
+    const auto a = element<FXImage>("a");
+    a->setPng("/UI/Band.png");
+    EXPECT_EQ(colorAt(3, 21), GREEN);
+    const Ref<Texture> texture = a->getTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_EQ(texture->height(), 40);
+    EXPECT_EQ(texture->content(), (Rect{0, 18, 8, 8}));
+    EXPECT_EQ(texture->storage().height(), 8);
+    EXPECT_NE(colorAt(3, 10), GREEN);
+    EXPECT_NE(colorAt(3, 30), GREEN);
+    a->dispose();
+}
+
 TEST_F(FXImageTest, SplashesShownTogetherShareTheirPictureTillTheLastGoes) {
     writePlain("../images/ImgBackgroundGlobal.atf", GREEN);
     const auto first = make<Splash>();
