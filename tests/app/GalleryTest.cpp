@@ -174,7 +174,11 @@ TEST_P(GalleryTest, Scrolling) {
     const auto ticket = element<FXErasableImage>("mImgTicket");
     const auto erased = listen(ticket, {FXErasableImage::IMAGE_IS_ERASED});
     ticket->setNumTouchesNeeded(5);
+    // It counts the way rubbed over its middle: a short stroke leaves it, a few strokes to and fro uncover it.
     dragBy(centerOf("mImgTicket") - Point{16, 4}, {32, 8});
+    EXPECT_TRUE(erased->empty());
+    for (const double way : {100.0, -100.0, 100.0})
+        dragBy(centerOf("mImgTicket") - Point{way / 2, 0}, {way, 0});
     EXPECT_FALSE(erased->empty());
 
     const Ref<Texture> firstFrame = element("mSpinner")->getTexture();
