@@ -262,9 +262,11 @@ void TextureCache::keep(std::string_view name) {
         return kept.splice(kept.begin(), kept, found);
     ++cached->holders;
     kept.emplace_front(name);
+    // What the storage holds: a picture made of its shown rows holds fewer texels than its size.
     const auto texels = [&](const std::string& each) {
         const CachedTexture* texture = store->find(each);
-        return texture ? texture->texture->width() * texture->texture->height() : 0;
+        const Rect content = texture ? texture->texture->content() : Rect{};
+        return content.width * content.height;
     };
     double total = 0;
     for (const std::string& each : kept)
