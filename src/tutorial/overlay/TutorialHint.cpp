@@ -132,9 +132,6 @@ void TutorialHint::onLoadComplete() {
 // The bubbles
 
 void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
-    // The words wrap at the bubble's width as it is now, also just after it narrowed, so that the room kept below them
-    // for "tap to go on" holds the lines that they really take.
-    bubble.calc();
     text.calc();
     bubble.setHeight(text.height() + BUBBLE_PADDING);
 }
@@ -644,6 +641,9 @@ std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const R
         mBubbleFullscreen->setX(x);
     if (bubbleWidth != mBubbleFullscreen->width()) {
         mBubbleFullscreen->setWidth(bubbleWidth);
+        // The words wrap at the width it narrowed to, so that the room kept below them for "tap to go on" holds the
+        // lines that they take now.
+        mBubbleFullscreen->calc();
         if (mBubbleText)
             fitToText(*mBubbleFullscreen, *mBubbleText);
     }
