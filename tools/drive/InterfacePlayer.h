@@ -23,10 +23,11 @@ public:
     void waitUntilHidden(std::string_view query);
     /// Lets frames pass until nothing slides or fades, or a second is over.
     void waitForRest();
+    /// The same, for what the function gives each frame.
+    void waitForRest(const std::function<Elements()>& watched);
     void waitFrames(int count);
 
 private:
-    void waitForRest(const std::function<Elements()>& watched);
     void scrollIntoView(FXElement& element);
     void scrollWindow(FXElement& window, const FXElement& element);
 

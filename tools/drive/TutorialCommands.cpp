@@ -11,6 +11,7 @@
 #include "screens/station/StationManager.h"
 #include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
@@ -54,8 +55,12 @@ Ref<StationScene> openStationScene() {
     return station ? station->scene() : nullptr;
 }
 
-/// How long a step's guidance may take to show, as its screen loads or the map glides to its place.
-constexpr double GUIDANCE_WAIT_MS = 5000;
+/// How long a step's guidance may take to show, as its screen loads, the map glides to its place or a notice over its
+/// control goes, as a player waits for it.
+constexpr double GUIDANCE_WAIT_MS = 10000;
+/// A player takes in what shows before the tap, for as long as the arrow takes to look again at the words around it.
+constexpr int LOOK_FRAMES = 30;
+constexpr int LOOKS = 3;
 /// How long a tap may take to move the lesson on, or to change what it shows.
 constexpr double ANSWER_WAIT_MS = 3000;
 /// Taps on one step that leave it where it is, such as a purchase on the way to a schedule's confirmation.
@@ -91,11 +96,14 @@ std::string collapsed(std::string_view text) {
 }
 
 /// Whether the step's words show where the player can read them: in a bubble, a notice or a dialog, in view and
-/// under nothing. A dialog that sends the conductor off speaks in his place.
+/// under nothing. A dialog that sends the conductor off speaks in his place, and where he answers what the player
+/// just did, his answer stands for the step's words.
 bool showsInstruction(const TutorialStep& step) {
-    const std::string wanted = collapsed(step.bubbleText());
     const Ref<GameOverlayTutorial> hud = tutorialHud();
-    if (wanted.empty() || (hud && hud->tutorialHint() && !hud->tutorialHint()->conductorShows()))
+    const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr;
+    const std::string wanted =
+        collapsed(hint && !hint->answerShown().empty() ? Locale::translate(hint->answerShown()) : step.bubbleText());
+    if (wanted.empty() || (hint && !hint->conductorShows()))
         return true;
     for (const Ref<FXElement>& element : shownElements()) {
         if (!element->getAbsoluteVisibility() || visibleArea(*element).isEmpty() || isCovered(*element))
@@ -144,19 +152,31 @@ std::optional<Point> bubblePress() {
     return press;
 }
 
+/// What shows but the arrow, which bobs for as long as it points: the player waits for the rest to come to rest, as a
+/// notice that goes.
+Elements shownButTheArrow() {
+    Elements shown = shownElements();
+    std::erase_if(shown, [](const Ref<FXElement>& element) { return element->name() == "tSpriteTutorialArrow"; });
+    return shown;
+}
+
 /// One tap of a player who follows the tutorial by what it shows: on the conductor's words where the step waits for
 /// them, else where the arrow points. Throws where the step shows no arrow on a control in view, or not its words.
 void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step) {
     const Ref<GameOverlayTutorial> hud = tutorialHud();
     std::optional<Point> press;
-    driver.waitUntil(
-        [&] {
-            press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
-            return press && showsInstruction(step);
-        },
-        GUIDANCE_WAIT_MS);
-    player.waitForRest();
-    press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
+    const auto ready = [&] {
+        press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
+        return press && showsInstruction(step);
+    };
+    // What came to stand over the control as the player looked, such as a notice, he waits for to go.
+    for (int look = 0; look < LOOKS; ++look) {
+        driver.waitUntil(ready, GUIDANCE_WAIT_MS);
+        player.waitForRest(&shownButTheArrow);
+        player.waitFrames(LOOK_FRAMES);
+        if (ready())
+            break;
+    }
     if (!press)
         throw std::runtime_error(
             fmt::format("step {} shows {}", step.number(),

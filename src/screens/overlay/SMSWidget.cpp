@@ -34,6 +34,10 @@ constexpr double BANNER_LINE = 32;
 constexpr double BANNER_EXTRA_LINES = 3;
 constexpr double TEXT_END_WITHOUT_MARKER = 24;
 constexpr int BANNER_REFIT_FRAMES = 15;
+/// How many frames a lifted notice takes to fade in or out.
+constexpr double LIFTED_FADE_FRAMES = 15;
+/// More than a slide in takes to its resting place.
+constexpr int MAX_SLIDE_STEPS = 1000;
 /// Narrower than this, the banner would say too little: it stays whole.
 constexpr double BANNER_NARROWEST = 320;
 /// How far below a page's title bar the banner rests that makes way for the title.
@@ -434,6 +438,7 @@ void SMSWidget::update(double delta) {
             mFramesToRefit = BANNER_REFIT_FRAMES;
         }
         const int offset = mShowBehavior->getOffset(*this);
+        const Ref<FXElement> body = searchElementByName("mNotificationDefault");
         if (mHeld && mTimeToShow) {
             // It waits out of sight, and its time runs from when it can be read.
             mTimer = kill(mTimer);
@@ -441,10 +446,30 @@ void SMSWidget::update(double delta) {
         } else {
             if (!mTimer && mTimeToShow)
                 startTimer();
-            if (mShowBehavior->haveNewY(mTimeToShow, offset, y()))
+            // Lifted over what stands at the edge, it comes and goes where it rests, fading, rather than slide across
+            // that.
+            if (double next = mShowBehavior->getNewY(*hud, true, offset, y());
+                body && mLift > 0 && mTimeToShow && next != y()) {
+                for (int step = 0; step < MAX_SLIDE_STEPS && next != y(); ++step) {
+                    setY(next);
+                    next = mShowBehavior->getNewY(*hud, true, offset, y());
+                }
+                body->setAlpha(0);
+            }
+            if (body && mTimeToShow && body->alpha() < 1)
+                body->setAlpha(std::min(1.0, body->alpha() + 1 / LIFTED_FADE_FRAMES));
+            if (body && !mTimeToShow && mLift > 0) {
+                if (body->alpha() > 0) {
+                    body->setAlpha(std::max(0.0, body->alpha() - 1 / LIFTED_FADE_FRAMES));
+                } else {
+                    body->setAlpha(1);
+                    finish();
+                }
+            } else if (mShowBehavior->haveNewY(mTimeToShow, offset, y())) {
                 setY(mShowBehavior->getNewY(*hud, mTimeToShow, offset, y()));
-            else
+            } else {
                 finish();
+            }
         }
     }
     FXScreen::update(delta);

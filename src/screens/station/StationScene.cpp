@@ -309,6 +309,31 @@ std::optional<Point> StationScene::pointOn(int slot) const {
     return std::nullopt;
 }
 
+std::optional<Rect> StationScene::solidBounds(int slot) const {
+    const Ref<FXImage> picture = building(slot);
+    const Bitmap* pixels = picture ? mArt->getBitmapData(slot) : nullptr;
+    if (!pixels)
+        return std::nullopt;
+    int left = pixels->width(), top = pixels->height(), right = -1, bottom = -1;
+    for (int y = 0; y < pixels->height(); ++y) {
+        for (int x = 0; x < pixels->width(); ++x) {
+            const uint32_t argb = argbOf(pixels->pixel(x, y));
+            if ((argb >> 24) > 0 && argb != OPAQUE_WHITE) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return std::nullopt;
+    const double pixelWidth = 2 * picture->getAbsoluteWidth() / picture->rawWidth();
+    const double pixelHeight = 2 * picture->getAbsoluteHeight() / picture->rawHeight();
+    return Rect{picture->getAbsoluteX() + left * pixelWidth, picture->getAbsoluteY() + top * pixelHeight,
+                (right - left + 1) * pixelWidth, (bottom - top + 1) * pixelHeight};
+}
+
 void StationScene::dispose() {
     mBackground = kill(mBackground);
     mTracks = kill(mTracks);

@@ -83,6 +83,8 @@ public:
     /// A point on the display, near the middle of the building's picture, that the pixel test takes for the
     /// building; none while it has no picture or pixels.
     std::optional<Point> pointOn(int slot) const;
+    /// Where the building's picture takes a tap, round its solid pixels, in stage pixels; none without a picture.
+    std::optional<Rect> solidBounds(int slot) const;
 
     void dispose() override;
 

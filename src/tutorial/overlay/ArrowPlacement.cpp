@@ -18,18 +18,26 @@ constexpr int MAX_SLIDES = 12;
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
 constexpr double ROUNDING_SLACK = 1;
 
-Rect part(const Rect& box, const Rect& share, bool below) {
+Rect part(const Rect& box, const Rect& share, bool below, bool beside) {
+    // Beside its target the picture lies on its side, its tip to the left: along the picture is across the box.
+    if (beside) {
+        const double left = 1 - share.y - share.height;
+        return {box.x + left * box.width, box.y + share.x * box.height, share.height * box.width,
+                share.width * box.height};
+    }
     const double top = below ? 1 - share.y - share.height : share.y;
     return {box.x + share.x * box.width, box.y + top * box.height, share.width * box.width, share.height * box.height};
 }
 
 /// The box at rest and where its bob takes it.
-Rect swept(const Rect& box, bool below, double bob) {
+Rect swept(const Rect& box, bool below, double bob, bool beside) {
+    if (beside)
+        return {box.x, box.y, box.width + bob, box.height};
     return {box.x, below ? box.y : box.y - bob, box.width, box.height + bob};
 }
 
-bool covers(const Rect& box, bool below, double bob, const std::vector<Rect>& things) {
-    for (const Rect& drawn : drawnParts(box, below, bob)) {
+bool covers(const Rect& box, bool below, double bob, bool beside, const std::vector<Rect>& things) {
+    for (const Rect& drawn : drawnParts(box, below, bob, beside)) {
         if (std::ranges::any_of(things, [&drawn](const Rect& thing) {
                 return !drawn.intersection(thing).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty();
             }))
@@ -58,12 +66,22 @@ std::vector<double> centres(const Rect& target, double arrowWidth) {
     return found;
 }
 
+/// Beside the target on its right, lying on its side, about the target's middle.
+Rect boxBeside(const Request& request, double scale) {
+    const double width = request.arrowHeight * scale;
+    const double height = request.arrowWidth * scale;
+    const double y = std::clamp(request.target.y + request.target.height / 2 - height / 2, request.stage.y,
+                                request.stage.bottom() - height);
+    return {request.target.right(), y, width, height};
+}
+
 } // namespace
 
-std::vector<Rect> drawnParts(const Rect& box, bool below, double bob) {
-    const Rect away = {box.x, box.y + (below ? bob : -bob), box.width, box.height};
-    return {part(box, SHAFT, below).united(part(away, SHAFT, below)),
-            part(box, HEAD, below).united(part(away, HEAD, below))};
+std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside) {
+    const Rect away = beside ? Rect{box.x + bob, box.y, box.width, box.height}
+                             : Rect{box.x, box.y + (below ? bob : -bob), box.width, box.height};
+    return {part(box, SHAFT, below, beside).united(part(away, SHAFT, below, beside)),
+            part(box, HEAD, below, beside).united(part(away, HEAD, below, beside))};
 }
 
 Placement choose(const Request& request) {
@@ -76,18 +94,36 @@ Placement choose(const Request& request) {
         {&request.icons, &none, &none},
         {&none, &none, &none},
     }};
-    for (const auto& [icons, neighbours, controls] : tiers) {
+    const auto fits = [&request](const Rect& box, bool below, bool beside, double bob, const auto& tier) {
+        const auto& [icons, neighbours, controls] = tier;
+        return request.stage.contains(swept(box, below, bob, beside)) &&
+               !covers(box, below, bob, beside, request.words) && !covers(box, below, bob, beside, *icons) &&
+               !covers(box, below, bob, beside, *neighbours) && !covers(box, below, bob, beside, *controls);
+    };
+    // Above or below, with what gives way left free; whether there would be such a place if it stepped aside.
+    bool aboveOrBelowFits = false;
+    for (const auto& tier : tiers) {
         for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
             for (const double scale : SCALES) {
                 for (const double centre : centres(request.target, request.arrowWidth * scale)) {
                     const Rect box = boxAt(request, centre, below, scale);
-                    const double bob = request.bob * scale;
-                    if (request.stage.contains(swept(box, below, bob)) && !covers(box, below, bob, request.words) &&
-                        !covers(box, below, bob, *icons) && !covers(box, below, bob, *neighbours) &&
-                        !covers(box, below, bob, *controls))
-                        return {box, below, scale};
+                    if (!fits(box, below, false, request.bob * scale, tier))
+                        continue;
+                    if (!covers(box, below, request.bob * scale, false, request.givesWay))
+                        return {box, below, false, scale};
+                    aboveOrBelowFits = true;
                 }
             }
+        }
+    }
+    // Beside, only where nothing that could step aside keeps it from above or below, or it would come back there.
+    for (const auto& tier : tiers) {
+        if (aboveOrBelowFits || !request.mayStandBeside)
+            break;
+        for (const double scale : SCALES) {
+            const Rect box = boxBeside(request, scale);
+            if (fits(box, false, true, request.bob * scale, tier))
+                return {box, false, true, scale};
         }
     }
     return fallback;

@@ -8,10 +8,12 @@
 /// hides the words of that control or of those around it. All rectangles are in stage pixels.
 namespace ArrowPlacement {
 
-/// The arrow's box at rest, and how it points: down onto the target from above, or up onto it from below.
+/// The arrow's box at rest, and how it points: down onto the target from above, up onto it from below, or, beside it
+/// on its right, leftwards onto it.
 struct Placement {
     Rect box;
     bool below = false;
+    bool beside = false;
     /// Of the arrow's full size; a tight place takes a shorter arrow.
     double scale = 1;
 
@@ -37,13 +39,20 @@ struct Request {
     std::vector<Rect> neighbours;
     /// The other controls on display, which the arrow had better leave free too.
     std::vector<Rect> controls;
+    /// What steps aside for an arrow beside the target, such as the conductor beside a side panel: such an arrow
+    /// need not leave it free.
+    std::vector<Rect> givesWay;
+    /// Whether it may stand beside the target, as on the right of a side panel's control.
+    bool mayStandBeside = false;
 };
 
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
-std::vector<Rect> drawnParts(const Rect& box, bool below, double bob);
-/// The first place free of words, icons, neighbours and controls; else of all but the controls; else of words and
-/// icons; else of words. On each of these, the preferred side before the other, a full arrow before a shorter one
-/// and the middle of the target before its ends. With no such place, the preferred side's middle.
+std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
+/// The first place above or below the target free of words, icons, neighbours and controls; else of all but the
+/// controls; else of words and icons; else of words. On each of these, the preferred side before the other, a full
+/// arrow before a shorter one and the middle of the target before its ends. Where it may stand beside the target and
+/// no such place would be free even if what gives way stepped aside, the first place beside the target on its right,
+/// by the same order; with none there either, the preferred side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

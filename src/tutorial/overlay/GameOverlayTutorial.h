@@ -74,6 +74,8 @@ public:
     /// What the arrow over the interface covers as it bobs, its shaft and its head, in stage pixels; empty while it
     /// points at nothing there.
     std::vector<Rect> arrowCover() const;
+    /// Where the arrow lies beside its target, as far as it bobs, in stage pixels; none while it points otherwise.
+    std::optional<Rect> arrowBesideBox() const;
     /// The open train details and schedule editor register here while they are open; null while none is.
     Ref<TutorialTrainDetails> trainDetails() const;
     void setTrainDetails(const Ref<TutorialTrainDetails>& details);
@@ -159,6 +161,8 @@ private:
 
     std::optional<Ref<FXElement>> trainScreenTarget(const std::string& name, int step) const;
 
+    /// The arrow lies on its side, beside its target.
+    bool mArrowBeside = false;
     Ref<TutorialHint> mTutorialHint;
     Ref<TutorialStation> mStation;
     Weak<TutorialStationLottery> mLottery;

@@ -19,6 +19,7 @@
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/overlay/ArrowPlacement.h"
 #include "tutorial/overlay/TutorialHint.h"
@@ -31,6 +32,7 @@
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTabTrainUpgrades.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepIds.h"
 #include "utils/Utils.h"
@@ -43,6 +45,9 @@ using namespace TutorialProperties;
 namespace {
 
 constexpr const char* ARROW_TEMPLATE = "tSpriteTutorialArrow";
+/// The arrow's picture pointing down, and lying on its side pointing left, as it stands beside its target.
+constexpr const char* ARROW_PICTURE = "SpriteTutorialArrow";
+constexpr const char* ARROW_PICTURE_BESIDE = "SpriteTutorialArrowLeft";
 /// How far the arrow bobs, in design pixels, and how long one sweep takes.
 constexpr double ARROW_BOB = 50;
 constexpr double ARROW_SWEEP_SECONDS = 0.5;
@@ -102,10 +107,13 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
         } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) &&
                    !target->isDescendant(child)) {
             const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
-            // The conductor and his bubble are as much to be read as words.
+            // The conductor and his large bubble are as much to be read as words; the small one moves out of the
+            // arrow's way, and only its words count.
             const bool isHint = child->name() == "mBtTutorial" || child->name() == "mBtTutorialBubble";
-            if (!shown.isEmpty() && shown.width * shown.height < request.stage.width * request.stage.height / 2)
-                (isHint ? request.words : request.controls).push_back(shown);
+            const bool movesAway = isHint && parent.name() == "mGroupStandard";
+            if (!movesAway && !shown.isEmpty() &&
+                shown.width * shown.height < request.stage.width * request.stage.height / 2)
+                (isHint ? request.givesWay : request.controls).push_back(shown);
         }
         collectObstacles(*child, target, arrow, request, largestIcon);
     }
@@ -145,6 +153,25 @@ Ref<FXElement> lastShownNamed(const Ref<FXElement>& root, std::string_view name,
     Ref<FXElement> found;
     if (root)
         collectShownNamed(*root, name, arrow, found);
+    return found && found->getAbsoluteVisibility() ? found : nullptr;
+}
+
+void collectTrainRow(const FXElement& parent, std::string_view trainID, const Ref<FXElement>& arrow,
+                     Ref<FXElement>& found) {
+    for (const Ref<FXElement>& child : parent.getChildren()) {
+        if (child == arrow || !child->visible() || child->isDisposed())
+            continue;
+        if (const Ref<TutorialTrainListContainer> row = child.as<TutorialTrainListContainer>();
+            row && row->getTrain() && row->getTrain()->getID() == trainID)
+            found = child;
+        collectTrainRow(*child, trainID, arrow, found);
+    }
+}
+
+/// The fleet's row of that train, where the fleet shows.
+Ref<FXElement> shownTrainRow(std::string_view trainID, const Ref<FXElement>& arrow) {
+    Ref<FXElement> found;
+    collectTrainRow(*FXUI::getInstance(), trainID, arrow, found);
     return found && found->getAbsoluteVisibility() ? found : nullptr;
 }
 
@@ -326,6 +353,10 @@ void GameOverlayTutorial::pointAtResearchTarget(int generation) {
 std::optional<Ref<FXElement>> GameOverlayTutorial::trainScreenTarget(const std::string& name, int step) const {
     const Ref<TutorialTrainDetails> details = trainDetails();
     const Ref<TutorialTabTrainScheduleDialog> dialog = trainScheduleDialog();
+    // A lesson about one train moves on only when that one is opened, so the arrow goes on its row.
+    if (const char* asked = TutorialTrainDetails::lessonTrain(step);
+        asked && name == TutorialTrainListContainer::ROW_NAME)
+        return shownTrainRow(asked, mHighlightArrow);
     if (name == "mBtNext" && step == TutorialStepIds::NEXT_TRAIN)
         return details ? details->searchElementByName(name) : nullptr;
     if (name == "mBtUpgradeContainer")
@@ -353,6 +384,7 @@ Ref<FXElement> GameOverlayTutorial::makeArrow() {
     if (!shape)
         return nullptr;
     mHighlightArrow = shape->createInstance();
+    mArrowBeside = false;
     mHighlightArrow->setVisible(false);
     mHighlightArrow->setClickable(false);
     return mHighlightArrow;
@@ -481,7 +513,9 @@ void GameOverlayTutorial::setHighlightArrowOnTrackIcon() {
     const double y = std::trunc(icon->y() - (iconRadius + mHighlightArrow->height()) * icon->scaleY());
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
-    mArrowTarget = ArrowTarget{.target = icon, .onMap = true};
+    // The marker is drawn round its point, where its button stands, not over the group's own box.
+    const Ref<FXElement> button = icon->searchElementByName(std::string(TutorialMapIconLayer::TRACK_BUTTON));
+    mArrowTarget = ArrowTarget{.target = button ? button : icon, .onMap = true};
     kill(mArrowAnimCtrl);
     mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y - ARROW_BOB * icon->scaleY(),
                                                         ARROW_SWEEP_SECONDS, "y", true);
@@ -496,11 +530,13 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
     target->calc();
     const Rect bounds = target->getAbsoluteBounds();
     mHighlightArrow->calc();
-    // At full size, whatever size it shows at now.
+    // At full size and pointing down, whatever size and way it shows at now.
+    const double across = std::abs(mHighlightArrow->getAbsoluteWidth() / mHighlightArrow->scaleX());
+    const double along = std::abs(mHighlightArrow->getAbsoluteHeight() / mHighlightArrow->scaleY());
     ArrowPlacement::Request request{
         .target = bounds,
-        .arrowWidth = std::abs(mHighlightArrow->getAbsoluteWidth() / mHighlightArrow->scaleX()),
-        .arrowHeight = std::abs(mHighlightArrow->getAbsoluteHeight() / mHighlightArrow->scaleY()),
+        .arrowWidth = mArrowBeside ? along : across,
+        .arrowHeight = mArrowBeside ? across : along,
         .prefersBelow = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0,
         .bob = ARROW_BOB * (uiScale > 0 ? uiScale : 1),
         .stage = {0, 0, double(Utils::stage()->stageWidth()), double(Utils::stage()->stageHeight())},
@@ -513,6 +549,9 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
         toast && toast->visible() && toast->getAbsoluteVisibility())
         request.icons.push_back(toast->getAbsoluteBounds());
     collectNeighbours(target, request);
+    // Beside a control on a side panel's right edge, over the map, where he stands and can step along.
+    if (const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel())
+        request.mayStandBeside = panel->isDescendant(target);
     return ArrowPlacement::choose(request);
 }
 
@@ -520,6 +559,13 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     const ArrowPlacement::Placement placed = arrowPlacement(target, headsUp, uiScale);
     const Rect bounds = target->getAbsoluteBounds();
     const double scale = uiScale > 0 ? uiScale : 1;
+    if (placed.beside != mArrowBeside) {
+        mArrowBeside = placed.beside;
+        mHighlightArrow->setImage(mArrowBeside ? ARROW_PICTURE_BESIDE : ARROW_PICTURE);
+        const double width = mHighlightArrow->width();
+        mHighlightArrow->setWidth(mHighlightArrow->height());
+        mHighlightArrow->setHeight(width);
+    }
     // A flipped arrow hangs from its top edge.
     const double x = std::trunc(placed.box.x / scale);
     const double y = std::trunc((placed.below ? placed.box.bottom() : placed.box.y) / scale);
@@ -527,7 +573,8 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
     mHighlightArrow->setY(y);
     mHighlightArrow->setScaleX(placed.scale);
     mHighlightArrow->setScaleY(placed.below ? -placed.scale : placed.scale);
-    const double bob = (placed.below ? ARROW_BOB : -ARROW_BOB) * placed.scale;
+    // Beside its target it bobs to the right, else up or down.
+    const double bob = (placed.below || placed.beside ? ARROW_BOB : -ARROW_BOB) * placed.scale;
     mArrowTarget = ArrowTarget{.target = target,
                                .left = bounds.x,
                                .top = bounds.y,
@@ -536,7 +583,9 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
                                .bob = std::abs(bob) * scale};
     mArrowFrames = 0;
     kill(mArrowAnimCtrl);
-    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
+    mArrowAnimCtrl =
+        placed.beside ? make<InterfaceAnimationController>(mHighlightArrow, x, x + bob, ARROW_SWEEP_SECONDS, "x", true)
+                      : make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
 }
@@ -586,7 +635,15 @@ std::vector<Rect> GameOverlayTutorial::arrowCover() const {
     if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || mArrowTarget->onMap ||
         mArrowTarget->placed.box.isEmpty())
         return {};
-    return ArrowPlacement::drawnParts(mArrowTarget->placed.box, mArrowTarget->placed.below, mArrowTarget->bob);
+    return ArrowPlacement::drawnParts(mArrowTarget->placed.box, mArrowTarget->placed.below, mArrowTarget->bob,
+                                      mArrowTarget->placed.beside);
+}
+
+std::optional<Rect> GameOverlayTutorial::arrowBesideBox() const {
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || !mArrowTarget->placed.beside)
+        return std::nullopt;
+    const Rect& box = mArrowTarget->placed.box;
+    return Rect{box.x, box.y, box.width + mArrowTarget->bob, box.height};
 }
 
 /// Only the current arrow's target counts: one that an earlier arrow carried may go without taking this one along.

@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "platform/window/Stage.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/station/StationPictures.h"
+#include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -15,11 +17,13 @@
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -55,28 +59,95 @@ bool overlaps(const Rect& a, const Rect& b) {
     return !a.intersection(b).inflated(-EDGE_SLACK, -EDGE_SLACK).isEmpty();
 }
 
+/// What the small bubble with a step's words must leave free.
+struct KeptFree {
+    const FXElement& hint;
+    /// The notice stands clear of the bubble by itself.
+    const FXElement* notice = nullptr;
+    /// The station is a scene that the player drags, as the map is: the bubble stands over its pictures as over the
+    /// map, though never over its words or the building that the arrow points at.
+    const FXElement* scene = nullptr;
+    const FXElement* awaited = nullptr;
+    /// On the scene, the building whose label the arrow points at, and the arrow's head on it, where a finger taps.
+    std::vector<Rect> building;
+    /// A control as large as half the stage is a ground to tap on, not a place.
+    double groundSize = 0;
+};
+
+std::vector<Rect> awaitedBuilding(const GameOverlayTutorial& hud, const FXElement& label) {
+    std::vector<Rect> parts = hud.arrowCover();
+    if (!parts.empty())
+        parts.erase(parts.begin());
+    const Ref<StationScene> scene = hud.tutorialStation() ? hud.tutorialStation()->scene() : nullptr;
+    for (int slot = 0; scene && slot < StationPictures::NUM_SLOTS; ++slot) {
+        if (const Ref<FXElement> named = scene->label(slot); named && named->name() == label.name())
+            if (const std::optional<Rect> solid = scene->solidBounds(slot))
+                parts.push_back(*solid);
+    }
+    return parts;
+}
+
+/// A picture that takes taps so that they go no further, such as a panel's ground, holds what is drawn on it or lies
+/// beneath it.
+bool isBackdrop(const FXElement& parent, const FXElement& picture) {
+    if (std::ranges::any_of(picture.getChildren(), [](const Ref<FXElement>& child) { return child->visible(); }))
+        return true;
+    const Rect bounds = picture.getAbsoluteBounds();
+    bool after = false;
+    for (const Ref<FXElement>& sibling : parent.getChildren()) {
+        if (sibling.get() == &picture)
+            after = true;
+        else if (after && sibling->visible() && bounds.contains(sibling->getAbsoluteBounds()))
+            return true;
+    }
+    return false;
+}
+
+/// Where the small bubble tries to stand, in layout units above its place: there, a little lower, then higher up
+/// until it stands over his head.
+std::vector<double> bubbleRises(double bubbleHeight) {
+    std::vector<double> rises = {0};
+    for (double sink = BUBBLE_RISE_STEP; sink <= BUBBLE_CLEARANCE; sink += BUBBLE_RISE_STEP)
+        rises.push_back(-sink);
+    for (double rise = BUBBLE_RISE_STEP; rise <= bubbleHeight + BUBBLE_CLEARANCE; rise += BUBBLE_RISE_STEP)
+        rises.push_back(rise);
+    return rises;
+}
+
+/// Whether a dialog's dim lies over that point of the scene: what lies under it is not read while the dialog shows.
+bool isDimmed(const KeptFree& free, Point point) {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Ref<FXElement> hit = root->searchClickElement(*root, point.x, point.y, &free.hint);
+    return hit && free.scene && !free.scene->isDescendant(hit);
+}
+
 /// Whether the words or a control of the screens beneath the hint lie in that area of the stage, a picture that takes
-/// a tap among them, such as a station's building. A control as large as half the stage is a ground to tap on, not a
-/// place.
-bool coversWordsOrControls(const FXElement& parent, const FXElement& hint, const Rect& area, double groundSize) {
+/// a tap among them, but not one that only holds them.
+bool coversWordsOrControls(const FXElement& parent, const KeptFree& free, const Rect& area, bool inScene = false) {
     for (const Ref<FXElement>& child : parent.getChildren()) {
-        if (child.get() == &hint || !child->visible() || child->alpha() <= 0)
+        if (child.get() == &free.hint || child.get() == free.notice || !child->visible() || child->alpha() <= 0)
             continue;
+        const bool childInScene = inScene || child.get() == free.scene;
+        if (child.get() == free.awaited &&
+            overlaps(GameOverlayTutorial::clippedByWindows(*child, child->getAbsoluteBounds()), area))
+            return true;
         if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
             Rect letters = text->getTextBounds();
             letters.x += text->getAbsoluteX();
             letters.y += text->getAbsoluteY();
-            if (overlaps(GameOverlayTutorial::clippedByWindows(*text, letters), area)) {
+            if (overlaps(GameOverlayTutorial::clippedByWindows(*text, letters), area) &&
+                !(childInScene && isDimmed(free, letters.center()))) {
                 return true;
             }
-        } else if ((child.as<FXButton>() || child.as<FXImage>()) && child->getAbsoluteClickable()) {
+        } else if ((child.as<FXButton>() || (child.as<FXImage>() && !isBackdrop(parent, *child))) &&
+                   child->getAbsoluteClickable() && !childInScene) {
             const Rect bounds = child->getAbsoluteBounds();
-            if (bounds.width * bounds.height < groundSize &&
+            if (bounds.width * bounds.height < free.groundSize &&
                 overlaps(GameOverlayTutorial::clippedByWindows(*child, bounds), area)) {
                 return true;
             }
         }
-        if (coversWordsOrControls(*child, hint, area, groundSize))
+        if (coversWordsOrControls(*child, free, area, childInScene))
             return true;
     }
     return false;
@@ -104,6 +175,7 @@ void TutorialHint::onLoadComplete() {
     if (mTooltip) {
         mBubbleSmall = mTooltip->searchElementByName("mBtTutorialBubble");
         mBubbleSmallText = mBubbleSmall ? mBubbleSmall->searchElementByName("mTextDialog") : nullptr;
+        mBubbleSmallWidth = mBubbleSmall ? mBubbleSmall->width() : 0;
     }
     if (mFullscreen) {
         mDim = mFullscreen->searchElementByName("mDim");
@@ -137,6 +209,7 @@ void TutorialHint::fitToText(FXElement& bubble, FXElement& text) {
 }
 
 void TutorialHint::updateBubble(const TutorialStep& step) {
+    mAnswer.clear();
     setSpotlight(step.fullscreenHint() ? step.spotlight() : std::string());
     setBubbleRise(0);
     const std::string text = Locale::exists(step.bubbleText()) ? translate(step.bubbleText()) : step.bubbleText();
@@ -146,6 +219,7 @@ void TutorialHint::updateBubble(const TutorialStep& step) {
         mHoldsInstruction = !text.empty() && mBubbleSmall && mBubbleSmallText;
         if (mHoldsInstruction) {
             mBubbleSmallText->setText(text);
+            mBubbleSmall->setWidth(mBubbleSmallWidth);
             fitToText(*mBubbleSmall, *mBubbleSmallText);
             mCoverCheckFrames = COVER_CHECK_FRAMES;
             followConductor();
@@ -162,6 +236,7 @@ void TutorialHint::updateBubble(const TutorialStep& step) {
     }
     if (mBubbleSmall && mBubbleSmallText) {
         mBubbleSmallText->setText(text);
+        mBubbleSmall->setWidth(mBubbleSmallWidth);
         fitToText(*mBubbleSmall, *mBubbleSmallText);
     }
 }
@@ -228,6 +303,7 @@ void TutorialHint::placeSpotlight() {
 }
 
 void TutorialHint::setBubbleHint(const std::string& textId) {
+    mAnswer = textId;
     // A step that fills the screen hides the small bubble, so its large one says it instead of the step's own text.
     if (mFullscreen && mFullscreen->visible() && mBubbleFullscreen && mBubbleText) {
         mBubbleText->setText(translate(textId));
@@ -236,6 +312,7 @@ void TutorialHint::setBubbleHint(const std::string& textId) {
     if (!mBubbleSmall || !mBubbleSmallText)
         return;
     mBubbleSmallText->setText(translate(textId));
+    mBubbleSmall->setWidth(mBubbleSmallWidth);
     fitToText(*mBubbleSmall, *mBubbleSmallText);
     mHoldsInstruction = false;
     setBubbleRise(0);
@@ -259,24 +336,55 @@ void TutorialHint::followConductor() {
         mBubbleSmall->setVisible(true);
         return;
     }
-    mBubbleSmall->calc();
-    Rect beside = mBubbleSmall->getAbsoluteBounds();
-    const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
-    beside.y += mBubbleRise * scale;
-    const double groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2;
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const Ref<FXElement> awaited = hud ? hud->arrowTargetElement() : nullptr;
+    const FXElement* scene = hud ? hud->tutorialStation().get() : nullptr;
+    const Ref<SMSWidget> notice = TutorialCore::getInstance()->tutorialSMSWidget();
+    const KeptFree free{.hint = *this,
+                        .notice = notice.get(),
+                        .scene = scene,
+                        .awaited = awaited.get(),
+                        .building = scene && awaited && scene->isDescendant(awaited) ? awaitedBuilding(*hud, *awaited)
+                                                                                     : std::vector<Rect>(),
+                        .groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2};
     // While a question stands over the editor, what it dims beneath it is neither read nor tapped.
     const Ref<FXElement> question = isPortrait() ? questionOverEditor() : nullptr;
     const FXElement& beneath = question ? *question : *root;
-    for (double rise = 0; rise <= mBubbleSmall->height() + BUBBLE_CLEARANCE; rise += BUBBLE_RISE_STEP) {
-        Rect area = beside;
-        area.y -= rise * scale;
-        if (area.y >= 0 && !coversWordsOrControls(beneath, *this, area, groundSize)) {
-            setBubbleRise(rise);
-            mBubbleSmall->setVisible(true);
-            return;
+    // Where its whole width does not fit, it narrows to its words, as short ones leave room beside them.
+    mBubbleSmall->setWidth(mBubbleSmallWidth);
+    const double narrowed = smallBubbleWidthOfWords();
+    for (const double width : {mBubbleSmallWidth, narrowed}) {
+        mBubbleSmall->setWidth(width);
+        mBubbleSmall->calc();
+        Rect beside = mBubbleSmall->getAbsoluteBounds();
+        const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
+        beside.y += mBubbleRise * scale;
+        for (const double rise : bubbleRises(mBubbleSmall->height())) {
+            Rect area = beside;
+            area.y -= rise * scale;
+            if (area.y >= 0 && !coversWordsOrControls(beneath, free, area) &&
+                std::ranges::none_of(free.building, [&area](const Rect& part) { return overlaps(part, area); })) {
+                setBubbleRise(rise);
+                mBubbleSmall->setVisible(true);
+                return;
+            }
         }
     }
+    mBubbleSmall->setWidth(mBubbleSmallWidth);
     mBubbleSmall->setVisible(false);
+}
+
+/// In layout units: the longest line of the small bubble's words at its whole width, with the margins that the layout
+/// gives them.
+double TutorialHint::smallBubbleWidthOfWords() const {
+    const Ref<FXText> text = mBubbleSmallText.as<FXText>();
+    const double scale = mBubbleSmall->getAbsoluteScaleX();
+    if (!text || scale <= 0)
+        return mBubbleSmallWidth;
+    text->calc();
+    const double margins = mBubbleSmallWidth - text->width() + text->numberProperty(FXElement::PROPERTY_MARGIN_LEFT) +
+                           text->numberProperty(FXElement::PROPERTY_MARGIN_RIGHT);
+    return std::min(mBubbleSmallWidth, std::ceil(text->getTextBounds().width / scale + EDGE_SLACK) + margins);
 }
 
 void TutorialHint::setBubbleRise(double rise) {
@@ -321,8 +429,10 @@ void TutorialHint::toggleBubble() {
         mBubbleSmallText->setText(mLastExplanation);
         mBubbleSmall->setVisible(true);
     }
-    if (mBubbleSmallText)
+    if (mBubbleSmallText) {
+        mBubbleSmall->setWidth(mBubbleSmallWidth);
         fitToText(*mBubbleSmall, *mBubbleSmallText);
+    }
 }
 
 void TutorialHint::showBubble() {
@@ -553,6 +663,10 @@ void TutorialHint::keepClearOfSidePanel() {
         // A page as wide as the screen, with its panel in the middle, leaves him where he stands.
         if (mConductor && mConductorX + shift + mConductor->width() > width())
             shift = 0;
+        // An arrow beside a control at the panel's foot takes his place there, and he steps along.
+        if (const std::optional<Rect> arrow = hud->arrowBesideBox(); arrow && getAbsoluteScaleX() > 0)
+            shift = std::max(shift,
+                             (arrow->right() - getAbsoluteX()) / getAbsoluteScaleX() + BUBBLE_CLEARANCE - mConductorX);
     }
     // A notice stands in the middle of the map beside the panel, clear of him.
     const Ref<SMSWidget> notice = tutorial ? tutorial->tutorialSMSWidget() : nullptr;
@@ -567,6 +681,8 @@ void TutorialHint::keepClearOfSidePanel() {
         if (!isPortrait()) {
             if (const std::optional<double> beside = placeLargeBubbleBeside(shift, notice))
                 noticeX = *beside;
+            else if (const std::optional<double> right = noticeRightOfSmallBubble(notice, noticeX))
+                noticeX = *right;
             else
                 noticeLift = liftOverBubbles(notice, true);
         } else {
@@ -577,6 +693,29 @@ void TutorialHint::keepClearOfSidePanel() {
         notice->setX(noticeX);
     if (notice)
         notice->setLift(noticeLift);
+}
+
+/// Where the small bubble stands in the notice's way, the notice rests at the right end of the screen's foot instead,
+/// while that leaves the bubble free, rather than rise over it onto what the player is to tap.
+std::optional<double> TutorialHint::noticeRightOfSmallBubble(const Ref<SMSWidget>& notice, double noticeX) const {
+    const double scale = getAbsoluteScaleX();
+    const Ref<FXElement> toast = notice ? notice->searchElementByName("mNotificationDefault") : nullptr;
+    if (!toast || !notice->parent() || scale <= 0 || !mTooltip || !mTooltip->getAbsoluteVisibility() || !mBubbleSmall ||
+        !mBubbleSmall->visible() || (mFullscreen && mFullscreen->getAbsoluteVisibility()))
+        return std::nullopt;
+    notice->calc();
+    mBubbleSmall->calc();
+    const Rect bounds = toast->getAbsoluteBounds();
+    const double bodyOffset = (bounds.x - notice->getAbsoluteX()) / scale;
+    const double bubbleLeft = (mBubbleSmall->getAbsoluteX() - getAbsoluteX()) / scale;
+    const double bubbleRight = bubbleLeft + mBubbleSmall->getAbsoluteWidth() / scale;
+    const double toastLeft = noticeX + bodyOffset;
+    if (toastLeft + bounds.width / scale <= bubbleLeft || toastLeft >= bubbleRight)
+        return std::nullopt;
+    const double rightmost = width() - BUBBLE_CLEARANCE - bounds.width / scale;
+    if (rightmost < bubbleRight + BUBBLE_CLEARANCE)
+        return std::nullopt;
+    return rightmost - bodyOffset;
 }
 
 double TutorialHint::liftOverBubbles(const Ref<SMSWidget>& notice, bool large) const {

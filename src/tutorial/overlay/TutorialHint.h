@@ -18,8 +18,11 @@ public:
 
     /// Shows the step's text: in the large bubble for a step with a full-screen hint, else in the small one.
     void updateBubble(const TutorialStep& step);
-    /// A text of its own in the small bubble.
+    /// A text of its own in the small bubble, and in the large one while a step fills the screen: the answer to what
+    /// the player just did, which the step's own words give way to.
     void setBubbleHint(const std::string& textId);
+    /// The text id of that answer while the step that it came with stands; empty for none.
+    const std::string& answerShown() const { return mAnswer; }
     void showFullscreen();
     void hideFullscreen();
     void toggleBubble();
@@ -72,11 +75,13 @@ private:
     std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
     /// How far a notice that shows with a bubble, and finds no room beside it, rises above it: the small bubble, and
     /// with `large` the large one.
+    std::optional<double> noticeRightOfSmallBubble(const Ref<SMSWidget>& notice, double noticeX) const;
     double liftOverBubbles(const Ref<SMSWidget>& notice, bool large) const;
     /// The small bubble with the step's words shows while he does, and goes with him when a dialog sends him off.
     void followConductor();
     /// How far the small bubble stands over its place beside him, in layout units.
     void setBubbleRise(double rise);
+    double smallBubbleWidthOfWords() const;
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
@@ -136,9 +141,12 @@ private:
     bool mHoldsInstruction = false;
     /// The words of the last step that filled the screen, which a tap on him brings back.
     std::string mLastExplanation;
+    std::string mAnswer;
     /// Frames since it was last looked at what that bubble stands over.
     int mCoverCheckFrames = 0;
     double mBubbleRise = 0;
+    /// The small bubble's width in the layout, which it narrows from only where that does not fit.
+    double mBubbleSmallWidth = 0;
     bool mConductorShown = true;
     bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;

@@ -87,4 +87,33 @@ TEST(ArrowPlacementTest, StaysOnTheStageAndWithNoFreePlaceKeepsThePreferredSides
     EXPECT_EQ(placed.box.center().x, 320);
 }
 
+TEST(ArrowPlacementTest, BesideASidePanelsFootItLiesOnTheRightWhereWordsLeaveNoRoomAboveOrBelow) {
+    // A button at the foot of a panel 400 wide, with a line of figures just above it and the screen's edge below;
+    // beside it on the right stands the conductor.
+    ArrowPlacement::Request request = rowInAList();
+    request.stage = {0, 0, 1280, 960};
+    request.target = {268, 895, 117, 52};
+    request.words = {{20, 845, 360, 45}};
+    request.givesWay = {{415, 740, 180, 215}};
+    request.mayStandBeside = true;
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    ASSERT_TRUE(placed.beside);
+    EXPECT_EQ(placed.box.x, request.target.right());
+    EXPECT_GE(placed.box.center().y, request.target.y) << "its tip on the button";
+    EXPECT_LE(placed.box.center().y, request.target.bottom());
+    EXPECT_FALSE(coversAny(placed, request.words));
+    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, false, 50 * placed.scale, true)) {
+        EXPECT_GE(part.x, request.target.right()) << "it bobs away from the button";
+        EXPECT_LE(part.bottom(), request.stage.bottom());
+    }
+
+    request.mayStandBeside = false;
+    EXPECT_FALSE(ArrowPlacement::choose(request).beside) << "only where it may";
+    // Where only the conductor keeps it from above, it stays there rather than send him off and come back.
+    request.mayStandBeside = true;
+    request.words.clear();
+    request.givesWay = {{200, 700, 200, 190}};
+    EXPECT_FALSE(ArrowPlacement::choose(request).beside);
+}
+
 } // namespace

@@ -65,7 +65,60 @@ protected:
     }
 };
 
+/// A guest on a landscape display who has followed the arrow and the conductor's words as far as that step.
+class TutorialFollowedLandscape : public RunningGameTest {
+protected:
+    explicit TutorialFollowedLandscape(const std::string& step) : RunningGameTest(drive::Start::FRESH, false) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until " + step +
+             "\nwait 1000\n");
+    }
+
+    static Ref<GameOverlayTutorial> hud() { return TutorialCore::getInstance()->gameOverlay(); }
+    static Ref<FXElement> smallBubble() {
+        return hud()->tutorialHint()->require("mGroupStandard")->require("mBtTutorialBubble");
+    }
+};
+
+/// At the schedule editor's first confirmation, whose button stands at the panel's foot under its figures.
+class TutorialAtTheEditorsDepart : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheEditorsDepart() : TutorialFollowedLandscape("START_SCHEDULE") {}
+};
+
+/// On the station, where the lesson asks for the lottery.
+class TutorialAtTheStationsLottery : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheStationsLottery() : TutorialFollowedLandscape("TAP_LOTTERY") {}
+};
+
 } // namespace
+
+TEST_F(TutorialAtTheEditorsDepart, TheArrowLiesBesideTheButtonOffItsFiguresAndHeStepsAlongForIt) {
+    const std::optional<Rect> arrow = hud()->arrowBesideBox();
+    ASSERT_TRUE(arrow);
+    const Rect depart =
+        FXUI::getInstance()->require("TutorialTabTrainScheduleDialog")->require("mBtOK")->getAbsoluteBounds();
+    EXPECT_NEAR(arrow->x, depart.right(), 1);
+    EXPECT_GT(depart.center().y, arrow->y);
+    EXPECT_LT(depart.center().y, arrow->bottom());
+    EXPECT_GE(hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds().x, arrow->right());
+    EXPECT_TRUE(smallBubble()->getAbsoluteVisibility());
+    play("lint\nfollow-arrow once\nuntil-step TRAIN_ON_ITS_WAY\n");
+}
+
+TEST_F(TutorialAtTheStationsLottery, HisWordsShowOverTheSceneOffTheBuildingAndItsLabelTakesTheTap) {
+    const Ref<FXElement> label = hud()->arrowTargetElement();
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("lottery"));
+    EXPECT_TRUE(smallBubble()->getAbsoluteBounds().intersection(label->getAbsoluteBounds()).isEmpty());
+    // Nor over the arrow's head, which lies on the building.
+    ASSERT_FALSE(hud()->arrowCover().empty());
+    EXPECT_TRUE(smallBubble()->getAbsoluteBounds().intersection(hud()->arrowCover().back()).isEmpty());
+    play("lint\n");
+    player.tapAt(label->getAbsoluteBounds().center());
+    play("until TutorialStationLottery\nuntil-step SCRATCH_HINT\n");
+}
 
 TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndTheMapsButtonsWhileTheStepDimsTheScreen) {
     const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();

@@ -104,7 +104,9 @@ void TutorialStation::placeBuildings() {
             continue;
         const int type = StationManager::getBEID(slot);
         mScene->placeBuilding(slot, levelOf(type), translate("IDS_BUILDING_" + Utils::ndigits(type, 2)));
+        // The label that names a building takes a tap as its building does: the lessons' arrow points at it.
         mScene->label(slot)->setData(Value::record({{"id", type}}));
+        mScene->label(slot)->setClickable(true);
     }
 }
 
@@ -153,7 +155,11 @@ void TutorialStation::onDescendantMouseOut(FXElement& element, const Ref<FXEleme
 }
 
 void TutorialStation::onDescendantMouseUp(FXElement& element, const FXPointer& pointer) {
-    const int slot = mScene ? mScene->focusedSlot() : -1;
+    int slot = mScene ? mScene->focusedSlot() : -1;
+    for (int each = 0; mScene && slot < 0 && each < StationPictures::NUM_SLOTS; ++each)
+        if (const Ref<FXElement> label = mScene->isPlaced(each) ? mScene->label(each) : nullptr;
+            label && label->isDescendant(Ref<FXElement>(&element)))
+            slot = each;
     if (mScene && mScene->release() && slot >= 0)
         if (const Ref<GameOverlayTutorial> overlay = hud())
             overlay->stationBuildingClick(*mScene->label(slot));
