@@ -72,6 +72,11 @@ void FXErasableImage::onMouseOver(const FXPointer& pointer) {
         dispatchEvent(IMAGE_IS_ERASED);
 }
 
+void FXErasableImage::onMouseOut(const Ref<FXElement>& newElement, const FXPointer& pointer) {
+    mLastPoint.reset();
+    FXImage::onMouseOut(newElement, pointer);
+}
+
 void FXErasableImage::scratch(Point point) {
     const Point from = mLastPoint.value_or(point);
     const double length = distance(from, point);

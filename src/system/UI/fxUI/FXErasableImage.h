@@ -27,6 +27,8 @@ public:
     void onMouseDown(const FXPointer& pointer) override;
     /// Keeps the move to itself, so that scratching neither scrolls nor swipes.
     void onMouseOver(const FXPointer& pointer) override;
+    /// A finger that comes back after it left rubs on from where it came back, not across the way it went outside.
+    void onMouseOut(const Ref<FXElement>& newElement, const FXPointer& pointer) override;
     void dispose() override;
 
 private:

@@ -253,6 +253,16 @@ TEST_F(FXImageTest, ScratchingErasesAndCountsOnlyInTheMiddle) {
     EXPECT_EQ(heard->size(), 1u);
     ticket->refresh();
     EXPECT_TRUE(isColor(colorAt(8, 8), BLUE));
+
+    // A finger that slips off the ticket and comes back elsewhere leaves the foil between as it was.
+    press({15, 45});
+    move({15, 80});
+    move({85, 80});
+    move({85, 45});
+    release({85, 45});
+    EXPECT_EQ(colorAt(15, 45), 0u);
+    EXPECT_EQ(colorAt(85, 45), 0u);
+    EXPECT_TRUE(isColor(colorAt(50, 45), BLUE));
 }
 
 TEST_F(FXImageTest, AnimationPlaysItsFramesInTurn) {
