@@ -5,6 +5,7 @@
 #include "manager/association/CorporationManager.h"
 #include "manager/core/Core.h"
 #include "manager/core/GameModel.h"
+#include "manager/game/GameManager.h"
 #include "manager/profile/ProfileManager.h"
 #include "manager/station/BuildingData.h"
 #include "manager/station/BuildingManager.h"
@@ -16,6 +17,7 @@
 #include "screens/station/StationPictures.h"
 #include "screens/train/research/Techtree.h"
 #include "support/game/RunningGameTest.h"
+#include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/TextureCache.h"
 
@@ -81,6 +83,27 @@ TEST_F(StationTest, ItsGroundAndTheResearchTreesBackgroundsAreMadeSoonAfterTheMa
     driver.wait(500);
     EXPECT_EQ(TextureCache::getTextureRefCount(ground), 2);
     EXPECT_EQ(TextureCache::getTextureRefCount(tracks), 2);
+}
+
+TEST_F(StationTest, TheUpgradeButtonsSayThePriceOnOneLineInEitherLanguage) {
+    for (const char* language : {"en-GB", "de-DE"}) {
+        core()->gameManager()->changeLanguage(language);
+        driver.wait(300);
+        tap("mBtTrainStation");
+        waitForScene();
+        player.tapAt(ENGINE_HOUSE);
+        player.waitFor("BuildingUpgradeScreen");
+        driver.wait(500);
+        for (const char* button : {"mBtUpgrade", "mBtInstant"}) {
+            const Ref<FXText> label = upgradeScreen()->require(button)->require<FXText>("mLabel");
+            EXPECT_LT(label->getTextBounds().height, 2 * label->textSize() * label->getAbsoluteScaleY())
+                << language << " " << label->displayText() << " takes one line";
+        }
+        EXPECT_EQ(drive::lintInterface(), std::vector<std::string>()) << language;
+        RootObject::kill(upgradeScreen());
+        core()->gameOverlay()->hideStationScreen();
+        driver.wait(500);
+    }
 }
 
 TEST_F(StationTest, MoneyThatWouldPassTheBankIsNotCollected) {

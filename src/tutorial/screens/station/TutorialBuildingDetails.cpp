@@ -50,9 +50,10 @@ void TutorialBuildingDetails::onLoadComplete() {
     require("mTextDuration")->setText(seconds > 0 ? Locale::countdown(seconds) : "");
     const Ref<FXElement> upgrade = require("mBtUpgrade");
     upgrade->setEnable(TutorialStationRules::mayUpgrade(mID, mCurrentStep));
-    // Alone in its row now.
+    // Alone in its row now: in the middle, or upright at its right end, clear of the conductor's corner.
     upgrade->calc();
-    upgrade->setX((upgrade->parent()->width() - upgrade->width()) / 2);
+    const double room = upgrade->parent()->width() - upgrade->width();
+    upgrade->setX(isPortrait() ? room - upgrade->x() : room / 2);
 
     setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, TOP_MARGIN);
     // The corner below its figures is free, which the conductor takes; in landscape his large bubble stands below
