@@ -188,6 +188,7 @@ TEST_P(GameOverlayTest, TheAnswersBeforeAFrameShowTheNewestOfEachFigure) {
 }
 
 TEST_P(GameOverlayTest, TheFiguresOfALongCareerShowWholeInEitherLanguage) {
+    constexpr double FIGURE_GAP = 8;
     for (const char* language : {"en-GB", "de-DE"}) {
         core()->gameManager()->changeLanguage(language);
         driver.wait(300);
@@ -200,6 +201,15 @@ TEST_P(GameOverlayTest, TheFiguresOfALongCareerShowWholeInEitherLanguage) {
             EXPECT_FALSE(text->isCutOff()) << language << " " << text->displayText();
             EXPECT_LT(text->getTextBounds().height, 2 * text->textSize() * text->getAbsoluteScaleY())
                 << language << " " << text->displayText() << " takes one line";
+            // The figure keeps clear of its icon, and of the gold's plus.
+            const double letters = text->getAbsoluteX() + text->getTextBounds().x;
+            const Ref<FXElement> tile = text->parent();
+            for (const char* icon : {"mIcon", "mImgPlus"}) {
+                if (const Ref<FXElement> picture = tile->searchElementByName(icon)) {
+                    EXPECT_GE(letters - picture->getAbsoluteBounds().right(), FIGURE_GAP * text->getAbsoluteScaleX())
+                        << language << " " << text->displayText() << " beside " << icon;
+                }
+            }
         }
     }
     saveShot(GetParam() ? "hud-figures-portrait" : "hud-figures-landscape");
