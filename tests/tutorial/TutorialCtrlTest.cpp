@@ -18,6 +18,7 @@
 #include "tutorial/steps/TutorialStep.h"
 #include "tutorial/steps/TutorialStepIds.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,12 @@ TEST_F(TutorialRun, PastTheLastStepThePlayerStays) {
     click("mBtOK");
     machine()->nextStep();
     EXPECT_EQ(step(), TutorialStepIds::LAST);
+}
+
+TEST_F(TutorialRun, AJourneyWaitsForAStepByItsNameAndNeverByItsId) {
+    play("until-step CHOOSE_FIRST_CHAPTER\n");
+    EXPECT_THAT([&] { play("until-step 1\n"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no tutorial step is named 1")));
 }
 
 TEST_F(TutorialRun, OnlyTheCurrentArrowsTargetTakesTheArrowAlong) {

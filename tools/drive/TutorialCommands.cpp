@@ -35,14 +35,14 @@ int currentTutorialStep() {
     return machine ? machine->currentStepNumber() : -1;
 }
 
-/// A step named as its row in the step table is, such as `TRACK_OFFER`, or its id.
+/// A step named as its row in the step table is, such as `TRACK_OFFER`. An id is refused, as a step added before it
+/// would move it.
 int stepArgument(Arguments& arguments) {
     const std::string word = arguments.word();
-    if (const int id = TutorialStepsManager::stepNamed(word); id >= 0)
-        return id;
-    if (!word.empty() && word.front() >= 'A' && word.front() <= 'Z')
-        throw std::runtime_error(fmt::format("no tutorial step is named {}", word));
-    return Arguments(word).integer();
+    const int id = TutorialStepsManager::stepNamed(word);
+    if (id < 0)
+        throw std::runtime_error(fmt::format("no tutorial step is named {}; name a step as its row does", word));
+    return id;
 }
 
 /// The drawn station that is open: the tutorial's, or else the game's. Null when neither is.
