@@ -407,10 +407,15 @@ void TutorialTrain::updateWaggons() {
 // Figures
 
 TutorialTrain::Estimate TutorialTrain::calcProfit() const {
-    return estimateOf(mStops->schedule());
+    // A running schedule loads what the train could pull when it was given; an upgrade since counts from the next.
+    return estimateOf(mStops->schedule(), mScheduleLoad > 0 ? mScheduleLoad : mCanPull);
 }
 
 TutorialTrain::Estimate TutorialTrain::estimateOf(const std::vector<TutorialStop>& schedule) const {
+    return estimateOf(schedule, mCanPull);
+}
+
+TutorialTrain::Estimate TutorialTrain::estimateOf(const std::vector<TutorialStop>& schedule, int load) const {
     const Ref<AbstractRegion> map = region();
     const std::vector<std::string> route = routeOf(schedule).places;
     if (!map || route.size() < 2)
@@ -422,7 +427,7 @@ TutorialTrain::Estimate TutorialTrain::estimateOf(const std::vector<TutorialStop
         earned = 0;
         for (const std::string& location : route) {
             if (const Ref<MapObject> place = map->getMapObject(location))
-                earned += serveCargo(cargo, *place, mCanPull).money;
+                earned += serveCargo(cargo, *place, load).money;
         }
     }
     const double seconds = double(route.size()) * LEG_INTERVAL_MS / MS_PER_SECOND;

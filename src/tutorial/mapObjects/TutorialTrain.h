@@ -130,6 +130,7 @@ private:
         std::vector<std::size_t> stopAt;
     };
     Route routeOf(const std::vector<TutorialStop>& stops) const;
+    Estimate estimateOf(const std::vector<TutorialStop>& schedule, int load) const;
     Value legRecord(const std::string& from, const std::string& to) const;
     /// A path over owned tracks; empty when there is none.
     std::vector<std::string> findPath(const std::string& from, const std::string& to) const;

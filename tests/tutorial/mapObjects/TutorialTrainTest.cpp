@@ -199,6 +199,12 @@ TEST_F(TutorialTrainRun, AnHourEarnsWhatTheSchedulesEstimateSays) {
         // An hour holds the rounds that it holds whole, and a part of one.
         EXPECT_NEAR(train->earnedLastHour(), estimate.profitPerHour, planned.perRound);
     }
+    // An upgrade bought while a schedule runs pulls more from the next schedule on; the running one earns as before.
+    const TutorialTrain::Estimate running = train->calcProfit();
+    ++train->mCanPull;
+    EXPECT_EQ(train->calcProfit().profitPerHour, running.profitPerHour);
+    EXPECT_EQ(train->estimateOf(cases.back().stops).profitPerHour,
+              std::lround((71 + 24) * 3 * 3600 / cases.back().seconds));
 }
 
 TEST_F(TutorialTrainRun, ItsEngineLoopKeepsOneLevelWhereverItRuns) {
