@@ -84,9 +84,6 @@ public:
 
     /// Such as "classic.dat".
     void setMapName(std::string fileName);
-    /// Has the texture cache decode ahead the pictures that a view of that setup and map loads first, its atlases and
-    /// its overview, so that the view has only their textures to make.
-    static void preparePictures(const RegionSetup& setup, std::string_view mapName);
     virtual void onShow();
     virtual void onHide();
     virtual void updateMapOptions(int /*optionId*/) {}
@@ -296,10 +293,6 @@ private:
     };
 
     std::vector<AtlasSource> atlasSources() const;
-    static std::vector<AtlasSource> atlasSources(const RegionSetup& setup, bool extendedMode);
-    /// Whether the view takes the large atlases: its setup allows them and the GPU can hold them.
-    static bool takesLargeAtlas(const RegionSetup& setup);
-    static std::string minimapFile(const RegionSetup& setup, std::string_view mapName, bool extendedMode);
     void requestAtlases();
     void loadFile(const std::string& fileName);
     void loadURLFile(const std::string& fileName);

@@ -27,18 +27,6 @@ void AbstractRegion::setMapName(std::string fileName) {
     continueAfterAtlases();
 }
 
-namespace {
-
-std::string mapFolder(const RegionSetup& setup) {
-    return setup.appURL + "region/";
-}
-
-std::string scenarioFolderOf(const RegionSetup& setup) {
-    return mapFolder(setup) + setup.scenarioType + "/";
-}
-
-} // namespace
-
 std::string AbstractRegion::scenarioFolder() const {
     return mAppUrl + mSetup.scenarioType + "/";
 }
@@ -49,49 +37,25 @@ void AbstractRegion::reportProgress(double percent) const {
 }
 
 std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {
-    return atlasSources(mSetup, mExtendedMode);
-}
-
-std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources(const RegionSetup& setup, bool extendedMode) {
-    const std::string props = scenarioFolderOf(setup) + "props";
-    const std::string size = extendedMode ? "big" : "small";
-    const auto shared = [&setup](Ref<TextureAtlas> AbstractRegion::*atlas, const char* name) {
-        const std::string path = mapFolder(setup) + Core::sharedType() + "/" + name;
+    const std::string props = scenarioFolder() + "props";
+    const std::string size = mExtendedMode ? "big" : "small";
+    const auto shared = [this](Ref<TextureAtlas> AbstractRegion::*atlas, const char* name) {
+        const std::string path = mAppUrl + Core::sharedType() + "/" + name;
         return AtlasSource{atlas, path + ".atf", path + ".xml"};
     };
     std::vector<AtlasSource> sources = {
         {&AbstractRegion::mExtendedPropAtlas, props + "_" + size + ".atf", props + " " + size + ".xml"},
         shared(&AbstractRegion::mCitiesAtlas, "cities")};
-    if (setup.loadsFactoriesAndClouds) {
+    if (mSetup.loadsFactoriesAndClouds) {
         sources.push_back(shared(&AbstractRegion::mFactoriesAtlas, "factories"));
         sources.push_back(shared(&AbstractRegion::mCloudAtlas, "clouds"));
     }
     return sources;
 }
 
-bool AbstractRegion::takesLargeAtlas(const RegionSetup& setup) {
-    return setup.allowsLargeAtlas &&
-           (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
-}
-
-std::string AbstractRegion::minimapFile(const RegionSetup& setup, std::string_view mapName, bool extendedMode) {
-    const char* ending = extendedMode ? "_minimap.atf" : "_minimap_small.atf";
-    return scenarioFolderOf(setup) + std::string(mapName.substr(0, mapName.find('.'))) + ending;
-}
-
-void AbstractRegion::preparePictures(const RegionSetup& setup, std::string_view mapName) {
-    const bool extendedMode = takesLargeAtlas(setup);
-    std::vector<std::string> pictures;
-    for (const AtlasSource& source : atlasSources(setup, extendedMode))
-        pictures.push_back(source.textureFile);
-    if (!mapName.empty())
-        pictures.push_back(minimapFile(setup, mapName, extendedMode));
-    for (const std::string& picture : pictures)
-        TextureCache::prepare(picture, false);
-}
-
 void AbstractRegion::requestAtlases() {
-    mExtendedMode = takesLargeAtlas(mSetup);
+    mExtendedMode = mSetup.allowsLargeAtlas &&
+                    (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
     for (const AtlasSource& source : atlasSources()) {
         loadFile(source.textureFile);
         loadURLFile(source.descriptionFile);
@@ -165,7 +129,9 @@ void AbstractRegion::initBitmapFonts(const Callback<>& onReady) {
 }
 
 void AbstractRegion::initMap() {
-    loadTexture(minimapFile(mSetup, mMapName, mExtendedMode), {this, &AbstractRegion::onMinimapCompleted});
+    const char* ending = mExtendedMode ? "_minimap.atf" : "_minimap_small.atf";
+    loadTexture(scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + ending,
+                {this, &AbstractRegion::onMinimapCompleted});
 }
 
 void AbstractRegion::onMinimapCompleted(const Ref<Texture>& texture) {

@@ -69,16 +69,11 @@ constexpr std::array PRESET_OPTIONS = {OptionTypes::VISUAL_STATION,       Option
                                        OptionTypes::VISUAL_MAP_CITYNAMES, OptionTypes::VISUAL_MAP_FACTORYNAMES,
                                        OptionTypes::VISUAL_MAP_BADGES,    OptionTypes::VISUAL_MAP_WATER};
 
-/// Where the game's map finds its files.
-RegionSetup gameMapFiles() {
-    return {.appURL = core()->appURL(), .scenarioType = core()->scenarioType()};
-}
-
 RegionSetup gameMapSetup() {
     const Ref<GameManager> game = core()->gameManager();
-    RegionSetup setup = gameMapFiles();
-    setup.overlay = make<FXRegion>(game && game->isEndgame());
-    return setup;
+    return {.appURL = core()->appURL(),
+            .scenarioType = core()->scenarioType(),
+            .overlay = make<FXRegion>(game && game->isEndgame())};
 }
 
 bool isMapOptionOn(int optionId) {
@@ -103,10 +98,6 @@ Region2D::Region2D() : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()
     mFactoryIconsLayer = make<FactoryIconsLayer>();
     mFactoryIconsLayer->setName("FactoryIconsLayer");
     mFactoryIconsLayer->setVisible(false);
-}
-
-void Region2D::prepareFirstPictures() {
-    preparePictures(gameMapFiles(), core()->mapName());
 }
 
 void Region2D::dispose() {

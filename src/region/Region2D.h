@@ -16,8 +16,6 @@ class Sky;
 class Region2D final : public AbstractRegion {
 public:
     Region2D();
-    /// Has the pictures that the game's map loads first decoded ahead, while the game starts.
-    static void prepareFirstPictures();
     void dispose() override;
 
     void onShow() override;

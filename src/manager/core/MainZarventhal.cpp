@@ -16,7 +16,6 @@
 #include "manager/sound/ZarventhalSoundSystem.h"
 #include "platform/window/Stage.h"
 #include "region/GameMapController.h"
-#include "region/Region2D.h"
 #include "region/trains/TrainModel.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -96,11 +95,10 @@ void MainZarventhal::onLibsLoaded() {
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
                                          {this, onFailed});
     // The queue holds this call back for a second when the start flow has just made the same one. What the map loads
-    // first without the account comes in meanwhile: the waggons' models, the map's bitmap fonts, and its largest
-    // pictures decoded.
+    // first without the account comes in meanwhile: the waggons' models and the map's bitmap fonts. Not its pictures:
+    // decoded so early, they would raise the process's peak by some 40 MB.
     TrainModel::prepare();
     ZarventhalBitmapFontManager::getInstance()->init({});
-    Region2D::prepareFirstPictures();
 }
 
 void MainZarventhal::onAccount(const DataObject& answer) {

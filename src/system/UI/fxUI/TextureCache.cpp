@@ -158,6 +158,8 @@ private:
             const std::shared_ptr<Decoded> decoded = prepared->second.decoded;
             mPrepared.erase(prepared);
             EventLoop::instance()->post({this, [this, name, decoded] { finish(name, *decoded); }});
+            // Decoded on a worker, the picture's memory would otherwise stay with that worker's heap once freed.
+            EventLoop::instance()->releaseFreeMemoryAfterCollecting();
             return;
         }
         const auto decoded = std::make_shared<Decoded>();
@@ -176,6 +178,7 @@ private:
         }
         mPrepared.erase(prepared);
         finish(name, *decoded);
+        EventLoop::instance()->releaseFreeMemoryAfterCollecting();
     }
 
     void finish(const std::string& name, const Decoded& decoded) {
