@@ -37,6 +37,8 @@ constexpr double MIN_WINDOW_HEIGHT = 120;
 /// Kept on a window: how far it ends higher for him, and the height of his head that it was measured for.
 constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
+/// Kept on a window: the height of its lines, in layout units, when it was measured.
+constexpr PropertyKey ROOM_MEASURED_LINES = "conductorRoomLines";
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
 /// In design pixels: a pointer that comes this far from where it pressed drags rather than taps.
@@ -501,12 +503,22 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
         const Ref<FXElement> content = window.searchElementByName("data");
         return content ? content->getChildren() : std::vector<Ref<FXElement>>();
     };
-    // Once for each place where he stands, and only once it shows: a window measured while hidden has no foot yet.
-    const auto measured = [top](FXElement& window) {
-        if (!window.getAbsoluteVisibility() || window.getAbsoluteHeight() <= 0 ||
-            window.numberProperty(ROOM_MEASURED_FOR) == top)
+    // Once for each place where he stands and each change of the window's lines (a list whose rows are filled anew,
+    // such as a free slot that a bought train takes), and only once it shows: a window measured while hidden has no
+    // foot yet.
+    const auto measured = [top](FXElement& window, const std::vector<Ref<FXElement>>& lines) {
+        if (!window.getAbsoluteVisibility() || window.getAbsoluteHeight() <= 0)
+            return true;
+        // What the lines take, wherever the window has scrolled them to.
+        double reach = 0;
+        for (const Ref<FXElement>& line : lines) {
+            if (line->visible())
+                reach += std::round(line->height());
+        }
+        if (window.numberProperty(ROOM_MEASURED_FOR) == top && window.numberProperty(ROOM_MEASURED_LINES) == reach)
             return true;
         window.setPropertyAndInvalidate(ROOM_MEASURED_FOR, top);
+        window.setPropertyAndInvalidate(ROOM_MEASURED_LINES, reach);
         return false;
     };
     // Returns whether the window now ends above him.
@@ -525,12 +537,12 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
     const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
         for (const Ref<FXElement>& child : element.getChildren()) {
             if (const Ref<FXListBox> list = child.as<FXListBox>()) {
-                if (list->isDynamic() || list->direction() == "horizontal" || measured(*list))
+                if (list->isDynamic() || list->direction() == "horizontal" || measured(*list, list->getRows()))
                     continue;
                 const double depth = covered(*list, list->getRows());
                 list->setBottomRoom(endsAboveHim(*list, depth) ? 0 : depth);
             } else if (const Ref<FXContainer> area = child.as<FXContainer>()) {
-                if (!measured(*area)) {
+                if (!measured(*area, linesOf(*area))) {
                     const double depth = covered(*area, linesOf(*area));
                     area->setBottomRoom(endsAboveHim(*area, depth) ? 0 : depth);
                 }

@@ -303,6 +303,22 @@ TEST_F(TutorialConductorUpright, WhileAPageHidesTheBarHeAndHisWordsStandOnTheFoo
     EXPECT_LE(goodsWindow()->getAbsoluteBounds().bottom(), std::min(conductor().y, bubble.y) + 1);
 }
 
+TEST_F(TutorialConductorUpright, AListWhoseRowsAreFilledAnewEndsBelowItsNewRows) {
+    for (const std::string step :
+         {"TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN", "TOWN_FACTORIES", "TOWN_CLOSE_HINT", "CITY_CLOSEABLE"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\n");
+    play("tap mBtClose\nuntil-step TRAINS_INTRO\ntap mBtTutorialBubble\nuntil-step FIRST_FREE_MAP\n"
+         "tap mBtTrainList\nuntil TutorialVehicles\nuntil-step FREE_SLOT_HINT\ntap mBtTutorialBubble\n"
+         "until-step TAP_FREE_SLOT\nwait 500\ntap tUIContainerFreeSlotModified\nuntil-step ENGINE_OFFER\n"
+         "tap mBtTutorialBubble\nuntil-step BUY_ENGINE\ntap mBtBuy\nuntil-step FIRST_TRAIN\n"
+         "tap mBtTutorialBubble\nuntil-step OPEN_WAGGONS\ntap TutorialBuyTrain.mBtClose\nwait 500\n");
+    // The window was measured over the free slot; the bought train's taller card now takes that row.
+    const Ref<FXElement> fleet = FXUI::getInstance()->require("TutorialVehicles");
+    const Ref<FXElement> train = fleet->require("tUIContainerTrainModified");
+    ASSERT_LE(train->getAbsoluteBounds().bottom(), conductor().y);
+    EXPECT_LE(train->getAbsoluteBounds().bottom(), fleet->require("mLbTrains")->getAbsoluteBounds().bottom() + 1);
+}
+
 TEST_F(TutorialConductorUpright, ADimmedPageScrollsUnderADragAndOnlyATapGoesOn) {
     const Rect window = goodsWindow()->getAbsoluteBounds();
     const Ref<FXElement> rows = FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods");
