@@ -5,6 +5,7 @@
 #include "platform/text/Regex.h"
 #include "screens/overlay/SMSWidget.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXTextInput.h"
 #include "system/UI/fxUI/FXUI.h"

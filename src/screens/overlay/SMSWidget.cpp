@@ -18,6 +18,7 @@
 #include "screens/overlay/SMSShowBehavior.h"
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "utils/timer/TimerManager.h"
