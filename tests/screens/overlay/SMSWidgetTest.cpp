@@ -41,6 +41,15 @@ protected:
     ~SMSWidgetTest() override { widget->dispose(); }
 
     std::string toast() const { return widget->parent() ? widget->require("mTextNotification")->text() : ""; }
+    /// A page as wide as the status bar, from the top of the screen down to `height` design pixels, over the HUD.
+    Ref<FXElement> pageOverTheBar(double height) const {
+        const Ref<FXUI> root = FXUI::getInstance();
+        const Ref<FXElement> page = make<FXElement>();
+        page->setWidth(hud()->getTopStatusBar()->getAbsoluteBounds().width / root->getAbsoluteScaleX());
+        page->setHeight(height);
+        root->addChild(page);
+        return page;
+    }
     void waitForNext() {
         driver.skip(SMSWidget::HIDE_SMS_DELAY / 1000);
         driver.wait(600);
@@ -202,14 +211,10 @@ TEST_P(SMSWidgetTest, ANoticeThatComesDuringADialogStaysBelowIt) {
 TEST_P(SMSWidgetTest, OverAPageThatCoversTheStatusBarTheBannerKeepsItsTitleButtonsFree) {
     if (!GetParam())
         GTEST_SKIP() << "in landscape the toast comes up from the foot";
-    const Ref<FXUI> root = FXUI::getInstance();
-    const double scale = root->getAbsoluteScaleX();
+    const double scale = FXUI::getInstance()->getAbsoluteScaleX();
     const Rect bar = hud()->getTopStatusBar()->getAbsoluteBounds();
     // A page over the map and the bar, with a close button on the left of its title and a help button on the right.
-    const Ref<FXElement> page = make<FXElement>();
-    page->setWidth(bar.width / scale);
-    page->setHeight(bar.height / scale);
-    root->addChild(page);
+    const Ref<FXElement> page = pageOverTheBar(bar.height / scale);
     std::vector<Ref<FXButton>> buttons;
     for (const double x : {0.0, bar.width / scale - 88}) {
         buttons.push_back(make<FXButton>(nullptr, "mBtTitle"));
@@ -244,10 +249,7 @@ TEST_P(SMSWidgetTest, APageTitleUnderTheBarIsLeftFreeAndRowsBelowItHoldTheNotice
     const double scale = root->getAbsoluteScaleX();
     const Rect bar = hud()->getTopStatusBar()->getAbsoluteBounds();
     // A page over the map and the bar whose title lies where the banner would rest.
-    const Ref<FXElement> page = make<FXElement>();
-    page->setWidth(bar.width / scale);
-    page->setHeight(root->getAbsoluteHeight() / scale);
-    root->addChild(page);
+    const Ref<FXElement> page = pageOverTheBar(root->getAbsoluteHeight() / scale);
     const auto title = make<FXText>();
     title->setTemplate(LibraryManager::getInstance()->getTemplate("tUITextTitle"));
     title->setText("Plan the schedule");
