@@ -62,7 +62,7 @@ void AbstractGameOverlay::initGame() {
         make<HudStatus>(mStatusBar, mStatusPages, Callback<>(this, &AbstractGameOverlay::updateResearchIndicator)));
     mNotices = registerChild(make<HudNotices>(*this));
     mWatchMode = registerChild(make<HudWatchMode>(*this));
-    mTicker = make<HudTicker>(require("mTicker"));
+    mTicker = make<HudTicker>(require("mTicker"), require("mBelowStatusBar"));
     registerEventListener(EventLoop::instance(), EventLoop::ENTER_FRAME,
                           {this, &AbstractGameOverlay::showTakenProfile});
 

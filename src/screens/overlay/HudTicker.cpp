@@ -11,13 +11,15 @@ constexpr std::string_view MARK = R"(<font color="#C8963E">+++</font> )";
 
 } // namespace
 
-HudTicker::HudTicker(const Ref<FXElement>& band) : mBand(band), mText(band->require<FXText>("mTextTicker")) {}
+HudTicker::HudTicker(const Ref<FXElement>& band, const Ref<FXElement>& belowBand)
+    : mBand(band), mBelowBand(belowBand), mText(band->require<FXText>("mTextTicker")) {}
 
 void HudTicker::show(const std::string& message) {
     if (message.empty() || message == mMaintenanceMsg)
         return;
     mMaintenanceMsg = message;
     mBand->setVisible(true);
+    mBelowBand->setY(mBand->height());
     mText->setX(0);
     layOut();
 }
@@ -50,6 +52,7 @@ void HudTicker::advance() {
 
 void HudTicker::dispose() {
     mBand = nullptr;
+    mBelowBand = nullptr;
     mText = nullptr;
     Object::dispose();
 }

@@ -7,10 +7,11 @@
 class FXElement;
 class FXText;
 
-/// The band under the status bar along which a maintenance notice runs, over and over.
+/// The band under the status bar along which a maintenance notice runs, over and over. While it shows, the controls
+/// that hang from the status bar stand below it.
 class HudTicker final : public Object {
 public:
-    explicit HudTicker(const Ref<FXElement>& band);
+    HudTicker(const Ref<FXElement>& band, const Ref<FXElement>& belowBand);
 
     /// An empty message, or the one that is running, changes nothing.
     void show(const std::string& message);
@@ -23,6 +24,7 @@ private:
     void layOut();
 
     Ref<FXElement> mBand;
+    Ref<FXElement> mBelowBand;
     Ref<FXText> mText;
     std::string mMaintenanceMsg;
     double mSegmentWidth = 0;

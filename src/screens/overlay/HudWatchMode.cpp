@@ -27,7 +27,7 @@ constexpr int MEMBERS_TO_STEP_THROUGH = 3;
 HudWatchMode::HudWatchMode(AbstractGameOverlay& hud) : mHud(&hud), mWatchedPlayerID(NIL_GUID) {}
 
 Ref<FXElement> HudWatchMode::bar(std::string_view name) const {
-    return mHud->getChildByName(name);
+    return mHud->searchElementByName(name);
 }
 
 void HudWatchMode::watch(const std::string& userID, bool openStation) {

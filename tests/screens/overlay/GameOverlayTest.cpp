@@ -228,6 +228,17 @@ TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
     EXPECT_TRUE(shown.text.starts_with("+++ Back at noon <b>&</b> +++ ")) << shown.text;
     EXPECT_NE(shown.spans.front().style.color, shown.spans[1].style.color);
     EXPECT_GE(text->parent()->getAbsoluteX(), hud()->require("mTickerCap")->getAbsoluteWidth());
+    // The band covers none of the controls that hang from the status bar: they stand below it.
+    const Ref<FXElement> band = hud()->require("mTicker");
+    const Ref<FXElement> hanging = hud()->require("mBelowStatusBar");
+    int hangingControls = 0;
+    for (const Ref<FXElement>& control : drive::shownElements()) {
+        if (!drive::isControl(*control) || band->isDescendant(control) || !drive::drawnAfter(*band, *control))
+            continue;
+        EXPECT_FALSE(drive::visibleArea(*control).intersects(band->getAbsoluteBounds())) << drive::describe(*control);
+        hangingControls += hanging->isDescendant(control);
+    }
+    EXPECT_GT(hangingControls, 0);
     saveShot(GetParam() ? "hud-ticker-portrait" : "hud-ticker-landscape");
 }
 
