@@ -81,14 +81,17 @@ TEST_F(AdventCalendarScreenTest, ShowsTheDoorsPrizeOnlyOnceTheServerHasOpenedIt)
     EXPECT_FALSE(libraryLoaded());
 }
 
-TEST_F(AdventCalendarScreenTest, TheDoorsLeaveTheVillageAtTheFootOfTheBoardInView) {
+TEST_F(AdventCalendarScreenTest, TheDoorsLeaveTheVillageAndTheMoonAtTheFootOfTheBoardInView) {
     openCalendarOn(2);
-    const Rect village = calendar()->require("mVillage")->getAbsoluteBounds();
     const Rect board = calendar()->require("mGroupBody")->getAbsoluteBounds();
-    for (int door = 1; door <= 24; ++door) {
-        const Rect bounds = calendar()->require(fmt::format("mBtDoor{}", door))->getAbsoluteBounds();
-        EXPECT_FALSE(bounds.intersects(village)) << "door " << door;
-        EXPECT_TRUE(board.contains(bounds)) << "door " << door;
+    for (const char* art : {"mVillage", "mMoon"}) {
+        const Rect shown = calendar()->require(art)->getAbsoluteBounds();
+        EXPECT_TRUE(board.contains(shown)) << art;
+        for (int door = 1; door <= 24; ++door) {
+            const Rect bounds = calendar()->require(fmt::format("mBtDoor{}", door))->getAbsoluteBounds();
+            EXPECT_FALSE(bounds.intersects(shown)) << art << " door " << door;
+            EXPECT_TRUE(board.contains(bounds)) << "door " << door;
+        }
     }
 }
 
