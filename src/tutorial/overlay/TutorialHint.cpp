@@ -478,24 +478,29 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
     const double top = *head;
     // The depth that a window reaches under him, from its own foot: the room it gave him before does not count. It
     // ends below the last of its lines that ends above his head, so that at rest none is cut in two.
-    const auto covered = [top](const FXElement& window, const std::vector<Ref<FXElement>>& lines) {
+    const auto covered = [top](const FXElement& window, const std::vector<Ref<FXElement>>& lines, bool isList) {
         const double scale = window.getAbsoluteScaleY();
         const double bottom = window.getAbsoluteBounds().bottom() + window.numberProperty(ROOM_GIVEN) * scale;
         std::optional<double> lastLine;
-        // A block taller than a row that reaches under him, such as a page's group of figures, ends by its own lines.
-        const std::function<void(const std::vector<Ref<FXElement>>&)> findLastLine =
-            [&](const std::vector<Ref<FXElement>>& candidates) {
+        // A block taller than a row that reaches under him, such as a page's group of figures, ends by its own lines;
+        // a list's row, however tall, such as a train's card, is one line.
+        const std::function<void(const std::vector<Ref<FXElement>>&, bool)> findLastLine =
+            [&](const std::vector<Ref<FXElement>>& candidates, bool rows) {
                 for (const Ref<FXElement>& line : candidates) {
                     const Rect bounds = line->getAbsoluteBounds();
                     if (!line->visible() || bounds.bottom() <= window.getAbsoluteY())
                         continue;
                     if (bounds.bottom() <= top)
                         lastLine = std::max(lastLine.value_or(bounds.bottom()), bounds.bottom());
-                    else if (bounds.y < top && bounds.height > MIN_WINDOW_HEIGHT * scale)
-                        findLastLine(line->getChildren());
+                    else if (rows || bounds.y >= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
+                        continue;
+                    else if (const Ref<FXListBox> list = line.as<FXListBox>())
+                        findLastLine(list->getRows(), true);
+                    else
+                        findLastLine(line->getChildren(), false);
                 }
             };
-        findLastLine(lines);
+        findLastLine(lines, isList);
         const double end = lastLine.value_or(top);
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
     };
@@ -539,11 +544,11 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
             if (const Ref<FXListBox> list = child.as<FXListBox>()) {
                 if (list->isDynamic() || list->direction() == "horizontal" || measured(*list, list->getRows()))
                     continue;
-                const double depth = covered(*list, list->getRows());
+                const double depth = covered(*list, list->getRows(), true);
                 list->setBottomRoom(endsAboveHim(*list, depth) ? 0 : depth);
             } else if (const Ref<FXContainer> area = child.as<FXContainer>()) {
                 if (!measured(*area, linesOf(*area))) {
-                    const double depth = covered(*area, linesOf(*area));
+                    const double depth = covered(*area, linesOf(*area), false);
                     area->setBottomRoom(endsAboveHim(*area, depth) ? 0 : depth);
                 }
                 if (area->numberProperty(ROOM_GIVEN) <= 0)

@@ -6,6 +6,7 @@
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
+#include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
@@ -62,6 +63,21 @@ protected:
         TutorialCore::getInstance()->gameOverlay()->addScreen(
             make<TutorialFactoryDetails>(TutorialProperties::MAPOBJECT_PLANKS));
         play("until TutorialFactoryDetails\nuntil mTextCapacity\nwait 500\n");
+    }
+};
+
+/// A guest on an upright phone with both trains of the lessons, at the fleet where the lesson asks for a worn train.
+class TutorialConductorUprightAtTheFleet : public RunningGameTest {
+protected:
+    TutorialConductorUprightAtTheFleet() : RunningGameTest(drive::Start::FRESH, true) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
+             "until-step WELCOME\n");
+        const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+        while (machine->currentStepNumber() < tutorialStep("WEAR_HINT"))
+            machine->nextStep(true);
+        machine->nextStep();
+        play("until-step OPEN_TRAINS_FOR_SERVICE\ntap mBtTrainList\nuntil TutorialVehicles\n"
+             "until-step OPEN_WORN_TRAIN\nwait 1000\n");
     }
 };
 
@@ -350,4 +366,22 @@ TEST_F(TutorialConductorUpright, LintTellsOfALineThatHeStandsOver) {
     play("wait 100\n");
     EXPECT_THAT([&] { play("lint\n"); }, ThrowsMessage<std::runtime_error>(HasSubstr(
                                              "lies under the tutorial's tutorial/GameOverlayTutorialMOB.xml")));
+}
+
+TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWords) {
+    const Ref<FXElement> fleet = FXUI::getInstance()->require("TutorialVehicles");
+    const Ref<FXListBox> list = fleet->require("mLbTrains").as<FXListBox>();
+    ASSERT_TRUE(list);
+    ASSERT_GE(list->getRows().size(), 2U);
+    const Rect window = list->getAbsoluteBounds();
+    const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
+    ASSERT_TRUE(hint->roomTop());
+    EXPECT_LE(window.bottom(), *hint->roomTop() + 1);
+    // Each card shows whole or lies below the window's foot, to be scrolled to; none is cut in two.
+    for (const Ref<FXElement>& card : list->getRows()) {
+        const Rect bounds = card->getAbsoluteBounds();
+        EXPECT_TRUE(bounds.bottom() <= window.bottom() + 1 || bounds.y >= window.bottom() - 1)
+            << bounds.y << ".." << bounds.bottom() << " in a window ending at " << window.bottom();
+    }
+    play("lint\n");
 }
