@@ -47,6 +47,8 @@ constexpr double DRAG_DISTANCE = 16;
 constexpr double SPOTLIGHT_MARGIN = 8;
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
 constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
+/// Upright, where it stands beside him over the map, up to the map's buttons on the right.
+constexpr double MIN_LARGE_BUBBLE_WIDTH_UPRIGHT = 320;
 
 /// How far at a time the small bubble with a step's words tries a place higher up, in layout units.
 constexpr double BUBBLE_RISE_STEP = 8;
@@ -703,6 +705,7 @@ void TutorialHint::keepClearOfSidePanel() {
             else
                 noticeLift = liftOverBubbles(notice, true);
         } else {
+            placeLargeBubbleBeside(0, nullptr);
             noticeLift = liftOverBubbles(notice, false);
         }
     }
@@ -772,11 +775,13 @@ std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const R
     const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
     if (hud && !mMapButtons.get())
         mMapButtons = hud->searchElementByName("mGroupMapButtons");
-    if (const Ref<FXElement> buttons = mMapButtons.lock();
-        buttons && !buttons->isDisposed() && buttons->getAbsoluteVisibility())
+    if (const Ref<FXElement> buttons = mMapButtons.lock(); buttons && !buttons->isDisposed() &&
+                                                           buttons->getAbsoluteVisibility() &&
+                                                           (!isPortrait() || standsBesideBubble(*buttons)))
         right = std::min(right, (buttons->getAbsoluteX() - getAbsoluteX()) / scale - BUBBLE_CLEARANCE);
     const double left = mBubbleFullscreenX + shift;
-    const double narrowest = std::min(MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth);
+    const double narrowest =
+        std::min(isPortrait() ? MIN_LARGE_BUBBLE_WIDTH_UPRIGHT : MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth);
     // A notice rests at the foot of the screen, where the bubble stands: while both show, the notice stands at the
     // right end and the bubble narrows before it, as long as it keeps its room beside him.
     std::optional<double> noticeX;
@@ -804,6 +809,25 @@ std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const R
             fitToText(*mBubbleFullscreen, *mBubbleText);
     }
     return noticeX;
+}
+
+bool TutorialHint::standsBesideBubble(const FXElement& buttons) const {
+    if (!mFullscreen || !mFullscreen->getAbsoluteVisibility() || !mBubbleFullscreen->visible())
+        return false;
+    mBubbleFullscreen->calc();
+    const Rect bubble = mBubbleFullscreen->getAbsoluteBounds();
+    const Ref<FXUI> root = FXUI::existing();
+    for (const Ref<FXElement>& button : buttons.getChildren()) {
+        const Rect bounds = button->getAbsoluteBounds();
+        if (!button->visible() || bounds.bottom() <= bubble.y || bounds.y >= bubble.bottom())
+            continue;
+        // A page over the map hides them.
+        const Ref<FXElement> hit =
+            root ? root->searchClickElement(*root, bounds.center().x, bounds.center().y, this) : nullptr;
+        if (hit && (hit == button || button->isDescendant(hit)))
+            return true;
+    }
+    return false;
 }
 
 void TutorialHint::keepBubbleBelow(const Ref<FXElement>& panel) {

@@ -71,8 +71,11 @@ private:
     /// and buttons he would cover, also while a step dims the screen.
     void keepClearOfSidePanel();
     /// In landscape the large bubble follows him beside the panel, and narrows to keep clear of the map's buttons and
-    /// of a notice that shows with it; the x at which that notice stands aside, if it does.
+    /// of a notice that shows with it; the x at which that notice stands aside, if it does. Upright it narrows before
+    /// the map's buttons beside it.
     std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
+    /// Upright, whether one of the map's buttons shows beside the large bubble, at its height and over the map.
+    bool standsBesideBubble(const FXElement& buttons) const;
     /// How far a notice that shows with a bubble, and finds no room beside it, rises above it: the small bubble, and
     /// with `large` the large one.
     std::optional<double> noticeRightOfSmallBubble(const Ref<SMSWidget>& notice, double noticeX) const;
