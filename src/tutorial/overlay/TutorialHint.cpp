@@ -226,6 +226,7 @@ void TutorialHint::updateBubble(const TutorialStep& step) {
             mBubbleSmall->setWidth(mBubbleSmallWidth);
             fitToText(*mBubbleSmall, *mBubbleSmallText);
             mCoverCheckFrames = COVER_CHECK_FRAMES;
+            mFreshWordsFrames = COVER_CHECK_FRAMES;
             followConductor();
         }
         return;
@@ -329,6 +330,12 @@ void TutorialHint::followConductor() {
     if (mConductor && !mConductor->visible()) {
         mBubbleSmall->setVisible(false);
         return;
+    }
+    // New words look every frame at first, while the screen that the step brings is still laid out, so that they
+    // never stand for a moment over one of its controls.
+    if (mFreshWordsFrames > 0) {
+        --mFreshWordsFrames;
+        mCoverCheckFrames = COVER_CHECK_FRAMES;
     }
     if (++mCoverCheckFrames < COVER_CHECK_FRAMES)
         return;
@@ -613,6 +620,13 @@ std::optional<double> TutorialHint::roomTop() const {
     if (mHoldsInstruction)
         wordsAt(mTooltip, mBubbleSmall, mBubbleRise);
     return top;
+}
+
+std::optional<double> TutorialHint::wordsRight() const {
+    if (!headHeight() || !mBubbleSmall)
+        return std::nullopt;
+    mBubbleSmall->calc();
+    return mBubbleSmall->getAbsoluteX() + mBubbleSmallWidth * mBubbleSmall->getAbsoluteScaleX();
 }
 
 void TutorialHint::standOnFloorOf(const Ref<FXElement>& page) {

@@ -57,6 +57,9 @@ public:
     /// Upright, where the room that he and his words beside him take at the foot of the screen begins, on the stage:
     /// what a page leaves to them. None in landscape or while he does not show.
     std::optional<double> roomTop() const;
+    /// Upright, where his small bubble beside him ends on the right at its whole width, on the stage: a building at
+    /// the foot of the station turns to what that leaves of the display. None in landscape or while he does not show.
+    std::optional<double> wordsRight() const;
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -145,6 +148,8 @@ private:
     /// The words of the last step that filled the screen, which a tap on him brings back.
     std::string mLastExplanation;
     std::string mAnswer;
+    /// Frames left in which new words in that bubble look every frame at what they stand over.
+    int mFreshWordsFrames = 0;
     /// Frames since it was last looked at what that bubble stands over.
     int mCoverCheckFrames = 0;
     double mBubbleRise = 0;

@@ -97,8 +97,9 @@ double glide(double x, double target) {
     return x;
 }
 
-double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth) {
-    return std::clamp(stageWidth / 2 - sceneX * scale, std::min(0.0, stageWidth - sceneWidth * scale), 0.0);
+double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth, double clearFrom) {
+    const double middle = (std::clamp(clearFrom, 0.0, stageWidth) + stageWidth) / 2;
+    return std::clamp(middle - sceneX * scale, std::min(0.0, stageWidth - sceneWidth * scale), 0.0);
 }
 
 } // namespace TutorialStationRules

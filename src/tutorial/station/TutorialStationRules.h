@@ -34,8 +34,8 @@ bool mayCloseLottery(int step);
 
 /// The box's x after one update of the glide towards `target`.
 double glide(double x, double target);
-/// The box's x that brings a point of the scene (at `sceneX` in its own units) to the middle of the display, as far
-/// as the scene reaches.
-double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth);
+/// The box's x that brings a point of the scene (at `sceneX` in its own units) to the middle of the display, or of
+/// what is left of it right of `clearFrom` (in the display's units), as far as the scene reaches.
+double centredFocus(double sceneX, double scale, double sceneWidth, double stageWidth, double clearFrom = 0);
 
 } // namespace TutorialStationRules

@@ -88,4 +88,7 @@ TEST(TutorialStationRules, TheStationGlidesInStepsAndSettlesShortOfItsTarget) {
     EXPECT_EQ(centredFocus(2000, 0.5, 2048, 640), -384);
     // A scene no wider than the display stays.
     EXPECT_EQ(centredFocus(1000, 0.25, 2048, 640), 0);
+    // Beside what the conductor's words take on the left, to the middle of what they leave, as far as it reaches.
+    EXPECT_EQ(centredFocus(1200, 0.5, 2048, 640, 400), -80);
+    EXPECT_EQ(centredFocus(2000, 0.5, 2048, 640, 400), -384);
 }

@@ -122,14 +122,14 @@ void TutorialStation::increaseLevel(int buildingType) {
     mScene->showLevel(slot, level + 1, level);
 }
 
-void TutorialStation::focusOn(int buildingType) {
+void TutorialStation::focusOn(int buildingType, double clearFrom) {
     const int slot = StationManager::getResIDbyBEID(buildingType);
     if (!mScene || !mScene->label(slot))
         return;
     const Ref<FXUI> root = FXUI::getInstance();
     setStationFocusOffset(TutorialStationRules::centredFocus(mScene->labelCentre(slot), mScene->box()->scaleX(),
                                                              mScene->background()->rawWidth(),
-                                                             root->getAbsoluteWidth() / root->scaleX()));
+                                                             root->getAbsoluteWidth() / root->scaleX(), clearFrom));
 }
 
 // Touches

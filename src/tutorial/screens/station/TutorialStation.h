@@ -25,8 +25,9 @@ public:
     Ref<FXElement> getBuildingContainer(int layoutNumber) const;
     /// The box glides to this x.
     void setStationFocusOffset(double x) { mStationFocusXTarget = x; }
-    /// The box glides to where the building's label stands whole in the middle of the display.
-    void focusOn(int buildingType);
+    /// The box glides to where the building's label stands whole in the middle of the display, or of what is left
+    /// of it right of `clearFrom` (in the display's units), as far as the scene reaches.
+    void focusOn(int buildingType, double clearFrom = 0);
     /// Shows the building's next level at once; the account rises only with the lesson's reward.
     void increaseLevel(int buildingType);
     /// The drawn scene; null until the layout has loaded.
