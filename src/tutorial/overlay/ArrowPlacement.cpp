@@ -87,18 +87,26 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
 Placement choose(const Request& request) {
     const Placement fallback = {boxAt(request, request.target.x + request.target.width / 2, request.prefersBelow, 1),
                                 request.prefersBelow};
+    // Each tier first with its gap before and after the words on their lines, then, in a tight place, without.
+    std::vector<Rect> spaced = request.words;
+    for (Rect& word : spaced)
+        word = word.inflated(request.wordGap, 0);
     const std::vector<Rect> none;
-    const std::array<std::array<const std::vector<Rect>*, 3>, 4> tiers = {{
-        {&request.icons, &request.neighbours, &request.controls},
-        {&request.icons, &request.neighbours, &none},
-        {&request.icons, &none, &none},
-        {&none, &none, &none},
+    const std::array<std::array<const std::vector<Rect>*, 4>, 8> tiers = {{
+        {&spaced, &request.icons, &request.neighbours, &request.controls},
+        {&request.words, &request.icons, &request.neighbours, &request.controls},
+        {&spaced, &request.icons, &request.neighbours, &none},
+        {&request.words, &request.icons, &request.neighbours, &none},
+        {&spaced, &request.icons, &none, &none},
+        {&request.words, &request.icons, &none, &none},
+        {&spaced, &none, &none, &none},
+        {&request.words, &none, &none, &none},
     }};
     const auto fits = [&request](const Rect& box, bool below, bool beside, double bob, const auto& tier) {
-        const auto& [icons, neighbours, controls] = tier;
-        return request.stage.contains(swept(box, below, bob, beside)) &&
-               !covers(box, below, bob, beside, request.words) && !covers(box, below, bob, beside, *icons) &&
-               !covers(box, below, bob, beside, *neighbours) && !covers(box, below, bob, beside, *controls);
+        const auto& [words, icons, neighbours, controls] = tier;
+        return request.stage.contains(swept(box, below, bob, beside)) && !covers(box, below, bob, beside, *words) &&
+               !covers(box, below, bob, beside, *icons) && !covers(box, below, bob, beside, *neighbours) &&
+               !covers(box, below, bob, beside, *controls);
     };
     // Above or below, with what gives way left free; whether there would be such a place if it stepped aside.
     bool aboveOrBelowFits = false;

@@ -32,6 +32,9 @@ struct Request {
     Rect stage;
     /// The letters of every text on display.
     std::vector<Rect> words;
+    /// How far the arrow keeps, where it can, from the letters before and after them on their line, so that it seems
+    /// to touch none.
+    double wordGap = 0;
     /// The small pictures that go with the words, such as the icon before a figure.
     std::vector<Rect> icons;
     /// What stands beside the target as its like, such as the other rows of its list: an arrow on one of them
@@ -49,10 +52,11 @@ struct Request {
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
 /// The first place above or below the target free of words, icons, neighbours and controls; else of all but the
-/// controls; else of words and icons; else of words. On each of these, the preferred side before the other, a full
-/// arrow before a shorter one and the middle of the target before its ends. Where it may stand beside the target and
-/// no such place would be free even if what gives way stepped aside, the first place beside the target on its right,
-/// by the same order; with none there either, the preferred side's middle.
+/// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without. On
+/// each of these, the preferred side before the other, a full arrow before a shorter one and the middle of the target
+/// before its ends. Where it may stand beside the target and no such place would be free even if what gives way stepped
+/// aside, the first place beside the target on its right, by the same order; with none there either, the preferred
+/// side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

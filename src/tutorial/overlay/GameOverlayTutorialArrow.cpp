@@ -73,6 +73,8 @@ constexpr const char* CONFIRM = "mBtConfirm";
 constexpr double VIEW_MARGIN = 0.1;
 /// The share of the font size that a line leaves free above and below its letters.
 constexpr double LINE_PADDING = 0.2;
+/// In design pixels: the arrow keeps this far from the first and last letter of a line.
+constexpr double WORD_GAP = 8;
 
 Rect clippedByWindows(const FXElement& element, const Rect& area) {
     return GameOverlayTutorial::clippedByWindows(element, area);
@@ -540,6 +542,7 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
         .prefersBelow = headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0,
         .bob = ARROW_BOB * (uiScale > 0 ? uiScale : 1),
         .stage = {0, 0, double(Utils::stage()->stageWidth()), double(Utils::stage()->stageHeight())},
+        .wordGap = WORD_GAP * (uiScale > 0 ? uiScale : 1),
     };
     if (const Ref<FXUI> root = FXUI::existing())
         collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB);

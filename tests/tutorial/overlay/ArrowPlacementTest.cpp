@@ -31,6 +31,26 @@ TEST(ArrowPlacementTest, WithRoomAroundItPointsAtTheMiddleFromThePreferredSideAt
     }
 }
 
+TEST(ArrowPlacementTest, KeepsItsGapFromTheEndOfALineBesideItsHead) {
+    // A line above the row that ends where the middle arrow's head begins, 272.5.
+    const Rect line = {24, 300, 249, 20};
+    ArrowPlacement::Request request = rowInAList();
+    request.words = {line};
+    EXPECT_EQ(ArrowPlacement::choose(request).box.center().x, 320);
+    request.wordGap = 8;
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_FALSE(placed.below);
+    EXPECT_FALSE(coversAny(placed, {line.inflated(8, 0)}));
+    EXPECT_LE(placed.box.center().x, request.target.right());
+    // Over a narrow button with words below it the arrow above is shorter for its gap, and keeps clear of the words.
+    request.target = {280, 400, 80, 80};
+    request.words = {line, {0, 490, 640, 200}};
+    const ArrowPlacement::Placement tight = ArrowPlacement::choose(request);
+    EXPECT_FALSE(tight.below);
+    EXPECT_LT(tight.scale, 1);
+    EXPECT_FALSE(coversAny(tight, {line.inflated(8, 0)}));
+}
+
 TEST(ArrowPlacementTest, LeavesTheWordsAroundItsTargetFree) {
     struct Case {
         const char* what;
