@@ -361,25 +361,51 @@ void TutorialHint::followConductor() {
     // While a question stands over the editor, what it dims beneath it is neither read nor tapped.
     const Ref<FXElement> question = isPortrait() ? questionOverEditor() : nullptr;
     const FXElement& beneath = question ? *question : *root;
+    // Its words lie under the arrow nowhere, as it bobs.
+    const std::vector<Rect> arrow = hud ? hud->arrowCover() : std::vector<Rect>();
+    const Ref<FXText> text = mBubbleSmallText.as<FXText>();
     // Where its whole width does not fit, it narrows to its words, as short ones leave room beside them.
     mBubbleSmall->setWidth(mBubbleSmallWidth);
     const double narrowed = smallBubbleWidthOfWords();
+    // The first place that only the arrow takes: (width, rise).
+    std::optional<std::pair<double, double>> freeButForArrow;
     for (const double width : {mBubbleSmallWidth, narrowed}) {
         mBubbleSmall->setWidth(width);
         mBubbleSmall->calc();
         Rect beside = mBubbleSmall->getAbsoluteBounds();
         const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
         beside.y += mBubbleRise * scale;
+        Rect words = beside;
+        if (text) {
+            text->calc();
+            words = text->getTextBounds();
+            words.x += text->getAbsoluteX();
+            words.y += text->getAbsoluteY() + mBubbleRise * scale;
+        }
         for (const double rise : bubbleRises(mBubbleSmall->height())) {
             Rect area = beside;
             area.y -= rise * scale;
-            if (area.y >= 0 && !coversWordsOrControls(beneath, free, area) &&
-                std::ranges::none_of(free.building, [&area](const Rect& part) { return overlaps(part, area); })) {
-                setBubbleRise(rise);
-                mBubbleSmall->setVisible(true);
-                return;
+            Rect letters = words;
+            letters.y -= rise * scale;
+            if (area.y < 0 || coversWordsOrControls(beneath, free, area) ||
+                std::ranges::any_of(free.building, [&area](const Rect& part) { return overlaps(part, area); }))
+                continue;
+            if (std::ranges::any_of(arrow, [&letters](const Rect& part) { return overlaps(part, letters); })) {
+                if (!freeButForArrow)
+                    freeButForArrow = {width, rise};
+                continue;
             }
+            setBubbleRise(rise);
+            mBubbleSmall->setVisible(true);
+            return;
         }
+    }
+    // Where only the arrow takes their place, they stand there all the same: it moves off them as it looks again.
+    if (freeButForArrow) {
+        mBubbleSmall->setWidth(freeButForArrow->first);
+        setBubbleRise(freeButForArrow->second);
+        mBubbleSmall->setVisible(true);
+        return;
     }
     mBubbleSmall->setWidth(mBubbleSmallWidth);
     mBubbleSmall->setVisible(false);

@@ -81,10 +81,12 @@ protected:
     }
 };
 
-/// A guest on a landscape display who has followed the arrow and the conductor's words as far as that step.
+/// A guest on a landscape display (or an upright one) who has followed the arrow and the conductor's words as far as
+/// that step.
 class TutorialFollowedLandscape : public RunningGameTest {
 protected:
-    explicit TutorialFollowedLandscape(const std::string& step) : RunningGameTest(drive::Start::FRESH, false) {
+    explicit TutorialFollowedLandscape(const std::string& step, bool portrait = false)
+        : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until " + step +
              "\nwait 1000\n");
     }
@@ -105,6 +107,18 @@ protected:
 class TutorialAtTheStationsLottery : public TutorialFollowedLandscape {
 protected:
     TutorialAtTheStationsLottery() : TutorialFollowedLandscape("TAP_LOTTERY") {}
+};
+
+/// The same on an upright phone, where the lottery stands at the foot of the station beside the conductor.
+class TutorialAtTheStationsLotteryUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheStationsLotteryUpright() : TutorialFollowedLandscape("TAP_LOTTERY", true) {}
+};
+
+/// On an upright phone, where the lesson asks for the research tab at his feet and the arrow over it.
+class TutorialAtTheResearchTabUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheResearchTabUpright() : TutorialFollowedLandscape("OPEN_RESEARCH", true) {}
 };
 
 } // namespace
@@ -134,6 +148,33 @@ TEST_F(TutorialAtTheStationsLottery, HisWordsShowOverTheSceneOffTheBuildingAndIt
     play("lint\n");
     player.tapAt(label->getAbsoluteBounds().center());
     play("until TutorialStationLottery\nuntil-step SCRATCH_HINT\n");
+}
+
+TEST_F(TutorialAtTheStationsLotteryUpright, TheStationTurnsTheLotteryBesideHisWords) {
+    const Ref<FXElement> label = hud()->arrowTargetElement();
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    const Rect words = smallBubble()->getAbsoluteBounds();
+    EXPECT_LE(words.right(), label->getAbsoluteBounds().x + 1);
+    for (const Rect& part : hud()->arrowCover())
+        EXPECT_TRUE(words.intersection(part).isEmpty());
+    play("lint\n");
+    player.tapAt(label->getAbsoluteBounds().center());
+    play("until TutorialStationLottery\nuntil-step SCRATCH_HINT\n");
+}
+
+TEST_F(TutorialAtTheResearchTabUpright, HisWordsShowWhereTheArrowBobsOverNoneOfThem) {
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("research"));
+    ASSERT_FALSE(hud()->arrowCover().empty());
+    const Ref<FXText> words = smallBubble()->require("mTextDialog").as<FXText>();
+    ASSERT_TRUE(words);
+    Rect letters = words->getTextBounds();
+    letters.x += words->getAbsoluteX();
+    letters.y += words->getAbsoluteY();
+    for (const Rect& part : hud()->arrowCover())
+        EXPECT_TRUE(letters.intersection(part).isEmpty());
+    play("lint\nfollow-arrow once\nuntil TutorialTechTree\n");
 }
 
 TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndTheMapsButtonsWhileTheStepDimsTheScreen) {
