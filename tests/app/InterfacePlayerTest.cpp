@@ -91,6 +91,28 @@ TEST_F(InterfacePlayerTest, LintFindsATitleOrARowUnderANoticeOrAHintButNotThePla
                                                     HasSubstr("row: lies under Layout2.xml hint")));
 }
 
+TEST_F(InterfacePlayerTest, LintFindsWordsUnderACornerBadgeButNotBesideItUnderAHiddenOneOrOnAPageBelow) {
+    open(R"(<button name='gold' width='200' height='80'>
+              <text name='figure' width='200' height='80' textsize='24' haligntext='right' text='150'/>
+              <image template='tUIForbidden' x='160' width='40' height='40'/>
+            </button>
+            <button name='tab' y='100' width='200' height='80'>
+              <text name='label' width='200' height='80' textsize='24' haligntext='center' text='HQ'/>
+              <image template='tUIIndicator' x='172' width='28' height='28'/>
+            </button>
+            <button name='closed' y='200' width='200' height='80'>
+              <text name='open' width='200' height='80' textsize='24' haligntext='right' text='999'/>
+              <image template='tUIForbidden' x='160' width='40' height='40' visible='false'/>
+            </button>
+            <text name='below' y='300' width='200' height='80' textsize='24' haligntext='right' text='00:30'/>
+            <image image='Red' y='300' width='200' height='80'/>
+            <button name='over' y='300' width='200' height='80'>
+              <image template='tUIForbidden' x='160' width='40' height='40'/>
+            </button>)",
+         "<image name='tUIForbidden' image='Red'/><image name='tUIIndicator' image='Red'/>");
+    EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("figure: lies under Layout1.xml gold.tUIForbidden")));
+}
+
 TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {
     const auto screen =
         open("<button name='a' width='80' height='80'/><button name='b' x='100' width='80' height='80'/>"

@@ -87,6 +87,11 @@ bool isCover(const FXElement& element) {
     return element.hasName("mNotificationDefault") || isInstanceOf(element, "tUIHint");
 }
 
+/// A badge laid on a corner of a control: the sitter's closed mark or a count of news.
+bool isMarker(const FXElement& element) {
+    return isInstanceOf(element, "tUIForbidden") || isInstanceOf(element, "tUIIndicator");
+}
+
 bool isShown(const FXElement& element) {
     return element.visible() && element.getAbsoluteVisibility() && element.getAbsoluteAlpha() > 0;
 }
@@ -138,8 +143,11 @@ public:
                 mPainted.push_back({element, visibleArea(*element), false});
             if (isCover(*element))
                 mCovers.push_back(element);
+            if (isMarker(*element))
+                mMarkers.push_back(element);
         }
         checkCovered();
+        checkMarked();
         return mFlaws;
     }
 
@@ -263,6 +271,27 @@ private:
         }
     }
 
+    /// A badge on a control's corner sits beside its words, never on a letter of them or of the figure beside it.
+    void checkMarked() {
+        for (const Ref<FXElement>& marker : mMarkers) {
+            const Rect area = visibleArea(*marker);
+            for (auto painted = mPainted.begin(); painted != mPainted.end(); ++painted) {
+                if (!painted->isText || marker->isDescendant(painted->element) ||
+                    !drawnAfter(*marker, *painted->element))
+                    continue;
+                const Rect shared = area.intersection(painted->area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+                // The page that the control lies on hides the words of a page below, and a dialog's panel hides
+                // the words and the badge alike.
+                const auto hides = [&](const Painted& between) {
+                    return !between.isText && between.element != marker && !marker->isDescendant(between.element) &&
+                           drawnAfter(*between.element, *painted->element) && between.area.contains(shared);
+                };
+                if (!shared.isEmpty() && std::none_of(mPainted.begin(), mPainted.end(), hides))
+                    report(*painted->element, "marker", "lies under " + describe(*marker));
+            }
+        }
+    }
+
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
     void checkOverlap(FXText& text, const Rect& letters) {
         for (auto lower = mPainted.begin(); lower != mPainted.end(); ++lower) {
@@ -288,6 +317,7 @@ private:
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;
     std::vector<Ref<FXElement>> mCovers;
+    std::vector<Ref<FXElement>> mMarkers;
     std::vector<std::string> mFlaws;
 };
 
