@@ -213,7 +213,9 @@ void measureRouteGrowth() {
         const int side = int(std::lround(std::sqrt(double(size))));
         const std::string first = "0";
         const std::string last = fmt::format("{}", side * side - 1);
-        const double us = 1000 * medianMs(repetitions(11, 5), [&] {
+        // A route on the smallest map takes some 40 us, which a few samples measure no better than the machine's noise.
+        const bool isSmall = size < 100'000;
+        const double us = 1000 * medianMs(isSmall ? repetitions(101, 21) : repetitions(11, 5), [&] {
                               if (map->findPath(first, last, Pathfinder::ANY_STATE).empty())
                                   throw std::runtime_error("the grid has no route");
                           });

@@ -1,7 +1,9 @@
 #include "region/tracks/Pathfinder.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
+#include <tuple>
 #include <utility>
 
 int Pathfinder::indexOf(const std::string& id) const {
@@ -70,6 +72,70 @@ std::vector<std::string> Pathfinder::getConnections(const std::string& origin, b
     return neighbours;
 }
 
+namespace {
+
+/// For the heap of nodes to expand: the cheapest on top, and of equally cheap ones the one reached first.
+constexpr auto LATER = [](const auto& a, const auto& b) {
+    return std::tie(a.cost, a.reachedAs) > std::tie(b.cost, b.reachedAs);
+};
+
+} // namespace
+
+void Pathfinder::OpenNodes::clear() {
+    mLast = 0;
+    mIsSpilled = false;
+    mCheapest.clear();
+    for (; mFilled != 0; mFilled &= mFilled - 1)
+        mBuckets[std::countr_zero(mFilled)].clear();
+}
+
+inline int Pathfinder::OpenNodes::bucketOf(std::int64_t cost) const {
+    // Costs are never negative; bucket b holds the costs whose highest bit that differs from the last one's is b.
+    return BUCKETS - 1 - std::countl_zero(static_cast<std::uint64_t>(cost ^ mLast));
+}
+
+inline void Pathfinder::OpenNodes::push(const Candidate& candidate) {
+    if (!mIsSpilled || candidate.cost == mLast) {
+        mCheapest.push_back(candidate);
+        std::ranges::push_heap(mCheapest, LATER);
+        if (!mIsSpilled && mCheapest.size() > SPILL_AT)
+            spill();
+        return;
+    }
+    const int bucket = bucketOf(candidate.cost);
+    mBuckets[bucket].push_back(candidate);
+    mFilled |= std::uint64_t{1} << bucket;
+}
+
+void Pathfinder::OpenNodes::spill() {
+    mIsSpilled = true;
+    const auto dearer = std::ranges::partition(mCheapest, [this](const Candidate& c) { return c.cost == mLast; });
+    for (const Candidate& candidate : dearer)
+        push(candidate);
+    mCheapest.erase(dearer.begin(), dearer.end());
+    std::ranges::make_heap(mCheapest, LATER);
+}
+
+inline const Pathfinder::Candidate& Pathfinder::OpenNodes::front() {
+    if (mCheapest.empty()) {
+        // The lowest bucket holds the cheapest nodes; each of the others goes to a lower bucket or to the cheapest.
+        const int lowest = std::countr_zero(mFilled);
+        std::vector<Candidate>& bucket = mBuckets[lowest];
+        mFilled &= ~(std::uint64_t{1} << lowest);
+        mLast = std::ranges::min(bucket, {}, &Candidate::cost).cost;
+        for (const Candidate& candidate : bucket)
+            push(candidate);
+        bucket.clear();
+    }
+    return mCheapest.front();
+}
+
+inline void Pathfinder::OpenNodes::pop() {
+    mLast = mCheapest.front().cost;
+    std::ranges::pop_heap(mCheapest, LATER);
+    mCheapest.pop_back();
+}
+
 void Pathfinder::prepareSearch() const {
     Search& search = mSearch;
     if (search.isStale) {
@@ -81,14 +147,11 @@ void Pathfinder::prepareSearch() const {
         }
         search.firstEdges.push_back(static_cast<int>(search.edges.size()));
         search.best.assign(mNodes.size(), {});
-        search.parents.assign(mNodes.size(), NO_NODE);
         search.reached.clear();
         search.isStale = false;
     }
-    for (const int node : search.reached) {
+    for (const int node : search.reached)
         search.best[node] = {};
-        search.parents[node] = NO_NODE;
-    }
     search.reached.clear();
     search.open.clear();
 }
@@ -102,39 +165,41 @@ std::vector<std::string> Pathfinder::findPath(const std::string& origin, const s
 
     prepareSearch();
     Search& search = mSearch;
-    std::vector<Candidate>& best = search.best;
-    std::vector<Candidate>& open = search.open;
-    constexpr std::greater<> LATER;
+    std::vector<Reach>& best = search.best;
+    OpenNodes& open = search.open;
     int order = 0;
-    best[start] = {0, order++, start};
+    best[start] = {0, order++, NO_NODE};
     search.reached.push_back(start);
-    open.push_back(best[start]);
+    open.push({0, best[start].reachedAs, start});
 
-    while (!open.empty() && open.front().node != goal) {
-        std::ranges::pop_heap(open, LATER);
-        const Candidate current = open.back();
-        open.pop_back();
+    while (!open.empty()) {
+        const Candidate current = open.front();
+        if (current.node == goal)
+            break;
+        open.pop();
         if (current.cost > best[current.node].cost)
             continue;
         const int firstEdge = search.firstEdges[current.node];
         const int endEdge = search.firstEdges[current.node + 1];
         for (const Edge& edge : std::span(search.edges).subspan(firstEdge, endEdge - firstEdge)) {
-            Candidate& next = best[edge.to];
+            Reach& next = best[edge.to];
             const std::int64_t cost = current.cost + edge.cost;
             if ((state != ANY_STATE && edge.state != state) || cost >= next.cost)
                 continue;
-            if (next.node == NO_NODE)
+            if (next.reachedAs == NO_NODE) {
                 search.reached.push_back(edge.to);
-            search.parents[edge.to] = current.node;
-            open.push_back(next = {cost, next.node == NO_NODE ? order++ : next.reachedAs, edge.to});
-            std::ranges::push_heap(open, LATER);
+                next.reachedAs = order++;
+            }
+            next.cost = cost;
+            next.parent = current.node;
+            open.push({cost, next.reachedAs, edge.to});
         }
     }
-    if (open.empty())
+    if (best[goal].reachedAs == NO_NODE)
         return {};
 
     std::vector<std::string> route;
-    for (int node = goal; node != NO_NODE; node = search.parents[node])
+    for (int node = goal; node != NO_NODE; node = best[node].parent)
         route.push_back(mNodes[node].id);
     std::ranges::reverse(route);
     return route;

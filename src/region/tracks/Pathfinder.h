@@ -3,6 +3,7 @@
 #include "region/tracks/Rail.h"
 #include "system/basic/RootObject.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -50,21 +51,57 @@ private:
         /// Of equally cheap nodes, the one that was reached first is expanded first.
         int reachedAs = NO_NODE;
         int node = NO_NODE;
+    };
 
-        auto operator<=>(const Candidate&) const = default;
+    /// The best way to a node that a search has found so far.
+    struct Reach {
+        std::int64_t cost = INT64_MAX;
+        int reachedAs = NO_NODE;
+        int parent = NO_NODE;
+    };
+
+    /// The nodes still to expand, cheapest first and of equal costs the one reached first. A short queue is a heap.
+    /// One that grows long, as on a large map, is spilled into buckets: a search never adds a node cheaper than the
+    /// last one taken, so each is kept by the highest bit in which its cost differs from that cost and moves down a
+    /// bucket at a time, at most once for each bit of the edges' costs, however many nodes wait. Those as cheap as the
+    /// last one taken are the heap then.
+    class OpenNodes {
+    public:
+        void clear();
+        bool empty() const { return mCheapest.empty() && mFilled == 0; }
+        /// The next node to expand; only when not empty.
+        const Candidate& front();
+        /// Takes the node that `front` gave.
+        void pop();
+        /// Its cost is no lower than that of the last node taken.
+        void push(const Candidate& candidate);
+
+    private:
+        static constexpr int BUCKETS = 64;
+        /// Beyond this many nodes in the heap, its log factor costs more than the buckets' moves.
+        static constexpr size_t SPILL_AT = 256;
+
+        int bucketOf(std::int64_t cost) const;
+        void spill();
+
+        std::int64_t mLast = 0;
+        bool mIsSpilled = false;
+        std::vector<Candidate> mCheapest;
+        std::array<std::vector<Candidate>, BUCKETS> mBuckets;
+        /// A bit for each bucket that holds a node.
+        std::uint64_t mFilled = 0;
     };
 
     /// What a search reads and writes, kept from one search to the next so that a short route costs what it visits
     /// rather than the whole map: the edges of all nodes in one array, node by node, in the order of their
-    /// `successors`, and the best cost and parent of each node, of which only those a search reached are reset.
+    /// `successors`, and how each node was reached, of which only those a search reached are reset.
     struct Search {
         bool isStale = true;
         std::vector<int> firstEdges;
         std::vector<Edge> edges;
-        std::vector<Candidate> best;
-        std::vector<int> parents;
+        std::vector<Reach> best;
         std::vector<int> reached;
-        std::vector<Candidate> open;
+        OpenNodes open;
     };
 
     int indexOf(const std::string& id) const;

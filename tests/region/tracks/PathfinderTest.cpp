@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <random>
+
 namespace {
 
 using Route = std::vector<std::string>;
@@ -59,4 +63,81 @@ TEST(Pathfinder, EachSearchSeesTheGraphAsItIsThen) {
     EXPECT_EQ(graph->findPath("0", "9"), (Route{"0", "1", "8", "9"}));
     graph->setConnectionState("2", "3", TrackStates::STATE_OWNED);
     EXPECT_EQ(graph->findPath("3", "0"), (Route{"3", "2", "1", "0"}));
+}
+
+TEST(Pathfinder, OfEquallyCheapRoutesTakesTheOneThroughThePlaceReachedFirst) {
+    for (const bool upperFirst : {true, false}) {
+        const auto graph = make<Pathfinder>();
+        const std::string first = upperFirst ? "upper" : "lower";
+        const std::string second = upperFirst ? "lower" : "upper";
+        joinPlaces(*graph, "A", first, 2);
+        joinPlaces(*graph, "A", second, 2);
+        joinPlaces(*graph, "upper", "Z", 3);
+        joinPlaces(*graph, "lower", "Z", 3);
+        // A free edge beyond: the ties stay as they were.
+        joinPlaces(*graph, "Z", "beyond", 0);
+        EXPECT_EQ(graph->findPath("A", "beyond"), (Route{"A", first, "Z", "beyond"})) << first;
+    }
+}
+
+TEST(Pathfinder, OrdersALongQueueOfFarApartCostsAsAShortOne) {
+    // Many places reached at once, costs from none to near a billion, and many routes as cheap as each other.
+    constexpr int PLACES = 2000;
+    std::mt19937 random(5);
+    const auto graph = make<Pathfinder>();
+    // Each place's neighbours in the order they were joined; a joint made again takes its new cost in its old place.
+    std::vector<std::vector<std::pair<int, int>>> neighbours(PLACES);
+    const auto link = [&](int from, int to, int cost) {
+        auto& row = neighbours[from];
+        const auto known = std::ranges::find(row, to, &std::pair<int, int>::first);
+        if (known == row.end())
+            row.emplace_back(to, cost);
+        else
+            known->second = cost;
+    };
+    const auto join = [&](int a, int b, int cost) {
+        link(a, b, cost);
+        link(b, a, cost);
+        joinPlaces(*graph, std::to_string(a), std::to_string(b), cost);
+    };
+    for (int place = 1; place < PLACES; ++place) {
+        join(0, place, int(random() % 16) * 50'000'000);
+        for (int more = 0; more < 3; ++more)
+            join(place, int(random() % PLACES), std::array{0, 1, 2, 1 << 20}[random() % 4]);
+    }
+    // The route by the rule itself: the cheapest place not yet taken, of equally cheap ones the one reached first.
+    const auto expected = [&](int goal) {
+        std::vector<std::int64_t> cost(PLACES, INT64_MAX);
+        std::vector<int> reachedAs(PLACES, -1);
+        std::vector<int> parent(PLACES, -1);
+        std::vector<bool> taken(PLACES);
+        int order = 0;
+        cost[0] = 0;
+        reachedAs[0] = order++;
+        for (;;) {
+            int next = -1;
+            for (int place = 0; place < PLACES; ++place) {
+                if (!taken[place] && reachedAs[place] >= 0 &&
+                    (next < 0 || std::pair(cost[place], reachedAs[place]) < std::pair(cost[next], reachedAs[next])))
+                    next = place;
+            }
+            if (next < 0 || next == goal)
+                break;
+            taken[next] = true;
+            for (const auto& [to, step] : neighbours[next]) {
+                if (cost[next] + step >= cost[to])
+                    continue;
+                if (reachedAs[to] < 0)
+                    reachedAs[to] = order++;
+                cost[to] = cost[next] + step;
+                parent[to] = next;
+            }
+        }
+        Route route;
+        for (int place = goal; place >= 0; place = parent[place])
+            route.insert(route.begin(), std::to_string(place));
+        return route;
+    };
+    for (const int goal : {1, 17, 1234, PLACES - 1})
+        EXPECT_EQ(graph->findPath("0", std::to_string(goal)), expected(goal)) << goal;
 }
