@@ -215,6 +215,8 @@ protected:
     virtual void onAddedToStage();
     /// Loads the overview picture and then the map file.
     virtual void initMap();
+    /// The overview picture that `initMap` loads; none when the view has none.
+    virtual std::string minimapFile() const;
     /// Reads a map file, and calls `onReady`.
     void importMap(const Ref<MapLoader>& loader, const std::string& url);
     virtual void onReady() = 0;
@@ -305,6 +307,8 @@ private:
     void onMinimapCompleted(const Ref<Texture>& texture);
     void reportProgress(double percent) const;
     std::string scenarioFolder() const;
+    /// Has the overview picture decoded while the atlases load, once its name is known.
+    void prepareMinimap() const;
 
     void setShown(bool shown);
     void distributeProps();
@@ -325,6 +329,7 @@ private:
     RegionSetup mSetup;
     bool mShown = true;
     bool mExtendedMode = true;
+    bool mAtlasesRequested = false;
     std::map<std::string, AtlasFile> mDicFiles;
     int mMaxLoadingCount = 0;
     std::vector<std::string> mHeldTextures;

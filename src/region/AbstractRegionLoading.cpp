@@ -24,6 +24,7 @@ constexpr double PROGRESS_ATLASES_MADE = 50;
 
 void AbstractRegion::setMapName(std::string fileName) {
     mMapName = std::move(fileName);
+    prepareMinimap();
     continueAfterAtlases();
 }
 
@@ -61,6 +62,22 @@ void AbstractRegion::requestAtlases() {
         loadURLFile(source.descriptionFile);
     }
     mMaxLoadingCount = int(mDicFiles.size());
+    mAtlasesRequested = true;
+    prepareMinimap();
+}
+
+std::string AbstractRegion::minimapFile() const {
+    const char* ending = mExtendedMode ? "_minimap.atf" : "_minimap_small.atf";
+    return scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + ending;
+}
+
+void AbstractRegion::prepareMinimap() const {
+    // Its size follows the atlases' mode. Decoded beside them, it is there when the fonts are; taken in turn, it was
+    // the longest wait of the map's start.
+    if (!mAtlasesRequested || mMapName.empty() || mPictures)
+        return;
+    if (const std::string file = minimapFile(); !file.empty())
+        TextureCache::prepare(file, false);
 }
 
 void AbstractRegion::loadTexture(const std::string& fileName, const Callback<const Ref<Texture>&>& onLoaded) {
@@ -129,9 +146,7 @@ void AbstractRegion::initBitmapFonts(const Callback<>& onReady) {
 }
 
 void AbstractRegion::initMap() {
-    const char* ending = mExtendedMode ? "_minimap.atf" : "_minimap_small.atf";
-    loadTexture(scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + ending,
-                {this, &AbstractRegion::onMinimapCompleted});
+    loadTexture(minimapFile(), {this, &AbstractRegion::onMinimapCompleted});
 }
 
 void AbstractRegion::onMinimapCompleted(const Ref<Texture>& texture) {

@@ -74,6 +74,8 @@ public:
 
 private:
     void initMap() override;
+    /// The tutorial's map has no overview picture.
+    std::string minimapFile() const override { return {}; }
     void onReady() override;
     void onTracksReady();
     void createPlaces();
