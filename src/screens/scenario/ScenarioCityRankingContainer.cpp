@@ -10,12 +10,26 @@
 #include "system/lang/Locale.h"
 #include "utils/timer/CountDown.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Between the icons of the goods received.
 constexpr double GOOD_GAP = 4;
 
 } // namespace
+
+std::string capitalNextGoodText(int finishedGoods, int endgameGoods, int highestOpenPercent) {
+    if (finishedGoods >= endgameGoods)
+        return Locale::translate("IDS_ENDGAME_ALL_GOODS");
+    if (highestOpenPercent > 0)
+        return Locale::translate("IDS_ENDGAME_NEXT_GOOD", {Locale::percentage(highestOpenPercent)});
+    return Locale::translate(finishedGoods > 0 ? "IDS_ENDGAME_NONE_BEGUN" : "IDS_ENDGAME_NOTHING_YET");
+}
+
+int goodIconsShown(int goods, int room) {
+    return goods <= room ? goods : std::max(0, room - 1);
+}
 
 ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& library, EndgameAnnouncementData record)
     : mRecord(std::move(record)), mCity(core()->objectManager()->getCity(mRecord.cityID())),
@@ -46,8 +60,7 @@ ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& libra
             const int wares = core()->propertyManager()->getConstProperty("count_wares_endgame").toInt();
             delivered->setLiteralText(Locale::translate(
                 "IDS_ENDGAME_GOODS_DONE", {Locale::number(mRecord.finishedResources()), Locale::number(wares)}));
-            below->setLiteralText(
-                Locale::translate("IDS_ENDGAME_NEXT_GOOD", {Locale::percentage(mRecord.highestAmount())}));
+            below->setLiteralText(capitalNextGoodText(mRecord.finishedResources(), wares, mRecord.highestAmount()));
             showFinishedGoods(library, *row->require("mGoodsDone"));
         } else {
             mCountDown = make<CountDown>(mStartTime, delivered, days);
@@ -61,15 +74,22 @@ ScenarioCityRankingContainer::ScenarioCityRankingContainer(const FXScreen& libra
 
 void ScenarioCityRankingContainer::showFinishedGoods(const FXScreen& library, FXElement& strip) const {
     const auto& goods = mRecord.finishedGoods();
-    double x = 0;
-    for (size_t index = 0; index < goods.size(); ++index) {
+    if (goods.empty())
+        return;
+    const double step = library.createElement("tMarkerGood")->width() + GOOD_GAP;
+    const int room = static_cast<int>((strip.width() + GOOD_GAP) / step);
+    const int shown = goodIconsShown(static_cast<int>(goods.size()), room);
+    for (int index = 0; index < shown; ++index) {
         const Ref<FXElement> marker = library.createElement("tMarkerGood");
-        if (x + marker->width() > strip.width())
-            break;
-        ResourceUtil::setIcon(marker->require("mIcon"), goods[index]);
-        marker->setX(x);
+        ResourceUtil::setIcon(marker->require("mIcon"), goods[static_cast<size_t>(index)]);
+        marker->setX(index * step);
         strip.addChild(marker);
-        x += marker->width() + GOOD_GAP;
+    }
+    if (const int others = static_cast<int>(goods.size()) - shown; others > 0) {
+        const Ref<FXElement> more = library.createElement("tMarkerMoreGoods");
+        more->setLiteralText("+" + Locale::number(others));
+        more->setX(shown * step);
+        strip.addChild(more);
     }
 }
 

@@ -4,9 +4,18 @@
 #include "screens/scenario/EndgameAnnouncementData.h"
 #include "system/UI/fxUI/FXElement.h"
 
+#include <string>
+
 class City;
 class CountDown;
 class FXScreen;
+
+/// What the line under a capital's goods says of those not yet received: how near the nearest of them is, or, when
+/// none has begun, that nothing has come yet or that every good is in.
+std::string capitalNextGoodText(int finishedGoods, int endgameGoods, int highestOpenPercent);
+/// How many icons a strip with room for `room` of them shows of `goods` received: all when they fit, else one fewer
+/// than the room, which a count of the others takes.
+int goodIconsShown(int goods, int room);
 
 /// A city of the endgame tab: its place, name and level, and the time until it becomes a capital, whether it
 /// qualifies, or once a capital, how far its wares are.
@@ -21,7 +30,7 @@ public:
     void dispose() override;
 
 private:
-    /// As many of the icons of the goods received as the strip has room for.
+    /// The icons of the goods received, and a count of those the strip has no room for.
     void showFinishedGoods(const FXScreen& library, FXElement& strip) const;
 
     EndgameAnnouncementData mRecord;

@@ -39,4 +39,24 @@ TEST_F(EndgameTabTest, TheEndgameTabsNameGoesToTheNavigationLabelWhichTheTitleBa
     EXPECT_FALSE(bar->visible());
 }
 
+TEST_F(EndgameTabTest, ACapitalPromisesItsNextGoodOnlyOnceOneIsUnderWay) {
+    struct Case {
+        int finished, highest;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, 0, "Nothing received yet"}, {0, 35, "Next good at 35%"},    {12, 35, "Next good at 35%"},
+        {12, 0, "No other good begun"}, {49, 0, "Every good received"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(capitalNextGoodText(c.finished, 49, c.highest), c.said) << c.finished << " " << c.highest;
+}
+
+TEST(EndgameGoods, EveryGoodReceivedShowsByItsIconOrInTheCountAfterThem) {
+    EXPECT_EQ(goodIconsShown(0, 6), 0);
+    EXPECT_EQ(goodIconsShown(6, 6), 6);
+    EXPECT_EQ(goodIconsShown(7, 6), 5) << "the last place counts the other two";
+    EXPECT_EQ(goodIconsShown(49, 6), 5);
+}
+
 } // namespace
