@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Palette.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@ public:
     static constexpr std::string_view YELLOW_BAR = "Yellow";
     static constexpr std::string_view GREEN_BAR = "Green";
     static constexpr std::string_view BLUE_BAR = "Blue";
-    static constexpr std::uint32_t RED = 0xDC050C;
+    static constexpr std::uint32_t RED = palette::RED;
     static constexpr std::uint32_t YELLOW = 0xFFF82E;
     static constexpr std::uint32_t GREEN = 0x4EB265;
 

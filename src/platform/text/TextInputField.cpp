@@ -1,6 +1,7 @@
 #include "platform/text/TextInputField.h"
 
 #include "base/Clock.h"
+#include "base/Palette.h"
 #include "base/Text.h"
 #include "platform/display/Painter.h"
 #include "platform/text/Unicode.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int CARET_BLINK_MS = 530;
 constexpr double CARET_WIDTH = 2;
 constexpr double COMPOSITION_LINE_WIDTH = 1;
-constexpr QuadStyle SELECTION_STYLE{.color = 0x2B7DE1, .alpha = 0.35f};
+constexpr QuadStyle SELECTION_STYLE{.color = palette::BLUE, .alpha = 0.35f};
 
 } // namespace
 

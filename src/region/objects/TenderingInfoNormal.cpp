@@ -1,6 +1,7 @@
 #include "region/objects/TenderingInfoNormal.h"
 
 #include "base/Numbers.h"
+#include "base/Palette.h"
 #include "enums/vestrel/ResourceTypes.h"
 #include "manager/competition/TenderingDataNormal.h"
 #include "manager/competition/TenderingManager.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint32_t RED = 0xDC050C;
+constexpr std::uint32_t RED = palette::RED;
 constexpr std::uint32_t GREEN = 0x4EB265;
 
 } // namespace

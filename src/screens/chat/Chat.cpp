@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/GUIDUtil.h"
 #include "base/Numbers.h"
+#include "base/Palette.h"
 #include "base/Text.h"
 #include "manager/association/CorporationManager.h"
 #include "manager/comm/ChannelHandle.h"
@@ -34,7 +35,7 @@ using namespace ChatProperties;
 
 namespace {
 
-constexpr const char* PRESENCE_COLOR = "a3b0bd";
+constexpr std::uint32_t PRESENCE_COLOR = palette::STEEL;
 
 /// Null while neither a channel nor a conversation is current.
 const std::vector<Ref<Message>>* shownMessages(const ChatController& chat) {
@@ -291,7 +292,7 @@ void Chat::updateUI(const GameModel& model) {
     const char* notice = model.type == CoreEvents::EVENT_USER_ONLINE ? "IDS_USER_ONLINE" : "IDS_USER_OFFLINE";
     partner->addMessage(make<Message>(translate("IDS_MAIL_SYSTEM"), partner->id(), "",
                                       Locale::translate_f(notice, {model.object["userName"]}), TYPE_STANDARD,
-                                      static_cast<double>(wallNowMs()) / MS_PER_SECOND, PRESENCE_COLOR));
+                                      static_cast<double>(wallNowMs()) / MS_PER_SECOND, palette::hex(PRESENCE_COLOR)));
     if (partner == controller->currentUserChat())
         updateDisplay();
 }

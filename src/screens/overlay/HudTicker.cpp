@@ -1,13 +1,16 @@
 #include "screens/overlay/HudTicker.h"
 
+#include "base/Palette.h"
 #include "base/Text.h"
 #include "system/UI/fxUI/FXText.h"
+
+#include <fmt/core.h>
 
 namespace {
 
 constexpr double TICKER_ROOM = 100'000;
-/// The marks between the repeats stand back in brass, so that the words read first.
-constexpr std::string_view MARK = R"(<font color="#C8963E">+++</font> )";
+/// The marks between the repeats stand back, so that the words read first.
+constexpr std::uint32_t MARK_COLOR = palette::BRASS;
 
 } // namespace
 
@@ -26,7 +29,8 @@ void HudTicker::show(const std::string& message) {
 
 /// Repeats the message until it spans the band wherever it stands.
 void HudTicker::layOut() {
-    const std::string segment = std::string(MARK) + escapeMarkup(mMaintenanceMsg) + " ";
+    const std::string segment =
+        fmt::format(R"(<font color="#{:06X}">+++</font> {} )", MARK_COLOR, escapeMarkup(mMaintenanceMsg));
     const auto widthOf = [this](const std::string& text) {
         mText->setLiteralText(text);
         mText->calc();

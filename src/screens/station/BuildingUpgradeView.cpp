@@ -1,12 +1,13 @@
 #include "screens/station/BuildingUpgradeView.h"
 
+#include "base/Palette.h"
 #include "system/UI/fxUI/FXElement.h"
 #include "system/lang/Locale.h"
 #include "utils/Utils.h"
 
 namespace {
 
-constexpr uint32_t UNAFFORDABLE_COLOR = 0xDC050C;
+constexpr uint32_t UNAFFORDABLE_COLOR = palette::RED;
 
 } // namespace
 

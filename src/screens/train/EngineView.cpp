@@ -1,5 +1,6 @@
 #include "screens/train/EngineView.h"
 
+#include "base/Palette.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "enums/vestrel/UpgradeTypes.h"
 #include "manager/icons/ResourceUtil.h"
@@ -38,7 +39,7 @@ namespace EngineView {
 namespace {
 
 constexpr int TOP_ACCELERATION = 20;
-constexpr std::uint32_t GAIN_COLOR = 0x2B7DE1;
+constexpr std::uint32_t GAIN_COLOR = palette::BLUE;
 constexpr double TRAIT_HEIGHT = 128;
 
 void showBadge(FXElement& badge, bool shown, const std::string& text) {

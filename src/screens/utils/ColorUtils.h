@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/Palette.h"
+
 #include <cstdint>
 
 /// The status colours and clock pictures that screens share.
 struct ColorUtils final {
     static constexpr std::uint32_t COLOR_GREEN = 0x4EB265;
-    static constexpr std::uint32_t COLOR_RED = 0xDC050C;
+    static constexpr std::uint32_t COLOR_RED = palette::RED;
     static constexpr std::uint32_t COLOR_ORANGE = 0xF1932D;
     static constexpr std::uint32_t COLOR_BLACK = 0x000000;
     static constexpr std::uint32_t COLOR_YELLOW = 0xFFF82E;

@@ -1,6 +1,7 @@
 #include "screens/vehicles/WaggonListContainer.h"
 
 #include "base/Numbers.h"
+#include "base/Palette.h"
 #include "enums/vestrel/EffectTypes.h"
 #include "enums/vestrel/SitterRights.h"
 #include "manager/core/Core.h"
@@ -20,8 +21,8 @@
 namespace {
 
 /// The palette's tones for money on paper: what is spent, and what comes in.
-constexpr std::uint32_t COST_COLOR = 0xC0141A;
-constexpr std::uint32_t PROCEEDS_COLOR = 0x2A7236;
+constexpr std::uint32_t COST_COLOR = palette::BAD;
+constexpr std::uint32_t PROCEEDS_COLOR = palette::GOOD;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "tutorial/region/TutorialMapIconLayer.h"
 
 #include "base/Numbers.h"
+#include "base/Palette.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/icons/ResourceUtil.h"
 #include "manager/interfaces/SMSData.h"
@@ -34,7 +35,7 @@ constexpr double FLAG_OFFSET_X = 40;
 
 constexpr double DIMMED = 0.75;
 
-constexpr std::uint32_t CLOCK_WAITING = 0xDC050C;
+constexpr std::uint32_t CLOCK_WAITING = palette::RED;
 constexpr std::uint32_t CLOCK_RUNNING = 0x4EB265;
 /// Each second of the competition moves the clock's marker along the bar; over the whole competition it covers two
 /// thirds of it.

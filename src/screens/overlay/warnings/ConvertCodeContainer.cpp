@@ -1,12 +1,13 @@
 #include "screens/overlay/warnings/ConvertCodeContainer.h"
 
+#include "base/Palette.h"
 #include "screens/overlay/warnings/RewardLook.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXScreen.h"
 
 namespace {
 
-constexpr std::uint32_t REFUSED_ADVANTAGE_COLOR = 0xDC050C;
+constexpr std::uint32_t REFUSED_ADVANTAGE_COLOR = palette::RED;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "tutorial/screens/vehicles/TutorialVehiclesTabWaggons.h"
 
+#include "base/Palette.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
@@ -15,7 +16,7 @@
 namespace {
 
 /// The tone of money spent, on paper.
-constexpr std::uint32_t COST_COLOR = 0xC0141A;
+constexpr std::uint32_t COST_COLOR = palette::BAD;
 
 Ref<TutorialAccount> account() {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
