@@ -155,9 +155,9 @@ void AssociationWorkersTabAuction::onLoaded() {
 
 void AssociationWorkersTabAuction::showAuctionParts(bool shown) {
     for (const char* name : {"workerAuctionContainer", "containerAssociationHighestBid", "containerYourBid",
-                             "mGroupClock", "mTextHighestBidding", "mTextYourBid", "mGroupStepper", "mBtFound"})
+                             "mGroupClock", "mTextHighestBidding", "mTextYourBid", "mGroupStepper", "mGroupBidBar"})
         require(name)->setVisible(shown);
-    // Without an auction the page says so, rather than show an empty clock and no bids.
+    // Without an auction the page says so, rather than show an empty clock, no bids and an empty bar at its foot.
     require("mTextNoAuction")->setVisible(!shown);
 }
 
