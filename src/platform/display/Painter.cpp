@@ -12,7 +12,8 @@ namespace {
 
 constexpr Rect UNBOUNDED_CLIP{-1e9, -1e9, 2e9, 2e9};
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
-/// From this many pixels on, drawing an opaque quad without blending is worth a draw call of its own.
+/// From this many pixels on, drawing an opaque quad without blending, or a quad of plain colour without reading a
+/// texture, is worth a draw call of its own.
 constexpr double UNBLENDED_MIN_AREA = 400 * 400;
 
 Transform2D stretchOver(const Rect& area) {
@@ -163,11 +164,18 @@ void Painter::submit(GpuTexture* texture, Rect source, Transform2D placement, Qu
     if (texture && !texture->handle())
         return;
 
+    const bool large = kept.width * kept.height >= UNBLENDED_MIN_AREA;
+    // A white picture tinted is its tint.
+    if (texture && large && texture->isWhite(source))
+        texture = nullptr;
     const bool opaque = style.alpha >= 1 && (!texture || texture->isOpaque());
-    if (mode == BlendMode::NORMAL && opaque && kept.width * kept.height >= UNBLENDED_MIN_AREA)
+    if (mode == BlendMode::NORMAL && opaque && large)
         mode = BlendMode::NONE;
     const bool scissored = !inside && !upright && isClipped() && beginCustomDraw();
-    mRenderer->add(texture, source, placement, style, mode);
+    if (!texture && large)
+        mRenderer->addPlain(placement, style, mode);
+    else
+        mRenderer->add(texture, source, placement, style, mode);
     if (scissored) {
         mRenderer->flush();
         endCustomDraw();

@@ -109,7 +109,7 @@ QuadRenderer::~QuadRenderer() {
 
 void QuadRenderer::add(const GpuTexture* texture, const Rect& source, const Transform2D& placement,
                        const QuadStyle& style, BlendMode mode) {
-    if (mode != mBlendMode || mQuads == MAX_QUADS_PER_CALL)
+    if (mode != mBlendMode || mQuads == MAX_QUADS_PER_CALL || (texture && mIsPlain))
         flush();
     mBlendMode = mode;
 
@@ -145,6 +145,13 @@ void QuadRenderer::add(const GpuTexture* texture, const Rect& source, const Tran
     addCorner(placement.a, placement.b, right, top);
     addCorner(placement.a + placement.c, placement.b + placement.d, right, bottom);
     addCorner(placement.c, placement.d, left, bottom);
+}
+
+void QuadRenderer::addPlain(const Transform2D& placement, const QuadStyle& style, BlendMode mode) {
+    if (mTextures > 0)
+        flush();
+    add(nullptr, {}, placement, style, mode);
+    mIsPlain = true;
 }
 
 // A software renderer compiles the program anew for each mix of sampler settings and of sizes that are or are not
@@ -195,6 +202,7 @@ void QuadRenderer::flush() {
 
     mQuads = mTextures = 0;
     mSlots = {};
+    mIsPlain = false;
 }
 
 void QuadRenderer::bindTextures(GpuContext& gpu) const {

@@ -20,6 +20,9 @@ public:
     /// `placement` takes the unit square to pixels of the target.
     void add(const GpuTexture* texture, const Rect& source, const Transform2D& placement, const QuadStyle& style,
              BlendMode mode);
+    /// A quad of plain colour in a call that reads no texture, shared with other such quads only: for a large one, as
+    /// a call with textures reads a texel for every pixel, which on a software renderer costs most of a pixel.
+    void addPlain(const Transform2D& placement, const QuadStyle& style, BlendMode mode);
     void flush();
 
 private:
@@ -44,6 +47,7 @@ private:
     int mLastSlot = 0;
     Sampling mSampling = Sampling::AS_CREATED;
     bool mSharesBatch = true;
+    bool mIsPlain = false;
 
     std::array<std::unique_ptr<ShaderProgram>, SHADINGS> mPrograms;
     unsigned mArray = 0;

@@ -4,6 +4,13 @@
 
 #include <pugixml.hpp>
 
+namespace {
+
+/// The colour of a sprite whose texels are all of it, as the content tool writes it.
+constexpr std::string_view OPAQUE_WHITE = "#ffffffff";
+
+} // namespace
+
 TextureAtlas::TextureAtlas(Ref<Texture> sheet) : mSheet(std::move(sheet)) {}
 
 Ref<TextureAtlas> TextureAtlas::parse(Ref<Texture> sheet, std::string_view xml) {
@@ -19,6 +26,8 @@ Ref<TextureAtlas> TextureAtlas::parse(Ref<Texture> sheet, std::string_view xml) 
         const Rect source{number("x"), number("y"), number("width"), number("height")};
         if (!sheet->source().contains(source))
             return nullptr;
+        if (std::string_view(entry.attribute("color").as_string()) == OPAQUE_WHITE)
+            sheet->storage().addWhiteArea(source);
         // The frame is the untrimmed picture as seen from the texels, so its origin is never positive.
         atlas->mTextures[entry.attribute("name").as_string()] =
             make<Texture>(&sheet->storage(), source, Point{-number("frameX"), -number("frameY")},

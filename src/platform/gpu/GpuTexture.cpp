@@ -87,6 +87,7 @@ void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
     if (!mHandle)
         return;
     const bool replacesAll = bitmap.width() == mWidth && bitmap.height() == mHeight;
+    mWhiteAreas.clear();
     mOpaque = (mOpaque || replacesAll) && !mFramebuffer && bitmap.isOpaque();
 
     GpuContext::current().editTexture(mHandle);
@@ -110,8 +111,13 @@ unsigned GpuTexture::framebuffer() {
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mHandle, 0);
         mOpaque = false;
+        mWhiteAreas.clear();
     }
     return mFramebuffer;
+}
+
+bool GpuTexture::isWhite(const Rect& area) const {
+    return std::ranges::any_of(mWhiteAreas, [&](const Rect& white) { return white.contains(area); });
 }
 
 int GpuTexture::residentCount() {

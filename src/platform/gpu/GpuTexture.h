@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "base/Ref.h"
+
+#include <vector>
 
 class Bitmap;
 
@@ -36,6 +39,12 @@ public:
     /// The GL framebuffer that draws into this texture, made on first use. For `GpuContext::setTarget`.
     unsigned framebuffer();
 
+    /// Says that the texels of `area`, and the filtering round it, are opaque white, until the texture is written
+    /// again.
+    void addWhiteArea(const Rect& area) { mWhiteAreas.push_back(area); }
+    /// Whether the texels of `area` are known to be opaque white, so that a quad of them may be drawn without them.
+    bool isWhite(const Rect& area) const;
+
     /// How many textures hold GPU memory.
     static int residentCount();
 
@@ -53,4 +62,5 @@ private:
     int mLevels = 1;
     unsigned mHandle = 0;
     unsigned mFramebuffer = 0;
+    std::vector<Rect> mWhiteAreas;
 };

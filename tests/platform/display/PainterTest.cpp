@@ -258,3 +258,59 @@ TEST_F(PainterTest, TheScreenBoundsKeepWhatIsDrawnOnTheScreenInWholePixelsButNot
     EXPECT_TRUE(isColor(at(2, 2), BLUE)) << "once they are lifted";
     EXPECT_EQ(surface->readPixels().pixel(5, 5).rgb(), GREEN) << "in a texture";
 }
+
+namespace {
+
+/// Large enough for a quad that is worth a draw call of its own.
+class LargeQuadTest : public GpuTest {
+protected:
+    LargeQuadTest() : GpuTest(640, 480) {}
+
+    const Ref<DisplayContainer> mRoot = make<DisplayContainer>();
+};
+
+} // namespace
+
+TEST_F(LargeQuadTest, AWhitePictureStretchedLargeIsDrawnAsItsTintWithoutItsTexels) {
+    Bitmap bitmap(16, 16, Pixel::fromArgb(0xFFFFFFFF));
+    bitmap.setPixel(0, 0, Pixel::fromArgb(0xFF000000));
+    const Ref<TextureAtlas> atlas = TextureAtlas::parse(Texture::fromBitmap(bitmap), R"(<TextureAtlas>
+        <SubTexture name="fill" x="4" y="4" width="8" height="8" color="#ffffffff"/>
+        <SubTexture name="unmarked" x="2" y="2" width="8" height="8"/>
+        <SubTexture name="corner" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    const auto layer = [&](const char* picture, uint32_t tint) {
+        const auto image = make<Image>(atlas->getTexture(picture));
+        image->setSize(600, 400);
+        image->setColor(tint);
+        image->setAlpha(0.5);
+        mRoot->addChild(image);
+    };
+    const auto corner = [&] { mRoot->addChild(make<Image>(atlas->getTexture("corner"))); };
+
+    // Between two quads that read the sheet it needs a call of its own; unmarked, it shares theirs.
+    corner();
+    layer("fill", 0x804020);
+    corner();
+    show(mRoot);
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_TRUE(isColor(pixelAt(300, 200), 0x402010));
+    EXPECT_TRUE(isColor(pixelAt(0, 0), BLACK));
+
+    mRoot->removeChildren();
+    corner();
+    layer("unmarked", 0x804020);
+    corner();
+    drawFrame();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_TRUE(isColor(pixelAt(300, 200), 0x402010));
+
+    // Written again, the sheet may hold anything there.
+    atlas->sheet()->storage().upload(Bitmap(16, 16, Pixel::fromArgb(0xFF0000FF)));
+    mRoot->removeChildren();
+    corner();
+    layer("fill", WHITE);
+    corner();
+    drawFrame();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_TRUE(isColor(pixelAt(300, 200), 0x000080));
+}

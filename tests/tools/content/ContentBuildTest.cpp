@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace content {
@@ -213,6 +214,21 @@ TEST(AtlasPackingTest, EverySpriteCanBeCutOutOfTheSheetAgain) {
                     sprites[i].image);
     }
     EXPECT_THROW(packAtlas(sprites, {.maxSize = 64}), std::runtime_error);
+}
+
+TEST(AtlasPackingTest, NamesTheColourOfASpriteOfOneColourOnly) {
+    Image mixed(8, 8, Pixel::opaque(0xFFFFFF));
+    mixed.at(7, 7) = Pixel::opaque(0xFFFFFE);
+    const Atlas atlas = packAtlas({{"fill", Image(8, 8, Pixel::opaque(0xFFFFFF))},
+                                   {"tint", Image(2, 2, Pixel{0x10, 0x20, 0x30, 0x40})},
+                                   {"mixed", mixed}},
+                                  {.border = 2});
+    const Node description = parseXml(atlas.description, "");
+    std::map<std::string, std::string> colours;
+    for (const Node& sprite : description.children)
+        colours[sprite.get("name")] = sprite.get("color");
+    EXPECT_EQ(colours,
+              (std::map<std::string, std::string>{{"fill", "#ffffffff"}, {"mixed", ""}, {"tint", "#40102030"}}));
 }
 
 } // namespace

@@ -100,6 +100,12 @@ std::string describe(const std::string& name, const Tile& tile, const Area& fram
         line += fmt::format(R"( frameX="{}" frameY="{}" frameWidth="{}" frameHeight="{}")", frame.x, frame.y,
                             frame.width, frame.height);
     }
+    // A sprite of one colour, to be tinted and stretched, may be drawn without reading its texels.
+    const std::span<const Pixel> pixels = tile.image.pixels();
+    if (const Pixel first = pixels.front();
+        std::ranges::all_of(pixels, [&](const Pixel& pixel) { return pixel == first; })) {
+        line += fmt::format(R"( color="#{:02x}{:02x}{:02x}{:02x}")", first.a, first.r, first.g, first.b);
+    }
     return line + "/>\n";
 }
 
