@@ -26,11 +26,9 @@ void TutorialTabTrainSchedule::onLoadComplete() {
 }
 
 void TutorialTabTrainSchedule::clearCornerForConductor() {
-    // The row of these buttons does not scroll, and the conductor stands over its left end: the map's overview, which
-    // the lessons do without, gives its place to parking.
-    const Ref<FXElement> overview = require("mBtShowMap");
-    overview->setVisible(false);
-    require("mBtPark")->setX(overview->x());
+    // The row of parking, the map's overview and help does not scroll, and the conductor and his words stand over
+    // it: the lessons, which use none of them, do without it.
+    require("mBtPark")->parent()->setVisible(false);
 }
 
 void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {

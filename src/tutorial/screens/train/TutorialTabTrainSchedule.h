@@ -18,7 +18,7 @@ public:
 private:
     void onLoadComplete() override;
     void openEditor();
-    /// Upright, the conductor stands over the left end of the row of buttons below the stops.
+    /// Upright, the conductor and his words stand over the row of buttons below the stops.
     void clearCornerForConductor();
 
     Weak<TutorialTabTrainScheduleDialog> mScheduleDialog;
