@@ -9,6 +9,8 @@
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/station/TutorialStationRules.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Over the station rather than as a screen of its own, which keeps the status bar free.
@@ -17,6 +19,16 @@ constexpr int TOP_MARGIN = 104;
 constexpr double PANEL_GAP = 8;
 /// Layout rounds to whole stage pixels.
 constexpr double ROUNDING_SLACK = 1;
+/// Upright, between the figures and the next level above them, and between the button and the panel's foot.
+constexpr double FIGURES_GAP = 4;
+constexpr double BUTTON_FOOT = 12;
+
+/// What of the panel holds that element: the panel's child that is it or holds it.
+Ref<FXElement> partOfPanel(const Ref<FXElement>& panel, Ref<FXElement> element) {
+    while (element && element->parent() != panel)
+        element = element->parent();
+    return element;
+}
 
 int accountLevel(int buildingType) {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
@@ -58,15 +70,29 @@ void TutorialBuildingDetails::onLoadComplete() {
     setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, TOP_MARGIN);
     // The corner below its figures is free, which the conductor takes; in landscape his large bubble stands below
     // the panel, clear of its button.
-    if (isPortrait())
+    if (isPortrait()) {
+        makeRoomForConductorsWords();
         standConductorOnFloorOf(this);
-    else
+    } else
         keepConductorBubbleBelow(require("mImgPanel"));
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->gameOverlay())
         tutorial->gameOverlay()->showTabBar(false);
     if (const Ref<FXElement> close = searchElementByName(STD_CLOSE_BUTTON_NAME))
         close->setEnable(!TutorialStationRules::detailsCloseLocked(mCurrentStep));
     TutorialScreen::onLoadComplete();
+}
+
+void TutorialBuildingDetails::makeRoomForConductorsWords() {
+    // The figures close up under the next level, where the note for a Plus account stands in the game, and the button
+    // goes down to the panel's foot: his words, beside him in the corner, fit between them.
+    const Ref<FXElement> panel = require("mImgPanel");
+    const Ref<FXElement> next = partOfPanel(panel, require("mTextNextLevel"));
+    const Ref<FXElement> figures = partOfPanel(panel, require("mTextCosts"));
+    const Ref<FXElement> note = require("mTextPlusAccount");
+    if (next && figures && !note->visible())
+        figures->setY(std::min(figures->y(), next->y() + next->height() + FIGURES_GAP));
+    const Ref<FXElement> upgrade = require("mBtUpgrade");
+    upgrade->setY(std::max(upgrade->y(), panel->height() - upgrade->height() - BUTTON_FOOT));
 }
 
 void TutorialBuildingDetails::keepPanelOnScreen() {

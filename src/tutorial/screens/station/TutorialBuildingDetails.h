@@ -20,6 +20,8 @@ private:
     bool isCloseLocked() const override;
     /// Upright, the panel is taller than the screen leaves it below the status bar: it rises to end above the foot.
     void keepPanelOnScreen();
+    /// Upright, the conductor's words stand between the figures and the button, which make room for them.
+    void makeRoomForConductorsWords();
 
     int mID;
     Weak<TutorialStation> mStationScreen;
