@@ -116,12 +116,14 @@ public:
             if (figure && isShown(*figure))
                 mFigures.push_back(figure);
         }
-        // In landscape it has the room, though, to leave free the controls that the player taps next; upright it
-        // keeps to the foot of the screen, over the page, until it is tapped away.
-        if (const Ref<FXElement> bubble = mHint->getElementByName("mGroupFullscreenTablet.mBtTutorialBubble");
-            bubble && isShown(*bubble)) {
-            mLargeBubble = bubble;
-            mFigures.push_back(bubble);
+        // It has the room, though, to leave free the controls that the player taps next: beside a side panel in
+        // landscape, and upright over the foot of the screen, which the pages leave to him and his words.
+        for (const char* group : {"mGroupFullscreenTablet", "mGroupFullscreen"}) {
+            if (const Ref<FXElement> bubble = mHint->getElementByName(std::string(group) + ".mBtTutorialBubble");
+                bubble && isShown(*bubble)) {
+                mLargeBubble = bubble;
+                mFigures.push_back(bubble);
+            }
         }
         // The arrow is drawn over everything, the hint's own words too.
         mArrowCover = TutorialCore::existing()->gameOverlay()->arrowCover();
@@ -181,7 +183,7 @@ private:
     }
 
     /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap; nor
-    /// a control under the large bubble in landscape.
+    /// a control under the large bubble.
     void checkConductor(const FXElement& element, const Rect& area, bool isControl) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
         // The station is a scene that the player drags, as the map is: he stands over it as over the map.
