@@ -203,4 +203,19 @@ TEST_P(LotteryScratchTest, AFingerScratchesTheTicketOpenAsFarAsAMouseDoes) {
     driver.runFrame();
 }
 
+TEST_P(LotteryScratchTest, UprightTheTicketAndItsButtonStandInTheMiddleOfTheRoomUnderTheJackpot) {
+    if (!GetParam())
+        GTEST_SKIP() << "beside the list the card ends under its button";
+    play(
+        "option 86 0\n tap mBtTrainStation\n until mLbStationGrounds\n tap mBtLottery\n until ImgLotteryTicketScratch");
+    const Rect body = drive::findShown("mGroupBody")->getAbsoluteBounds();
+    const Rect jackpot = drive::findShown("mJackpot")->getAbsoluteBounds();
+    const Rect ticket = drive::findShown("mGroupTicket")->getAbsoluteBounds();
+    const Rect prizes = drive::findShown("mBtWinnings")->getAbsoluteBounds();
+    const double above = ticket.y - jackpot.bottom();
+    const double below = body.bottom() - prizes.bottom();
+    EXPECT_NEAR(above, below, 2);
+    EXPECT_LT(below, 2 * prizes.height) << "no empty foot under the button";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothOrientations, LotteryScratchTest, testing::Bool());

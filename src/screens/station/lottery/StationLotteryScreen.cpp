@@ -19,6 +19,8 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 
+#include <algorithm>
+
 namespace {
 
 /// After a purchase the free tickets are read again, as "playThree" adds two of them.
@@ -68,6 +70,8 @@ void StationLotteryScreen::onLoadComplete() {
         setHeight(EMBEDDED_HEIGHT);
     } else {
         placeBelowStatusBar(*this);
+        if (isPortrait())
+            centreTicketUpright();
     }
     registerEventListener(core(), CoreEvents::PLAY_LOTTO, {this, &StationLotteryScreen::showTicket});
     registerEventListener(core(), CoreEvents::REDEEM_LOTTO, {this, &StationLotteryScreen::onRedeemed});
@@ -89,6 +93,22 @@ void StationLotteryScreen::onLoadComplete() {
         require("mBtWinnings")->setVisible(true);
         showBuyButtons(true);
     }
+}
+
+/// Upright, the column is taller than the ticket needs: the ticket and its button stand in the middle of the room
+/// between the jackpot and the button bar, where they stay while the bar is hidden.
+void StationLotteryScreen::centreTicketUpright() {
+    const Ref<FXElement> body = require("mGroupBody");
+    const Ref<FXElement> jackpot = require("mJackpot");
+    const Ref<FXElement> ticket = require("mGroupTicket");
+    const Ref<FXElement> prizes = require("mBtWinnings");
+    calc();
+    const double top = jackpot->y() + jackpot->height();
+    const double span = prizes->y() + prizes->height() - ticket->y();
+    const double room = body->getAbsoluteHeight() / body->getAbsoluteScaleY();
+    const double shift = top + std::max(0.0, room - top - span) / 2 - ticket->y();
+    ticket->setY(ticket->y() + shift);
+    prizes->setY(prizes->y() + shift);
 }
 
 void StationLotteryScreen::showPrices() {

@@ -24,6 +24,7 @@ public:
 private:
     void onLoadComplete() override;
     bool isEmbedded() const;
+    void centreTicketUpright();
     void showPrices();
     void showJackpot();
     void showBuyButtons(bool show);
