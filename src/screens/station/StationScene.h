@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class FXElement;
 class FXImage;
@@ -25,6 +26,9 @@ class StationScene final : public RootObject {
 public:
     /// A drag shorter than this between press and release still counts as a tap on the building under the finger.
     static constexpr double MAX_TAP_DISTANCE = 20;
+    /// The picture of the library that the station's layouts use, in the interface's asset folder: a first opening
+    /// that has it decoded ahead spares the wait for that.
+    static constexpr std::string_view LIBRARY_PICTURE = "shared/assets/LibraryStation.atf";
 
     /// `layout` holds "mStationBox" with its "mMarkerBackground", "mMarkerTracks", and the buildings' "mMarkerNN"
     /// and "mBuildingNN".

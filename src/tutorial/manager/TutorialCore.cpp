@@ -9,6 +9,7 @@
 #include "screens/overlay/GameLoadingScreen.h"
 #include "screens/startflow/ITutorialRunner.h"
 #include "screens/startflow/StartFlowBackgroundScreen.h"
+#include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
 #include "system/UI/fxUI/TextureCache.h"
@@ -114,6 +115,7 @@ void TutorialCore::preparePictures() {
     files.push_back(TutorialCityDetailsTabGoods::titleFile(appURL()));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
+    TextureCache::prepare(StationScene::LIBRARY_PICTURE);
     if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())
         TextureCache::request(
             showroom, {this, [showroom](const Ref<Texture>&) { TextureCache::confirmTexture(showroom); }}, false);

@@ -1,6 +1,10 @@
 #include "screens/station/StationPictures.h"
 #include "enums/vestrel/BuildingTypes.h"
+#include "platform/io/Archive.h"
+#include "screens/station/StationScene.h"
+#include "support/TestPaths.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace StationPictures;
@@ -55,4 +59,12 @@ TEST(StationPicturesTest, TracksFollowTheStationAndTheGroundTheEra) {
         EXPECT_EQ(tracksFile(level), std::string("station/") + file + ".atf") << level;
     for (const auto& [era, file] : {std::pair{1, "01"}, {2, "02"}, {3, "02"}, {4, "03"}, {6, "03"}})
         EXPECT_EQ(backgroundFile(era), std::string("station/background_era_") + file + ".atf") << era;
+}
+
+TEST(StationPicturesTest, TheSceneNamesThePictureOfTheLibraryThatItsLayoutsUse) {
+    Archive::mount(buildFolder() + "/content");
+    const std::optional<std::string> library = Archive::read("UI/shared/LibraryStation.xml");
+    Archive::unmountAll();
+    ASSERT_TRUE(library);
+    EXPECT_NE(library->find(fmt::format(R"(file="{}")", StationScene::LIBRARY_PICTURE)), std::string::npos);
 }
