@@ -361,6 +361,13 @@ void TutorialHint::followConductor() {
     // While a question stands over the editor, what it dims beneath it is neither read nor tapped.
     const Ref<FXElement> question = isPortrait() ? questionOverEditor() : nullptr;
     const FXElement& beneath = question ? *question : *root;
+    // Save the editor's control that the step waits for once the question is answered, such as Depart: the words
+    // speak of it, and it is the next tap.
+    std::vector<Rect> keptFree = free.building;
+    if (const Ref<FXElement> next = question ? controlBeneathQuestion() : nullptr) {
+        const double gap = BUBBLE_RISE_STEP * next->getAbsoluteScaleY();
+        keptFree.push_back(next->getAbsoluteBounds().inflated(gap, gap));
+    }
     // Its words lie under the arrow nowhere, as it bobs.
     const std::vector<Rect> arrow = hud ? hud->arrowCover() : std::vector<Rect>();
     const Ref<FXText> text = mBubbleSmallText.as<FXText>();
@@ -388,7 +395,7 @@ void TutorialHint::followConductor() {
             Rect letters = words;
             letters.y -= rise * scale;
             if (area.y < 0 || coversWordsOrControls(beneath, free, area) ||
-                std::ranges::any_of(free.building, [&area](const Rect& part) { return overlaps(part, area); }))
+                std::ranges::any_of(keptFree, [&area](const Rect& part) { return overlaps(part, area); }))
                 continue;
             if (std::ranges::any_of(arrow, [&letters](const Rect& part) { return overlaps(part, letters); })) {
                 if (!freeButForArrow)
@@ -1030,6 +1037,18 @@ Ref<FXElement> TutorialHint::questionOverEditor() const {
         return nullptr;
     const Ref<FXElement> question = root->searchElementByName("TutorialBuyWaggon");
     return question && question->getAbsoluteVisibility() ? question : nullptr;
+}
+
+Ref<FXElement> TutorialHint::controlBeneathQuestion() const {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    const Ref<FXElement> editor = hud ? Ref<FXElement>(hud->trainScheduleDialog()) : nullptr;
+    if (!editor || !machine || !machine->currentStep())
+        return nullptr;
+    const std::string name = GameOverlayTutorial::arrowGoal(*machine->currentStep()).control;
+    const Ref<FXElement> control = name.empty() ? nullptr : editor->searchElementByName(name);
+    return control && control->getAbsoluteVisibility() ? control : nullptr;
 }
 
 void TutorialHint::keepClearOfFeet() {

@@ -98,6 +98,8 @@ private:
     std::optional<double> footOfPages() const;
     /// Upright, the purchase that the schedule editor asks about while it shows over the editor; null for none.
     Ref<FXElement> questionOverEditor() const;
+    /// The schedule editor's control beneath that question that the step waits for, such as Depart; null for none.
+    Ref<FXElement> controlBeneathQuestion() const;
     /// Where he stands on the page that shows, in stage pixels; none over the HUD's bar.
     std::optional<double> ground() const;
     /// A press on the layer that goes on may also begin a drag of the page beneath, which the player reads meanwhile.

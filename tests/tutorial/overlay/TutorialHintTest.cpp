@@ -121,6 +121,14 @@ protected:
     TutorialAtTheResearchTabUpright() : TutorialFollowedLandscape("OPEN_RESEARCH", true) {}
 };
 
+/// On an upright phone, where the schedule editor asks whether to buy waggons for the farm's grain.
+class TutorialAtTheGrainQuestionUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheGrainQuestionUpright() : TutorialFollowedLandscape("GRAIN_HINT", true) {
+        play("until TutorialBuyWaggon\nwait 1000\n");
+    }
+};
+
 } // namespace
 
 TEST_F(TutorialAtTheEditorsDepart, TheArrowLiesBesideTheButtonOffItsFiguresAndHeStepsAlongForIt) {
@@ -424,5 +432,17 @@ TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWo
         EXPECT_TRUE(bounds.bottom() <= window.bottom() + 1 || bounds.y >= window.bottom() - 1)
             << bounds.y << ".." << bounds.bottom() << " in a window ending at " << window.bottom();
     }
+    play("lint\n");
+}
+
+TEST_F(TutorialAtTheGrainQuestionUpright, HisWordsLeaveFreeTheDepartThatTheyAskForBeneathTheQuestion) {
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("schedule"));
+    const Rect bubble = smallBubble()->getAbsoluteBounds();
+    const Rect depart =
+        FXUI::getInstance()->require("TutorialTabTrainScheduleDialog")->require("mBtOK")->getAbsoluteBounds();
+    EXPECT_LT(bubble.bottom(), depart.y);
+    // Nor does it stand over the question.
+    EXPECT_GE(bubble.y, FXUI::getInstance()->require("TutorialBuyWaggon.mImgPanel")->getAbsoluteBounds().bottom());
     play("lint\n");
 }
