@@ -133,7 +133,7 @@ void ContainerEvent::fillEvent(const EventDataEvent& event) {
         IconUtils::setIcon(part("mImgIconLarge"), type, IconUtils::GROUP_EVENTS);
     }
     if (type == EventType::CHEAP_REPAIR || type == EventType::CHEAP_TRAINS || type == EventType::MTX_SHOP_DISCOUNT)
-        setEffect("-" + std::to_string(event.getEffect()) + "%");
+        setEffect("-" + Locale::percentage(event.getEffect()));
     else if (type == EventType::MAINTENANCE)
         setEffect(Locale::speed(event.getEffect()));
     countDown(event.getRemainingTime());

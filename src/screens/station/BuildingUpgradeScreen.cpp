@@ -135,7 +135,7 @@ void BuildingUpgradeScreen::updateAvailability(int money) {
 
     const int discount = core()->personalityManager()->getPersonalityEffectByType(PersonalityTypes::CHEAPER_BUILDINGS);
     require("mBtUpgrade.mDiscount")->setVisible(discount >= 0);
-    require("mBtUpgrade.mDiscount.mIndicatorValue")->setText(std::to_string(discount) + "%");
+    require("mBtUpgrade.mDiscount.mIndicatorValue")->setText(Locale::percentage(discount));
 }
 
 void BuildingUpgradeScreen::lockPurchases() {

@@ -55,7 +55,7 @@ void showFigures(FXElement& layout, const EngineFigures& figures) {
         ->setText(figures.isPassengerTrain ? Locale::translate("IDS_NUMBER_PASSENGERS", {figures.waggons})
                                            : fmt::format("{} {}", figures.waggons, Locale::translate("IDS_WAGGONS")));
     layout.require("mTextMaxSpeed")->setText(Locale::translate("IDS_KMH_VALUE", {figures.speed}));
-    layout.require("mTextReliability")->setText(fmt::format("{}%", figures.reliability));
+    layout.require("mTextReliability")->setText(Locale::percentage(figures.reliability));
     layout.require("mTextAcceleration")
         ->setText(Locale::translate(TrainUtils::getAccelerationType(figures.acceleration),
                                     {figures.acceleration, TOP_ACCELERATION}));
@@ -156,7 +156,7 @@ void showCoupons(FXElement& button, int coupons) {
 }
 
 void showDiscount(FXElement& button, std::optional<int> percent) {
-    showBadge(*button.require("mDiscount"), percent.has_value(), fmt::format("{}%", percent.value_or(0)));
+    showBadge(*button.require("mDiscount"), percent.has_value(), Locale::percentage(percent.value_or(0)));
 }
 
 } // namespace EngineView

@@ -218,7 +218,9 @@ void TabTrainDetails::updateCondition() {
     if (!getShowTab() || !hasTrain())
         return;
     const TrainProperties& train = *mTrain->trainProperties();
-    require("mBarCondition")->setProgress(train.reliability());
+    const Ref<FXElement> condition = require("mBarCondition");
+    condition->setProgress(train.reliability());
+    condition->setText(Locale::percentage(train.reliability()));
     require("mBarCondition.mBar")
         ->setImage(mTrain->mechanic()->hasMechanic() ? "SpriteUIMeterStandardMTX"
                                                      : TrainUtils::getReliabilityColor(train.reliability()));

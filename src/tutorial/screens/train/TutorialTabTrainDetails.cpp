@@ -106,7 +106,9 @@ void TutorialTabTrainDetails::showFigures() {
 
 void TutorialTabTrainDetails::showCondition() {
     const int reliability = mTrain->trainProperties()->reliability();
-    require("mBarCondition")->setProgress(reliability);
+    const Ref<FXElement> condition = require("mBarCondition");
+    condition->setProgress(reliability);
+    condition->setText(Locale::percentage(reliability));
     mRepairCost = serviceCost(reliability);
     const Ref<FXElement> service = require("mBtService");
     mShownReliability = reliability;
