@@ -1,5 +1,7 @@
+#include "drive/ElementQuery.h"
 #include "localworld/Steering.h"
 #include "manager/core/Core.h"
+#include "manager/game/GameManager.h"
 #include "region/objects/City.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/overlay/AbstractGameOverlay.h"
@@ -50,6 +52,38 @@ TEST_F(EndgameTabTest, ACapitalPromisesItsNextGoodOnlyOnceOneIsUnderWay) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(capitalNextGoodText(c.finished, 49, c.highest), c.said) << c.finished << " " << c.highest;
+}
+
+TEST_F(EndgameTabTest, ACapitalWithMoreGoodsThanItsRowHoldsCountsTheOthers) {
+    play("wait 2000\n skip 2160000\n wait 3000");
+    ASSERT_TRUE(core()->gameManager()->isEndgame());
+    Value capitals = Value::list();
+    for (const Ref<City>& city : core()->objectManager()->getConnectedCities()) {
+        Value goods = Value::list();
+        for (int good = 1; capitals.size() == 0 && good <= 9; ++good)
+            goods.push(good);
+        if (capitals.size() < 5)
+            capitals.push(Value::record({{"City", city->getID()},
+                                         {"Level", 30},
+                                         {"StartTime", -60},
+                                         {"ResourcesDone", goods},
+                                         {"ResourcesRequiredForNextStage", Value::list()},
+                                         {"HighestAmountPercent", 0}}));
+    }
+    ASSERT_EQ(capitals.size(), 5);
+    driver.world().steering().answer("Endgame.getAllCapitals", capitals);
+    core()->gameOverlay()->addScreen(make<Scenario>(Scenario::STATE_ENDGAME));
+    player.waitFor("tUIContainerRunning");
+    driver.wait(800);
+    const Ref<FXElement> strip = drive::findShown("tUIContainerRunning#1.mGoodsDone");
+    ASSERT_TRUE(strip);
+    int icons = 0;
+    for (const Ref<FXElement>& marker : strip->getChildren())
+        icons += marker->hasName("tMarkerGood");
+    EXPECT_EQ(icons, 5);
+    EXPECT_EQ(drive::shownText(*drive::findShown("tUIContainerRunning#1.tMarkerMoreGoods")), "+4");
+    EXPECT_EQ(drive::shownText(*drive::findShown("tUIContainerRunning#1.mTextBelow")), "No other good begun");
+    saveShot("endgame-goods-counted");
 }
 
 TEST(EndgameGoods, EveryGoodReceivedShowsByItsIconOrInTheCountAfterThem) {
