@@ -105,7 +105,9 @@ void TabTrainUpgrades::showTotals(int money) {
     require("mHint")->setVisible(mPrice > money);
 
     const Ref<FXElement> button = require("mBtDonate");
-    button->setText(translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)}));
+    // Nothing ticked has no price yet: the button asks for a choice, as the fleet's upgrades do.
+    button->setText(picked > 0 ? translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)})
+                               : translate("IDS_PLEASE_SELECT"));
     button->setEnable(picked > 0 && mPrice <= money && !mIsBuying);
     EngineView::showDiscount(*button, button->enabled() ? TrainDiscounts::upgrades() : std::nullopt);
     EngineView::showCoupons(*button, mNumCoupons);
