@@ -239,6 +239,7 @@ TEST_P(GameOverlayTest, AMaintenanceNoticeRunsAlongTheTicker) {
         hangingControls += hanging->isDescendant(control);
     }
     EXPECT_GT(hangingControls, 0);
+    EXPECT_THAT(drive::lintInterface(), testing::IsEmpty());
     saveShot(GetParam() ? "hud-ticker-portrait" : "hud-ticker-landscape");
 }
 
