@@ -12,6 +12,8 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
+#include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/station/TutorialStation.h"
 
 #include <fmt/core.h>
@@ -110,6 +112,10 @@ public:
         if (!mHint)
             return;
         mStation = TutorialCore::existing()->gameOverlay()->tutorialStation();
+        if (const Ref<RegionTutorial> map = TutorialCore::existing()->regionTutorial())
+            mMapIcons = map->iconLayer();
+        mConductor = mHint->searchElementByName("mBtTutorial");
+        mAwaited = TutorialCore::existing()->gameOverlay()->arrowTargetElement();
         // The large bubble of a step that dims the screen is what the player reads then.
         for (const Ref<FXElement>& figure :
              {mHint->searchElementByName("mBtTutorial"), mHint->getElementByName("mGroupStandard.mBtTutorialBubble")}) {
@@ -189,8 +195,13 @@ private:
         // The station is a scene that the player drags, as the map is: he stands over it as over the map.
         if (mFigures.empty() || mHint->isDescendant(self) || (mStation && mStation->isDescendant(self)))
             return;
+        // So is the map: its markers go with it from under his feet, but for the one that the step waits for.
+        const bool onMap =
+            mMapIcons && mMapIcons->isDescendant(self) &&
+            !(mAwaited && (mAwaited == self || mAwaited->isDescendant(self) || self->isDescendant(mAwaited)));
         for (const Ref<FXElement>& figure : mFigures) {
-            if ((figure == mLargeBubble && !isControl) || drawnAfter(element, *figure)) // a popup stands in front
+            if ((figure == mLargeBubble && !isControl) || (onMap && figure == mConductor) ||
+                drawnAfter(element, *figure)) // a popup stands in front
                 continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!shared.isEmpty() && !isCovered(element, mHint.get())) {
@@ -316,6 +327,9 @@ private:
     Ref<FXElement> mNotice;
     std::vector<Rect> mArrowCover;
     Ref<FXElement> mStation;
+    Ref<FXElement> mMapIcons;
+    Ref<FXElement> mConductor;
+    Ref<FXElement> mAwaited;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;
     std::vector<Ref<FXElement>> mCovers;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -513,10 +514,10 @@ void TutorialHint::makeRoomOnPage(FXElement& page) {
         mPages.push_back(Ref<FXElement>(&page));
 }
 
-void TutorialHint::giveWayOnPage(const FXElement& page) const {
+bool TutorialHint::giveWayOnPage(const FXElement& page) const {
     const std::optional<double> head = roomTop();
     if (!head)
-        return;
+        return false;
     const double top = *head;
     // The depth that a window reaches under him, from its own foot: the room it gave him before does not count. It
     // ends below the last of its lines that ends above his head, so that at rest none is cut in two.
@@ -580,16 +581,19 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
         }
         return shortened > 0;
     };
+    bool measuredAnew = false;
     // A page scrolls in its container, and the lists on it that do not grow with their rows scroll by themselves.
     const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
         for (const Ref<FXElement>& child : element.getChildren()) {
             if (const Ref<FXListBox> list = child.as<FXListBox>()) {
                 if (list->isDynamic() || list->direction() == "horizontal" || measured(*list, list->getRows()))
                     continue;
+                measuredAnew = true;
                 const double depth = covered(*list, list->getRows(), true);
                 list->setBottomRoom(endsAboveHim(*list, depth) ? 0 : depth);
             } else if (const Ref<FXContainer> area = child.as<FXContainer>()) {
                 if (!measured(*area, linesOf(*area))) {
+                    measuredAnew = true;
                     const double depth = covered(*area, linesOf(*area), false);
                     area->setBottomRoom(endsAboveHim(*area, depth) ? 0 : depth);
                 }
@@ -601,6 +605,7 @@ void TutorialHint::giveWayOnPage(const FXElement& page) const {
         }
     };
     visit(page);
+    return measuredAnew;
 }
 
 void TutorialHint::bringIntoView(const FXElement& target) const {
@@ -1105,11 +1110,13 @@ void TutorialHint::keepClearOfFeet() {
     mFootLift = lift;
 }
 
-void TutorialHint::giveWayOnPages() const {
+bool TutorialHint::giveWayOnPages() const {
+    bool measuredAnew = false;
     for (const Weak<FXElement>& page : mPages) {
         if (const Ref<FXElement> shown = page.lock(); shown && !shown->isDisposed() && shown->getAbsoluteVisibility())
-            giveWayOnPage(*shown);
+            measuredAnew = giveWayOnPage(*shown) || measuredAnew;
     }
+    return measuredAnew;
 }
 
 void TutorialHint::update(double delta) {
@@ -1119,7 +1126,15 @@ void TutorialHint::update(double delta) {
     keepClearOfSidePanel();
     keepLargeBubbleBelowPanels();
     keepClearOfFeet();
-    giveWayOnPages();
+    // A window that has given way anew since the arrow came may have left what it points at below its foot: it comes
+    // into view again once the window is laid out, as the player cannot know it is there.
+    if (std::exchange(mWindowsMeasured, false)) {
+        const Ref<TutorialCore> tutorial = TutorialCore::existing();
+        const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+        if (const Ref<FXElement> target = hud ? hud->arrowTargetElement() : nullptr)
+            bringIntoView(*target);
+    }
+    mWindowsMeasured = giveWayOnPages();
     // The lit element may scroll, or show only once its page has loaded.
     placeSpotlight();
     TutorialScreen::update(delta);

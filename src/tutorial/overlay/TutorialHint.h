@@ -108,9 +108,9 @@ private:
     bool hasDraggedSincePress() const;
     /// Lays the dim around the lit element, or over all while none shows.
     void placeSpotlight();
-    /// Each page that showed gives way to where he stands, once its windows show.
-    void giveWayOnPages() const;
-    void giveWayOnPage(const FXElement& page) const;
+    /// Each page that showed gives way to where he stands, once its windows show: whether a window was measured anew.
+    bool giveWayOnPages() const;
+    bool giveWayOnPage(const FXElement& page) const;
 
     Ref<FXElement> mFullscreen;
     Ref<FXElement> mTooltip;
@@ -150,6 +150,8 @@ private:
     /// The words of the last step that filled the screen, which a tap on him brings back.
     std::string mLastExplanation;
     std::string mAnswer;
+    /// A window gave way to him in the last frame.
+    bool mWindowsMeasured = false;
     /// Frames left in which new words in that bubble look every frame at what they stand over.
     int mFreshWordsFrames = 0;
     /// Frames since it was last looked at what that bubble stands over.

@@ -129,6 +129,18 @@ protected:
     }
 };
 
+/// On an upright phone, where the lesson asks for the fleet's free slot below the first train's card.
+class TutorialAtTheSecondSlotUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheSecondSlotUpright() : TutorialFollowedLandscape("TAP_SECOND_SLOT", true) {}
+};
+
+/// On an upright phone, where the lesson asks for the trains tab while the coal race's panel stands on the map.
+class TutorialAtTheCoalRaceUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheCoalRaceUpright() : TutorialFollowedLandscape("OPEN_TRAINS_FOR_COAL", true) {}
+};
+
 } // namespace
 
 TEST_F(TutorialAtTheEditorsDepart, TheArrowLiesBesideTheButtonOffItsFiguresAndHeStepsAlongForIt) {
@@ -183,6 +195,24 @@ TEST_F(TutorialAtTheResearchTabUpright, HisWordsShowWhereTheArrowBobsOverNoneOfT
     for (const Rect& part : hud()->arrowCover())
         EXPECT_TRUE(letters.intersection(part).isEmpty());
     play("lint\nfollow-arrow once\nuntil TutorialTechTree\n");
+}
+
+TEST_F(TutorialAtTheSecondSlotUpright, TheFreeSlotComesIntoTheWindowThatGaveWayToHim) {
+    const Ref<FXElement> slot = hud()->arrowTargetElement();
+    ASSERT_TRUE(slot);
+    const Rect window = FXUI::getInstance()->require("TutorialVehicles")->require("mLbTrains")->getAbsoluteBounds();
+    EXPECT_GE(slot->getAbsoluteBounds().y, window.y - 1);
+    EXPECT_LE(slot->getAbsoluteBounds().bottom(), window.bottom() + 1);
+    play("lint\nfollow-arrow once\nuntil-step BUY_SECOND_ENGINE\n");
+}
+
+TEST_F(TutorialAtTheCoalRaceUpright, HeStandsOverTheMapsMarkersAsOverTheMap) {
+    const Rect conductor = hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds();
+    const Ref<FXElement> race = FXUI::getInstance()->require("mBtContainerCompetition");
+    ASSERT_FALSE(conductor.intersection(race->getAbsoluteBounds()).isEmpty());
+    play("lint\n");
+    // Where a step waits for the panel, it takes the tap that the arrow shows.
+    play("follow-arrow until COMPETITION_STARTED\nfollow-arrow once\n");
 }
 
 TEST_F(TutorialConductorLandscape, HeAndHisLargeBubbleStandBetweenThePanelAndTheMapsButtonsWhileTheStepDimsTheScreen) {
