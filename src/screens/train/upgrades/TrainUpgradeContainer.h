@@ -29,6 +29,7 @@ public:
     int getPrice() const { return price(); }
     int getEffect() const { return mEntry.upgrade["effect"].toInt(); }
     bool isSelected() const { return mSelected; }
+    bool isInstalled() const { return mEntry.buildIn; }
     int costConst() const override { return mBasePrice; }
 
 private:
