@@ -30,6 +30,9 @@ public:
     void updateTutorialScreen(const TutorialStep& step);
     /// Closes the station, the research tree and the feature screen, and shows the map.
     void showMap();
+    /// The map glides to a place that lies outside what the player sees of it; upright, with its name above the
+    /// conductor and his words.
+    void bringPlaceIntoView(const MapObject& place);
     /// Closes the screens and dialogs over the map, and opens the research tree below the HUD unless it is open.
     void showTutorialTechscreen();
     /// Null while the research tree is not open.
@@ -144,8 +147,6 @@ private:
     Ref<FXElement> questionOver(const Ref<FXElement>& target) const;
     /// The place whose stop the schedule editor takes next, while its confirmation waits for one; empty otherwise.
     std::string pendingStop() const;
-    /// The map glides to a place that lies outside what the player sees of it.
-    void bringPlaceIntoView(const MapObject& place);
     Ref<FXElement> highlightTarget(const std::string& name, const TutorialStep& step) const;
     void handleScreenId(const TutorialStep& step);
     void openDialog(const std::string& type, const std::string& textId, const TutorialStep& step);

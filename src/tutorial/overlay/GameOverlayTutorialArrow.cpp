@@ -475,7 +475,11 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
             bottom = std::min(bottom, *head);
         const double rise = mHighlightArrow ? 2 * mHighlightArrow->getAbsoluteHeight() : 0;
         highest = top + rise + height * VIEW_MARGIN / 2;
-        lowest = std::max(highest, bottom - height * VIEW_MARGIN / 4);
+        // Its name below it, which he and his words would hide, comes up above them too.
+        double nameDepth = 0;
+        if (const std::optional<Rect> name = place.nameBounds())
+            nameDepth = std::max(0.0, map->stagePointAtRest({name->x, name->bottom()}).y - shown.y);
+        lowest = std::max(highest, bottom - std::max(height * VIEW_MARGIN / 4, nameDepth));
         middle = std::clamp((top + bottom) / 2, highest, lowest);
     }
     const bool inView = shown.x >= left + width * VIEW_MARGIN && shown.x <= width * (1 - VIEW_MARGIN) &&

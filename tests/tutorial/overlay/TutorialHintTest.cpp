@@ -3,6 +3,7 @@
 #include "drive/ElementQuery.h"
 #include "drive/Lint.h"
 #include "manager/interfaces/SMSData.h"
+#include "region/objects/MapObject.h"
 #include "screens/overlay/SMSWidget.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
@@ -13,6 +14,7 @@
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +121,12 @@ protected:
 class TutorialAtTheResearchTabUpright : public TutorialFollowedLandscape {
 protected:
     TutorialAtTheResearchTabUpright() : TutorialFollowedLandscape("OPEN_RESEARCH", true) {}
+};
+
+/// On an upright phone, where the schedule editor's lesson speaks of the town as the next stop of the wood.
+class TutorialAtTheWoodsNextStopUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheWoodsNextStopUpright() : TutorialFollowedLandscape("WOOD_LOADS", true) { play("wait 1500\n"); }
 };
 
 /// On an upright phone, where the schedule editor asks whether to buy waggons for the farm's grain.
@@ -474,5 +482,18 @@ TEST_F(TutorialAtTheGrainQuestionUpright, HisWordsLeaveFreeTheDepartThatTheyAskF
     EXPECT_LT(bubble.bottom(), depart.y);
     // Nor does it stand over the question.
     EXPECT_GE(bubble.y, FXUI::getInstance()->require("TutorialBuyWaggon.mImgPanel")->getAbsoluteBounds().bottom());
+    play("lint\n");
+}
+
+TEST_F(TutorialAtTheWoodsNextStopUpright, TheTownThatHisWordsSpeakOfShowsWithItsNameAboveThem) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<MapObject> town = map->tutorialObject(TutorialProperties::MAPOBJECT_CITY);
+    ASSERT_TRUE(town && town->nameBounds());
+    const Rect name = *town->nameBounds();
+    const double nameFoot = map->stagePointAtRest({name.x, name.bottom()}).y;
+    const Ref<FXElement> bubble = hud()->tutorialHint()->require("mGroupFullscreen")->require("mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    EXPECT_LE(nameFoot, bubble->getAbsoluteBounds().y);
+    EXPECT_GE(map->stagePointAtRest({name.x, name.y}).y, hud()->getTopStatusBar()->getAbsoluteBounds().bottom());
     play("lint\n");
 }

@@ -161,8 +161,14 @@ void TutorialTabTrainScheduleDialog::placeSelectors() {
     std::vector<Ref<FXElement>> offered;
     std::copy_if(mSelectors.begin() + std::ptrdiff_t(before), mSelectors.end(), std::back_inserter(offered),
                  [](const Ref<FXElement>& selector) { return selector->clickable(); });
-    if (offered.size() == 1)
-        view->centerOnObject(offered.front()->data()["mo"].as<MapObject>());
+    if (offered.size() != 1)
+        return;
+    const Ref<MapObject> place = offered.front()->data()["mo"].as<MapObject>();
+    // Upright, into what the editor's bars and the conductor with his words leave of the view.
+    if (const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud(); hud && place && isPortrait())
+        hud->bringPlaceIntoView(*place);
+    else
+        view->centerOnObject(place);
 }
 
 void TutorialTabTrainScheduleDialog::addSelector(const Ref<MapObject>& place, int good, int amount, bool enabled) {
