@@ -592,6 +592,7 @@ void FXElement::calc() {
     const Absolute parent = parentValues();
     if (!passesVisibilityGate(parent.visible))
         return;
+    const Point before{mAbsolute.x, mAbsolute.y};
     calcTemplate();
     LayoutInputs inputs;
     readLayoutInputs(inputs);
@@ -620,6 +621,8 @@ void FXElement::calc() {
     const int top = down.marginBefore(allRound, mAbsolute.scaleY);
     placeAt(across.aligned(mAbsolute.x, mAbsolute.width) + left, down.aligned(mAbsolute.y, mAbsolute.height) + top,
             parent);
+    // Laid out on its own, as right after a move, it carries along what it holds that no pass lays out anew.
+    shiftDescendants(mAbsolute.x - before.x, mAbsolute.y - before.y);
     mAbsolute.width = roundHalfUp(lengthInside(mAbsolute.width, left + across.marginAfter(allRound, mAbsolute.scaleX)));
     mAbsolute.height = roundHalfUp(lengthInside(mAbsolute.height, top + down.marginAfter(allRound, mAbsolute.scaleY)));
     moveSiblingBelow();

@@ -663,6 +663,25 @@ TEST_F(FXElementTest, AMoveLeavesEveryDescendantWhereAWholeLayoutWouldPutIt) {
     }
 }
 
+TEST_F(FXElementTest, AMoveLaidOutAtOnceCarriesWhatTheElementHolds) {
+    open(R"(<element name='panel' x='16' y='40' width='320' height='400'>
+              <element name='skin' width='100%' height='100%'><element name='face' x='8' y='8'/></element>
+            </element>)");
+    const std::string laidOut = boundsOf("skin") + "; " + boundsOf("face");
+    for (const double y : {-104.0, 60.0}) {
+        element("panel")->setY(y);
+        // As a screen measures where a figure now stands before the frame lays it out.
+        element("panel")->calc();
+        EXPECT_EQ(boundsOf("panel"), boundsOf("skin")) << y;
+        runFrames(1);
+        const std::string moved = boundsOf("skin") + "; " + boundsOf("face");
+        element("panel")->invalidate();
+        runFrames(1);
+        EXPECT_EQ(moved, boundsOf("skin") + "; " + boundsOf("face")) << y;
+        EXPECT_NE(moved, laidOut) << y;
+    }
+}
+
 TEST_F(FXElementTest, HidesWhatAnElementHoldsWithoutLayingItOutAndLaysItOutWhenShown) {
     ElementFactory::registerClass<CountingElement>("counter");
     open("<element name='outer'><element name='middle'><counter name='inner' x='3'/>"
