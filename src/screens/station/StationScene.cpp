@@ -156,8 +156,14 @@ void StationScene::keepLabelsWhole() {
         double y =
             mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height()) : homeY;
         const Rect shown = {x + tag->x() * scale, mBox->y() + y * scale, tag->width() * scale, tag->height() * scale};
-        if (mCoveredArea && shown.intersects(*mCoveredArea))
+        if (mCoveredArea && shown.intersects(*mCoveredArea)) {
+            // Below it, or above it where the foot of the display leaves no room below, as beside a figure on it.
+            const Ref<FXUI> root = FXUI::getInstance();
+            const double foot = mLowerEdge.value_or(root->getAbsoluteHeight() / root->scaleY());
             y = (mCoveredArea->bottom() + LABEL_MARGIN - mBox->y()) / scale;
+            if (mBox->y() + (y + tag->height()) * scale > foot - LABEL_MARGIN)
+                y = (mCoveredArea->y - LABEL_MARGIN - mBox->y()) / scale - tag->height();
+        }
         tag->setY(y);
     }
 }

@@ -53,8 +53,8 @@ public:
     void update();
     /// Keeps the labels above this y of the display, the top of a bar that covers the display's lower edge.
     void setLowerEdge(double y);
-    /// Moves the labels that this area of the display would hide, such as a bubble of the HUD, to below it; none
-    /// puts them back.
+    /// Moves the labels that this area of the display would hide, such as a bubble of the HUD, to below it, or above
+    /// it where the display's foot leaves no room below; none puts them back.
     void setCoveredArea(const std::optional<Rect>& area);
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);

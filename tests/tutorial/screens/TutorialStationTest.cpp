@@ -228,6 +228,22 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     EXPECT_FALSE(station());
 }
 
+TEST_P(TutorialStationVisit, TheNamesOfTheBuildingsStandClearOfTheConductorAboveTheFootOfTheScreen) {
+    play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
+    untilPlaced();
+    const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
+    ASSERT_TRUE(conductor->getAbsoluteVisibility());
+    const Rect figure = conductor->getAbsoluteBounds();
+    for (int number = 1; number <= 12; ++number) {
+        const Ref<FXElement> label = station()->searchElementByName(fmt::format("mBuilding{:02}", number));
+        if (!label || !label->visible())
+            continue;
+        const Rect name = label->getAbsoluteBounds();
+        EXPECT_TRUE(name.intersection(figure).inflated(-1, -1).isEmpty()) << number;
+        EXPECT_LE(name.bottom(), FXUI::getInstance()->getAbsoluteHeight() + 1) << number;
+    }
+}
+
 TEST_P(TutorialStationVisit, OutsideItsLessonsTheStationLeadsBackToTheMap) {
     play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
     untilPlaced();

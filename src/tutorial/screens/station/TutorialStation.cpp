@@ -11,6 +11,7 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/station/TutorialStationRules.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -181,9 +182,25 @@ bool TutorialStation::inStationLesson() const {
            machine->currentStep()->screenID().starts_with(TutorialProperties::SCREEN_TYPE_STATION);
 }
 
+/// Where the conductor stands over the scene, in layout units; none while he does not show.
+std::optional<Rect> TutorialStation::conductorArea() {
+    const Ref<GameOverlayTutorial> overlay = hud();
+    const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
+    const Ref<FXElement> figure = hint && hint->conductorShows() ? hint->getElementByName("mBtTutorial") : nullptr;
+    if (!figure)
+        return std::nullopt;
+    const Ref<FXUI> root = FXUI::getInstance();
+    const Rect bounds = figure->getAbsoluteBounds();
+    return Rect{bounds.x / root->scaleX(), bounds.y / root->scaleY(), bounds.width / root->scaleX(),
+                bounds.height / root->scaleY()};
+}
+
 void TutorialStation::update(double delta) {
     if (mBackToMap)
         mBackToMap->setVisible(!inStationLesson());
+    // He stands over the scene as over the map, but the buildings' names move out from under him.
+    if (mScene && mScene->box())
+        mScene->setCoveredArea(conductorArea());
     if (mScene && mScene->box()) {
         // The building that a lesson turns to stays near the middle, even where a label at the edge is cut.
         const Ref<FXUI> root = FXUI::getInstance();

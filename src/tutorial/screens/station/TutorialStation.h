@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "tutorial/screens/TutorialScreen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class StationManager;
@@ -47,6 +49,7 @@ private:
     void placeBuildings();
     int levelOf(int buildingType) const;
     bool inStationLesson() const;
+    static std::optional<Rect> conductorArea();
 
     Weak<TutorialAccount> mAccount;
     Ref<StationManager> mStationManager;
