@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace ArrowPlacement {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr Rect SHAFT{40.0 / 120, 10.0 / 140, 40.0 / 120, 57.5 / 140};
 constexpr Rect HEAD{12.5 / 120, 67.5 / 140, 95.0 / 120, 62.5 / 140};
 constexpr std::array<double, 3> SCALES = {1, 0.75, 0.5};
+/// Where none of those leaves the words free.
+constexpr std::array<double, 2> LAST_SCALES = {0.4, 0.3};
 /// Along the target, in arrow widths, as far as the target reaches; a wide row has room beside its middle.
 constexpr double SLIDE_STEP = 0.25;
 constexpr int MAX_SLIDES = 12;
@@ -110,29 +113,40 @@ Placement choose(const Request& request) {
     };
     // Above or below, with what gives way left free; whether there would be such a place if it stepped aside.
     bool aboveOrBelowFits = false;
-    for (const auto& tier : tiers) {
+    const auto aboveOrBelow = [&](const auto& tier, const auto& scales) -> std::optional<Placement> {
         for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
-            for (const double scale : SCALES) {
+            for (const double scale : scales) {
                 for (const double centre : centres(request.target, request.arrowWidth * scale)) {
                     const Rect box = boxAt(request, centre, below, scale);
                     if (!fits(box, below, false, request.bob * scale, tier))
                         continue;
                     if (!covers(box, below, request.bob * scale, false, request.givesWay))
-                        return {box, below, false, scale};
+                        return Placement{box, below, false, scale};
                     aboveOrBelowFits = true;
                 }
             }
         }
-    }
-    // Beside, only where nothing that could step aside keeps it from above or below, or it would come back there.
+        return std::nullopt;
+    };
     for (const auto& tier : tiers) {
+        if (const std::optional<Placement> placed = aboveOrBelow(tier, SCALES))
+            return *placed;
+        // Beside, rather than on what stands round the target, such as the next row, that it would seem to point at;
+        // but only where nothing that could step aside keeps it from above or below, or it would come back there.
         if (aboveOrBelowFits || !request.mayStandBeside)
-            break;
+            continue;
         for (const double scale : SCALES) {
             const Rect box = boxBeside(request, scale);
             if (fits(box, false, true, request.bob * scale, tier))
-                return {box, false, true, scale};
+                return Placement{box, false, true, scale};
         }
+    }
+    // Rather a small arrow that hides no words than a full one on them, as between words right under the target.
+    for (const auto& tier : tiers) {
+        if (aboveOrBelowFits)
+            break;
+        if (const std::optional<Placement> placed = aboveOrBelow(tier, LAST_SCALES))
+            return *placed;
     }
     return fallback;
 }

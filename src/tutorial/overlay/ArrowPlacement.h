@@ -54,9 +54,9 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
 /// The first place above or below the target free of words, icons, neighbours and controls; else of all but the
 /// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without. On
 /// each of these, the preferred side before the other, a full arrow before a shorter one and the middle of the target
-/// before its ends. Where it may stand beside the target and no such place would be free even if what gives way stepped
-/// aside, the first place beside the target on its right, by the same order; with none there either, the preferred
-/// side's middle.
+/// before its ends; and where it may stand beside the target and no such place would be free even if what gives way
+/// stepped aside, then the first place beside the target on its right, before what frees less. With none, a still
+/// shorter arrow above or below, and else the preferred side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

@@ -734,8 +734,10 @@ void TutorialHint::keepClearOfSidePanel() {
         // A page as wide as the screen, with its panel in the middle, leaves him where he stands.
         if (mConductor && mConductorX + shift + mConductor->width() > width())
             shift = 0;
-        // An arrow beside a control at the panel's foot takes his place there, and he steps along.
-        if (const std::optional<Rect> arrow = hud->arrowBesideBox(); arrow && getAbsoluteScaleX() > 0)
+        // An arrow beside a control at the panel's foot takes his place there, and he steps along; one higher up, as
+        // beside a row of a list, passes over his head.
+        if (const std::optional<Rect> arrow = hud->arrowBesideBox();
+            arrow && getAbsoluteScaleX() > 0 && mConductor && arrow->bottom() > mConductor->getAbsoluteBounds().y)
             shift = std::max(shift,
                              (arrow->right() - getAbsoluteX()) / getAbsoluteScaleX() + BUBBLE_CLEARANCE - mConductorX);
     }

@@ -10,7 +10,7 @@ ArrowPlacement::Request rowInAList() {
 }
 
 bool coversAny(const ArrowPlacement::Placement& placed, const std::vector<Rect>& things) {
-    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, placed.below, 50 * placed.scale)) {
+    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, placed.below, 50 * placed.scale, placed.beside)) {
         for (const Rect& thing : things) {
             if (!part.intersection(thing).isEmpty())
                 return true;
@@ -66,6 +66,9 @@ TEST(ArrowPlacementTest, LeavesTheWordsAroundItsTargetFree) {
         {"a line over a button", {280, 400, 80, 80}, {{0, 300, 640, 20}}, true, 1},
         // Lines close above and below: only a shorter arrow fits between.
         {"lines close by", {280, 400, 80, 80}, {{0, 290, 640, 20}, {0, 590, 640, 20}}, false, 0.5},
+        // A question's button with its words close above and a dimmed page's long name close below: a small arrow
+        // from below, in the gap left of the name.
+        {"a long name right under a button", {328, 539, 272, 88}, {{60, 480, 520, 22}, {365, 640, 213, 22}}, true, 0.4},
     };
     for (const Case& c : cases) {
         ArrowPlacement::Request request = rowInAList();
@@ -129,6 +132,17 @@ TEST(ArrowPlacementTest, BesideASidePanelsFootItLiesOnTheRightWhereWordsLeaveNoR
 
     request.mayStandBeside = false;
     EXPECT_FALSE(ArrowPlacement::choose(request).beside) << "only where it may";
+    // A row of a side panel's list between two others: beside it rather than on the next row.
+    ArrowPlacement::Request row = request;
+    row.target = {0, 573, 400, 60};
+    row.words = {};
+    row.givesWay = {};
+    row.neighbours = {{0, 513, 400, 60}, {0, 633, 400, 60}};
+    EXPECT_FALSE(ArrowPlacement::choose(row).beside) << "on the next row only where it may not stand beside";
+    row.mayStandBeside = true;
+    const ArrowPlacement::Placement besideTheRow = ArrowPlacement::choose(row);
+    EXPECT_TRUE(besideTheRow.beside);
+    EXPECT_FALSE(coversAny(besideTheRow, row.neighbours));
     // Where only the conductor keeps it from above, it stays there rather than send him off and come back.
     request.mayStandBeside = true;
     request.words.clear();

@@ -308,20 +308,36 @@ TEST_F(TutorialConductorLandscape, TheLessonOfTheTownsGrowthPointsAtTheBarOfTheG
     }
 }
 
-TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThoseGoods) {
+TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThoseGoodsAndLieOnNoOther) {
     const Ref<FXElement> details = FXUI::getInstance()->require("TutorialCityDetails");
-    const auto pointsAt = [&](const char* good) {
-        const Ref<FXElement> arrow = TutorialCore::getInstance()->gameOverlay()->highlightArrow();
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const auto pointsAt = [&](const std::string& good) {
+        const Ref<FXElement> arrow = hud->highlightArrow();
         ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility()) << good;
         const Rect row = details->require(good)->getAbsoluteBounds();
-        const Rect reach = arrow->getAbsoluteBounds();
-        const double bob = 50 * arrow->getAbsoluteScaleX();
-        EXPECT_GT(reach.center().x, row.x) << good;
-        EXPECT_LT(reach.center().x, row.right()) << good;
-        // Its tip comes down to the row, or up to it from below, at one end of its bob.
-        EXPECT_TRUE(std::abs(reach.bottom() + bob - row.y) < row.height ||
-                    std::abs(reach.y - bob - row.bottom()) < row.height)
-            << good << " arrow " << reach.y << ".." << reach.bottom() << ", row " << row.y << ".." << row.bottom();
+        if (const std::optional<Rect> beside = hud->arrowBesideBox()) {
+            // Beside the panel, its tip at the row's end.
+            EXPECT_NEAR(beside->x, row.right(), 1) << good;
+            EXPECT_GT(beside->center().y, row.y) << good;
+            EXPECT_LT(beside->center().y, row.bottom()) << good;
+        } else {
+            const Rect reach = arrow->getAbsoluteBounds();
+            const double bob = 50 * arrow->getAbsoluteScaleX();
+            EXPECT_GT(reach.center().x, row.x) << good;
+            EXPECT_LT(reach.center().x, row.right()) << good;
+            // Its tip comes down to the row, or up to it from below, at one end of its bob.
+            EXPECT_TRUE(std::abs(reach.bottom() + bob - row.y) < row.height ||
+                        std::abs(reach.y - bob - row.bottom()) < row.height)
+                << good << " arrow " << reach.y << ".." << reach.bottom() << ", row " << row.y << ".." << row.bottom();
+        }
+        // Nowhere it bobs does it lie on the row of another good, which it would seem to point at.
+        for (const std::string other : {"mGood1", "mGood2", "mGood4"}) {
+            if (other == good)
+                continue;
+            const Rect otherRow = details->require(other)->getAbsoluteBounds();
+            for (const Rect& part : hud->arrowCover())
+                EXPECT_TRUE(part.intersection(otherRow).inflated(-1, -1).isEmpty()) << good << " on " << other;
+        }
     };
     play("tap mBtTutorialBubble\nuntil-step TOWN_WOOD\nwait 300\n");
     pointsAt("mGood4");

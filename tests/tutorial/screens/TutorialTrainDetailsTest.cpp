@@ -178,7 +178,14 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     EXPECT_EQ(step(), tutorialStep("TICK_BOILER"));
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->visible());
-    EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, tab->highlightContainer()->getAbsoluteBounds().center().x, 2);
+    const Rect row = tab->highlightContainer()->getAbsoluteBounds();
+    // Beside the panel's row, or above or below it where it may not lie beside.
+    if (const std::optional<Rect> beside = tutorial()->gameOverlay()->arrowBesideBox()) {
+        EXPECT_NEAR(beside->x, row.right(), 1);
+        EXPECT_NEAR(beside->center().y, row.center().y, 2);
+    } else {
+        EXPECT_NEAR(arrow->getAbsoluteBounds().center().x, row.center().x, 2);
+    }
     play("tap mCheckUpgrade\nwait 200\nexpect mBtDonate enabled\nexpect mBtDonate text 10,000\n");
     EXPECT_EQ(step(), tutorialStep("FIT_BOILER"));
     play("tap mBtDonate\nwait 300\n");
