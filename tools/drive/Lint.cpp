@@ -30,6 +30,8 @@ constexpr double MIN_CONTROL_SIZE = 64;
 constexpr double ROUNDING_SLACK = 1;
 /// The share of the font size that a line leaves free above and below its letters.
 constexpr double LINE_PADDING = 0.2;
+/// A picture at least this opaque hides what lies under it; a dim lets it show through.
+constexpr double OPAQUE = 0.99;
 
 bool isExempt(const FXElement& element, std::string_view rule) {
     return contains(element.textProperty("lint"), rule) || (element.parent() && isExempt(*element.parent(), rule));
@@ -156,6 +158,7 @@ public:
         }
         checkCovered();
         checkMarked();
+        checkArrow();
         return mFlaws;
     }
 
@@ -192,8 +195,11 @@ private:
     /// a control under the large bubble.
     void checkConductor(const FXElement& element, const Rect& area, bool isControl) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
-        // The station is a scene that the player drags, as the map is: he stands over it as over the map.
-        if (mFigures.empty() || mHint->isDescendant(self) || (mStation && mStation->isDescendant(self)))
+        if (mFigures.empty() || mHint->isDescendant(self))
+            return;
+        // The station is a scene that the player drags, as the map is: he stands over its pictures as over the map,
+        // but not over its words, unless a dialog dims them.
+        if (mStation && mStation->isDescendant(self) && (isControl || dimmedOverScene(area)))
             return;
         // So is the map: its markers go with it from under his feet, but for the one that the step waits for.
         const bool onMap =
@@ -209,6 +215,12 @@ private:
                 return;
             }
         }
+    }
+
+    /// Whether something other than the station scene takes a tap on the middle of that area, such as a dialog's dim.
+    bool dimmedOverScene(const Rect& area) const {
+        const Ref<FXElement> hit = mRoot->searchClickElement(*mRoot, area.center().x, area.center().y, mHint.get());
+        return hit && !mStation->isDescendant(hit);
     }
 
     void checkText(FXText& text) {
@@ -231,7 +243,8 @@ private:
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
         checkNotice(text, clipped(text, letters));
-        checkArrow(text, clipped(text, letters));
+        if (!mArrowCover.empty())
+            mUnderArrow.push_back({&text, clipped(text, letters), true});
     }
 
     /// Words that run over the edge of the card or badge they are written on look cut by it.
@@ -241,14 +254,23 @@ private:
             report(text, "cutoff", fmt::format("\"{}\" runs past {}", text.displayText(), describe(*box)));
     }
 
-    /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable; words that a
-    /// question dims beneath it are not what the player reads then.
-    void checkArrow(const FXElement& text, const Rect& letters) {
-        for (const Rect& part : mArrowCover) {
-            if (!part.intersection(letters).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty() &&
-                !isCovered(text, mHint.get())) {
-                report(text, "arrow", "lies under the tutorial's arrow");
-                return;
+    /// Wherever it bobs to, the arrow that shows the next tap leaves the words beside it readable, those that show
+    /// through a dim among them; only words that an opaque picture drawn over them hides are not read then.
+    void checkArrow() {
+        if (mUnderArrow.empty())
+            return;
+        const Ref<FXElement> arrow = TutorialCore::existing()->gameOverlay()->highlightArrow();
+        for (const Painted& text : mUnderArrow) {
+            for (const Rect& part : mArrowCover) {
+                const Rect shared = part.intersection(text.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+                const auto hides = [&](const Painted& over) {
+                    return !over.isText && over.element != arrow && over.element->getAbsoluteAlpha() >= OPAQUE &&
+                           drawnAfter(*over.element, *text.element) && over.area.contains(shared);
+                };
+                if (!shared.isEmpty() && std::none_of(mPainted.begin(), mPainted.end(), hides)) {
+                    report(*text.element, "arrow", "lies under the tutorial's arrow");
+                    break;
+                }
             }
         }
     }
@@ -326,6 +348,8 @@ private:
     Ref<FXElement> mLargeBubble;
     Ref<FXElement> mNotice;
     std::vector<Rect> mArrowCover;
+    /// The words that the arrow may lie on, judged once all that is drawn over them is known.
+    std::vector<Painted> mUnderArrow;
     Ref<FXElement> mStation;
     Ref<FXElement> mMapIcons;
     Ref<FXElement> mConductor;

@@ -5,8 +5,10 @@
 #include "manager/interfaces/SMSData.h"
 #include "region/objects/MapObject.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
+#include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -16,6 +18,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
+#include "tutorial/screens/station/TutorialStation.h"
 
 #include <gmock/gmock.h>
 
@@ -398,6 +401,66 @@ TEST_F(TutorialConductorLandscape, ALineThatComesUnderTheArrowSendsItElsewhereAn
     EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("lies under the tutorial's arrow")));
     play("wait 1000\nlint\n");
     EXPECT_NE(hud->arrowCover(), cover);
+}
+
+namespace {
+
+/// A line of a given text whose letters stand round a point of the stage, in a parent of the interface.
+Ref<FXText> lineAt(FXElement& parent, Point middle, const std::string& words) {
+    const auto line = make<FXText>();
+    line->setText(words);
+    line->setTextSize(24);
+    const double scaleX = parent.getAbsoluteScaleX();
+    const double scaleY = parent.getAbsoluteScaleY();
+    line->setX((middle.x - parent.getAbsoluteX()) / scaleX - 100);
+    line->setY((middle.y - parent.getAbsoluteY()) / scaleY - 20);
+    line->setWidth(200);
+    line->setHeight(40);
+    parent.addChild(line);
+    line->calc();
+    return line;
+}
+
+/// A ground over the whole stage beneath the conductor's layer, as a dialog lays its dim or its panel.
+Ref<FXImage> groundUnderTheHint(double alpha) {
+    const Ref<FXUI> root = FXUI::getInstance();
+    const auto ground = make<FXImage>();
+    ground->setImage("Shapes/ShpFill");
+    ground->setWidth(root->getAbsoluteWidth() / root->scaleX());
+    ground->setHeight(root->getAbsoluteHeight() / root->scaleY());
+    ground->setAlpha(alpha);
+    // It takes the taps, as a dialog's ground does.
+    ground->setClickable(true);
+    root->addChildAt(ground, root->getChildIndex(TutorialCore::getInstance()->gameOverlay()->tutorialHint()));
+    return ground;
+}
+
+} // namespace
+
+TEST_F(TutorialConductorLandscape, LintTellsOfWordsUnderTheArrowThatShowThroughADimButNotOfHiddenOnes) {
+    play("tap mBtTutorialBubble\nuntil-step TOWN_WOOD\nwait 300\n");
+    const std::vector<Rect> cover = TutorialCore::getInstance()->gameOverlay()->arrowCover();
+    ASSERT_FALSE(cover.empty());
+    lineAt(*FXUI::getInstance()->require("TutorialCityDetails"), cover.front().center(), "Coal");
+    const Ref<FXImage> ground = groundUnderTheHint(0.6);
+    play("wait 100\n");
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("lies under the tutorial's arrow")));
+    ground->setAlpha(1);
+    play("wait 100\n");
+    EXPECT_THAT(drive::lintInterface(), testing::Not(Contains(HasSubstr("lies under the tutorial's arrow"))));
+}
+
+TEST_F(TutorialAtTheStationsLottery, LintTellsOfTheScenesWordsUnderHimUnlessADialogDimsThem) {
+    const Ref<FXElement> scene = hud()->tutorialStation()->scene()->box();
+    const Ref<FXElement> conductor = hud()->tutorialHint()->require("mBtTutorial");
+    ASSERT_TRUE(conductor->getAbsoluteVisibility());
+    play("lint\n");
+    lineAt(*scene, conductor->getAbsoluteBounds().center(), "Engine house");
+    play("wait 100\n");
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("lies under the tutorial's")));
+    groundUnderTheHint(0.6);
+    play("wait 100\n");
+    EXPECT_THAT(drive::lintInterface(), testing::Not(Contains(HasSubstr("lies under the tutorial's"))));
 }
 
 TEST_F(TutorialConductorUpright, PageEndsAboveHimAndStillScrollsToItsLastLine) {
