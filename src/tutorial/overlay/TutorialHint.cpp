@@ -46,6 +46,9 @@ constexpr double BUBBLE_CLEARANCE = 24;
 constexpr double DRAG_DISTANCE = 16;
 /// In design pixels: the lit element keeps this much light around it.
 constexpr double SPOTLIGHT_MARGIN = 8;
+/// In design pixels: a panel's picture holds its shadow round its face on every side.
+constexpr double PANEL_SHADOW = 8;
+constexpr std::string_view PANEL_PICTURE = "SpriteUIPanel";
 /// In design pixels: the large bubble narrows to keep clear of the map's buttons, but no further.
 constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 /// Upright, where it stands beside him over the map, up to the map's buttons on the right.
@@ -106,6 +109,13 @@ bool isBackdrop(const FXElement& parent, const FXElement& picture) {
             return true;
     }
     return false;
+}
+
+/// Whether the element's ground is a panel's picture, shadow and all, as a card over the map is.
+bool standsOnPanel(const FXElement& element) {
+    const std::vector<Ref<FXElement>>& children = element.getChildren();
+    return !children.empty() && children.front()->visible() && children.front()->image() == PANEL_PICTURE &&
+           children.front()->getAbsoluteBounds() == element.getAbsoluteBounds();
 }
 
 /// Where the small bubble tries to stand, in layout units above its place: there, a little lower, then higher up
@@ -283,7 +293,9 @@ void TutorialHint::placeSpotlight() {
     // With a little light round it, but none beyond the panel or window that shows it, as a row is cut by its list;
     // then in the dim's own pixels, cut to the screen.
     const Rect screen = mFullscreen->getAbsoluteBounds();
-    Rect bounds = lit->getAbsoluteBounds().inflated(SPOTLIGHT_MARGIN * scaleX, SPOTLIGHT_MARGIN * scaleY);
+    // A card on a panel is lit to the edge of its face, as the shadow round it frames it already.
+    const double margin = standsOnPanel(*lit) ? -PANEL_SHADOW : SPOTLIGHT_MARGIN;
+    Rect bounds = lit->getAbsoluteBounds().inflated(margin * scaleX, margin * scaleY);
     const Ref<FXElement> root = FXUI::getInstance();
     for (Ref<FXElement> holder = lit->parent(); holder && holder != root; holder = holder->parent()) {
         const Rect shown = holder->getAbsoluteBounds();

@@ -18,6 +18,7 @@
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainIndicator.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapCtrl.h"
 #include "tutorial/steps/TutorialStep.h"
@@ -283,7 +284,40 @@ TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
     ASSERT_TRUE(icons()->competitionContainer());
     // Its corner by the coal, far from the line that asks for the tap.
     const Rect card = icons()->competitionContainer()->require("mBtContainerCompetition")->getAbsoluteBounds();
+    EXPECT_TRUE(icons()->competitionContainer()->require("mTextSignIn")->getAbsoluteVisibility());
     play("tap-at " + std::to_string(int(card.x + 0.1 * card.width)) + " " +
          std::to_string(int(card.y + 0.1 * card.height)) + "\nwait 300\n");
     EXPECT_EQ(step(), tutorialStep("COAL_CHALLENGE"));
+    // Once taken part in, it asks for no tap any more.
+    ASSERT_TRUE(icons()->competitionContainer());
+    EXPECT_FALSE(icons()->competitionContainer()->require("mTextSignIn")->getAbsoluteVisibility());
+    play("expect mTextSignIn hidden\n");
+}
+
+TEST_F(TutorialMapIcons, TheLessonOnTheCompetitionLightsItsCardAndNoMore) {
+    reach(tutorialStep("COMPETITION_ANNOUNCED"));
+    reach(tutorialStep("COMPETITION_OVER"));
+    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
+    driver.wait(500);
+    const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
+    ASSERT_TRUE(hint->spotlight());
+    EXPECT_EQ(hint->spotlight()->name(), "mBtContainerCompetition");
+    const auto dimmedAt = [&](Point point) {
+        for (const char* piece : {"mDim", "mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"}) {
+            const Ref<FXElement> dim = hint->require("mGroupFullscreenTablet")->require(piece);
+            if (dim->getAbsoluteVisibility() && dim->getAbsoluteBounds().contains(point))
+                return true;
+        }
+        return false;
+    };
+    // The card's panel holds its shadow round its face.
+    const Rect card = hint->spotlight()->getAbsoluteBounds();
+    const double shadow = 8 * hint->spotlight()->getAbsoluteScaleX();
+    for (const Point inShadow : {Point{card.x + shadow / 2, card.center().y},
+                                 {card.center().x, card.y + shadow / 2},
+                                 {card.right() - shadow / 2, card.center().y}}) {
+        EXPECT_TRUE(dimmedAt(inShadow)) << inShadow.x << ", " << inShadow.y;
+    }
+    for (const Point onFace : {card.center(), Point{card.x + 2 * shadow, card.center().y}})
+        EXPECT_FALSE(dimmedAt(onFace)) << onFace.x << ", " << onFace.y;
 }
