@@ -160,6 +160,16 @@ Elements shownButTheArrow() {
     return shown;
 }
 
+/// Whether a step that speaks of a control, such as a row of a list, shows the arrow on it where the player sees it.
+bool pointsInView(const TutorialStep& step) {
+    const Ref<GameOverlayTutorial> hud = tutorialHud();
+    if (GameOverlayTutorial::arrowGoal(step).control.empty())
+        return true;
+    const std::optional<Point> aim = hud ? hud->arrowAim() : std::nullopt;
+    const Ref<FXUI> ui = FXUI::getInstance();
+    return aim && aim->x >= 0 && aim->y >= 0 && aim->x < ui->getAbsoluteWidth() && aim->y < ui->getAbsoluteHeight();
+}
+
 /// One tap of a player who follows the tutorial by what it shows: on the conductor's words where the step waits for
 /// them, else where the arrow points. Throws where the step shows no arrow on a control in view, or not its words.
 void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step) {
@@ -167,7 +177,7 @@ void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& ste
     std::optional<Point> press;
     const auto ready = [&] {
         press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
-        return press && showsInstruction(step);
+        return press && showsInstruction(step) && (!awaitsBubble(step) || pointsInView(step));
     };
     // What came to stand over the control as the player looked, such as a notice, he waits for to go.
     for (int look = 0; look < LOOKS; ++look) {
@@ -184,6 +194,8 @@ void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& ste
     if (!showsInstruction(step))
         throw std::runtime_error(
             fmt::format("step {} does not show its words on screen: \"{}\"", step.number(), step.bubbleText()));
+    if (awaitsBubble(step) && !pointsInView(step))
+        throw std::runtime_error(fmt::format("step {} shows no arrow on what it speaks of in view", step.number()));
     if (const std::vector<std::string> flaws = lintInterface(); !flaws.empty()) {
         throw std::runtime_error(fmt::format("step {}:\n  {}", step.number(), join(flaws, "\n  ")));
     }

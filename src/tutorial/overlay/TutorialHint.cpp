@@ -278,7 +278,7 @@ void TutorialHint::placeSpotlight() {
         if (lit && lit->getAbsoluteBounds().isEmpty())
             lit = nullptr;
         mSpotlight = lit;
-        // Upright, a window that gave way to him scrolls it into view, as the player cannot scroll while he talks.
+        // Its window scrolls it into view, as the player cannot scroll while he talks.
         if (lit)
             bringIntoView(*lit);
     }
@@ -621,8 +621,6 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
 }
 
 void TutorialHint::bringIntoView(const FXElement& target) const {
-    if (!isPortrait())
-        return;
     const Rect bounds = target.getAbsoluteBounds();
     for (Ref<FXElement> window = target.parent(); window; window = window->parent()) {
         const Ref<FXContainer> area = window.as<FXContainer>();

@@ -50,7 +50,8 @@ public:
     /// On a landscape display the large bubble stands below a dialog's panel in the middle of the screen while it
     /// shows, as far as the screen's foot lets it, so that it covers none of the dialog's buttons.
     void keepBubbleBelow(const Ref<FXElement>& panel);
-    /// Upright, a window that gave way to him scrolls what the arrow points at into its shortened part.
+    /// The window that holds what the arrow points at, such as a row of a list, scrolls it into view; upright, into
+    /// the part of the window that gave way to him.
     void bringIntoView(const FXElement& target) const;
     /// Upright, the height of his head on the stage; none in landscape or while he does not show.
     std::optional<double> headHeight() const;
