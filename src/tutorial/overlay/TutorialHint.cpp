@@ -54,6 +54,10 @@ constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 /// Upright, where it stands beside him over the map, up to the map's buttons on the right.
 constexpr double MIN_LARGE_BUBBLE_WIDTH_UPRIGHT = 320;
 
+/// In layout units: how much narrower at a time the small bubble tries where its words on one line fit nowhere, and
+/// how narrow at most.
+constexpr double BUBBLE_WRAP_STEP = 40;
+constexpr double MIN_SMALL_BUBBLE_WIDTH = 200;
 /// How far at a time the small bubble with a step's words tries a place higher up, in layout units.
 constexpr double BUBBLE_RISE_STEP = 8;
 /// Frames between two looks at what the small bubble with a step's words would stand over.
@@ -384,14 +388,23 @@ void TutorialHint::followConductor() {
     // Its words lie under the arrow nowhere, as it bobs.
     const std::vector<Rect> arrow = hud ? hud->arrowCover() : std::vector<Rect>();
     const Ref<FXText> text = mBubbleSmallText.as<FXText>();
-    // Where its whole width does not fit, it narrows to its words, as short ones leave room beside them.
-    mBubbleSmall->setWidth(mBubbleSmallWidth);
+    // Where its whole width does not fit, it narrows to its words, as short ones leave room beside them, and then
+    // further, its words wrapping onto more lines.
+    const auto fitTo = [this](double width) {
+        mBubbleSmall->setWidth(width);
+        if (mBubbleSmallText)
+            fitToText(*mBubbleSmall, *mBubbleSmallText);
+        mBubbleSmall->calc();
+    };
+    fitTo(mBubbleSmallWidth);
     const double narrowed = smallBubbleWidthOfWords();
+    std::vector<double> widths = {mBubbleSmallWidth, narrowed};
+    for (double wrapped = narrowed - BUBBLE_WRAP_STEP; wrapped >= MIN_SMALL_BUBBLE_WIDTH; wrapped -= BUBBLE_WRAP_STEP)
+        widths.push_back(wrapped);
     // The first place that only the arrow takes: (width, rise).
     std::optional<std::pair<double, double>> freeButForArrow;
-    for (const double width : {mBubbleSmallWidth, narrowed}) {
-        mBubbleSmall->setWidth(width);
-        mBubbleSmall->calc();
+    for (const double width : widths) {
+        fitTo(width);
         Rect beside = mBubbleSmall->getAbsoluteBounds();
         const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
         beside.y += mBubbleRise * scale;
@@ -422,12 +435,12 @@ void TutorialHint::followConductor() {
     }
     // Where only the arrow takes their place, they stand there all the same: it moves off them as it looks again.
     if (freeButForArrow) {
-        mBubbleSmall->setWidth(freeButForArrow->first);
+        fitTo(freeButForArrow->first);
         setBubbleRise(freeButForArrow->second);
         mBubbleSmall->setVisible(true);
         return;
     }
-    mBubbleSmall->setWidth(mBubbleSmallWidth);
+    fitTo(mBubbleSmallWidth);
     mBubbleSmall->setVisible(false);
 }
 
