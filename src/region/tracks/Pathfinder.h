@@ -62,9 +62,9 @@ private:
 
     /// The nodes still to expand, cheapest first and of equal costs the one reached first. A short queue is a heap.
     /// One that grows long, as on a large map, is spilled into buckets: a search never adds a node cheaper than the
-    /// last one taken, so each is kept by the highest bit in which its cost differs from that cost and moves down a
-    /// bucket at a time, at most once for each bit of the edges' costs, however many nodes wait. Those as cheap as the
-    /// last one taken are the heap then.
+    /// last one taken, so each is kept by the highest bit in which its cost differs from that cost and, as that cost
+    /// rises, only ever moves to a lower bucket: at most once for each bit of a cost, however many nodes wait. Those as
+    /// cheap as the last one taken are the heap then.
     class OpenNodes {
     public:
         void clear();
