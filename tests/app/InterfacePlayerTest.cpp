@@ -91,7 +91,7 @@ TEST_F(InterfacePlayerTest, LintFindsATitleOrARowUnderANoticeOrAHintButNotThePla
                                                     HasSubstr("row: lies under Layout2.xml hint")));
 }
 
-TEST_F(InterfacePlayerTest, LintFindsWordsUnderACornerBadgeButNotBesideItUnderAHiddenOneOrOnAPageBelow) {
+TEST_F(InterfacePlayerTest, LintFindsWordsUnderACornerBadgeOrPriceMarkButNotBesideItUnderAHiddenOneOrOnAPageBelow) {
     open(R"(<button name='gold' width='200' height='80'>
               <text name='figure' width='200' height='80' textsize='24' haligntext='right' text='150'/>
               <image template='tUIForbidden' x='160' width='40' height='40'/>
@@ -108,9 +108,16 @@ TEST_F(InterfacePlayerTest, LintFindsWordsUnderACornerBadgeButNotBesideItUnderAH
             <image image='Red' y='300' width='200' height='80'/>
             <button name='over' y='300' width='200' height='80'>
               <image template='tUIForbidden' x='160' width='40' height='40'/>
+            </button>
+            <button name='service' y='400' width='200' height='80'>
+              <text name='label' width='200' height='80' textsize='24' haligntext='left' text='Service'/>
+              <image template='tUIPriceMark' width='88' height='40'/>
             </button>)",
-         "<image name='tUIForbidden' image='Red'/><image name='tUIIndicator' image='Red'/>");
-    EXPECT_THAT(drive::lintInterface(), ElementsAre(HasSubstr("figure: lies under Layout1.xml gold.tUIForbidden")));
+         "<image name='tUIForbidden' image='Red'/><image name='tUIIndicator' image='Red'/>"
+         "<image name='tUIPriceMark' image='Red'/>");
+    EXPECT_THAT(drive::lintInterface(),
+                ElementsAre(HasSubstr("figure: lies under Layout1.xml gold.tUIForbidden"),
+                            HasSubstr("service.label: lies under Layout1.xml service.tUIPriceMark")));
 }
 
 TEST_F(InterfacePlayerTest, MonkeyGetsRoundTheLiveControls) {

@@ -91,9 +91,10 @@ bool isCover(const FXElement& element) {
     return element.hasName("mNotificationDefault") || isInstanceOf(element, "tUIHint");
 }
 
-/// A badge laid on a corner of a control: the sitter's closed mark or a count of news.
+/// A badge laid on a corner of a control: the sitter's closed mark, a count of news, or a price's discount or coupons.
 bool isMarker(const FXElement& element) {
-    return isInstanceOf(element, "tUIForbidden") || isInstanceOf(element, "tUIIndicator");
+    return isInstanceOf(element, "tUIForbidden") || isInstanceOf(element, "tUIIndicator") ||
+           isInstanceOf(element, "tUIPriceMark");
 }
 
 bool isShown(const FXElement& element) {
