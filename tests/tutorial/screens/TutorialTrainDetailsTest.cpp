@@ -170,7 +170,9 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
 
     account()->updateProfile(Value::record({{"money", 12000 - account()->money()}}));
     open();
-    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\nexpect mBtClose disabled\nexpect mBtDonate disabled\n");
+    // Nothing ticked has no price: the button asks for a choice, as the game's does.
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\nexpect mBtClose disabled\nexpect mBtDonate disabled\n"
+         "expect mBtDonate text ^Please choose$\n");
     const Ref<TutorialTabTrainUpgrades> tab = details()->tabUpgrade();
     ASSERT_TRUE(tab->highlightContainer());
     EXPECT_EQ(tab->highlightContainer().as<TrainUpgradeContainer>()->getID(), rows[1].techID) << "the last researched";
@@ -201,6 +203,15 @@ TEST_F(TutorialTrainScreens, UpgradesArePaidOnceAndEachLetsTheTrainPullAWaggonMo
     skipTo(tutorialStep("CLOSE_COAL_TRAIN"));
     play("wait 100\nexpect mBtClose enabled\ntap mBtClose\nwait 300\n");
     EXPECT_FALSE(details());
+}
+
+TEST_F(TutorialTrainScreens, WithEveryUpgradeInTheButtonSaysSo) {
+    skipTo(tutorialStep("TICK_BOILER"));
+    for (const UpgradeEntry& entry : TutorialTabTrainUpgrades::upgradesOf(110100, {}))
+        train()->addUpgrade(entry.techID);
+    open();
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\nexpect mBtDonate disabled\n"
+         "expect mBtDonate text ^All installed$\n");
 }
 
 TEST_F(TutorialTrainScreens, ATotalAsHighAsTheMoneyCannotBeBought) {

@@ -17,8 +17,6 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/lang/Locale.h"
 
-#include <algorithm>
-
 namespace {
 
 /// The researched ones first, and among like ones the installed.
@@ -107,14 +105,7 @@ void TabTrainUpgrades::showTotals(int money) {
     require("mHint")->setVisible(mPrice > money);
 
     const Ref<FXElement> button = require("mBtDonate");
-    // Nothing ticked has no price yet: the button asks for a choice, as the fleet's upgrades do, or, with every
-    // upgrade in, says that there is nothing left to choose.
-    const bool allInstalled =
-        !mUpgradeContainer.empty() && std::all_of(mUpgradeContainer.begin(), mUpgradeContainer.end(),
-                                                  [](const auto& row) { return row->isInstalled(); });
-    button->setText(picked > 0     ? translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)})
-                    : allInstalled ? translate("IDS_UPGRADES_ALL_INSTALLED")
-                                   : translate("IDS_PLEASE_SELECT"));
+    button->setText(TrainUpgradeContainer::installText(mUpgradeContainer));
     button->setEnable(picked > 0 && mPrice <= money && !mIsBuying);
     EngineView::showDiscount(*button, button->enabled() ? TrainDiscounts::upgrades() : std::nullopt);
     EngineView::showCoupons(*button, mNumCoupons);

@@ -5,6 +5,8 @@
 #include "system/UI/fxUI/FXLibrary.h"
 #include "system/lang/Locale.h"
 
+#include <algorithm>
+
 TrainUpgradeContainer::TrainUpgradeContainer(const Ref<FXLibrary>& library, const UpgradeEntry& data,
                                              ICouponScreen* parentScreen, bool doHandleFreeCoupon)
     : AbstractUpgradeContainer(library, parentScreen, doHandleFreeCoupon), mEntry(data) {}
@@ -43,4 +45,18 @@ void TrainUpgradeContainer::onUpgradeActivate() {
     mSelected = !mSelected;
     handleFreeCoupon();
     dispatchEvent(UPDATE_EVENT);
+}
+
+std::string TrainUpgradeContainer::installText(std::span<const Ref<TrainUpgradeContainer>> rows) {
+    int price = 0;
+    bool ticked = false;
+    for (const Ref<TrainUpgradeContainer>& row : rows) {
+        ticked = ticked || row->isSelected();
+        price += row->isSelected() ? row->getPrice() : 0;
+    }
+    if (ticked)
+        return translate("IDS_UPGRADE_VALUE", {Locale::currency(price)});
+    // Nothing ticked has no price yet.
+    const bool allInstalled = !rows.empty() && std::ranges::all_of(rows, &TrainUpgradeContainer::isInstalled);
+    return translate(allInstalled ? "IDS_UPGRADES_ALL_INSTALLED" : "IDS_PLEASE_SELECT");
 }

@@ -3,6 +3,9 @@
 #include "base/Value.h"
 #include "screens/train/upgrades/AbstractUpgradeContainer.h"
 
+#include <span>
+#include <string>
+
 /// An upgrade, and where one train stands with it. The owner of the list gives the upgrade's row of
 /// "const_train_upgrades" and the discount on its cost, so that the row needs no running game.
 struct UpgradeEntry {
@@ -31,6 +34,10 @@ public:
     bool isSelected() const { return mSelected; }
     bool isInstalled() const { return mEntry.buildIn; }
     int costConst() const override { return mBasePrice; }
+
+    /// What the install button under these rows reads: the price of the ticked ones; with none ticked a request to
+    /// choose, or, once every upgrade is in, that there is nothing left to choose.
+    static std::string installText(std::span<const Ref<TrainUpgradeContainer>> rows);
 
 private:
     void onCreate() override;

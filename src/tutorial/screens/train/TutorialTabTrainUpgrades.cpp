@@ -84,12 +84,11 @@ void TutorialTabTrainUpgrades::rebuild() {
     mLb->clearData();
     mUpgradeContainer.clear();
     mHighlightContainer = nullptr;
-    require("mBtDonate")->setText(translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)}));
     if (mTrain) {
         for (const UpgradeEntry& entry : upgradesOf(mTrain->getType(), mTrain->upgrades())) {
             // No coupons in the tutorial: a row's price is its cost.
             const auto row = make<TrainUpgradeContainer>(getLocalLibrary(), entry, nullptr, false);
-            mUpgradeContainer[entry.techID] = row;
+            mUpgradeContainer.push_back(row);
             registerEventListener(row, TrainUpgradeContainer::UPDATE_EVENT,
                                   {this, &TutorialTabTrainUpgrades::onTicked});
             mLb->addRow(row);
@@ -126,7 +125,7 @@ int TutorialTabTrainUpgrades::money() const {
 void TutorialTabTrainUpgrades::showSelection() {
     int ticked = 0;
     mPrice = 0;
-    for (const auto& [id, row] : mUpgradeContainer) {
+    for (const Ref<TrainUpgradeContainer>& row : mUpgradeContainer) {
         if (row->isSelected()) {
             ++ticked;
             mPrice += row->getPrice();
@@ -135,7 +134,7 @@ void TutorialTabTrainUpgrades::showSelection() {
     require("mTextAmount")->setText(Locale::number(ticked));
     require("mTextTotalSum")->setText(Locale::currency(mPrice));
     const Ref<FXElement> button = require("mBtDonate");
-    button->setText(translate("IDS_UPGRADE_VALUE", {Locale::currency(mPrice)}));
+    button->setText(TrainUpgradeContainer::installText(mUpgradeContainer));
     button->setEnable(ticked > 0 && mPrice < money());
     EngineView::showDiscount(*button, std::nullopt);
     EngineView::showCoupons(*button, 0);
@@ -153,10 +152,10 @@ void TutorialTabTrainUpgrades::buy() {
         return;
     if (mPrice > owner->money())
         return Popup::showPopup("IDS_MESSAGE_TEXT_NO_MONEY");
-    for (const auto& [id, row] : mUpgradeContainer) {
+    for (const Ref<TrainUpgradeContainer>& row : mUpgradeContainer) {
         if (!row->isSelected())
             continue;
-        mTrain->addUpgrade(id);
+        mTrain->addUpgrade(row->getID());
         ++mTrain->mCanPull;
     }
     const int paid = mPrice;

@@ -40,6 +40,6 @@ private:
 
     Ref<FXListBox> mLb;
     int mPrice = 0;
-    std::map<int, Ref<TrainUpgradeContainer>> mUpgradeContainer;
+    std::vector<Ref<TrainUpgradeContainer>> mUpgradeContainer;
     Ref<FXElement> mHighlightContainer;
 };
