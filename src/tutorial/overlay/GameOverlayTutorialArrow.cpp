@@ -51,6 +51,8 @@ constexpr const char* ARROW_PICTURE_BESIDE = "SpriteTutorialArrowLeft";
 /// How far the arrow bobs, in design pixels, and how long one sweep takes.
 constexpr double ARROW_BOB = 50;
 constexpr double ARROW_SWEEP_SECONDS = 0.5;
+/// Over a place on the map, the arrow's top stands this many of its heights above the place.
+constexpr double ARROW_RISE = 2;
 /// An element's layout settles before the arrow is placed on it.
 constexpr int ARROW_DELAY_MS = 5;
 /// In design pixels: a picture larger than this is a ground or an illustration, not a figure's icon.
@@ -433,7 +435,7 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     mHighlightArrow->calc();
     // The place's picture lies in its chunk; its position is where the overlay's layers put what stands over it.
     const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5);
-    const double y = std::trunc(place->getPosition().y - 2 * mHighlightArrow->height());
+    const double y = std::trunc(place->getPosition().y - ARROW_RISE * mHighlightArrow->height());
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
     const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
@@ -473,12 +475,18 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
         }
         if (const std::optional<double> head = mTutorialHint ? mTutorialHint->roomTop() : std::nullopt)
             bottom = std::min(bottom, *head);
-        const double rise = mHighlightArrow ? 2 * mHighlightArrow->getAbsoluteHeight() : 0;
-        highest = top + rise + height * VIEW_MARGIN / 2;
+        // The arrow hangs over the place in the map's own units, as the map shows it at rest.
+        double rise = 0;
+        if (mHighlightArrow) {
+            const Point arrowTop = {place.position().x, place.position().y - ARROW_RISE * mHighlightArrow->height()};
+            rise = std::max(0.0, shown.y - map->stagePointAtRest(arrowTop).y);
+        }
         // Its name below it, which he and his words would hide, comes up above them too.
         double nameDepth = 0;
         if (const std::optional<Rect> name = place.nameBounds())
             nameDepth = std::max(0.0, map->stagePointAtRest({name->x, name->bottom()}).y - shown.y);
+        // The room left above the arrow gives way, as far as it must, to the name above him and his words.
+        highest = std::clamp(bottom - nameDepth, top + rise, top + rise + height * VIEW_MARGIN / 2);
         lowest = std::max(highest, bottom - std::max(height * VIEW_MARGIN / 4, nameDepth));
         middle = std::clamp((top + bottom) / 2, highest, lowest);
     }

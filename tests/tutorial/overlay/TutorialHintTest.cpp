@@ -126,10 +126,22 @@ protected:
     TutorialAtTheResearchTabUpright() : TutorialFollowedLandscape("OPEN_RESEARCH", true) {}
 };
 
-/// On an upright phone, where the schedule editor's lesson speaks of the town as the next stop of the wood.
-class TutorialAtTheWoodsNextStopUpright : public TutorialFollowedLandscape {
+/// A schedule editor's lesson that speaks of the town, and the bubble that says it.
+struct TownLesson {
+    const char* step;
+    const char* bubbleGroup;
+};
+
+void PrintTo(const TownLesson& lesson, std::ostream* out) {
+    *out << lesson.step;
+}
+
+/// On an upright phone, where the schedule editor's lesson speaks of the town: as the next stop of the wood, then as
+/// the stop to tap, beside the conductor.
+class TutorialAtTheTownsLessonUpright : public TutorialFollowedLandscape,
+                                        public testing::WithParamInterface<TownLesson> {
 protected:
-    TutorialAtTheWoodsNextStopUpright() : TutorialFollowedLandscape("WOOD_LOADS", true) { play("wait 1500\n"); }
+    TutorialAtTheTownsLessonUpright() : TutorialFollowedLandscape(GetParam().step, true) { play("wait 1500\n"); }
 };
 
 /// On an upright phone, where the schedule editor asks whether to buy waggons for the farm's grain.
@@ -564,15 +576,25 @@ TEST_F(TutorialAtTheGrainQuestionUpright, HisWordsLeaveFreeTheDepartThatTheyAskF
     play("lint\n");
 }
 
-TEST_F(TutorialAtTheWoodsNextStopUpright, TheTownThatHisWordsSpeakOfShowsWithItsNameAboveThem) {
+TEST_P(TutorialAtTheTownsLessonUpright, TheTownThatHisWordsSpeakOfShowsWithItsNameAboveThem) {
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
     const Ref<MapObject> town = map->tutorialObject(TutorialProperties::MAPOBJECT_CITY);
     ASSERT_TRUE(town && town->nameBounds());
     const Rect name = *town->nameBounds();
     const double nameFoot = map->stagePointAtRest({name.x, name.bottom()}).y;
-    const Ref<FXElement> bubble = hud()->tutorialHint()->require("mGroupFullscreen")->require("mBtTutorialBubble");
+    const Ref<FXElement> bubble = hud()->tutorialHint()->require(GetParam().bubbleGroup)->require("mBtTutorialBubble");
     ASSERT_TRUE(bubble->getAbsoluteVisibility());
     EXPECT_LE(nameFoot, bubble->getAbsoluteBounds().y);
-    EXPECT_GE(map->stagePointAtRest({name.x, name.y}).y, hud()->getTopStatusBar()->getAbsoluteBounds().bottom());
+    const double barFoot = hud()->getTopStatusBar()->getAbsoluteBounds().bottom();
+    EXPECT_GE(map->stagePointAtRest({name.x, name.y}).y, barFoot);
+    // The arrow over its marker, too, stands whole below the bar.
+    if (hud()->arrowAim()) {
+        EXPECT_GE(hud()->highlightArrow()->getAbsoluteBounds().y, barFoot - 1);
+    }
     play("lint\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialAtTheTownsLessonUpright,
+                         testing::Values(TownLesson{"WOOD_LOADS", "mGroupFullscreen"},
+                                         TownLesson{"STOP_TOWN", "mGroupStandard"}),
+                         [](const testing::TestParamInfo<TownLesson>& info) { return std::string(info.param.step); });
