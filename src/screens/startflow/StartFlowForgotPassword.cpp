@@ -47,10 +47,10 @@ void StartFlowForgotPassword::onButtonClick(FXButton& button) {
 }
 
 void StartFlowForgotPassword::onSent(const Value& answer) {
+    // The form has done its part: the notice stands alone over the start menu, not over the form.
+    onClose();
     if (answer[0])
-        Popup::showPopupInfo("IDS_PASSWORD_RESET_SUCCESSFULL", {.okCB = {this, &StartFlowForgotPassword::onClose}});
-    else
-        onClose();
+        Popup::showPopupInfo("IDS_PASSWORD_RESET_SUCCESSFULL");
 }
 
 void StartFlowForgotPassword::onClose() {
