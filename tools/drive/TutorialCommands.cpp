@@ -7,6 +7,7 @@
 #include "localworld/Steering.h"
 #include "platform/io/LocalStore.h"
 #include "region/objects/MapObject.h"
+#include "screens/overlay/SMSWidget.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationManager.h"
 #include "screens/station/StationScene.h"
@@ -170,6 +171,21 @@ bool pointsInView(const TutorialStep& step) {
     return aim && aim->x >= 0 && aim->y >= 0 && aim->x < ui->getAbsoluteWidth() && aim->y < ui->getAbsoluteHeight();
 }
 
+/// Whether the arrow shows where it stands, rather than under a notice that slid in over it: the player waits for the
+/// notice to go before he follows it.
+bool arrowSeen(GameOverlayTutorial& hud) {
+    const Ref<FXElement> arrow = hud.highlightArrow();
+    if (!arrow || !arrow->visible() || !arrow->getAbsoluteVisibility())
+        return true;
+    const Ref<SMSWidget> notice = TutorialCore::existing()->tutorialSMSWidget();
+    const Ref<FXElement> toast =
+        notice && notice->parent() ? notice->searchElementByName("mNotificationDefault") : nullptr;
+    if (!toast || !toast->visible() || !toast->getAbsoluteVisibility() || toast->getAbsoluteAlpha() <= 0)
+        return true;
+    const Rect shown = visibleArea(*arrow);
+    return shown.isEmpty() || !drawnAfter(*toast, *arrow) || !toast->getAbsoluteBounds().contains(shown.center());
+}
+
 /// One tap of a player who follows the tutorial by what it shows: on the conductor's words where the step waits for
 /// them, else where the arrow points. Throws where the step shows no arrow on a control in view, or not its words.
 void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step) {
@@ -177,7 +193,8 @@ void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& ste
     std::optional<Point> press;
     const auto ready = [&] {
         press = awaitsBubble(step) ? bubblePress() : (hud ? arrowPress(*hud) : std::nullopt);
-        return press && showsInstruction(step) && (!awaitsBubble(step) || pointsInView(step));
+        return press && showsInstruction(step) && (!awaitsBubble(step) || pointsInView(step)) &&
+               (!hud || arrowSeen(*hud));
     };
     // What came to stand over the control as the player looked, such as a notice, he waits for to go.
     for (int look = 0; look < LOOKS; ++look) {
@@ -196,6 +213,8 @@ void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& ste
             fmt::format("step {} does not show its words on screen: \"{}\"", step.number(), step.bubbleText()));
     if (awaitsBubble(step) && !pointsInView(step))
         throw std::runtime_error(fmt::format("step {} shows no arrow on what it speaks of in view", step.number()));
+    if (hud && !arrowSeen(*hud))
+        throw std::runtime_error(fmt::format("step {} shows its arrow under a notice", step.number()));
     if (const std::vector<std::string> flaws = lintInterface(); !flaws.empty()) {
         throw std::runtime_error(fmt::format("step {}:\n  {}", step.number(), join(flaws, "\n  ")));
     }
