@@ -193,7 +193,7 @@ private:
     }
 
     /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap; nor
-    /// a control under the large bubble.
+    /// a control, a title or a list's row under the large bubble, which he reads or taps once the words are read.
     void checkConductor(const FXElement& element, const Rect& area, bool isControl) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
         if (mFigures.empty() || mHint->isDescendant(self))
@@ -207,7 +207,7 @@ private:
             mMapIcons && mMapIcons->isDescendant(self) &&
             !(mAwaited && (mAwaited == self || mAwaited->isDescendant(self) || self->isDescendant(mAwaited)));
         for (const Ref<FXElement>& figure : mFigures) {
-            if ((figure == mLargeBubble && !isControl) || (onMap && figure == mConductor) ||
+            if ((figure == mLargeBubble && !isControl && !isTitleOrRow(element)) || (onMap && figure == mConductor) ||
                 drawnAfter(element, *figure)) // a popup stands in front
                 continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);

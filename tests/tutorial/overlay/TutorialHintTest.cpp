@@ -546,6 +546,28 @@ TEST_F(TutorialConductorUpright, LintTellsOfALineThatHeStandsOver) {
                                              "lies under the tutorial's tutorial/GameOverlayTutorialMOB.xml")));
 }
 
+TEST_F(TutorialConductorUpright, LintTellsOfAListsRowUnderHisLargeBubble) {
+    const Ref<FXElement> bubble = TutorialCore::getInstance()
+                                      ->gameOverlay()
+                                      ->tutorialHint()
+                                      ->require("mGroupFullscreen")
+                                      ->require("mBtTutorialBubble");
+    const Ref<FXListBox> rows =
+        FXUI::getInstance()->require("TutorialCityDetails")->require("mLbRequiredGoods").as<FXListBox>();
+    ASSERT_TRUE(bubble->getAbsoluteVisibility() && rows && rows->getNumRows() > 0);
+    EXPECT_THAT(drive::lintInterface(), testing::IsEmpty());
+    // Words over the goods' first row, as over a page that gave way to him too little; the row's words alone tell of
+    // it, as on a row without a control, such as an installed upgrade's.
+    const Ref<FXElement> row = rows->getRow(0);
+    row->require("mBtCenter")->setVisible(false);
+    bubble->setY(bubble->y() + (row->getAbsoluteY() - bubble->getAbsoluteY()) / bubble->getAbsoluteScaleY());
+    bubble->calc();
+    EXPECT_THAT(
+        drive::lintInterface(),
+        Contains(testing::AllOf(HasSubstr(row->name() + " tContainerGood.mTextPrice: lies under the tutorial's"),
+                                HasSubstr("mGroupFullscreen.mBtTutorialBubble"))));
+}
+
 TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWords) {
     const Ref<FXElement> fleet = FXUI::getInstance()->require("TutorialVehicles");
     const Ref<FXListBox> list = fleet->require("mLbTrains").as<FXListBox>();
