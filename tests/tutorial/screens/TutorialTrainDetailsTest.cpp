@@ -400,3 +400,24 @@ TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConduc
     EXPECT_LE(upgrades->getRow(3)->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
     saveShot("portrait/tutorial-upgrades-scrolled");
 }
+
+TEST_F(TutorialTrainScreensUpright, TheUpgradesEndWholeAboveHimAndTheWordsOnTheBoughtBoiler) {
+    skipTo(tutorialStep("TICK_BOILER"));
+    open();
+    play("tap mBtUpgrades\nuntil mLbUpgrades\nwait 300\ntap mCheckUpgrade\nuntil-step FIT_BOILER\ntap mBtDonate\n"
+         "until-step BOILER_FITTED\nwait 500\n");
+    const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
+    const Ref<FXElement> bubble = hint->require("mGroupFullscreen")->require("mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    const double room = std::min(hint->require("mBtTutorial")->getAbsoluteY(), bubble->getAbsoluteY());
+    const Ref<FXListBox> upgrades = details()->require<FXListBox>("mLbUpgrades");
+    const Rect window = upgrades->getAbsoluteBounds();
+    EXPECT_LE(window.bottom(), room + 1);
+    // Each row shows whole or lies below the window's foot, to be scrolled to.
+    for (const Ref<FXElement>& row : upgrades->getRows()) {
+        const Rect bounds = row->getAbsoluteBounds();
+        EXPECT_TRUE(bounds.bottom() <= window.bottom() + 1 || bounds.y >= window.bottom() - 1)
+            << bounds.y << ".." << bounds.bottom() << " in a window ending at " << window.bottom();
+    }
+    play("lint\n");
+}
