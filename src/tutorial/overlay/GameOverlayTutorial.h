@@ -77,6 +77,9 @@ public:
     /// What the arrow over the interface covers as it bobs, its shaft and its head, in stage pixels; empty while it
     /// points at nothing there.
     std::vector<Rect> arrowCover() const;
+    /// The arrow over the interface looks at once whether its place still leaves the words beside it free, as when
+    /// the conductor's words have just taken theirs under it, and moves off them.
+    void lookAgainAtArrowsPlace();
     /// Where the arrow lies beside its target, as far as it bobs, in stage pixels; none while it points otherwise.
     std::optional<Rect> arrowBesideBox() const;
     /// The open train details and schedule editor register here while they are open; null while none is.

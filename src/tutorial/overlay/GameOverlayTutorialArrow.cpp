@@ -654,6 +654,17 @@ std::vector<Rect> GameOverlayTutorial::arrowCover() const {
                                       mArrowTarget->placed.beside);
 }
 
+void GameOverlayTutorial::lookAgainAtArrowsPlace() {
+    mArrowFrames = 0;
+    const Ref<FXElement> target = mArrowTarget && !mArrowTarget->onMap ? mArrowTarget->target.lock() : nullptr;
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !target || target->isDisposed() ||
+        !target->getAbsoluteVisibility())
+        return;
+    const double uiScale = FXUI::getInstance()->getAbsoluteScaleX();
+    if (arrowPlacement(target, mArrowTarget->headsUp, uiScale) != mArrowTarget->placed)
+        placeArrow(target, mArrowTarget->headsUp, uiScale);
+}
+
 std::optional<Rect> GameOverlayTutorial::arrowBesideBox() const {
     if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || !mArrowTarget->placed.beside)
         return std::nullopt;
@@ -695,10 +706,7 @@ void GameOverlayTutorial::update(double delta) {
             placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
         } else if (++mArrowFrames >= ARROW_RECHECK_FRAMES) {
             // The words beside it may come later than the target, as a list fills its rows.
-            mArrowFrames = 0;
-            const double uiScale = FXUI::getInstance()->getAbsoluteScaleX();
-            if (arrowPlacement(target, mArrowTarget->headsUp, uiScale) != mArrowTarget->placed)
-                placeArrow(target, mArrowTarget->headsUp, uiScale);
+            lookAgainAtArrowsPlace();
         }
     }
     AbstractGameOverlay::update(delta);

@@ -433,11 +433,13 @@ void TutorialHint::followConductor() {
             return;
         }
     }
-    // Where only the arrow takes their place, they stand there all the same: it moves off them as it looks again.
+    // Where only the arrow takes their place, they stand there all the same, and it moves off them at once, so that
+    // it never lies over them for a moment.
     if (freeButForArrow) {
         fitTo(freeButForArrow->first);
         setBubbleRise(freeButForArrow->second);
         mBubbleSmall->setVisible(true);
+        hud->lookAgainAtArrowsPlace();
         return;
     }
     fitTo(mBubbleSmallWidth);

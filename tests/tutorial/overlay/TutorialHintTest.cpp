@@ -90,10 +90,10 @@ protected:
 /// that step.
 class TutorialFollowedLandscape : public RunningGameTest {
 protected:
-    explicit TutorialFollowedLandscape(const std::string& step, bool portrait = false)
+    explicit TutorialFollowedLandscape(const std::string& step, bool portrait = false, int settleMs = 1000)
         : RunningGameTest(drive::Start::FRESH, portrait) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until " + step +
-             "\nwait 1000\n");
+             "\nwait " + std::to_string(settleMs) + "\n");
     }
 
     static Ref<GameOverlayTutorial> hud() { return TutorialCore::getInstance()->gameOverlay(); }
@@ -124,6 +124,12 @@ protected:
 class TutorialAtTheResearchTabUpright : public TutorialFollowedLandscape {
 protected:
     TutorialAtTheResearchTabUpright() : TutorialFollowedLandscape("OPEN_RESEARCH", true) {}
+};
+
+/// On an upright phone, from the first frame of the engine house's lesson to upgrade it, its button low beside him.
+class TutorialAtTheEngineHouseUpgradeUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheEngineHouseUpgradeUpright() : TutorialFollowedLandscape("UPGRADE_ENGINE_HOUSE", true, 0) {}
 };
 
 /// A schedule editor's lesson that speaks of the town, and the bubble that says it.
@@ -620,3 +626,23 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialAtTheTownsLessonUpright,
                          testing::Values(TownLesson{"WOOD_LOADS", "mGroupFullscreen"},
                                          TownLesson{"STOP_TOWN", "mGroupStandard"}),
                          [](const testing::TestParamInfo<TownLesson>& info) { return std::string(info.param.step); });
+
+TEST_F(TutorialAtTheEngineHouseUpgradeUpright, TheArrowAndHisWordsTakeTheirPlacesApartFromTheFirstFrame) {
+    int framesWithBoth = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const std::vector<Rect> arrow = hud()->arrowCover();
+        const Ref<FXText> words = smallBubble()->require("mTextDialog").as<FXText>();
+        ASSERT_TRUE(words);
+        if (!arrow.empty() && smallBubble()->getAbsoluteVisibility()) {
+            ++framesWithBoth;
+            Rect letters = words->getTextBounds();
+            letters.x += words->getAbsoluteX();
+            letters.y += words->getAbsoluteY();
+            for (const Rect& part : arrow)
+                EXPECT_TRUE(letters.intersection(part).inflated(-1, -1).isEmpty()) << "at frame " << frame;
+        }
+        play("wait 16\n");
+    }
+    EXPECT_GT(framesWithBoth, 50);
+    play("lint\n");
+}
