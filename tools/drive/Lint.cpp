@@ -199,16 +199,17 @@ private:
         if (mFigures.empty() || mHint->isDescendant(self))
             return;
         // The station is a scene that the player drags, as the map is: he stands over its pictures as over the map,
-        // but not over its words, unless a dialog dims them.
-        if (mStation && mStation->isDescendant(self) && (isControl || dimmedOverScene(area)))
+        // but not over its words, unless a dialog dims them. Nor does his large bubble there, as the scene stays lit.
+        const bool onScene = mStation && mStation->isDescendant(self);
+        if (onScene && (isControl || dimmedOverScene(area)))
             return;
         // So is the map: its markers go with it from under his feet, but for the one that the step waits for.
         const bool onMap =
             mMapIcons && mMapIcons->isDescendant(self) &&
             !(mAwaited && (mAwaited == self || mAwaited->isDescendant(self) || self->isDescendant(mAwaited)));
         for (const Ref<FXElement>& figure : mFigures) {
-            if ((figure == mLargeBubble && !isControl && !isTitleOrRow(element)) || (onMap && figure == mConductor) ||
-                drawnAfter(element, *figure)) // a popup stands in front
+            if ((figure == mLargeBubble && !isControl && !isTitleOrRow(element) && !onScene) ||
+                (onMap && figure == mConductor) || drawnAfter(element, *figure)) // a popup stands in front
                 continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!shared.isEmpty() && !isCovered(element, mHint.get())) {

@@ -133,9 +133,21 @@ void StationScene::setLowerEdge(double y) {
 }
 
 void StationScene::setCoveredArea(const std::optional<Rect>& area) {
-    if (area == mCoveredArea)
+    std::vector<Rect> areas;
+    if (area)
+        areas.push_back(*area);
+    if (areas == mCoveredAreas && !mShorterWayOut)
         return;
-    mCoveredArea = area;
+    mCoveredAreas = std::move(areas);
+    mShorterWayOut = false;
+    keepLabelsWhole();
+}
+
+void StationScene::setCoveredAreas(std::vector<Rect> areas) {
+    if (areas == mCoveredAreas && mShorterWayOut)
+        return;
+    mCoveredAreas = std::move(areas);
+    mShorterWayOut = true;
     keepLabelsWhole();
 }
 
@@ -156,16 +168,41 @@ void StationScene::keepLabelsWhole() {
         double y =
             mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height()) : homeY;
         const Rect shown = {x + tag->x() * scale, mBox->y() + y * scale, tag->width() * scale, tag->height() * scale};
-        if (mCoveredArea && shown.intersects(*mCoveredArea)) {
-            // Below it, or above it where the foot of the display leaves no room below, as beside a figure on it.
-            const Ref<FXUI> root = FXUI::getInstance();
-            const double foot = mLowerEdge.value_or(root->getAbsoluteHeight() / root->scaleY());
-            y = (mCoveredArea->bottom() + LABEL_MARGIN - mBox->y()) / scale;
-            if (mBox->y() + (y + tag->height()) * scale > foot - LABEL_MARGIN)
-                y = (mCoveredArea->y - LABEL_MARGIN - mBox->y()) / scale - tag->height();
-        }
+        const auto hides = [&shown](const Rect& area) { return shown.intersects(area); };
+        if (const auto first = std::ranges::find_if(mCoveredAreas, hides); first != mCoveredAreas.end())
+            y = outOfCoveredAreas(*first, shown, y, *tag);
         tag->setY(y);
     }
+}
+
+double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag) const {
+    const double scale = mBox->scaleX();
+    const Ref<FXUI> root = FXUI::getInstance();
+    const double foot = mLowerEdge.value_or(root->getAbsoluteHeight() / root->scaleY());
+    const auto below = [&](const Rect& area) { return (area.bottom() + LABEL_MARGIN - mBox->y()) / scale; };
+    const auto above = [&](const Rect& area) { return (area.y - LABEL_MARGIN - mBox->y()) / scale - tag.height(); };
+    const auto fits = [&](double top) {
+        const double shownTop = mBox->y() + top * scale;
+        return shownTop + tag.height() * scale <= foot - LABEL_MARGIN && (!mShorterWayOut || shownTop >= 0);
+    };
+    if (mShorterWayOut) {
+        // Beside a figure and his words: out of them the shorter way, as a building's name stays near it.
+        std::vector<double> places;
+        for (const Rect& area : mCoveredAreas) {
+            places.push_back(below(area));
+            places.push_back(above(area));
+        }
+        std::ranges::stable_sort(places, {}, [y](double place) { return std::abs(place - y); });
+        for (const double place : places) {
+            Rect moved = shown;
+            moved.y = mBox->y() + place * scale;
+            if (fits(place) &&
+                std::ranges::none_of(mCoveredAreas, [&moved](const Rect& area) { return moved.intersects(area); }))
+                return place;
+        }
+    }
+    // Below it, or above it where the foot of the display leaves no room below, as beside a figure on it.
+    return fits(below(first)) ? below(first) : above(first);
 }
 
 void StationScene::press(const FXPointer& pointer) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FXElement;
 class FXImage;
@@ -56,6 +57,10 @@ public:
     /// Moves the labels that this area of the display would hide, such as a bubble of the HUD, to below it, or above
     /// it where the display's foot leaves no room below; none puts them back.
     void setCoveredArea(const std::optional<Rect>& area);
+    /// Moves the labels that these areas of the display would hide, such as a figure and his words beside him, the
+    /// shorter way out, below or above, to where none of them hides them and the display's foot leaves room; where
+    /// there is no such place, as `setCoveredArea` does with the first that hides them. None puts them back.
+    void setCoveredAreas(std::vector<Rect> areas);
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);
     /// Moves the scene with a pointer that is held down. False, and nothing moved, while it is up.
@@ -96,6 +101,8 @@ private:
     double stageWidth() const;
     bool cutsLabel(double x) const;
     void keepLabelsWhole();
+    /// Where a label that `first` of the covered areas hides moves to, in the scene's units.
+    double outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag) const;
 
     Ref<FXElement> mLayout;
     Ref<FXElement> mBox;
@@ -111,7 +118,9 @@ private:
     std::array<double, 11> mLabelHomes{};
     std::array<double, 11> mLabelHomeYs{};
     std::optional<double> mLowerEdge;
-    std::optional<Rect> mCoveredArea;
+    std::vector<Rect> mCoveredAreas;
+    /// Whether a covered label takes the shorter way out rather than below first.
+    bool mShorterWayOut = false;
     std::optional<double> mRestX;
     Ref<FXImage> mFocus;
     Point mLastPointer;

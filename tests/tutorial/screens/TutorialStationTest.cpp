@@ -228,18 +228,26 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
     EXPECT_FALSE(station());
 }
 
-TEST_P(TutorialStationVisit, TheNamesOfTheBuildingsStandClearOfTheConductorAboveTheFootOfTheScreen) {
+TEST_P(TutorialStationVisit, TheNamesOfTheBuildingsStandClearOfTheConductorAndHisWordsOnTheScreen) {
     play("tap mBtTrainStation\nuntil-step STATION_INTRO\n");
     untilPlaced();
-    const Ref<FXElement> conductor = tutorial()->gameOverlay()->tutorialHint()->require("mBtTutorial");
+    const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
+    const Ref<FXElement> conductor = hint->require("mBtTutorial");
     ASSERT_TRUE(conductor->getAbsoluteVisibility());
-    const Rect figure = conductor->getAbsoluteBounds();
+    // The words of the step beside him, in the bubble of this orientation.
+    Ref<FXElement> words = hint->require("mGroupFullscreen.mBtTutorialBubble");
+    if (!words->getAbsoluteVisibility())
+        words = hint->require("mGroupFullscreenTablet.mBtTutorialBubble");
+    ASSERT_TRUE(words->getAbsoluteVisibility());
     for (int number = 1; number <= 12; ++number) {
         const Ref<FXElement> label = station()->searchElementByName(fmt::format("mBuilding{:02}", number));
         if (!label || !label->visible())
             continue;
         const Rect name = label->getAbsoluteBounds();
-        EXPECT_TRUE(name.intersection(figure).inflated(-1, -1).isEmpty()) << number;
+        for (const Ref<FXElement>& figure : {conductor, words})
+            EXPECT_TRUE(name.intersection(figure->getAbsoluteBounds()).inflated(-1, -1).isEmpty())
+                << number << " " << figure->name();
+        EXPECT_GE(name.y, -1) << number;
         EXPECT_LE(name.bottom(), FXUI::getInstance()->getAbsoluteHeight() + 1) << number;
     }
 }

@@ -182,25 +182,33 @@ bool TutorialStation::inStationLesson() const {
            machine->currentStep()->screenID().starts_with(TutorialProperties::SCREEN_TYPE_STATION);
 }
 
-/// Where the conductor stands over the scene, in layout units; none while he does not show.
-std::optional<Rect> TutorialStation::conductorArea() {
+/// Where the conductor stands over the scene, and the words of a step that fills the screen beside him, in layout
+/// units; none while he does not show. The smaller words of a step that waits for a tap find a place of their own.
+std::vector<Rect> TutorialStation::conductorAreas() {
     const Ref<GameOverlayTutorial> overlay = hud();
     const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
-    const Ref<FXElement> figure = hint && hint->conductorShows() ? hint->getElementByName("mBtTutorial") : nullptr;
-    if (!figure)
-        return std::nullopt;
+    if (!hint || !hint->conductorShows())
+        return {};
+    std::vector<Rect> areas;
     const Ref<FXUI> root = FXUI::getInstance();
-    const Rect bounds = figure->getAbsoluteBounds();
-    return Rect{bounds.x / root->scaleX(), bounds.y / root->scaleY(), bounds.width / root->scaleX(),
-                bounds.height / root->scaleY()};
+    for (const char* name :
+         {"mBtTutorial", "mGroupFullscreen.mBtTutorialBubble", "mGroupFullscreenTablet.mBtTutorialBubble"}) {
+        const Ref<FXElement> figure = hint->getElementByName(name);
+        if (!figure || !figure->getAbsoluteVisibility())
+            continue;
+        const Rect bounds = figure->getAbsoluteBounds();
+        areas.push_back({bounds.x / root->scaleX(), bounds.y / root->scaleY(), bounds.width / root->scaleX(),
+                         bounds.height / root->scaleY()});
+    }
+    return areas;
 }
 
 void TutorialStation::update(double delta) {
     if (mBackToMap)
         mBackToMap->setVisible(!inStationLesson());
-    // He stands over the scene as over the map, but the buildings' names move out from under him.
+    // He stands over the scene as over the map, but the buildings' names move out from under him and his words.
     if (mScene && mScene->box())
-        mScene->setCoveredArea(conductorArea());
+        mScene->setCoveredAreas(conductorAreas());
     if (mScene && mScene->box()) {
         // The building that a lesson turns to stays near the middle, even where a label at the edge is cut.
         const Ref<FXUI> root = FXUI::getInstance();

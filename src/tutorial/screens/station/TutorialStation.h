@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class StationManager;
 class StationScene;
@@ -49,7 +50,7 @@ private:
     void placeBuildings();
     int levelOf(int buildingType) const;
     bool inStationLesson() const;
-    static std::optional<Rect> conductorArea();
+    static std::vector<Rect> conductorAreas();
 
     Weak<TutorialAccount> mAccount;
     Ref<StationManager> mStationManager;
