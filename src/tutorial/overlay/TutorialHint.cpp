@@ -552,6 +552,7 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
         const double scale = window.getAbsoluteScaleY();
         const double bottom = window.getAbsoluteBounds().bottom() + window.numberProperty(ROOM_GIVEN) * scale;
         std::optional<double> lastLine;
+        bool reachesUnder = false;
         // A block taller than a row that reaches under him, such as a page's group of figures, ends by its own lines;
         // a list's row, however tall, such as a train's card, is one line.
         const std::function<void(const std::vector<Ref<FXElement>>&, bool)> findLastLine =
@@ -560,18 +561,23 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
                     const Rect bounds = line->getAbsoluteBounds();
                     if (!line->visible() || bounds.bottom() <= window.getAbsoluteY())
                         continue;
-                    if (bounds.bottom() <= top)
+                    if (bounds.bottom() <= top) {
                         lastLine = std::max(lastLine.value_or(bounds.bottom()), bounds.bottom());
-                    else if (rows || bounds.y >= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
                         continue;
-                    else if (const Ref<FXListBox> list = line.as<FXListBox>())
+                    }
+                    reachesUnder = true;
+                    if (rows || bounds.y >= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
+                        continue;
+                    if (const Ref<FXListBox> list = line.as<FXListBox>())
                         findLastLine(list->getRows(), true);
                     else
                         findLastLine(line->getChildren(), false);
                 }
             };
         findLastLine(lines, isList);
-        const double end = lastLine.value_or(top);
+        // Lines that all end above him, wherever the window has scrolled them to, let it reach down to his words:
+        // ended by its last line, it would hold them higher and leave an empty strip above him.
+        const double end = reachesUnder ? lastLine.value_or(top) : top;
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
     };
     const auto linesOf = [](const FXElement& window) {

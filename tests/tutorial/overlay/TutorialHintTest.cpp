@@ -150,6 +150,17 @@ protected:
     TutorialAtTheTownsLessonUpright() : TutorialFollowedLandscape(GetParam().step, true) { play("wait 1500\n"); }
 };
 
+/// On an upright phone, at one of the town's lessons on its goods, which the page shows above the conductor.
+class TutorialAtTheTownsGoodsUpright : public TutorialFollowedLandscape,
+                                       public testing::WithParamInterface<const char*> {
+protected:
+    TutorialAtTheTownsGoodsUpright() : TutorialFollowedLandscape("FIRST_MAP_TAP", true) {
+        play("tap-map city 1\nuntil TutorialCityDetails\nuntil-step TOWN_GOODS\nwait 1000\n");
+        while (TutorialCore::getInstance()->tutorialCtrl()->currentStepNumber() < tutorialStep(GetParam()))
+            play("tap mBtTutorialBubble\nwait 1000\n");
+    }
+};
+
 /// On an upright phone, where the schedule editor asks whether to buy waggons for the farm's grain.
 class TutorialAtTheGrainQuestionUpright : public TutorialFollowedLandscape {
 protected:
@@ -646,3 +657,22 @@ TEST_F(TutorialAtTheEngineHouseUpgradeUpright, TheArrowAndHisWordsTakeTheirPlace
     EXPECT_GT(framesWithBoth, 50);
     play("lint\n");
 }
+
+TEST_P(TutorialAtTheTownsGoodsUpright, TheGoodsAndWhatTheTownNeedsShowWholeBelowTheTabs) {
+    const Ref<FXElement> page = FXUI::getInstance()->require("TutorialCityDetails");
+    const Rect window = page->require("mScrollableArea")->getAbsoluteBounds();
+    // The figure the lesson on growth speaks of and every row of the goods stand whole in the window.
+    for (const char* name : {"mTextMinimum", "mLbRequiredGoods"}) {
+        const Rect bounds = page->require(name)->getAbsoluteBounds();
+        EXPECT_GE(bounds.y, window.y - 1) << name;
+        EXPECT_LE(bounds.bottom(), window.bottom() + 1) << name;
+    }
+    // The arrow at a good's row points from inside the window, not from the tabs above it.
+    if (hud()->arrowAim()) {
+        EXPECT_GE(hud()->highlightArrow()->getAbsoluteBounds().y, window.y - 1);
+    }
+    play("lint\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialAtTheTownsGoodsUpright,
+                         testing::Values("TOWN_GOODS", "TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN"));
