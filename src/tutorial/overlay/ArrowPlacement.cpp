@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace ArrowPlacement {
@@ -128,17 +129,45 @@ Placement choose(const Request& request) {
         }
         return std::nullopt;
     };
-    for (const auto& tier : tiers) {
+    // Beside, where it covers nothing at all, even what would step aside: on the target's right, else on the free
+    // right half of a wide target itself, pointing at its words.
+    const auto besideAndFree = [&]() -> std::optional<Placement> {
+        for (const auto* tier : {&tiers[0], &tiers[1]}) {
+            for (const double scale : SCALES) {
+                const Rect outside = boxBeside(request, scale);
+                const double bob = request.bob * scale;
+                std::vector<Rect> boxes = {outside};
+                const double step = request.arrowWidth * scale * SLIDE_STEP;
+                const double middle = request.target.x + request.target.width / 2;
+                for (double x = request.target.right() - outside.width - bob; step > 0 && x >= middle; x -= step)
+                    boxes.push_back({x, outside.y, outside.width, outside.height});
+                for (const Rect& box : boxes) {
+                    if (fits(box, false, true, bob, *tier) && !covers(box, false, bob, true, request.givesWay))
+                        return Placement{box, false, true, scale};
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    for (std::size_t index = 0; index < tiers.size(); ++index) {
+        const auto& tier = tiers[index];
         if (const std::optional<Placement> placed = aboveOrBelow(tier, SCALES))
             return *placed;
         // Beside, rather than on what stands round the target, such as the next row, that it would seem to point at;
         // but only where nothing that could step aside keeps it from above or below, or it would come back there.
-        if (aboveOrBelowFits || !request.mayStandBeside)
+        if (aboveOrBelowFits)
             continue;
-        for (const double scale : SCALES) {
-            const Rect box = boxBeside(request, scale);
-            if (fits(box, false, true, request.bob * scale, tier))
-                return Placement{box, false, true, scale};
+        if (request.mayStandBeside) {
+            for (const double scale : SCALES) {
+                const Rect box = boxBeside(request, scale);
+                if (fits(box, false, true, request.bob * scale, tier))
+                    return Placement{box, false, true, scale};
+            }
+        } else if (index == 1) {
+            // Elsewhere it stands beside only where it covers nothing, before it lies on a control, the next card
+            // or words above or below.
+            if (const std::optional<Placement> placed = besideAndFree())
+                return *placed;
         }
     }
     // Rather a small arrow that hides no words than a full one on them, as between words right under the target.

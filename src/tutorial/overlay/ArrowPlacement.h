@@ -55,8 +55,10 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
 /// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without. On
 /// each of these, the preferred side before the other, a full arrow before a shorter one and the middle of the target
 /// before its ends; and where it may stand beside the target and no such place would be free even if what gives way
-/// stepped aside, then the first place beside the target on its right, before what frees less. With none, a still
-/// shorter arrow above or below, and else the preferred side's middle.
+/// stepped aside, then the first place beside the target on its right, before what frees less. Elsewhere, a place
+/// beside it that covers nothing, not even what gives way, comes after the free places above or below and before
+/// those on controls, neighbours or words. With none, a still shorter arrow above or below, and else the preferred
+/// side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 /// A row of a list in the middle of an upright screen, pointed at from above by a full arrow of 120 x 140.
@@ -68,7 +71,11 @@ TEST(ArrowPlacementTest, LeavesTheWordsAroundItsTargetFree) {
         {"lines close by", {280, 400, 80, 80}, {{0, 290, 640, 20}, {0, 590, 640, 20}}, false, 0.5},
         // A question's button with its words close above and a dimmed page's long name close below: a small arrow
         // from below, in the gap left of the name.
-        {"a long name right under a button", {328, 539, 272, 88}, {{60, 480, 520, 22}, {365, 640, 213, 22}}, true, 0.4},
+        {"a long name right under a button",
+         {328, 539, 272, 88},
+         {{60, 480, 520, 22}, {340, 560, 248, 44}, {365, 640, 213, 22}},
+         true,
+         0.4},
     };
     for (const Case& c : cases) {
         ArrowPlacement::Request request = rowInAList();
@@ -90,7 +97,8 @@ TEST(ArrowPlacementTest, LiesOnTheNextRowOnlyWhereTheWordsLeaveNoOtherPlace) {
     request.prefersBelow = true;
     EXPECT_FALSE(ArrowPlacement::choose(request).below) << "not on the next row, which it seems to point at";
 
-    request.words = {{0, 300, 640, 20}};
+    // The row's own words fill it, as its name and figures do.
+    request.words = {{0, 300, 640, 20}, {10, 420, 620, 60}};
     const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
     EXPECT_TRUE(placed.below) << "words count for more";
     EXPECT_FALSE(coversAny(placed, request.words));
@@ -103,7 +111,7 @@ TEST(ArrowPlacementTest, StaysOnTheStageAndWithNoFreePlaceKeepsThePreferredSides
 
     ArrowPlacement::Request crowded = rowInAList();
     crowded.target = {280, 400, 80, 80};
-    crowded.words = {{0, 0, 640, 399}, {0, 481, 640, 479}};
+    crowded.words = {{0, 0, 640, 399}, {0, 481, 640, 479}, {361, 399, 279, 82}};
     const ArrowPlacement::Placement placed = ArrowPlacement::choose(crowded);
     EXPECT_FALSE(placed.below);
     EXPECT_EQ(placed.scale, 1);
@@ -138,16 +146,70 @@ TEST(ArrowPlacementTest, BesideASidePanelsFootItLiesOnTheRightWhereWordsLeaveNoR
     row.words = {};
     row.givesWay = {};
     row.neighbours = {{0, 513, 400, 60}, {0, 633, 400, 60}};
-    EXPECT_FALSE(ArrowPlacement::choose(row).beside) << "on the next row only where it may not stand beside";
-    row.mayStandBeside = true;
-    const ArrowPlacement::Placement besideTheRow = ArrowPlacement::choose(row);
-    EXPECT_TRUE(besideTheRow.beside);
-    EXPECT_FALSE(coversAny(besideTheRow, row.neighbours));
+    for (const bool mayStandBeside : {false, true}) {
+        row.mayStandBeside = mayStandBeside;
+        const ArrowPlacement::Placement besideTheRow = ArrowPlacement::choose(row);
+        EXPECT_TRUE(besideTheRow.beside) << mayStandBeside;
+        EXPECT_FALSE(coversAny(besideTheRow, row.neighbours)) << mayStandBeside;
+    }
     // Where only the conductor keeps it from above, it stays there rather than send him off and come back.
     request.mayStandBeside = true;
     request.words.clear();
     request.givesWay = {{200, 700, 200, 190}};
     EXPECT_FALSE(ArrowPlacement::choose(request).beside);
+}
+
+TEST(ArrowPlacementTest, StandsBesideWhereItCoversNothingRatherThanOnAControlOrWordsAboveOrBelow) {
+    // An upright card with free room on its right, and above and below it what the arrow must not lie on.
+    struct Case {
+        const char* what;
+        std::vector<Rect> words;
+        std::vector<Rect> icons;
+        std::vector<Rect> neighbours;
+        std::vector<Rect> controls;
+    };
+    const Rect above = {0, 250, 640, 140};
+    const Rect below = {0, 530, 640, 140};
+    const Case cases[] = {
+        {"a locked card above and a row below", {}, {}, {}, {above, below}},
+        {"the next cards of its page", {}, {}, {{40, 250, 200, 140}, {40, 530, 200, 140}}, {}},
+        {"a tab's words and an icon", {above}, {below}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        ArrowPlacement::Request request = rowInAList();
+        request.target = {40, 400, 200, 120};
+        request.words = c.words;
+        // Its own words, which leave no room on itself.
+        request.words.push_back({50, 410, 180, 100});
+        request.icons = c.icons;
+        request.neighbours = c.neighbours;
+        request.controls = c.controls;
+        const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+        ASSERT_TRUE(placed.beside) << c.what;
+        EXPECT_EQ(placed.box.x, request.target.right()) << c.what;
+        EXPECT_GE(placed.box.center().y, request.target.y) << c.what;
+        EXPECT_LE(placed.box.center().y, request.target.bottom()) << c.what;
+        for (const std::vector<Rect>* things :
+             std::array{&std::as_const(request.words), &c.icons, &c.neighbours, &c.controls})
+            EXPECT_FALSE(coversAny(placed, *things)) << c.what;
+
+        // A control on its right too: then above or below as before, not on that control.
+        request.controls.push_back({250, 380, 200, 160});
+        EXPECT_FALSE(ArrowPlacement::choose(request).beside) << c.what;
+    }
+
+    // A card as wide as its page, between two others, with its words on its left: on its own free right half,
+    // pointing at them.
+    ArrowPlacement::Request card = rowInAList();
+    card.target = {56, 386, 528, 110};
+    card.words = {{170, 400, 240, 80}};
+    card.neighbours = {{56, 258, 528, 110}, {56, 514, 528, 110}};
+    const ArrowPlacement::Placement onItself = ArrowPlacement::choose(card);
+    ASSERT_TRUE(onItself.beside);
+    EXPECT_GE(onItself.box.x, card.target.x + card.target.width / 2);
+    EXPECT_LE(onItself.box.right() + 50 * onItself.scale, card.target.right());
+    EXPECT_FALSE(coversAny(onItself, card.words));
+    EXPECT_FALSE(coversAny(onItself, card.neighbours));
 }
 
 } // namespace

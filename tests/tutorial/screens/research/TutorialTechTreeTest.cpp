@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,12 +41,21 @@ protected:
 
     void openTree() { play("tap mBtResearch\nuntil TutorialTechTree\nuntil mTechTrain_110100\nwait 300\n"); }
 
-    /// The arrow stands over or under the target, its tip within the target's width; it may move along the
-    /// target to keep clear of the words beside it, which the journeys' lint checks.
+    /// The arrow stands over or under the target, its tip within the target's width, or beside it on its right,
+    /// its tip at the target's height; it may move along the target to keep clear of the words beside it, which the
+    /// journeys' lint checks.
     static void expectArrowOn(const std::string& name) {
         const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
         ASSERT_TRUE(arrow && arrow->visible()) << name;
         const Rect target = FXUI::getInstance()->require(name)->getAbsoluteBounds();
+        if (const std::optional<Rect> beside = tutorial()->gameOverlay()->arrowBesideBox()) {
+            const double tip = beside->y + beside->height / 2;
+            EXPECT_GE(tip, target.y) << name;
+            EXPECT_LE(tip, target.bottom()) << name;
+            EXPECT_GE(beside->x, target.x) << name;
+            EXPECT_LE(beside->x, target.right()) << name;
+            return;
+        }
         const Rect shown = arrow->getAbsoluteBounds();
         const double tip = shown.x + shown.width / 2;
         EXPECT_GE(tip, target.x) << name;
