@@ -1,5 +1,7 @@
 #include "support/game/TutorialSteps.h"
 
+#include "system/UI/fxUI/FXElement.h"
+#include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/steps/TutorialStepsManager.h"
 
 #include <fmt/format.h>
@@ -11,4 +13,13 @@ int tutorialStep(std::string_view name) {
     if (id < 0)
         throw std::invalid_argument(fmt::format("no tutorial step is named {}", name));
     return id;
+}
+
+bool tutorialDimCovers(const TutorialHint& hint, Point point) {
+    for (const char* piece : {"mDim", "mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"}) {
+        const Ref<FXElement> dim = hint.require("mGroupFullscreenTablet")->require(piece);
+        if (dim->getAbsoluteVisibility() && dim->getAbsoluteBounds().contains(point))
+            return true;
+    }
+    return false;
 }

@@ -380,14 +380,7 @@ TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThose
 TEST_F(TutorialConductorLandscape, TheDimLeavesLitWhatTheTownsLessonsSpeakOf) {
     const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
     const Ref<FXElement> details = FXUI::getInstance()->require("TutorialCityDetails");
-    const auto dimmedAt = [&](Point point) {
-        for (const char* piece : {"mDim", "mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"}) {
-            const Ref<FXElement> dim = hint->require("mGroupFullscreenTablet")->require(piece);
-            if (dim->getAbsoluteVisibility() && dim->getAbsoluteBounds().contains(point))
-                return true;
-        }
-        return false;
-    };
+    const auto dimmedAt = [&](Point point) { return tutorialDimCovers(*hint, point); };
     for (const auto& [step, lit] : {std::pair<std::string, std::string>{"TOWN_GOODS", "mLbRequiredGoods"},
                                     {"TOWN_WOOD", "mGood4"},
                                     {"TOWN_GROWS", "mLbRequiredGoods"},

@@ -302,14 +302,7 @@ TEST_F(TutorialMapIcons, TheLessonOnTheCompetitionLightsItsCardAndNoMore) {
     const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
     ASSERT_TRUE(hint->spotlight());
     EXPECT_EQ(hint->spotlight()->name(), "mBtContainerCompetition");
-    const auto dimmedAt = [&](Point point) {
-        for (const char* piece : {"mDim", "mDimAbove", "mDimBelow", "mDimLeft", "mDimRight"}) {
-            const Ref<FXElement> dim = hint->require("mGroupFullscreenTablet")->require(piece);
-            if (dim->getAbsoluteVisibility() && dim->getAbsoluteBounds().contains(point))
-                return true;
-        }
-        return false;
-    };
+    const auto dimmedAt = [&](Point point) { return tutorialDimCovers(*hint, point); };
     // The card's panel holds its shadow round its face.
     const Rect card = hint->spotlight()->getAbsoluteBounds();
     const double shadow = 8 * hint->spotlight()->getAbsoluteScaleX();
