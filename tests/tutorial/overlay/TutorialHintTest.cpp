@@ -55,16 +55,23 @@ protected:
     }
 };
 
-/// A guest on an upright phone once the town's lessons are over, at a factory's details.
-class TutorialConductorUprightAtAFactory : public RunningGameTest {
+/// A guest on an upright phone whose lessons have been passed over as far as the step after `step`.
+class TutorialGuestUprightPast : public RunningGameTest {
 protected:
-    TutorialConductorUprightAtAFactory() : RunningGameTest(drive::Start::FRESH, true) {
+    explicit TutorialGuestUprightPast(const char* step) : RunningGameTest(drive::Start::FRESH, true) {
         play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
              "until-step WELCOME\n");
         const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
-        while (machine->currentStepNumber() < tutorialStep("TRAINS_INTRO"))
+        while (machine->currentStepNumber() < tutorialStep(step))
             machine->nextStep(true);
         machine->nextStep();
+    }
+};
+
+/// A guest on an upright phone once the town's lessons are over, at a factory's details.
+class TutorialConductorUprightAtAFactory : public TutorialGuestUprightPast {
+protected:
+    TutorialConductorUprightAtAFactory() : TutorialGuestUprightPast("TRAINS_INTRO") {
         TutorialCore::getInstance()->gameOverlay()->addScreen(
             make<TutorialFactoryDetails>(TutorialProperties::MAPOBJECT_PLANKS));
         play("until TutorialFactoryDetails\nuntil mTextCapacity\nwait 500\n");
@@ -72,15 +79,9 @@ protected:
 };
 
 /// A guest on an upright phone with both trains of the lessons, at the fleet where the lesson asks for a worn train.
-class TutorialConductorUprightAtTheFleet : public RunningGameTest {
+class TutorialConductorUprightAtTheFleet : public TutorialGuestUprightPast {
 protected:
-    TutorialConductorUprightAtTheFleet() : RunningGameTest(drive::Start::FRESH, true) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\n"
-             "until-step WELCOME\n");
-        const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
-        while (machine->currentStepNumber() < tutorialStep("WEAR_HINT"))
-            machine->nextStep(true);
-        machine->nextStep();
+    TutorialConductorUprightAtTheFleet() : TutorialGuestUprightPast("WEAR_HINT") {
         play("until-step OPEN_TRAINS_FOR_SERVICE\ntap mBtTrainList\nuntil TutorialVehicles\n"
              "until-step OPEN_WORN_TRAIN\nwait 1000\n");
     }

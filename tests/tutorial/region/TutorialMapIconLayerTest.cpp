@@ -106,6 +106,13 @@ protected:
         machine()->nextStep();
         ASSERT_EQ(step(), id);
     }
+    /// The competition's lesson walked on from its announcement to `id`, with the town and its card in view.
+    void reachAtTheCompetition(int id) {
+        reach(tutorialStep("COMPETITION_ANNOUNCED"));
+        reach(id);
+        map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
+        driver.wait(500);
+    }
     /// The flags keep their distance on the stage: in the layer it shrinks as the map grows.
     static double flagSpacing() { return TutorialMapIconLayer::FLAG_SPACING / map()->getFX()->scaleX(); }
     /// A selector from the schedule editor's layout, which a change of screen closes.
@@ -277,10 +284,7 @@ TEST_F(TutorialMapIconsInPortrait, TheFlagAndTheCompetitionShowBesideTheTown) {
 }
 
 TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
-    reach(tutorialStep("COMPETITION_ANNOUNCED"));
-    reach(tutorialStep("COMPETITION_STARTED"));
-    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
-    driver.wait(500);
+    reachAtTheCompetition(tutorialStep("COMPETITION_STARTED"));
     ASSERT_TRUE(icons()->competitionContainer());
     // Its corner by the coal, far from the line that asks for the tap.
     const Rect card = icons()->competitionContainer()->require("mBtContainerCompetition")->getAbsoluteBounds();
@@ -295,10 +299,7 @@ TEST_F(TutorialMapIcons, ATapAnywhereOnTheCompetitionsCardTakesPart) {
 }
 
 TEST_F(TutorialMapIcons, TheLessonOnTheCompetitionLightsItsCardAndNoMore) {
-    reach(tutorialStep("COMPETITION_ANNOUNCED"));
-    reach(tutorialStep("COMPETITION_OVER"));
-    map()->centerOnObject(map()->tutorialObject(places::MAPOBJECT_CITY), true);
-    driver.wait(500);
+    reachAtTheCompetition(tutorialStep("COMPETITION_OVER"));
     const Ref<TutorialHint> hint = tutorial()->gameOverlay()->tutorialHint();
     ASSERT_TRUE(hint->spotlight());
     EXPECT_EQ(hint->spotlight()->name(), "mBtContainerCompetition");
