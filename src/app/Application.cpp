@@ -17,6 +17,9 @@ namespace {
 
 /// However low the frame rate, the loop turns this often, so that answers and pushes still arrive.
 constexpr double LONGEST_SLEEP_MS = 100;
+/// While an answer or a decode is on its way, the loop looks for it this often between frames: a call made from the
+/// answer of another would otherwise go out and come back a frame or two later each.
+constexpr double BUSY_SLEEP_MS = 1;
 
 double realTimeMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -59,7 +62,8 @@ void Application::run(const std::function<void()>& afterPresent) {
     double lastFrameMs = realTimeMs();
     while (!stage->isExitRequested()) {
         const auto frameMs = [&] { return MS_PER_SECOND / stage->frameRate(); };
-        const double wait = std::clamp(lastFrameMs + frameMs() - realTimeMs(), 0.0, LONGEST_SLEEP_MS);
+        const double longest = EventLoop::instance()->isBusy() ? BUSY_SLEEP_MS : LONGEST_SLEEP_MS;
+        const double wait = std::clamp(lastFrameMs + frameMs() - realTimeMs(), 0.0, longest);
         mWindow.pumpEvents(*stage, int(std::ceil(wait)));
         const double now = realTimeMs();
         if (now < lastFrameMs + frameMs()) {
