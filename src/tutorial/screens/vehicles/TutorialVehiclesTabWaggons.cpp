@@ -15,8 +15,9 @@
 
 namespace {
 
-/// The tone of money spent, on paper.
-constexpr std::uint32_t COST_COLOR = palette::BAD;
+/// The tones of a price on paper: one the player can pay, and one beyond the money held.
+constexpr std::uint32_t AFFORDABLE_COLOR = palette::INK;
+constexpr std::uint32_t TOO_DEAR_COLOR = palette::BAD;
 
 Ref<TutorialAccount> account() {
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
@@ -85,9 +86,9 @@ void TutorialVehiclesTabWaggons::updatePrice() {
         return;
     const int cost = orderCost(mNumCounter);
     const Ref<TutorialAccount> owner = account();
-    mWaggonContainer->okButton()->setEnable(owner && cost <= owner->money() &&
-                                            !mOrdered.contains(mWaggonContainer->getWaggonType()));
-    mWaggonContainer->showCosts(Locale::currency(cost), COST_COLOR);
+    const bool affordable = owner && cost <= owner->money();
+    mWaggonContainer->okButton()->setEnable(affordable && !mOrdered.contains(mWaggonContainer->getWaggonType()));
+    mWaggonContainer->showCosts(Locale::currency(cost), affordable ? AFFORDABLE_COLOR : TOO_DEAR_COLOR);
 }
 
 Ref<WaggonRowView> TutorialVehiclesTabWaggons::rowOf(const FXElement& button) const {

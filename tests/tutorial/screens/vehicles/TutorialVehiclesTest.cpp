@@ -1,4 +1,5 @@
 #include "tutorial/screens/vehicles/TutorialVehicles.h"
+#include "base/Palette.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "region/tracks/Rail.h"
 #include "region/trains/TrainProperties.h"
@@ -146,6 +147,8 @@ TEST_F(TutorialVehiclesRun, TheStepThatTheDepotResolvesGrantsAndChargesTheOrderT
     openVehicles(TutorialVehicles::STATE_WAGGONS);
     const Ref<FXElement> row = list("mLbWaggons")->getRows()[0];
     EXPECT_EQ(row->require("mTextCosts")->text(), "$10,000");
+    // A price the player can pay is not shown in the warning red.
+    EXPECT_EQ(row->require("mTextCosts")->color(), palette::INK);
     const int money = account()->money();
     click(shown<FXScreen>("TutorialVehiclesTabWaggons"), row->require("mBtOK"));
     EXPECT_EQ(step(), tutorialStep("WAGGONS_BOUGHT"));
