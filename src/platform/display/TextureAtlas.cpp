@@ -28,6 +28,8 @@ Ref<TextureAtlas> TextureAtlas::parse(Ref<Texture> sheet, std::string_view xml) 
             return nullptr;
         if (std::string_view(entry.attribute("color").as_string()) == OPAQUE_WHITE)
             sheet->storage().addWhiteArea(source);
+        if (entry.attribute("opaque").as_bool())
+            sheet->storage().addOpaqueArea(source);
         // The frame is the untrimmed picture as seen from the texels, so its origin is never positive.
         atlas->mTextures[entry.attribute("name").as_string()] =
             make<Texture>(&sheet->storage(), source, Point{-number("frameX"), -number("frameY")},

@@ -88,6 +88,7 @@ void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
         return;
     const bool replacesAll = bitmap.width() == mWidth && bitmap.height() == mHeight;
     mWhiteAreas.clear();
+    mOpaqueAreas.clear();
     mOpaque = (mOpaque || replacesAll) && !mFramebuffer && bitmap.isOpaque();
 
     GpuContext::current().editTexture(mHandle);
@@ -112,12 +113,23 @@ unsigned GpuTexture::framebuffer() {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mHandle, 0);
         mOpaque = false;
         mWhiteAreas.clear();
+        mOpaqueAreas.clear();
     }
     return mFramebuffer;
 }
 
 bool GpuTexture::isWhite(const Rect& area) const {
     return std::ranges::any_of(mWhiteAreas, [&](const Rect& white) { return white.contains(area); });
+}
+
+bool GpuTexture::isOpaque(const Rect& area) const {
+    if (mOpaque)
+        return true;
+    // A mipmap's smaller levels mix each area with its neighbours on the sheet.
+    if (mOptions.mipmaps)
+        return false;
+    return isWhite(area) ||
+           std::ranges::any_of(mOpaqueAreas, [&](const Rect& opaque) { return opaque.contains(area); });
 }
 
 int GpuTexture::residentCount() {

@@ -44,6 +44,11 @@ public:
     void addWhiteArea(const Rect& area) { mWhiteAreas.push_back(area); }
     /// Whether the texels of `area` are known to be opaque white, so that a quad of them may be drawn without them.
     bool isWhite(const Rect& area) const;
+    /// Says that the texels of `area`, and the filtering round it, are opaque, until the texture is written again.
+    void addOpaqueArea(const Rect& area) { mOpaqueAreas.push_back(area); }
+    /// Whether the texels of `area`, and what filtering reads round them, are known to be opaque: a quad of them hides
+    /// every pixel that it covers.
+    bool isOpaque(const Rect& area) const;
 
     /// How many textures hold GPU memory.
     static int residentCount();
@@ -63,4 +68,5 @@ private:
     unsigned mHandle = 0;
     unsigned mFramebuffer = 0;
     std::vector<Rect> mWhiteAreas;
+    std::vector<Rect> mOpaqueAreas;
 };

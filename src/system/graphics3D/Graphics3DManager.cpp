@@ -1,6 +1,8 @@
 #include "system/graphics3D/Graphics3DManager.h"
 
 #include "base/Numbers.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/FaultBarrier.h"
@@ -11,11 +13,42 @@
 #include "system/manager/BitmapFontManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 /// A picture stretched over its bounds may let the layers below show through at its outermost pixels.
 constexpr double COVER_EDGE = 2;
+/// How close to a pixel's centre an edge may come and still be taken as on the side that it seems to be.
+constexpr double PIXEL_MARGIN = 1.0 / 16;
+
+/// What a cover's picture hides of the layers below it, in stage pixels.
+Rect hiddenArea(const DisplayObject& picture, Point stage) {
+    const Rect bounds = picture.globalBounds();
+    const auto* image = dynamic_cast<const Image*>(&picture);
+    const Texture* texture = image ? image->texture().get() : nullptr;
+    const Transform2D placement = picture.globalTransform();
+    if (texture && placement.b == 0 && placement.c == 0 &&
+        texture->content() == Rect{0, 0, texture->width(), texture->height()} &&
+        texture->storage().isOpaque(texture->source())) {
+        // Opaque to its edges, it paints every pixel whose centre it covers; one that a rounding could move is not
+        // counted.
+        const auto painted = [](double from, double to, double limit) {
+            return std::pair{std::max(std::floor(from + PIXEL_MARGIN - 0.5) + 1, 0.0),
+                             std::min(std::ceil(to - PIXEL_MARGIN - 0.5), limit)};
+        };
+        const auto [left, right] = painted(bounds.x, bounds.right(), stage.x);
+        const auto [top, bottom] = painted(bounds.y, bounds.bottom(), stage.y);
+        return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
+    }
+    const Rect area = bounds.inflated(-COVER_EDGE, -COVER_EDGE);
+    // The sheets repeat each picture's edge round it, so one that reaches the window's edge paints up to it.
+    const double left = bounds.x <= 0 ? 0 : area.x;
+    const double top = bounds.y <= 0 ? 0 : area.y;
+    const double right = bounds.right() >= stage.x ? stage.x : area.right();
+    const double bottom = bounds.bottom() >= stage.y ? stage.y : area.bottom();
+    return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
+}
 
 Point currentStageSize() {
     const Ref<Stage> stage = Stage::getInstance();
@@ -282,15 +315,7 @@ void Graphics3DManager::recordCovers() {
         if (!opaque || !layer || !isLayer2DEnabled(layer) ||
             std::ranges::find(mPostLayers2D, layer) == mPostLayers2D.end())
             continue;
-        const Rect bounds = picture->globalBounds();
-        Rect area = bounds.inflated(-COVER_EDGE, -COVER_EDGE);
-        // The sheets repeat each picture's edge round it, so one that reaches the window's edge paints up to it.
-        const Point stage = currentStageSize();
-        const double left = bounds.x <= 0 ? 0 : area.x;
-        const double top = bounds.y <= 0 ? 0 : area.y;
-        const double right = bounds.right() >= stage.x ? stage.x : area.right();
-        const double bottom = bounds.bottom() >= stage.y ? stage.y : area.bottom();
-        area = {left, top, right - left, bottom - top};
+        const Rect area = hiddenArea(*picture, currentStageSize());
         if (area.isEmpty())
             continue;
         cover.area = area;

@@ -314,3 +314,27 @@ TEST_F(LargeQuadTest, AWhitePictureStretchedLargeIsDrawnAsItsTintWithoutItsTexel
     EXPECT_EQ(drawCalls(), 1);
     EXPECT_TRUE(isColor(pixelAt(300, 200), 0x000080));
 }
+
+TEST_F(PainterTest, ASpriteThatItsAtlasNamesOpaqueIsKnownOpaqueUntilItsSheetIsWrittenAgain) {
+    constexpr const char* DESCRIPTION = R"(<TextureAtlas>
+        <SubTexture name="opaque" x="4" y="4" width="8" height="8" opaque="true"/>
+        <SubTexture name="fill" x="0" y="0" width="2" height="2" color="#ffffffff"/>
+        <SubTexture name="unmarked" x="2" y="2" width="8" height="8"/></TextureAtlas>)";
+    const Bitmap translucent(16, 16, Pixel::fromArgb(0x80FFFFFF));
+    const auto isOpaque = [](const Ref<TextureAtlas>& atlas, const char* name) {
+        const Ref<Texture> sprite = atlas->getTexture(name);
+        return sprite->storage().isOpaque(sprite->source());
+    };
+
+    const Ref<TextureAtlas> atlas = TextureAtlas::parse(Texture::fromBitmap(translucent), DESCRIPTION);
+    EXPECT_TRUE(isOpaque(atlas, "opaque"));
+    EXPECT_TRUE(isOpaque(atlas, "fill")) << "opaque white";
+    EXPECT_FALSE(isOpaque(atlas, "unmarked"));
+    EXPECT_FALSE(atlas->getTexture("opaque")->storage().isOpaque({2, 2, 8, 8})) << "beyond the sprite";
+    atlas->sheet()->storage().upload(translucent);
+    EXPECT_FALSE(isOpaque(atlas, "opaque")) << "written again";
+
+    const Ref<TextureAtlas> mipmapped =
+        TextureAtlas::parse(Texture::fromBitmap(translucent, {.mipmaps = true}), DESCRIPTION);
+    EXPECT_FALSE(isOpaque(mipmapped, "opaque")) << "its smaller levels mix it with its neighbours";
+}

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -29,14 +31,14 @@ protected:
         std::erase_if(areas, [](const Rect& area) { return area.y == 0; });
         return areas;
     }
-    /// A paper covers its bounds but their outermost pixels, up to the window's edges that it reaches.
+    /// A paper, opaque to its edges, covers the pixels whose centres lie inside its bounds, within the window.
     static Rect coveredBy(const Rect& bounds) {
-        const Rect inner = bounds.inflated(-2, -2);
         const Ref<Stage> stage = Stage::getInstance();
-        const double left = bounds.x <= 0 ? 0 : inner.x;
-        const double right = bounds.right() >= stage->stageWidth() ? stage->stageWidth() : inner.right();
-        const double bottom = bounds.bottom() >= stage->stageHeight() ? stage->stageHeight() : inner.bottom();
-        return {left, inner.y, right - left, bottom - inner.y};
+        const double left = std::max(std::round(bounds.x), 0.0);
+        const double top = std::max(std::round(bounds.y), 0.0);
+        const double right = std::min(std::round(bounds.right()), double(stage->stageWidth()));
+        const double bottom = std::min(std::round(bounds.bottom()), double(stage->stageHeight()));
+        return {left, top, right - left, bottom - top};
     }
     Rect paperOnStage() const { return paper->getLayer2DDisplayObject()->globalBounds(); }
 
@@ -150,19 +152,21 @@ TEST_F(ScreenCoverTest, NoFrameLeavesOutPicturesOrModelsUnderAPaperThatItDoesNot
     EXPECT_EQ(uncovered, std::vector<std::string>());
 }
 
-TEST_F(ScreenCoverTest, TheStatusBarHidesTheMapAlongTheTopEdgeAndTheMapIsDrawnOnlyBelowIt) {
+TEST_F(ScreenCoverTest, TheStatusBarAndThePaperBelowItHideTheMapToTheirEdgesAndTheMapIsDrawnOnlyBesideThem) {
     const Ref<Stage> stage = Stage::getInstance();
     const Rect window{0, 0, double(stage->stageWidth()), double(stage->stageHeight())};
     const Ref<FXElement> bar = core()->gameOverlay()->searchElementByName("mImgStatusBar");
     ASSERT_TRUE(bar);
-    const Rect barOnStage = bar->getLayer2DDisplayObject()->globalBounds();
-    const Rect barArea{0, 0, window.width, barOnStage.bottom() - 2};
+    const Rect barArea = coveredBy(bar->getLayer2DDisplayObject()->globalBounds());
+    EXPECT_EQ(barArea, (Rect{0, 0, window.width, barArea.height}));
     const std::vector<Rect> all = Graphics3DManager::getInstance()->coveredAreas();
     ASSERT_EQ(all.size(), 2);
     EXPECT_NE(std::ranges::find(all, barArea), all.end());
-    EXPECT_GT(covered().front().y, barArea.bottom()) << "the screen's header lies between them";
+    const Rect paperArea = covered().front();
+    EXPECT_EQ(paperArea.y, barArea.bottom()) << "the screen's paper lies under its header too";
     EXPECT_EQ(Graphics3DManager::uncoveredPart(window, all),
-              (Rect{0, barArea.bottom(), window.width, window.height - barArea.bottom()}));
+              (Rect{paperArea.right(), barArea.bottom(), window.width - paperArea.right(),
+                    window.height - barArea.bottom()}));
 
     tap("mBtClose");
     driver.wait(1000);

@@ -216,19 +216,24 @@ TEST(AtlasPackingTest, EverySpriteCanBeCutOutOfTheSheetAgain) {
     EXPECT_THROW(packAtlas(sprites, {.maxSize = 64}), std::runtime_error);
 }
 
-TEST(AtlasPackingTest, NamesTheColourOfASpriteOfOneColourOnly) {
+TEST(AtlasPackingTest, NamesTheColourOfASpriteOfOneColourOnlyAndASpriteThatIsOpaqueThroughout) {
     Image mixed(8, 8, Pixel::opaque(0xFFFFFF));
     mixed.at(7, 7) = Pixel::opaque(0xFFFFFE);
+    Image holed = mixed;
+    holed.at(0, 0).a = 0xFE;
     const Atlas atlas = packAtlas({{"fill", Image(8, 8, Pixel::opaque(0xFFFFFF))},
                                    {"tint", Image(2, 2, Pixel{0x10, 0x20, 0x30, 0x40})},
-                                   {"mixed", mixed}},
+                                   {"mixed", mixed},
+                                   {"holed", holed}},
                                   {.border = 2});
     const Node description = parseXml(atlas.description, "");
-    std::map<std::string, std::string> colours;
+    std::map<std::string, std::pair<std::string, std::string>> marks;
     for (const Node& sprite : description.children)
-        colours[sprite.get("name")] = sprite.get("color");
-    EXPECT_EQ(colours,
-              (std::map<std::string, std::string>{{"fill", "#ffffffff"}, {"mixed", ""}, {"tint", "#40102030"}}));
+        marks[sprite.get("name")] = {sprite.get("color"), sprite.get("opaque")};
+    EXPECT_EQ(marks, (std::map<std::string, std::pair<std::string, std::string>>{{"fill", {"#ffffffff", "true"}},
+                                                                                 {"holed", {"", ""}},
+                                                                                 {"mixed", {"", "true"}},
+                                                                                 {"tint", {"#40102030", ""}}}));
 }
 
 } // namespace

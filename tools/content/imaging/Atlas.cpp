@@ -106,6 +106,9 @@ std::string describe(const std::string& name, const Tile& tile, const Area& fram
         std::ranges::all_of(pixels, [&](const Pixel& pixel) { return pixel == first; })) {
         line += fmt::format(R"( color="#{:02x}{:02x}{:02x}{:02x}")", first.a, first.r, first.g, first.b);
     }
+    // An opaque sprite, its border repeating its edge, hides what lies beneath it up to its last pixel.
+    if (std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; }))
+        line += R"( opaque="true")";
     return line + "/>\n";
 }
 
