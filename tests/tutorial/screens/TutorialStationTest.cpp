@@ -132,6 +132,8 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
 
     play("tap-building 10\nuntil TutorialStationLottery\nuntil-step SCRATCH_HINT\nwait 300\n");
     play("expect mTextWin text ^30 gold$\nexpect mBtBuyOne hidden\n");
+    // The jackpot here is drawn for the visit, and its card does not claim that tickets make it grow.
+    play("expect mTextJackpotHint text ^New for each visit$\n");
     saveShot(shotName("tutorial-lottery"));
     play("tap mBtTutorialBubble\nuntil-step SCRATCH_FIRST\n");
     // Beside a landscape ticket the building can be tapped again, which opens no second ticket.

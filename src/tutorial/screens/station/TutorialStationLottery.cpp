@@ -56,6 +56,9 @@ void TutorialStationLottery::onLoadComplete() {
     const int drawn =
         JACKPOT_LOWEST + int(std::floor(Random::shared().next() * (JACKPOT_HIGHEST - JACKPOT_LOWEST + 1)));
     require("mTextGoldrush")->setText(Locale::number(drawn));
+    // The tutorial's jackpot is drawn afresh for each visit; only a world's grows as tickets are sold.
+    if (const Ref<FXElement> hint = searchElementByName("mTextJackpotHint"))
+        hint->setText("IDS_TUTORIAL_JACKPOT_HINT");
     // The ticket is read with its prize: the arrow to the next one points from below.
     require("mImgLot02")->setProperty(GameOverlayTutorial::ARROW_KEEPS_CLEAR, true);
     mTicket = make<LotteryTicket>(Ref<FXElement>(this));
