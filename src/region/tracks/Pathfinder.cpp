@@ -51,7 +51,7 @@ bool Pathfinder::setConnectionState(const std::string& origin, const std::string
             continue;
         edge->state = state;
         if (!mSearch.isStale)
-            mSearch.edges[mSearch.firstEdges[a] + (edge - mNodes[a].successors.data())].state = state;
+            mSearch.edges[mSearch.places[a].firstEdge + (edge - mNodes[a].successors.data())].state = state;
     }
     return !isDisposed();
 }
@@ -136,24 +136,134 @@ inline void Pathfinder::OpenNodes::pop() {
     mCheapest.pop_back();
 }
 
-void Pathfinder::prepareSearch() const {
+void Pathfinder::CostRing::clear(std::uint32_t maxStep) {
+    for (size_t word = 0; word < mFilled.size(); ++word) {
+        for (; mFilled[word] != 0; mFilled[word] &= mFilled[word] - 1)
+            mBuckets[word * 64 + std::countr_zero(mFilled[word])].clear();
+    }
+    // A ring of more buckets than the dearest edge's cost, of whole words of bits; a larger one from before will do.
+    const size_t size = std::max<size_t>(64, std::bit_ceil(size_t{maxStep} + 1));
+    if (mBuckets.size() < size) {
+        mBuckets.resize(size);
+        mFilled.assign(size / 64, 0);
+    }
+    mMask = static_cast<std::int64_t>(mBuckets.size() - 1);
+    mLast = 0;
+    mIsOrdered = false;
+    mCount = 0;
+}
+
+inline void Pathfinder::CostRing::setFilled(std::int64_t cost, bool isFilled) {
+    const auto index = static_cast<size_t>(cost & mMask);
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    mFilled[index / 64] = isFilled ? mFilled[index / 64] | bit : mFilled[index / 64] & ~bit;
+}
+
+inline void Pathfinder::CostRing::push(const Candidate& candidate) {
+    std::vector<Candidate>& bucket = bucketOf(candidate.cost);
+    if (mIsOrdered && candidate.cost == mLast)
+        bucket.insert(std::ranges::upper_bound(bucket, candidate, LATER), candidate);
+    else
+        bucket.push_back(candidate);
+    setFilled(candidate.cost, true);
+    ++mCount;
+}
+
+inline const Pathfinder::Candidate& Pathfinder::CostRing::front() {
+    if (!mIsOrdered) {
+        // No node waits a whole ring beyond the last cost taken, so the next filled bucket from there on, round the
+        // ring, holds the cheapest.
+        const auto from = static_cast<size_t>(mLast & mMask);
+        size_t word = from / 64;
+        std::uint64_t bits = mFilled[word] & (~std::uint64_t{0} << (from % 64));
+        while (bits == 0) {
+            word = (word + 1) % mFilled.size();
+            bits = mFilled[word];
+        }
+        const size_t index = word * 64 + std::countr_zero(bits);
+        mLast += static_cast<std::int64_t>((index - from) & static_cast<size_t>(mMask));
+        // The cheapest bucket's nodes, the one reached first last.
+        std::ranges::sort(mBuckets[index], LATER);
+        mIsOrdered = true;
+    }
+    return bucketOf(mLast).back();
+}
+
+inline void Pathfinder::CostRing::pop() {
+    std::vector<Candidate>& bucket = bucketOf(mLast);
+    bucket.pop_back();
+    --mCount;
+    if (bucket.empty()) {
+        setFilled(mLast, false);
+        mIsOrdered = false;
+    }
+}
+
+std::uint32_t Pathfinder::prepareSearch() const {
     Search& search = mSearch;
     if (search.isStale) {
-        search.firstEdges.clear();
         search.edges.clear();
-        for (const Node& node : mNodes) {
-            search.firstEdges.push_back(static_cast<int>(search.edges.size()));
-            search.edges.insert(search.edges.end(), node.successors.begin(), node.successors.end());
+        search.places.assign(mNodes.size(), {});
+        search.maxStep = 0;
+        for (size_t node = 0; node < mNodes.size(); ++node) {
+            Place& place = search.places[node];
+            place.firstEdge = static_cast<int>(search.edges.size());
+            for (const Edge& edge : mNodes[node].successors) {
+                search.edges.push_back(edge);
+                search.maxStep = std::max(search.maxStep, edge.cost);
+            }
+            place.endEdge = static_cast<int>(search.edges.size());
         }
-        search.firstEdges.push_back(static_cast<int>(search.edges.size()));
-        search.best.assign(mNodes.size(), {});
-        search.reached.clear();
+        search.nextOrder = 1;
         search.isStale = false;
     }
-    for (const int node : search.reached)
-        search.best[node] = {};
-    search.reached.clear();
-    search.open.clear();
+    // Once the numbers would run out, after billions of nodes reached, every place is reset and they start again.
+    if (UINT32_MAX - search.nextOrder < mNodes.size()) {
+        for (Place& place : search.places)
+            place.reachedAs = 0;
+        search.nextOrder = 1;
+    }
+    return search.nextOrder;
+}
+
+template <class Queue> void Pathfinder::search(Queue& open, int start, int goal, int state) const {
+    std::vector<Place>& places = mSearch.places;
+    const std::vector<Edge>& edges = mSearch.edges;
+    const std::uint32_t first = mSearch.nextOrder;
+    std::uint32_t order = first;
+    places[start].cost = 0;
+    places[start].reachedAs = order++;
+    places[start].parent = NO_NODE;
+    open.push({0, places[start].reachedAs, start});
+
+    while (!open.empty()) {
+        const Candidate current = open.front();
+        if (current.node == goal)
+            break;
+        open.pop();
+        const Place& place = places[current.node];
+        if (current.cost > place.cost)
+            continue;
+        for (const Edge& edge : std::span(edges).subspan(place.firstEdge, place.endEdge - place.firstEdge)) {
+            if (state != ANY_STATE && edge.state != state)
+                continue;
+            Place& next = places[edge.to];
+            const std::int64_t cost = current.cost + edge.cost;
+            const bool isReached = next.reachedAs >= first;
+            if (isReached && cost >= next.cost)
+                continue;
+            if (!isReached) {
+                next.reachedAs = order++;
+                // Its edges are read once it is expanded; until then the memory has time to bring them.
+                __builtin_prefetch(edges.data() + next.firstEdge);
+                __builtin_prefetch(edges.data() + std::max(next.firstEdge, next.endEdge - 1));
+            }
+            next.cost = cost;
+            next.parent = current.node;
+            open.push({cost, next.reachedAs, edge.to});
+        }
+    }
+    mSearch.nextOrder = order;
 }
 
 std::vector<std::string> Pathfinder::findPath(const std::string& origin, const std::string& destination,
@@ -163,43 +273,19 @@ std::vector<std::string> Pathfinder::findPath(const std::string& origin, const s
     if (start == NO_NODE || goal == NO_NODE)
         return {};
 
-    prepareSearch();
-    Search& search = mSearch;
-    std::vector<Reach>& best = search.best;
-    OpenNodes& open = search.open;
-    int order = 0;
-    best[start] = {0, order++, NO_NODE};
-    search.reached.push_back(start);
-    open.push({0, best[start].reachedAs, start});
-
-    while (!open.empty()) {
-        const Candidate current = open.front();
-        if (current.node == goal)
-            break;
-        open.pop();
-        if (current.cost > best[current.node].cost)
-            continue;
-        const int firstEdge = search.firstEdges[current.node];
-        const int endEdge = search.firstEdges[current.node + 1];
-        for (const Edge& edge : std::span(search.edges).subspan(firstEdge, endEdge - firstEdge)) {
-            Reach& next = best[edge.to];
-            const std::int64_t cost = current.cost + edge.cost;
-            if ((state != ANY_STATE && edge.state != state) || cost >= next.cost)
-                continue;
-            if (next.reachedAs == NO_NODE) {
-                search.reached.push_back(edge.to);
-                next.reachedAs = order++;
-            }
-            next.cost = cost;
-            next.parent = current.node;
-            open.push({cost, next.reachedAs, edge.to});
-        }
+    const std::uint32_t first = prepareSearch();
+    if (mSearch.maxStep <= CostRing::MAX_STEP) {
+        mSearch.ring.clear(mSearch.maxStep);
+        search(mSearch.ring, start, goal, state);
+    } else {
+        mSearch.open.clear();
+        search(mSearch.open, start, goal, state);
     }
-    if (best[goal].reachedAs == NO_NODE)
+    if (mSearch.places[goal].reachedAs < first)
         return {};
 
     std::vector<std::string> route;
-    for (int node = goal; node != NO_NODE; node = best[node].parent)
+    for (int node = goal; node != NO_NODE; node = mSearch.places[node].parent)
         route.push_back(mNodes[node].id);
     std::ranges::reverse(route);
     return route;

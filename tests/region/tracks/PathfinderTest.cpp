@@ -80,8 +80,12 @@ TEST(Pathfinder, OfEquallyCheapRoutesTakesTheOneThroughThePlaceReachedFirst) {
     }
 }
 
-TEST(Pathfinder, OrdersALongQueueOfFarApartCostsAsAShortOne) {
-    // Many places reached at once, costs from none to near a billion, and many routes as cheap as each other.
+namespace {
+
+/// Many places reached at once from place 0, each joined to it at a multiple of `hubStep` and to three others at one of
+/// `costs`, with many routes as cheap as each other: each route from place 0 as the graph finds it, against the route
+/// by the rule itself.
+void expectTheRulesRoutes(int hubStep, const std::array<int, 4>& costs) {
     constexpr int PLACES = 2000;
     std::mt19937 random(5);
     const auto graph = make<Pathfinder>();
@@ -101,43 +105,57 @@ TEST(Pathfinder, OrdersALongQueueOfFarApartCostsAsAShortOne) {
         joinPlaces(*graph, std::to_string(a), std::to_string(b), cost);
     };
     for (int place = 1; place < PLACES; ++place) {
-        join(0, place, int(random() % 16) * 50'000'000);
+        join(0, place, int(random() % 16) * hubStep);
         for (int more = 0; more < 3; ++more)
-            join(place, int(random() % PLACES), std::array{0, 1, 2, 1 << 20}[random() % 4]);
+            join(place, int(random() % PLACES), costs[random() % 4]);
     }
-    // The route by the rule itself: the cheapest place not yet taken, of equally cheap ones the one reached first.
-    const auto expected = [&](int goal) {
-        std::vector<std::int64_t> cost(PLACES, INT64_MAX);
-        std::vector<int> reachedAs(PLACES, -1);
-        std::vector<int> parent(PLACES, -1);
-        std::vector<bool> taken(PLACES);
-        int order = 0;
-        cost[0] = 0;
-        reachedAs[0] = order++;
-        for (;;) {
-            int next = -1;
-            for (int place = 0; place < PLACES; ++place) {
-                if (!taken[place] && reachedAs[place] >= 0 &&
-                    (next < 0 || std::pair(cost[place], reachedAs[place]) < std::pair(cost[next], reachedAs[next])))
-                    next = place;
-            }
-            if (next < 0 || next == goal)
-                break;
-            taken[next] = true;
-            for (const auto& [to, step] : neighbours[next]) {
-                if (cost[next] + step >= cost[to])
-                    continue;
-                if (reachedAs[to] < 0)
-                    reachedAs[to] = order++;
-                cost[to] = cost[next] + step;
-                parent[to] = next;
-            }
+    // The cheapest place not yet taken, of equally cheap ones the one reached first; a place's parent is settled
+    // once it is taken, so one search over the whole graph gives every route.
+    std::vector<std::int64_t> cost(PLACES, INT64_MAX);
+    std::vector<int> reachedAs(PLACES, -1);
+    std::vector<int> parent(PLACES, -1);
+    std::vector<bool> taken(PLACES);
+    int order = 0;
+    cost[0] = 0;
+    reachedAs[0] = order++;
+    for (;;) {
+        int next = -1;
+        for (int place = 0; place < PLACES; ++place) {
+            if (!taken[place] && reachedAs[place] >= 0 &&
+                (next < 0 || std::pair(cost[place], reachedAs[place]) < std::pair(cost[next], reachedAs[next])))
+                next = place;
         }
-        Route route;
+        if (next < 0)
+            break;
+        taken[next] = true;
+        for (const auto& [to, step] : neighbours[next]) {
+            if (cost[next] + step >= cost[to])
+                continue;
+            if (reachedAs[to] < 0)
+                reachedAs[to] = order++;
+            cost[to] = cost[next] + step;
+            parent[to] = next;
+        }
+    }
+    for (const int goal : {1, 17, 1234, PLACES - 1}) {
+        Route expected;
         for (int place = goal; place >= 0; place = parent[place])
-            route.insert(route.begin(), std::to_string(place));
-        return route;
-    };
-    for (const int goal : {1, 17, 1234, PLACES - 1})
-        EXPECT_EQ(graph->findPath("0", std::to_string(goal)), expected(goal)) << goal;
+            expected.insert(expected.begin(), std::to_string(place));
+        EXPECT_EQ(graph->findPath("0", std::to_string(goal)), expected) << goal << " at " << hubStep;
+    }
+}
+
+} // namespace
+
+TEST(Pathfinder, OrdersALongQueueOfFarApartCostsAsAShortOne) {
+    // Costs from none to near a billion.
+    expectTheRulesRoutes(50'000'000, {0, 1, 2, 1 << 20});
+}
+
+TEST(Pathfinder, OrdersALongQueueOfNearCostsAsAShortOne) {
+    // Routes that cost many times the dearest edge, the dearest edge as dear as a map's queue of one bucket for each
+    // cost allows, and one more than that.
+    for (const auto& [hubStep, costs] : {std::pair{3, std::array{0, 1, 2, 5}}, std::pair{7, std::array{0, 1, 1, 4095}},
+                                         std::pair{7, std::array{0, 1, 2, 4096}}})
+        expectTheRulesRoutes(hubStep, costs);
 }
