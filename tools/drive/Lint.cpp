@@ -3,18 +3,24 @@
 #include "base/Text.h"
 #include "drive/ElementQuery.h"
 #include "platform/text/Regex.h"
+#include "region/objects/MapObject.h"
+#include "region/trains/FXRegion.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/station/Station.h"
+#include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
 #include "system/UI/fxUI/FXTextInput.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/steps/TutorialStep.h"
 
 #include <fmt/core.h>
 
@@ -109,6 +115,16 @@ Ref<TutorialHint> shownHint() {
     return hint && isShown(*hint) ? hint : nullptr;
 }
 
+/// The ground of the station's scene that is open, the tutorial's or the game's; null while none is.
+Ref<FXElement> stationGround() {
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    if (const Ref<TutorialStation> station = hud ? hud->tutorialStation() : nullptr)
+        return station->scene() ? station->scene()->box() : nullptr;
+    const Ref<Station> station = findShown("Station").as<Station>();
+    return station && station->scene() ? station->scene()->box() : nullptr;
+}
+
 class Linter {
 public:
     Linter() {
@@ -119,20 +135,19 @@ public:
             mMapIcons = map->iconLayer();
         mConductor = mHint->searchElementByName("mBtTutorial");
         mAwaited = TutorialCore::existing()->gameOverlay()->arrowTargetElement();
+        findSpoken();
         // The large bubble of a step that dims the screen is what the player reads then.
-        for (const Ref<FXElement>& figure :
-             {mHint->searchElementByName("mBtTutorial"), mHint->getElementByName("mGroupStandard.mBtTutorialBubble")}) {
+        mSmallBubble = mHint->getElementByName("mGroupStandard.mBtTutorialBubble");
+        for (const Ref<FXElement>& figure : {mHint->searchElementByName("mBtTutorial"), mSmallBubble}) {
             if (figure && isShown(*figure))
                 mFigures.push_back(figure);
         }
-        // It has the room, though, to leave free the controls that the player taps next: beside a side panel in
+        // It has the room, though, to leave free what the player reads or taps next: beside a side panel in
         // landscape, and upright over the foot of the screen, which the pages leave to him and his words.
         for (const char* group : {"mGroupFullscreenTablet", "mGroupFullscreen"}) {
             if (const Ref<FXElement> bubble = mHint->getElementByName(std::string(group) + ".mBtTutorialBubble");
-                bubble && isShown(*bubble)) {
-                mLargeBubble = bubble;
+                bubble && isShown(*bubble))
                 mFigures.push_back(bubble);
-            }
         }
         // The arrow is drawn over everything, the hint's own words too.
         mArrowCover = TutorialCore::existing()->gameOverlay()->arrowCover();
@@ -156,10 +171,15 @@ public:
                 mCovers.push_back(element);
             if (isMarker(*element))
                 mMarkers.push_back(element);
+            if (mGround && isBox(*element) && mGround->isDescendant(element))
+                mPlates.push_back(element);
         }
         checkCovered();
         checkMarked();
         checkArrow();
+        checkSpoken();
+        checkMapNames();
+        checkPlates();
         return mFlaws;
     }
 
@@ -169,6 +189,104 @@ private:
         Rect area;
         bool isText;
     };
+
+    /// A place's name that the map writes beneath all of the interface.
+    struct MapName {
+        std::string text;
+        Rect area;
+        /// The step's words speak of the place.
+        bool isSpoken;
+    };
+
+    /// What the step's words speak of on the map, and the names that the map writes under its places.
+    void findSpoken() {
+        const Ref<TutorialCtrl> machine = TutorialCore::existing()->tutorialCtrl();
+        const std::string marker = machine && machine->currentStep() ? machine->currentStep()->marker() : std::string();
+        const Ref<RegionTutorial> map = TutorialCore::existing()->regionTutorial();
+        if (!map || map->isDisposed() || !map->isComplete() || !map->visible())
+            return;
+        mMapView = map->getFX();
+        if (!marker.empty() && mMapIcons && !map->tutorialObject(marker))
+            mSpoken = mMapIcons->searchElementByName(marker);
+        const double scale = map->scaleX();
+        for (const auto& [id, place] : map->tutorialObjects()) {
+            const std::optional<Rect> name = place->nameBounds();
+            if (!name || !place->visible())
+                continue;
+            const Rect area =
+                Rect{map->x() + name->x * scale, map->y() + name->y * scale, name->width * scale, name->height * scale}
+                    .inflated(0, -LINE_PADDING * name->height * scale);
+            mMapNames.push_back({place->getShortName(), area, id == marker});
+        }
+    }
+
+    /// Whether a part of the stage shows the map there, rather than the interface over it, the conductor's layer
+    /// aside.
+    bool showsMap(const Rect& area) const {
+        const Ref<FXElement> hit = mRoot->searchClickElement(*mRoot, area.center().x, area.center().y, mHint.get());
+        return !hit || hit == mRoot || (mMapView && (hit == mMapView || mMapView->isDescendant(hit)));
+    }
+
+    /// The marker that the step's words speak of stands whole in view, clear of the conductor and his words.
+    void checkSpoken() {
+        if (!mSpoken || !isShown(*mSpoken))
+            return;
+        const Rect bounds = mSpoken->getAbsoluteBounds();
+        const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
+        if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(bounds) || isCovered(*mSpoken, mHint.get()))
+            report(*mSpoken, "conductor", "is out of view, though the tutorial's words speak of it");
+    }
+
+    /// The map's names are words too: his small or large bubble, the arrow and the interface's words leave them
+    /// readable; he may stand over a name as over a marker, but for the place that his words speak of.
+    void checkMapNames() {
+        if (mMapNames.empty())
+            return;
+        const Ref<FXElement> arrow = TutorialCore::existing()->gameOverlay()->highlightArrow();
+        for (const MapName& name : mMapNames) {
+            if (!showsMap(name.area))
+                continue;
+            const std::string what = "the map's name \"" + name.text + "\"";
+            if (name.isSpoken && !Rect{0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()}
+                                      .inflated(ROUNDING_SLACK, ROUNDING_SLACK)
+                                      .contains(name.area))
+                mFlaws.push_back(what + ": is out of view, though the tutorial's words speak of it");
+            for (const Ref<FXElement>& figure : mFigures) {
+                if (figure == mConductor && !name.isSpoken)
+                    continue;
+                if (!visibleArea(*figure)
+                         .intersection(name.area)
+                         .inflated(-ROUNDING_SLACK, -ROUNDING_SLACK)
+                         .isEmpty()) {
+                    mFlaws.push_back(what + ": lies under the tutorial's " + describe(*figure));
+                    break;
+                }
+            }
+            // All of the interface is drawn over the map: where an opaque picture lies over the name, the arrow does
+            // not hide it; where no picture lies between the name and words, they are written over it.
+            for (const Rect& part : mArrowCover) {
+                const Rect shared = part.intersection(name.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+                const auto hides = [&](const Painted& over) {
+                    return !over.isText && over.element != arrow && over.element->getAbsoluteAlpha() >= OPAQUE &&
+                           over.area.contains(shared);
+                };
+                if (!shared.isEmpty() && std::none_of(mPainted.begin(), mPainted.end(), hides)) {
+                    mFlaws.push_back(what + ": lies under the tutorial's arrow");
+                    break;
+                }
+            }
+            for (auto upper = mPainted.begin(); upper != mPainted.end(); ++upper) {
+                const Rect shared = upper->area.intersection(name.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+                if (!upper->isText || shared.isEmpty() || isExempt(*upper->element, "overlap"))
+                    continue;
+                const auto separates = [&](const Painted& between) {
+                    return !between.isText && between.area.contains(shared);
+                };
+                if (std::none_of(mPainted.begin(), upper, separates))
+                    report(*upper->element, "overlap", "overlaps " + what);
+            }
+        }
+    }
 
     void report(const FXElement& element, std::string_view rule, const std::string& flaw) {
         if (!isExempt(element, rule))
@@ -192,8 +310,8 @@ private:
         checkConductor(control, visibleArea(control), true);
     }
 
-    /// What the tutorial's conductor or his small bubble stands over at rest, the player can neither read nor tap; nor
-    /// a control, a title or a list's row under the large bubble, which he reads or taps once the words are read.
+    /// What the tutorial's conductor or his small or large bubble stands over at rest, the player can neither read nor
+    /// tap, and he reads or taps it once he has read the words.
     void checkConductor(const FXElement& element, const Rect& area, bool isControl) {
         const Ref<FXElement> self(const_cast<FXElement*>(&element));
         if (mFigures.empty() || mHint->isDescendant(self))
@@ -203,13 +321,14 @@ private:
         const bool onScene = mStation && mStation->isDescendant(self);
         if (onScene && (isControl || dimmedOverScene(area)))
             return;
-        // So is the map: its markers go with it from under his feet, but for the one that the step waits for.
-        const bool onMap =
-            mMapIcons && mMapIcons->isDescendant(self) &&
-            !(mAwaited && (mAwaited == self || mAwaited->isDescendant(self) || self->isDescendant(mAwaited)));
+        // So is the map: its markers go with it from under his feet, but for the one that the step waits for and the
+        // one that his words speak of.
+        const auto holds = [&](const Ref<FXElement>& marker) {
+            return marker && (marker == self || marker->isDescendant(self) || self->isDescendant(marker));
+        };
+        const bool onMap = mMapIcons && mMapIcons->isDescendant(self) && !holds(mAwaited) && !holds(mSpoken);
         for (const Ref<FXElement>& figure : mFigures) {
-            if ((figure == mLargeBubble && !isControl && !isTitleOrRow(element) && !onScene) ||
-                (onMap && figure == mConductor) || drawnAfter(element, *figure)) // a popup stands in front
+            if ((onMap && figure == mConductor) || drawnAfter(element, *figure)) // a popup stands in front
                 continue;
             const Rect shared = visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
             if (!shared.isEmpty() && !isCovered(element, mHint.get())) {
@@ -245,6 +364,8 @@ private:
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
         checkNotice(text, clipped(text, letters));
+        if (mGround && mGround->isDescendant(Ref<FXElement>(&text)))
+            mPlated.push_back({&text, clipped(text, letters), true});
         if (!mArrowCover.empty())
             mUnderArrow.push_back({&text, clipped(text, letters), true});
     }
@@ -329,6 +450,25 @@ private:
         }
     }
 
+    /// The name plates of the station's buildings stand side by side: none lies on the words of another.
+    void checkPlates() {
+        for (const Painted& text : mPlated) {
+            const Ref<FXElement> box = boxOf(*text.element.as<FXText>());
+            const Ref<FXElement> plate = box ? box->parent() : nullptr;
+            if (!plate)
+                continue;
+            for (const Ref<FXElement>& other : mPlates) {
+                const Ref<FXElement> over = other->parent();
+                if (!over || over == plate || over->parent() != plate->parent() || !drawnAfter(*over, *plate))
+                    continue;
+                if (!visibleArea(*other).intersection(text.area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
+                    report(*text.element, "overlap", "lies under " + describe(*over));
+                    break;
+                }
+            }
+        }
+    }
+
     /// A picture drawn between two texts, such as the panel of a popup, keeps them apart.
     void checkOverlap(FXText& text, const Rect& letters) {
         for (auto lower = mPainted.begin(); lower != mPainted.end(); ++lower) {
@@ -347,7 +487,7 @@ private:
     const Ref<FXUI> mRoot = FXUI::existing();
     const Ref<TutorialHint> mHint = shownHint();
     std::vector<Ref<FXElement>> mFigures;
-    Ref<FXElement> mLargeBubble;
+    Ref<FXElement> mSmallBubble;
     Ref<FXElement> mNotice;
     std::vector<Rect> mArrowCover;
     /// The words that the arrow may lie on, judged once all that is drawn over them is known.
@@ -356,6 +496,13 @@ private:
     Ref<FXElement> mMapIcons;
     Ref<FXElement> mConductor;
     Ref<FXElement> mAwaited;
+    Ref<FXElement> mSpoken;
+    Ref<FXElement> mMapView;
+    std::vector<MapName> mMapNames;
+    /// The station's scene, its name plates and the words on them.
+    const Ref<FXElement> mGround = stationGround();
+    std::vector<Ref<FXElement>> mPlates;
+    std::vector<Painted> mPlated;
     const Regex mTextId{R"(\b(IDS|FRMT)_\w)"};
     std::vector<Painted> mPainted;
     std::vector<Ref<FXElement>> mCovers;

@@ -33,6 +33,9 @@ public:
     /// The map glides to a place that lies outside what the player sees of it; upright, with its name above the
     /// conductor and his words.
     void bringPlaceIntoView(const MapObject& place);
+    /// The map glides once in a step, as soon as the marker or place that the step's words speak of shows, to where
+    /// it stands whole in view above the conductor and his words; the player may move it away again.
+    void keepSpokenMarkerClear();
     /// Closes the screens and dialogs over the map, and opens the research tree below the HUD unless it is open.
     void showTutorialTechscreen();
     /// Null while the research tree is not open.
@@ -193,4 +196,6 @@ private:
     bool mArrowDetour = false;
     /// The tutorial is being left, so what its step waits for is no longer pointed at.
     bool mStopsPointing = false;
+    /// The step whose words' marker was brought clear of the conductor.
+    int mSpokenMarkerStep = -1;
 };

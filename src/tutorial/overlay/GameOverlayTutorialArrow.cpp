@@ -692,6 +692,7 @@ void GameOverlayTutorial::update(double delta) {
                         (target->name() != CONFIRM && lastShownNamed(FXUI::getInstance(), CONFIRM, mHighlightArrow))));
         if (machine && machine->currentStep() && lookAgain)
             pointAtAwaited(*machine->currentStep());
+        keepSpokenMarkerClear();
     }
     if (mHighlightArrow && (mArrowTarget || mHighlightArrow->visible()) && !(mArrowTarget && mArrowTarget->onMap)) {
         const Ref<FXElement> target = mArrowTarget ? mArrowTarget->target.lock() : nullptr;

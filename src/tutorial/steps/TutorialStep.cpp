@@ -52,7 +52,9 @@ TutorialStep::TutorialStep(std::string id, const Value& row)
       mFullscreenHint(row["fullscreenHint"].toBool()), mReward(row["reward"].isRecord() ? row["reward"] : Value()),
       mRevealButton(row["revealButton"].toString()), mHighlightOther(row["highlightOther"].toString()),
       mSpotlight(row["spotlight"].toString()), mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())),
-      mScheduleStop(lookUp(CENTRES, row["stop"].toString())) {
+      mScheduleStop(lookUp(CENTRES, row["stop"].toString())), mMarker(row["marker"].toString()) {
+    if (std::string place = lookUp(CENTRES, mMarker); !place.empty())
+        mMarker = std::move(place);
     const std::string button = row["button"].toString();
     const std::size_t colon = button.find(':');
     mResolveType = lookUp(KINDS, std::string_view(button).substr(0, colon));
@@ -87,5 +89,6 @@ void TutorialStep::dispose() {
     mResolveType.clear();
     mResolveName.clear();
     mScheduleStop.clear();
+    mMarker.clear();
     Object::dispose();
 }

@@ -37,6 +37,9 @@ public:
     /// The GUID of the place whose stop a schedule step teaches: only its marker takes the step on. Empty for a step
     /// that teaches none.
     const std::string& scheduleStop() const { return mScheduleStop; }
+    /// What the step's words speak of on the map, which the tutorial keeps in view clear of the conductor and his
+    /// words: the name of a marker of the map's icon layer, or a place's GUID. Empty for a step that speaks of none.
+    const std::string& marker() const { return mMarker; }
 
     /// Takes another text id when one is given, and translates it again with the parameters.
     void updateText(const std::string& textId, const ValueList& parameters = {});
@@ -62,4 +65,5 @@ private:
     std::string mSpotlight;
     std::string mCenterObject;
     std::string mScheduleStop;
+    std::string mMarker;
 };

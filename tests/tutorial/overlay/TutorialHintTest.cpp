@@ -17,6 +17,7 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/screens/station/TutorialStation.h"
 
@@ -670,3 +671,111 @@ TEST_P(TutorialAtTheTownsGoodsUpright, TheGoodsAndWhatTheTownNeedsShowWholeBelow
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialAtTheTownsGoodsUpright,
                          testing::Values("TOWN_GOODS", "TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN"));
+
+namespace {
+
+/// Where the fleet's list is closed, after which the lesson speaks of the train's flag beside the town.
+class TutorialAtTheTrainsClose : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheTrainsClose() : TutorialFollowedLandscape("CLOSE_TRAINS") {}
+
+    static Ref<RegionTutorial> map() { return TutorialCore::getInstance()->regionTutorial(); }
+    static Rect conductor() { return hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds(); }
+    static Rect largeBubble() {
+        return hud()
+            ->tutorialHint()
+            ->require("mGroupFullscreenTablet")
+            ->require("mBtTutorialBubble")
+            ->getAbsoluteBounds();
+    }
+    /// The town's name as the map writes it, on the stage.
+    static Rect townName() {
+        const Rect name = *map()->tutorialObject(TutorialProperties::MAPOBJECT_CITY)->nameBounds();
+        const double scale = map()->scaleX();
+        return {map()->x() + name.x * scale, map()->y() + name.y * scale, name.width * scale, name.height * scale};
+    }
+    /// The camera jumps so that what shows at `from` shows at `to`.
+    void moveMap(Point from, Point to) {
+        map()->setPos(map()->getPos() + (from - to) / map()->scaleX(), true);
+        play("wait 300\n");
+    }
+};
+
+/// An upright phone at the engine house's first upgrade, whose figures stand above his words.
+class TutorialAtTheFirstUpgradeUpright : public RunningGameTest {
+protected:
+    TutorialAtTheFirstUpgradeUpright() : RunningGameTest(drive::Start::FRESH, true) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until SCRATCH_SECOND\n"
+             "drag-arrow -120 40 400\nfollow-arrow until FIRST_UPGRADE\nwait 1000\n");
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialAtTheTrainsClose, TheFlagHisWordsSpeakOfGlidesClearOfHimAndLintTellsWhereItIsHidden) {
+    // The town under him as the player closes the list.
+    const Point town = map()->stagePointAtRest(map()->tutorialObject(TutorialProperties::MAPOBJECT_CITY)->position());
+    moveMap(town, conductor().center());
+    play("follow-arrow once\nuntil-step TRAIN_WAITS\nwait 1500\nlint\n");
+    const Ref<FXElement> flag = map()->iconLayer()->require("tUITrainFlagSleeping");
+    const Rect shown = flag->getAbsoluteBounds();
+    EXPECT_TRUE(FXUI::getInstance()->getAbsoluteBounds().contains(shown));
+    EXPECT_TRUE(shown.intersection(conductor()).isEmpty());
+    EXPECT_TRUE(shown.intersection(largeBubble()).isEmpty());
+    // Dragged under him, or half out of view, it no longer shows what his words speak of.
+    moveMap(shown.center(), conductor().center());
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("tUITrainFlagSleeping: lies under the tutorial's")));
+    moveMap(flag->getAbsoluteBounds().center(), {0, FXUI::getInstance()->getAbsoluteHeight() / 2});
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("tUITrainFlagSleeping: is out of view")));
+    // A lesson that speaks of no marker lets the map's markers and names go from under his feet, but not from under
+    // his words.
+    play("tap mBtTutorialBubble\nuntil-step SCHEDULE_REPEATS\nwait 500\n");
+    // The name at his feet, the flag above it beside him.
+    moveMap(townName().center(), {conductor().x + townName().width / 2 + 4, conductor().bottom() - townName().height});
+    ASSERT_FALSE(townName().intersection(conductor()).isEmpty());
+    EXPECT_THAT(drive::lintInterface(), testing::IsEmpty());
+    moveMap(townName().center(), largeBubble().center());
+    EXPECT_THAT(drive::lintInterface(),
+                Contains(testing::AllOf(HasSubstr("the map's name \""), HasSubstr("lies under the tutorial's"),
+                                        HasSubstr("mGroupFullscreenTablet.mBtTutorialBubble"))));
+}
+
+TEST_F(TutorialAtTheFirstUpgradeUpright, LintTellsOfTheUpgradesFiguresUnderHisLargeBubble) {
+    const Ref<FXElement> bubble = TutorialCore::getInstance()
+                                      ->gameOverlay()
+                                      ->tutorialHint()
+                                      ->require("mGroupFullscreen")
+                                      ->require("mBtTutorialBubble");
+    ASSERT_TRUE(bubble->getAbsoluteVisibility());
+    play("lint\n");
+    // Words over the highest level, as over a page that left him too little room.
+    const Ref<FXElement> figure =
+        FXUI::getInstance()->require("TutorialBuildingDetails")->require("mTextLevelMaxLevel");
+    ASSERT_FALSE(figure->getParentListbox());
+    bubble->setY(bubble->y() + (figure->getAbsoluteY() - bubble->getAbsoluteY()) / bubble->getAbsoluteScaleY());
+    bubble->calc();
+    EXPECT_THAT(drive::lintInterface(),
+                Contains(testing::AllOf(HasSubstr("mTextLevelMaxLevel: lies under the tutorial's"),
+                                        HasSubstr("mGroupFullscreen.mBtTutorialBubble"))));
+}
+
+TEST_F(TutorialAtTheStationsLottery, LintTellsOfANamePlateOverAnothersWords) {
+    play("lint\n");
+    const auto plateOf = [](const std::string& name) {
+        for (const Ref<FXElement>& element : drive::shownElements())
+            if (element->hasName("mTextName") && drive::shownText(*element) == name)
+                return element->parent();
+        return Ref<FXElement>();
+    };
+    const Ref<FXElement> lottery = plateOf("Lottery");
+    const Ref<FXElement> station = plateOf("Station");
+    ASSERT_TRUE(lottery && station);
+    ASSERT_TRUE(drive::drawnAfter(*lottery, *station));
+    // The lottery's plate half over the station's name.
+    const Rect over = station->getAbsoluteBounds();
+    lottery->setX(lottery->x() + (over.center().x - lottery->getAbsoluteX()) / lottery->getAbsoluteScaleX());
+    lottery->setY(lottery->y() + (over.y - lottery->getAbsoluteY()) / lottery->getAbsoluteScaleY());
+    lottery->calc();
+    EXPECT_THAT(drive::lintInterface(), Contains(testing::AllOf(HasSubstr(station->name() + ".mTextName: lies under"),
+                                                                HasSubstr(lottery->name()))));
+}
