@@ -158,6 +158,7 @@ void QuadRenderer::addPlain(const Transform2D& placement, const QuadStyle& style
 // powers of two. To keep those pauses rare, only plainly sampled textures share a batch, each kind of size has its half
 // of the units, and idle units hold a placeholder of that kind.
 int QuadRenderer::claimSlot(const GpuTexture& texture, Sampling sampling) {
+    texture.makeDeferredMipmaps();
     if (sampling == mSampling) {
         for (int slot = 0; slot < SLOTS; ++slot) {
             if (mSlots[size_t(slot)] == texture.handle())

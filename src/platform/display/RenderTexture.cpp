@@ -33,7 +33,7 @@ void RenderTexture::draw(DisplayObject& object, const Transform2D& outer) {
         const TargetScope scope(storage());
         Painter().draw(object, outer);
     }
-    storage().updateMipmaps();
+    storage().deferMipmaps();
     GpuContext::requestRedraw();
 }
 

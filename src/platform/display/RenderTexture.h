@@ -8,7 +8,7 @@ class DisplayObject;
 /// A texture that display objects are drawn into, and that keeps what was drawn. Transparent at first.
 class RenderTexture final : public Texture {
 public:
-    /// With mipmaps, each `draw` rebuilds them.
+    /// With mipmaps, each `draw` has them made again before the texture is next read.
     RenderTexture(int width, int height, TextureOptions options = {});
 
     /// Draws at once, with the object's own placement, alpha and blend mode, seen through `outer`.

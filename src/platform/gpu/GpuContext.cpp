@@ -217,6 +217,8 @@ void GpuContext::applyScissor() {
 }
 
 void GpuContext::bindTexture(int unit, const GpuTexture* texture, Sampling sampling) {
+    if (texture)
+        texture->makeDeferredMipmaps();
     bindTextureHandle(unit, texture ? texture->handle() : 0, sampling);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 int sResidentTextures = 0;
@@ -98,7 +99,15 @@ void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
 }
 
 void GpuTexture::updateMipmaps() {
+    mMipmapsDeferred = false;
     if (!mHandle || !mOptions.mipmaps)
+        return;
+    GpuContext::current().editTexture(mHandle);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::makeDeferredMipmaps() const {
+    if (!std::exchange(mMipmapsDeferred, false) || !mHandle)
         return;
     GpuContext::current().editTexture(mHandle);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -28,6 +28,11 @@ public:
     void upload(const Bitmap& bitmap, int x = 0, int y = 0);
     /// After drawing into the texture. It does nothing for one without mipmaps.
     void updateMipmaps();
+    /// After drawing into the texture: its mipmaps are made again only as it is next read, as making them waits for
+    /// the renderer to finish all that was sent before, on a software renderer the frames under way included.
+    void deferMipmaps() { mMipmapsDeferred = mOptions.mipmaps; }
+    /// Makes the mipmaps that `deferMipmaps` left for later; whatever binds the texture to read it calls it first.
+    void makeDeferredMipmaps() const;
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
@@ -67,6 +72,7 @@ private:
     int mLevels = 1;
     unsigned mHandle = 0;
     unsigned mFramebuffer = 0;
+    mutable bool mMipmapsDeferred = false;
     std::vector<Rect> mWhiteAreas;
     std::vector<Rect> mOpaqueAreas;
 };

@@ -145,6 +145,27 @@ TEST_F(PainterTest, ANewRenderTextureIsTransparentInEveryTexel) {
     }
 }
 
+// Its mipmaps are made as it is next read, not as it is drawn into, and a picture of it shrunk shows what was drawn
+// last, however often that came between.
+TEST_F(PainterTest, ARenderTexturesMipmapsShowWhatWasDrawnIntoItLast) {
+    runFrames(1);
+    const auto surface = make<RenderTexture>(64, 64, TextureOptions{.mipmaps = true});
+    const auto shrunk = put(mRoot, make<Image>(surface), 0, 0);
+    shrunk->setScale(1.0 / 16);
+    show(mRoot);
+    for (const uint32_t colour : {RED, GREEN, BLUE}) {
+        surface->draw(*make<Quad>(64, 64, colour));
+        if (colour == GREEN)
+            continue;
+        drawFrame();
+        EXPECT_TRUE(isColor(pixelAt(2, 2), colour)) << std::hex << colour;
+    }
+    surface->draw(*make<Quad>(64, 64, GREEN));
+    surface->draw(*make<Quad>(64, 64, WHITE));
+    drawFrame();
+    EXPECT_TRUE(isColor(pixelAt(2, 2), WHITE));
+}
+
 TEST_F(PainterTest, ThousandsOfQuadsFromFourTexturesShareADrawCall) {
     const Ref<Texture> textures[] = {plainTexture(64, 64, 0xFFFF0000), plainTexture(30, 20, 0xFF00FF00),
                                      plainTexture(16, 128, 0xFF0000FF), plainTexture(64, 7, 0xFFFFFF00)};
