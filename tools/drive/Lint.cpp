@@ -137,8 +137,8 @@ public:
         mAwaited = TutorialCore::existing()->gameOverlay()->arrowTargetElement();
         findSpoken();
         // The large bubble of a step that dims the screen is what the player reads then.
-        mSmallBubble = mHint->getElementByName("mGroupStandard.mBtTutorialBubble");
-        for (const Ref<FXElement>& figure : {mHint->searchElementByName("mBtTutorial"), mSmallBubble}) {
+        for (const Ref<FXElement>& figure :
+             {mHint->searchElementByName("mBtTutorial"), mHint->getElementByName("mGroupStandard.mBtTutorialBubble")}) {
             if (figure && isShown(*figure))
                 mFigures.push_back(figure);
         }
@@ -487,7 +487,6 @@ private:
     const Ref<FXUI> mRoot = FXUI::existing();
     const Ref<TutorialHint> mHint = shownHint();
     std::vector<Ref<FXElement>> mFigures;
-    Ref<FXElement> mSmallBubble;
     Ref<FXElement> mNotice;
     std::vector<Rect> mArrowCover;
     /// The words that the arrow may lie on, judged once all that is drawn over them is known.
