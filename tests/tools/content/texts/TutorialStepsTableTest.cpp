@@ -155,6 +155,26 @@ TEST_F(TutorialStepsTable, EveryActionStepNamesItsTargetAndSaysWhatToDo) {
     }
 }
 
+/// A step whose words speak of something on the map names a place or a marker of the map's library; a misspelt name
+/// would leave it unwatched.
+TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceOrAMarkerOfTheMap) {
+    const std::vector<std::string> places = {"CITY", "WOOD", "COAL", "GRAIN", "BOARDS"};
+    std::string markers;
+    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() + "/content/libraries/LibraryMap"))
+        markers += readFile(file.path());
+    int named = 0;
+    for (std::size_t id = 1; id < steps.size(); ++id) {
+        const std::string marker = steps[id]["marker"].toString();
+        if (marker.empty())
+            continue;
+        ++named;
+        if (std::ranges::find(places, marker) == places.end()) {
+            EXPECT_THAT(markers, testing::HasSubstr("name=\"" + marker + "\"")) << id;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 /// A step that opens a screen carries that screen's type, or the change of type would close it again.
 TEST_F(TutorialStepsTable, AScreenKeepsItsTypeWhileItIsOpen) {
     const auto type = [&](int id) { return screen(id).substr(0, screen(id).find("__")); };
