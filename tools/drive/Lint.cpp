@@ -165,6 +165,8 @@ public:
                 checkControl(*element);
             else if (const Ref<FXText> text = element.as<FXText>())
                 checkText(*text);
+            if (const Ref<FXListBox> list = element.as<FXListBox>())
+                checkRowsOf(*list);
             else if (element.as<FXImage>() && element->getTexture())
                 mPainted.push_back({element, visibleArea(*element), false});
             if (isCover(*element))
@@ -363,11 +365,39 @@ private:
         checkBox(text, letters);
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
+        checkCutByWindow(text, letters);
         checkNotice(text, clipped(text, letters));
         if (mGround && mGround->isDescendant(Ref<FXElement>(&text)))
             mPlated.push_back({&text, clipped(text, letters), true});
         if (!mArrowCover.empty())
             mUnderArrow.push_back({&text, clipped(text, letters), true});
+    }
+
+    /// On a tutorial's page, which the lessons scroll for the player and which he reads at rest, each line and each row
+    /// of a list shows whole or not at all: none lies half under a tab bar at the window's top or cut at its foot.
+    void checkCutByWindow(const FXElement& element, const Rect& area) {
+        if (!onTutorialPage(element) || area.height <= 0)
+            return;
+        const Rect seen = clipped(element, area);
+        if (!seen.isEmpty() && seen.height + ROUNDING_SLACK < area.height)
+            report(element, "window",
+                   fmt::format("is cut by the edge of its window, {:.0f} of {:.0f} shown", seen.height, area.height));
+    }
+
+    void checkRowsOf(const FXListBox& list) {
+        if (list.direction() == "horizontal")
+            return;
+        for (const Ref<FXElement>& row : list.getRows()) {
+            if (isShown(*row))
+                checkCutByWindow(*row, row->getAbsoluteBounds());
+        }
+    }
+
+    /// A page of the tutorial's screens, not the conductor's layer over them nor the station's scene.
+    bool onTutorialPage(const FXElement& element) const {
+        const Ref<FXElement> self(const_cast<FXElement*>(&element));
+        return mHint && !mHint->isDescendant(self) && !(mStation && mStation->isDescendant(self)) &&
+               !(mMapIcons && mMapIcons->isDescendant(self)) && liesInScrollWindow(element);
     }
 
     /// Words that run over the edge of the card or badge they are written on look cut by it.

@@ -40,6 +40,12 @@ constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
 /// Kept on a window: the height of its lines, in layout units, when it was measured.
 constexpr PropertyKey ROOM_MEASURED_LINES = "conductorRoomLines";
+/// Kept on a window, in layout units: the room below its content that a window too short to end above him gets, and
+/// the room that lets it scroll on until a line's top stands at its top edge.
+constexpr PropertyKey ROOM_BELOW = "conductorRoomBelow";
+constexpr PropertyKey ROOM_TO_LINE = "lineRoomBelow";
+/// Kept on a window that has scrolled to bring a line to its top since it was last measured.
+constexpr PropertyKey ROOM_SCROLLED = "lineScrolled";
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
 /// In design pixels: a pointer that comes this far from where it pressed drags rather than taps.
@@ -62,8 +68,6 @@ constexpr double MIN_SMALL_BUBBLE_WIDTH = 200;
 constexpr double BUBBLE_RISE_STEP = 8;
 /// Frames between two looks at what the small bubble with a step's words would stand over.
 constexpr int COVER_CHECK_FRAMES = 10;
-/// The bar at the foot of a screen or page, with its buttons and figures.
-constexpr const char* FOOTER = "mGroupFooter";
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
 constexpr double EDGE_SLACK = 1;
 
@@ -170,6 +174,56 @@ bool coversWordsOrControls(const FXElement& parent, const KeptFree& free, const 
             return true;
     }
     return false;
+}
+
+/// The lines that a window scrolls: a list's rows, or the parts of a page's content.
+std::vector<Ref<FXElement>> linesOf(const FXElement& window) {
+    if (const Ref<FXListBox> list = Ref<FXElement>(const_cast<FXElement*>(&window)).as<FXListBox>())
+        return list->getRows();
+    const Ref<FXElement> content = window.searchElementByName("data");
+    return content ? content->getChildren() : std::vector<Ref<FXElement>>();
+}
+
+/// The top of the highest and the foot of the lowest of those lines that a level on the stage cuts in two. A block
+/// taller than a row, such as a page's group of figures, is cut only by its own lines; a list's row, however tall,
+/// such as a train's card, is one line.
+std::optional<std::pair<double, double>> linesAcross(const std::vector<Ref<FXElement>>& lines, double level, bool rows,
+                                                     double scale) {
+    std::optional<std::pair<double, double>> across;
+    const auto add = [&across](double top, double foot) {
+        across =
+            across ? std::pair(std::min(across->first, top), std::max(across->second, foot)) : std::pair(top, foot);
+    };
+    for (const Ref<FXElement>& line : lines) {
+        const Rect bounds = line->getAbsoluteBounds();
+        if (!line->visible() || bounds.y >= level - EDGE_SLACK || bounds.bottom() <= level + EDGE_SLACK)
+            continue;
+        if (!rows && bounds.height > MIN_WINDOW_HEIGHT * scale && !line->getChildren().empty()) {
+            const Ref<FXListBox> list = line.as<FXListBox>();
+            if (const auto inner = linesAcross(list ? list->getRows() : line->getChildren(), level, bool(list), scale))
+                add(inner->first, inner->second);
+            continue;
+        }
+        add(bounds.y, bounds.bottom());
+    }
+    return across;
+}
+
+/// The room below the window's content: what it gives him and what lets it scroll on to a line.
+void applyRoomBelow(FXElement& window) {
+    const double room = window.numberProperty(ROOM_BELOW) + window.numberProperty(ROOM_TO_LINE);
+    const Ref<FXElement> self(&window);
+    if (const Ref<FXListBox> list = self.as<FXListBox>())
+        list->setBottomRoom(room);
+    else if (const Ref<FXContainer> area = self.as<FXContainer>())
+        area->setBottomRoom(room);
+}
+
+void setRoomBelow(FXElement& window, PropertyKey kind, double room) {
+    if (window.numberProperty(kind) == room)
+        return;
+    window.setPropertyAndInvalidate(kind, room);
+    applyRoomBelow(window);
 }
 
 } // namespace
@@ -580,10 +634,6 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
         const double end = reachesUnder ? lastLine.value_or(top) : top;
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
     };
-    const auto linesOf = [](const FXElement& window) {
-        const Ref<FXElement> content = window.searchElementByName("data");
-        return content ? content->getChildren() : std::vector<Ref<FXElement>>();
-    };
     // Once for each place where he stands and each change of the window's lines (a list whose rows are filled anew,
     // such as a free slot that a bought train takes), and only once it shows: a window measured while hidden has no
     // foot yet.
@@ -596,10 +646,19 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
             if (line->visible())
                 reach += std::round(line->height());
         }
-        if (window.numberProperty(ROOM_MEASURED_FOR) == top && window.numberProperty(ROOM_MEASURED_LINES) == reach)
+        const bool same =
+            window.numberProperty(ROOM_MEASURED_FOR) == top && window.numberProperty(ROOM_MEASURED_LINES) == reach;
+        // Scrolled to bring a line to its top, its foot is measured again where its lines now stand.
+        const bool scrolled = window.numberProperty(ROOM_SCROLLED) > 0;
+        if (same && !scrolled)
             return true;
         window.setPropertyAndInvalidate(ROOM_MEASURED_FOR, top);
         window.setPropertyAndInvalidate(ROOM_MEASURED_LINES, reach);
+        window.setPropertyAndInvalidate(ROOM_SCROLLED, 0);
+        // Measured for another place of his or other lines, it scrolls no further on than its own foot until the
+        // arrow or the dim brings a line to its top again.
+        if (!same)
+            window.setPropertyAndInvalidate(ROOM_TO_LINE, 0);
         return false;
     };
     // Returns whether the window now ends above him.
@@ -614,6 +673,10 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
         }
         return shortened > 0;
     };
+    const auto giveRoomBelow = [](FXElement& window, double room) {
+        window.setPropertyAndInvalidate(ROOM_BELOW, room);
+        applyRoomBelow(window);
+    };
     bool measuredAnew = false;
     // A page scrolls in its container, and the lists on it that do not grow with their rows scroll by themselves.
     const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
@@ -623,12 +686,12 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
                     continue;
                 measuredAnew = true;
                 const double depth = covered(*list, list->getRows(), true);
-                list->setBottomRoom(endsAboveHim(*list, depth) ? 0 : depth);
+                giveRoomBelow(*list, endsAboveHim(*list, depth) ? 0 : depth);
             } else if (const Ref<FXContainer> area = child.as<FXContainer>()) {
                 if (!measured(*area, linesOf(*area))) {
                     measuredAnew = true;
                     const double depth = covered(*area, linesOf(*area), false);
-                    area->setBottomRoom(endsAboveHim(*area, depth) ? 0 : depth);
+                    giveRoomBelow(*area, endsAboveHim(*area, depth) ? 0 : depth);
                 }
                 if (area->numberProperty(ROOM_GIVEN) <= 0)
                     visit(*child);
@@ -642,23 +705,54 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
 }
 
 void TutorialHint::bringIntoView(const FXElement& target) const {
-    const Rect bounds = target.getAbsoluteBounds();
     for (Ref<FXElement> window = target.parent(); window; window = window->parent()) {
         const Ref<FXContainer> area = window.as<FXContainer>();
         const Ref<FXListBox> list = window.as<FXListBox>();
         if (!area && !(list && !list->isDynamic() && list->direction() != "horizontal"))
             continue;
+        // Where its lines stand at the scroll that it has now, which a window that changed its height in this frame
+        // may have kept it from since the last pass.
+        if (const Ref<FXElement> content = window->searchElementByName(list ? "mContentRows" : "data"))
+            content->calc();
+        const Rect bounds = target.getAbsoluteBounds();
         const Rect shown = window->getAbsoluteBounds();
         const double scale = window->getAbsoluteScaleY();
-        if (scale <= 0 || (bounds.y >= shown.y && bounds.bottom() <= shown.bottom()))
+        if (scale <= 0)
             return;
+        const double scrolled = area ? area->getScrollY() : list->getScrollY();
         // Its foot comes up into the window, but never its top out of it; one above it comes down.
-        const double offset =
-            bounds.y < shown.y ? shown.y - bounds.y : std::max(shown.bottom() - bounds.bottom(), shown.y - bounds.y);
+        double offset = 0;
+        if (bounds.y < shown.y)
+            offset = shown.y - bounds.y;
+        else if (bounds.bottom() > shown.bottom())
+            offset = std::max(shown.bottom() - bounds.bottom(), shown.y - bounds.y);
+        // No line stands cut in two under the window's top edge, as under a tab bar: the window goes back to the
+        // line's top where what it brings stays whole in view, else on past its foot.
+        if (const auto across = linesAcross(linesOf(*window), shown.y - offset, bool(list), scale)) {
+            const double back = offset + (shown.y - offset - across->first);
+            const double on = offset - (across->second - (shown.y - offset));
+            if (bounds.bottom() + back <= shown.bottom() + EDGE_SLACK && scrolled + back / scale <= EDGE_SLACK)
+                offset = back;
+            else if (bounds.y + on >= shown.y - EDGE_SLACK)
+                offset = on;
+        }
+        const double position = std::min(0.0, scrolled + offset / scale);
+        // Scrolled on past the foot of its content, it keeps the room below that it scrolls into.
+        const double reach =
+            area ? area->getOffsetY() - window->numberProperty(ROOM_BELOW) - window->numberProperty(ROOM_TO_LINE)
+                 : list->getOffsetY();
+        // As laid out now, which a window that gave way to him in this frame may not have taken yet.
+        const Ref<FXElement> frame = list ? list->getElementByName("mContent") : nullptr;
+        const double height = (frame ? frame->getAbsoluteHeight() : shown.height) / scale;
+        const double toLine = height - position - reach - window->numberProperty(ROOM_BELOW);
+        setRoomBelow(*window, ROOM_TO_LINE, position < 0 ? std::max(0.0, std::round(toLine)) : 0);
         if (area)
-            area->setScrollY(area->getScrollY() + offset / scale);
+            area->setScrollY(position);
         else
-            list->setScrollY(list->getScrollY() + offset / scale);
+            list->setScrollY(position);
+        // Its foot is measured again where its lines now stand, so that it ends below a whole one.
+        if (std::abs((area ? area->getScrollY() : list->getScrollY()) - scrolled) > EDGE_SLACK)
+            window->setPropertyAndInvalidate(ROOM_SCROLLED, 1);
         return;
     }
 }
@@ -1007,24 +1101,21 @@ std::optional<double> TutorialHint::footOfPages() const {
     addShown(hud);
     if (pages.empty())
         return std::nullopt;
-    // What does not scroll, and so cannot give way to him: a footer as a whole, and the words and controls outside
-    // the pages' scrolling windows.
+    // What does not scroll, and so cannot give way to him: the words and controls outside the pages' scrolling
+    // windows, a footer's among them; he stands over the bare part of a footer as over the foot of the screen.
     std::vector<Rect> fixed;
     const double groundSize = root->getAbsoluteWidth() * root->getAbsoluteHeight() / 2;
     const std::function<void(const FXElement&)> collect = [&](const FXElement& element) {
         for (const Ref<FXElement>& child : element.getChildren()) {
             if (!child->visible() || child->alpha() <= 0 || child.as<FXContainer>() || child.as<FXListBox>())
                 continue;
-            if (child->hasName(FOOTER)) {
-                fixed.push_back(child->getAbsoluteBounds());
-                continue;
-            }
             if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
                 Rect letters = text->getTextBounds();
                 letters.x += text->getAbsoluteX();
                 letters.y += text->getAbsoluteY();
                 fixed.push_back(letters);
-            } else if ((child.as<FXButton>() || child.as<FXImage>()) && child->getAbsoluteClickable()) {
+            } else if ((child.as<FXButton>() || (child.as<FXImage>() && !isBackdrop(element, *child))) &&
+                       child->getAbsoluteClickable()) {
                 const Rect bounds = child->getAbsoluteBounds();
                 if (bounds.width * bounds.height < groundSize)
                     fixed.push_back(bounds);
@@ -1051,17 +1142,21 @@ std::optional<double> TutorialHint::footOfPages() const {
     const double scale = mConductor->height() > 0 ? figure.height / mConductor->height() : 0;
     const double overBar = figure.bottom() + mFootLift * scale;
     double foot = getAbsoluteBounds().bottom();
+    // Each rises no higher than it must for the part that stood over the thing to end above it.
     for (bool moved = true; moved && foot > overBar;) {
         moved = false;
         const double dy = foot - figure.bottom();
         for (const Rect& part : band) {
             const Rect there{part.x, part.y + dy, part.width, part.height};
             for (const Rect& thing : fixed) {
-                if (overlaps(there, thing) && thing.y < foot - EDGE_SLACK) {
-                    foot = thing.y;
+                if (overlaps(there, thing) && there.bottom() - thing.y > EDGE_SLACK) {
+                    foot -= there.bottom() - thing.y;
                     moved = true;
+                    break;
                 }
             }
+            if (moved)
+                break;
         }
     }
     return foot > overBar ? std::optional(foot) : std::nullopt;
@@ -1160,12 +1255,16 @@ void TutorialHint::update(double delta) {
     keepLargeBubbleBelowPanels();
     keepClearOfFeet();
     // A window that has given way anew since the arrow came may have left what it points at below its foot: it comes
-    // into view again once the window is laid out, as the player cannot know it is there.
+    // into view again once the window is laid out, as the player cannot know it is there; so does what the dim
+    // leaves lit.
     if (std::exchange(mWindowsMeasured, false)) {
         const Ref<TutorialCore> tutorial = TutorialCore::existing();
         const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+        const Ref<FXElement> lit = mSpotlight.lock();
         if (const Ref<FXElement> target = hud ? hud->arrowTargetElement() : nullptr)
             bringIntoView(*target);
+        else if (lit && !lit->isDisposed())
+            bringIntoView(*lit);
     }
     mWindowsMeasured = giveWayOnPages();
     // The lit element may scroll, or show only once its page has loaded.

@@ -8,6 +8,7 @@
 #include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
@@ -242,9 +243,19 @@ TEST_F(TutorialAtTheResearchTabUpright, HisWordsShowWhereTheArrowBobsOverNoneOfT
 TEST_F(TutorialAtTheSecondSlotUpright, TheFreeSlotComesIntoTheWindowThatGaveWayToHim) {
     const Ref<FXElement> slot = hud()->arrowTargetElement();
     ASSERT_TRUE(slot);
-    const Rect window = FXUI::getInstance()->require("TutorialVehicles")->require("mLbTrains")->getAbsoluteBounds();
+    const Ref<FXElement> fleet = FXUI::getInstance()->require("TutorialVehicles");
+    const Ref<FXListBox> list = fleet->require("mLbTrains").as<FXListBox>();
+    ASSERT_TRUE(list);
+    const Rect window = list->getAbsoluteBounds();
     EXPECT_GE(slot->getAbsoluteBounds().y, window.y - 1);
     EXPECT_LE(slot->getAbsoluteBounds().bottom(), window.bottom() + 1);
+    // Both fit above him, who stands over the bare part of the footer beside its button: the list does not scroll
+    // the first train's card away for the slot.
+    EXPECT_EQ(list->getScrollY(), 0);
+    EXPECT_GE(fleet->require("tUIContainerTrainModified")->getAbsoluteBounds().y, window.y - 1);
+    const Rect conductor = hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds();
+    EXPECT_GT(conductor.bottom(), fleet->require("mGroupFooter")->getAbsoluteBounds().y);
+    EXPECT_LE(smallBubble()->getAbsoluteBounds().bottom(), fleet->require("BtBuyEngine")->getAbsoluteBounds().y + 1);
     play("lint\nfollow-arrow once\nuntil-step BUY_SECOND_ENGINE\n");
 }
 
@@ -556,6 +567,22 @@ TEST_F(TutorialConductorUpright, LintTellsOfALineThatHeStandsOver) {
     play("wait 100\n");
     EXPECT_THAT([&] { play("lint\n"); }, ThrowsMessage<std::runtime_error>(HasSubstr(
                                              "lies under the tutorial's tutorial/GameOverlayTutorialMOB.xml")));
+}
+
+TEST_F(TutorialConductorUpright, ThePageStandsWithALinesTopUnderTheTabsAndLintTellsOfALineCutThere) {
+    const Ref<FXContainer> window = goodsWindow().as<FXContainer>();
+    ASSERT_TRUE(window);
+    const Rect shown = window->getAbsoluteBounds();
+    // Scrolled to the goods that the lesson speaks of, the line above them is out of view whole, not half under the
+    // tabs.
+    for (const char* name : {"mTextActivePlayers", "mTextMinimum"}) {
+        const Rect line = FXUI::getInstance()->require("TutorialCityDetails")->require(name)->getAbsoluteBounds();
+        EXPECT_TRUE(line.bottom() <= shown.y + 1 || line.y >= shown.y - 1) << name << " at " << line.y;
+    }
+    play("lint\n");
+    window->setScrollY(window->getScrollY() + 20);
+    play("wait 100\n");
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("is cut by the edge of its window")));
 }
 
 TEST_F(TutorialConductorUpright, LintTellsOfAListsRowUnderHisLargeBubble) {

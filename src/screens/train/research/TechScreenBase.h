@@ -54,6 +54,8 @@ public:
     /// Upright, the items start below `coveredBottom`, in the page's design pixels from the top of its window, while
     /// something of the HUD hangs over them there; the line of advice keeps its place. None puts them back.
     void keepItemsBelow(std::optional<double> coveredBottom);
+    /// Scrolls the page by design pixels, as far as its items reach: a negative distance brings lower items up.
+    void scrollBy(int distance);
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -92,7 +94,6 @@ protected:
 private:
     void loadBackground();
     void onDrag(Event& event);
-    void scrollBy(int distance);
 
     Ref<FXElement> mGroupTechTree;
     Ref<FXElement> mAdvice;

@@ -22,6 +22,8 @@
 #include "tutorial/steps/TutorialStepIds.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -179,10 +181,36 @@ void TutorialTechTree::giveWayToConductor() {
                                           mMarker->numberProperty(PROPERTY_MARGIN_BOTTOM) - mConductorRoom + room);
         mConductorRoom = room;
     }
-    if (room > 0)
-        mMarker->setClipRect({0, 0, window.width, foot - window.y - room * scale});
-    else
+    if (room <= 0) {
         mMarker->clearClipRect();
+        return;
+    }
+    // It ends above the first engine or upgrade that it would cut in two, which it hides whole until scrolled to.
+    double clipFoot = foot - room * scale;
+    const std::function<void(const FXElement&)> endAboveCut = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if (!child->visible())
+                continue;
+            const Rect bounds = child->getAbsoluteBounds();
+            if (child.as<FXButton>()) {
+                if (bounds.y < clipFoot && bounds.bottom() > clipFoot)
+                    clipFoot = std::max(window.y, bounds.y);
+                continue;
+            }
+            endAboveCut(*child);
+        }
+    };
+    // The item that the lesson points at comes up whole into it once, as the player cannot know it is there.
+    const Ref<FXElement> awaited = overlay->arrowTargetElement();
+    if (awaited && mActiveTechScreen && mActiveTechScreen->isDescendant(awaited) && mItemShown.get() != awaited.get()) {
+        mItemShown = awaited;
+        const double below = awaited->getAbsoluteBounds().bottom() - clipFoot;
+        if (below > 0)
+            mActiveTechScreen->scrollBy(-int(std::ceil(below / scale)));
+    }
+    if (mActiveTechScreen)
+        endAboveCut(*mActiveTechScreen);
+    mMarker->setClipRect({0, 0, window.width, clipFoot - window.y});
 }
 
 void TutorialTechTree::onPageRequested(Event& event) {

@@ -73,4 +73,6 @@ private:
     Ref<FXElement> mMarker;
     /// How much higher the page's window ends for the conductor, in design pixels.
     double mConductorRoom = 0;
+    /// The item that a lesson points at, once the page has scrolled it up into the window above him.
+    Weak<FXElement> mItemShown;
 };

@@ -75,7 +75,7 @@ TEST_P(TutorialResearch, LeadsFromTheResearchButtonToTheFirstUpgradeAndGrantsItO
     EXPECT_EQ(FXUI::getInstance()->require("mTechTrain_110100.mImgStatusUpgrades")->image(), "SpriteUIIndicatorRed");
 
     // The coupling is reported, but leads nowhere.
-    play("portrait drag-on mTechTrain_110400 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n"
+    play("portrait drag-on mTechTrain_110200 0 -300 600\nwait 500\ntap mTechCoupling_210001\nwait 300\n"
          "portrait drag-on mTechCoupling_210001 0 300 600\nwait 500\n");
     EXPECT_EQ(tree()->selectedID(), -1);
     play("tap mTechTrain_110100\nuntil-step RESEARCH_BOILER\nuntil mTechUpgrade_210101\nwait 300\n"
