@@ -64,6 +64,8 @@ public:
     bool isDrawing() const { return mDrawScreen || mTarget; }
     /// Whether the screen has been cleared since `beginFrame`.
     bool isScreenCleared() const { return mScreenCleared; }
+    /// In place of a clear, for a frame that paints every pixel of the target opaque: counts it as cleared.
+    void leaveClearOut() { mScreenCleared = mScreenCleared || !mTarget; }
 
     /// Aims draws at a texture (which must outlive that), or at the screen for null. Returns the previous target.
     GpuTexture* setTarget(GpuTexture* target);

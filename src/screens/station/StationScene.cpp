@@ -8,6 +8,7 @@
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/TextureCache.h"
+#include "system/graphics3D/Graphics3DManager.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -230,6 +231,9 @@ bool StationScene::release() {
 
 void StationScene::showGround(const std::string& backgroundFile, const std::string& tracksFile) {
     mBackground->setVisible(true);
+    // Where the ground is opaque and fills the window, neither the map nor the window's clear need be drawn under it.
+    if (const Ref<Graphics3DManager> host = Singleton<Graphics3DManager>::existing())
+        host->addCover(mBackground);
     if (mTracks) {
         mTracks->setVisible(true);
         if (tracksFile != mTracksFile) {

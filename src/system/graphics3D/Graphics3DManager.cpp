@@ -206,7 +206,9 @@ bool Graphics3DManager::isLayer2DEnabled(const Ref<Layer2D>& layer) const {
 
 void Graphics3DManager::onEnterFrame() {
     const bool drawing = GpuContext::exists();
-    if (drawing)
+    if (drawing && coversHideTheWindow())
+        getProxy().leaveClearOut();
+    else if (drawing)
         getProxy().clear(mProxySettings.color);
     mMapCovers.reset();
     dispatchEvent(mPreDrawEvent);
@@ -251,6 +253,16 @@ std::vector<Rect> Graphics3DManager::boundMapToCovers() {
             mMapCovers->empty() ? std::nullopt : std::optional(uncoveredPart({0, 0, size.x, size.y}, *mMapCovers)));
     }
     return *mMapCovers;
+}
+
+bool Graphics3DManager::coversHideTheWindow() const {
+    // A map's layer takes the covers only once it has moved on.
+    if (!getProxy().isDrawing() ||
+        std::ranges::any_of(mPreLayers2D, [this](const Ref<Layer2D>& layer) { return isLayer2DEnabled(layer); }))
+        return false;
+    const std::vector<Rect> covered = coveredAreas();
+    const Point size = currentStageSize();
+    return !covered.empty() && uncoveredPart({0, 0, size.x, size.y}, covered).isEmpty();
 }
 
 Rect Graphics3DManager::uncoveredPart(const Rect& window, const std::vector<Rect>& covered) {

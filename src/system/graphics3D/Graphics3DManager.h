@@ -96,6 +96,8 @@ private:
     /// once a frame, when the first of the map's layers has moved on.
     std::vector<Rect> boundMapToCovers();
     void recordCovers();
+    /// Whether, with no map drawn, the covers hide every pixel of the window, so that its clear would be painted over.
+    bool coversHideTheWindow() const;
 
     /// A cover as it was last drawn: the area it hid and the own placement and size of it and each of its holders.
     struct Cover {

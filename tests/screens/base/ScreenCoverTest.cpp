@@ -1,5 +1,7 @@
 #include "manager/core/Core.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/gpu/Bitmap.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/window/Stage.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -171,4 +174,56 @@ TEST_F(ScreenCoverTest, TheStatusBarAndThePaperBelowItHideTheMapToTheirEdgesAndT
     tap("mBtClose");
     driver.wait(1000);
     EXPECT_EQ(Graphics3DManager::getInstance()->coveredAreas(), std::vector{barArea}) << "the list closed";
+}
+
+namespace {
+
+/// The veteran on the map upright, where a screen at rest hides the whole window.
+class UprightCoverTest : public RunningGameTest {
+protected:
+    UprightCoverTest() : RunningGameTest(drive::Start::VETERAN, true) {
+        Graphics3DManager::getInstance()->setBackgroundColor(CLEAR);
+        Graphics3DManager::getInstance()->addEventListener(Graphics3DManager::PRE_DRAW_EVENT, onCleared);
+    }
+    ~UprightCoverTest() override {
+        Graphics3DManager::getInstance()->removeEventListener(Graphics3DManager::PRE_DRAW_EVENT, onCleared);
+    }
+
+    /// Whether a drawn frame began with the window cleared: what it showed before anything was drawn into it.
+    bool clearsTheWindow() {
+        shownFirst.reset();
+        driver.runFrame(Stage::Drawing::ALWAYS);
+        return shownFirst && *shownFirst == CLEAR;
+    }
+
+    static constexpr uint32_t CLEAR = 0xFF00FF;
+    std::optional<uint32_t> shownFirst;
+    const Listener onCleared = Listener::unowned([this] {
+        if (GpuContext::current().isDrawing())
+            shownFirst = GpuContext::current().readPixels().pixel(10, 10).rgb();
+    });
+};
+
+} // namespace
+
+TEST_F(UprightCoverTest, AFrameHiddenWholeByItsCoversIsNotClearedFirstAndOneWithTheMapIs) {
+    EXPECT_TRUE(clearsTheWindow()) << "the map";
+    tap("mBtTrainList");
+    player.waitFor("mLbTrains");
+    driver.wait(500);
+    const Ref<Stage> stage = Stage::getInstance();
+    EXPECT_EQ(Graphics3DManager::uncoveredPart({0, 0, double(stage->stageWidth()), double(stage->stageHeight())},
+                                               Graphics3DManager::getInstance()->coveredAreas()),
+              Rect{});
+    EXPECT_FALSE(clearsTheWindow()) << "the list over the whole window";
+    // What it paints is the whole picture, nothing cleared after it either.
+    const Bitmap shown = driver.screenshot();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); y += 8)
+        for (int x = 0; x < shown.width(); x += 8)
+            dark += shown.pixel(x, y).rgb() == 0 || shown.pixel(x, y).rgb() == CLEAR;
+    EXPECT_EQ(dark, 0);
+    tap("mBtClose");
+    driver.wait(1000);
+    EXPECT_TRUE(clearsTheWindow()) << "the map again";
 }
