@@ -295,8 +295,14 @@ TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     ASSERT_TRUE(arrow);
     const Rect button = hud()->searchButtonByName("mBtTrainList")->getAbsoluteBounds();
     const Rect shown = arrow->getAbsoluteBounds();
-    EXPECT_NEAR(shown.center().x, button.center().x, 2);
-    EXPECT_LE(shown.bottom(), button.y + 1);
+    // Its tip on the button, from above or, where the conductor's words leave no room there, from within it.
+    EXPECT_TRUE(shown.inflated(1, 1).intersects(button));
+    EXPECT_GE(shown.center().x, button.x);
+    EXPECT_LE(shown.center().x, button.right());
+    const Ref<FXElement> bubble = hud()->tutorialHint()->getElementByName("mGroupStandard.mBtTutorialBubble");
+    ASSERT_TRUE(bubble && bubble->visible());
+    for (const Rect& part : hud()->arrowCover())
+        EXPECT_TRUE(part.intersection(bubble->getAbsoluteBounds()).inflated(-1, -1).isEmpty());
     saveShot("tutorial-arrow");
     click("mBtTrainList");
     EXPECT_EQ(step(), tutorialStep("FREE_SLOT_HINT"));

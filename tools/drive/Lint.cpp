@@ -151,6 +151,7 @@ public:
         }
         // The arrow is drawn over everything, the hint's own words too.
         mArrowCover = TutorialCore::existing()->gameOverlay()->arrowCover();
+        mSmallBubble = mHint->getElementByName("mGroupStandard.mBtTutorialBubble");
         // A notice that rests over the lesson's words hides them for as long as it stays.
         const Ref<SMSWidget> notice = TutorialCore::existing()->tutorialSMSWidget();
         if (const Ref<FXElement> toast =
@@ -310,6 +311,34 @@ private:
                    fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
         checkOnScreen(control, bounds);
         checkConductor(control, visibleArea(control), true);
+        checkArrowOnControl(control);
+    }
+
+    /// The arrow that shows the next tap lies on no other control that takes a tap there, nor on the conductor's
+    /// small bubble: a stranger would tap what it lies on, or not find his words. Its own target, what holds it and
+    /// what it holds may lie under it.
+    void checkArrowOnControl(const FXElement& control) {
+        const Ref<FXElement> self(const_cast<FXElement*>(&control));
+        if (mArrowCover.empty() || !control.getAbsoluteEnabled() || !control.getAbsoluteClickable() ||
+            (mAwaited && (mAwaited->isDescendant(self) || self->isDescendant(mAwaited))))
+            return;
+        const bool isBubble = self == mSmallBubble;
+        if (mHint->isDescendant(self) && !isBubble)
+            return;
+        const Rect area = visibleArea(control);
+        // A ground to tap on, such as the layer that goes on, is no control beside the target.
+        if (area.width * area.height >= mRoot->getAbsoluteWidth() * mRoot->getAbsoluteHeight() / 2)
+            return;
+        for (const Rect& part : mArrowCover) {
+            const Rect shared = part.intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK);
+            if (shared.isEmpty())
+                continue;
+            const Ref<FXElement> hit = mRoot->searchClickElement(*mRoot, shared.center().x, shared.center().y);
+            if (isBubble || (hit && self->isDescendant(hit))) {
+                report(control, "arrow", "lies under the tutorial's arrow");
+                return;
+            }
+        }
     }
 
     /// What the tutorial's conductor or his small or large bubble stands over at rest, the player can neither read nor
@@ -519,6 +548,7 @@ private:
     std::vector<Ref<FXElement>> mFigures;
     Ref<FXElement> mNotice;
     std::vector<Rect> mArrowCover;
+    Ref<FXElement> mSmallBubble;
     /// The words that the arrow may lie on, judged once all that is drawn over them is known.
     std::vector<Painted> mUnderArrow;
     Ref<FXElement> mStation;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace ArrowPlacement {
 namespace {
@@ -16,6 +18,8 @@ constexpr Rect HEAD{12.5 / 120, 67.5 / 140, 95.0 / 120, 62.5 / 140};
 constexpr std::array<double, 3> SCALES = {1, 0.75, 0.5};
 /// Where none of those leaves the words free.
 constexpr std::array<double, 2> LAST_SCALES = {0.4, 0.3};
+/// Where nothing larger covers nothing, in a tight corner such as a close button's under the status bar.
+constexpr std::array<double, 1> TINY_SCALES = {0.2};
 /// Along the target, in arrow widths, as far as the target reaches; a wide row has room beside its middle.
 constexpr double SLIDE_STEP = 0.25;
 constexpr int MAX_SLIDES = 12;
@@ -88,9 +92,13 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
             part(box, HEAD, below, beside).united(part(away, HEAD, below, beside))};
 }
 
-Placement choose(const Request& request) {
-    const Placement fallback = {boxAt(request, request.target.x + request.target.width / 2, request.prefersBelow, 1),
-                                request.prefersBelow};
+namespace {
+
+/// Those that cover nothing but what gives way.
+constexpr std::size_t FREE_TIERS = 2;
+
+/// The first place on the first `tierCount` tiers; on all of them, else one that only what gives way keeps it from.
+std::optional<Placement> search(const Request& request, std::size_t tierCount) {
     // Each tier first with its gap before and after the words on their lines, then, in a tight place, without.
     std::vector<Rect> spaced = request.words;
     for (Rect& word : spaced)
@@ -106,14 +114,24 @@ Placement choose(const Request& request) {
         {&spaced, &none, &none, &none},
         {&request.words, &none, &none, &none},
     }};
-    const auto fits = [&request](const Rect& box, bool below, bool beside, double bob, const auto& tier) {
+    const std::array freeTiers = {&tiers[0], &tiers[1]};
+    // The bubble steps along with the conductor for an arrow beside a side panel.
+    const auto fits = [&request](const Rect& box, bool below, bool beside, double bob, const auto& tier,
+                                 bool bubbleGivesWay = false) {
         const auto& [words, icons, neighbours, controls] = tier;
         return request.stage.contains(swept(box, below, bob, beside)) && !covers(box, below, bob, beside, *words) &&
+               !covers(box, below, bob, beside, request.keepClear) &&
+               !covers(box, below, bob, beside, {request.notice}) &&
+               (bubbleGivesWay || !covers(box, below, bob, beside, request.bubble)) &&
                !covers(box, below, bob, beside, *icons) && !covers(box, below, bob, beside, *neighbours) &&
                !covers(box, below, bob, beside, *controls);
     };
-    // Above or below, with what gives way left free; whether there would be such a place if it stepped aside.
-    bool aboveOrBelowFits = false;
+    const auto isFree = [&](const Rect& box, bool below, bool beside, double scale, const auto& tier) {
+        const double bob = request.bob * scale;
+        return fits(box, below, beside, bob, tier) && !covers(box, below, bob, beside, request.givesWay);
+    };
+    // Above or below, with what gives way left free; the first place that would be free if it stepped aside.
+    std::optional<Placement> onWhatGivesWay;
     const auto aboveOrBelow = [&](const auto& tier, const auto& scales) -> std::optional<Placement> {
         for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
             for (const double scale : scales) {
@@ -123,61 +141,142 @@ Placement choose(const Request& request) {
                         continue;
                     if (!covers(box, below, request.bob * scale, false, request.givesWay))
                         return Placement{box, below, false, scale};
-                    aboveOrBelowFits = true;
+                    if (!onWhatGivesWay)
+                        onWhatGivesWay = Placement{box, below, false, scale};
                 }
             }
         }
         return std::nullopt;
     };
-    // Beside, where it covers nothing at all, even what would step aside: on the target's right, else on the free
-    // right half of a wide target itself, pointing at its words.
-    const auto besideAndFree = [&]() -> std::optional<Placement> {
-        for (const auto* tier : {&tiers[0], &tiers[1]}) {
-            for (const double scale : SCALES) {
+    // Beside, where it covers nothing at all, even what would step aside: on the target's right.
+    const auto besideAndFree = [&](std::span<const double> scales) -> std::optional<Placement> {
+        for (const auto* tier : freeTiers) {
+            for (const double scale : scales) {
+                if (const Rect box = boxBeside(request, scale); isFree(box, false, true, scale, *tier))
+                    return Placement{box, false, true, scale};
+            }
+        }
+        return std::nullopt;
+    };
+    // Within the target's own free part: on the free right half of a wide target, pointing at its words, else right
+    // against what it shows, above, below or on its right, such as the cross of a close button in a tight corner.
+    const auto withinTarget = [&](std::span<const double> scales) -> std::optional<Placement> {
+        for (const auto* tier : freeTiers) {
+            for (const double scale : scales) {
                 const Rect outside = boxBeside(request, scale);
                 const double bob = request.bob * scale;
-                std::vector<Rect> boxes = {outside};
                 const double step = request.arrowWidth * scale * SLIDE_STEP;
                 const double middle = request.target.x + request.target.width / 2;
-                for (double x = request.target.right() - outside.width - bob; step > 0 && x >= middle; x -= step)
-                    boxes.push_back({x, outside.y, outside.width, outside.height});
-                for (const Rect& box : boxes) {
-                    if (fits(box, false, true, bob, *tier) && !covers(box, false, bob, true, request.givesWay))
+                for (double x = request.target.right() - outside.width - bob; step > 0 && x >= middle; x -= step) {
+                    if (const Rect box{x, outside.y, outside.width, outside.height};
+                        isFree(box, false, true, scale, *tier))
                         return Placement{box, false, true, scale};
                 }
             }
         }
+        if (request.content.isEmpty())
+            return std::nullopt;
+        Request within = request;
+        within.target = request.content;
+        for (const auto* tier : freeTiers) {
+            for (const double scale : scales) {
+                for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
+                    if (const Rect box = boxAt(within, within.target.center().x, below, scale);
+                        isFree(box, below, false, scale, *tier))
+                        return Placement{box, below, false, scale};
+                }
+                if (const Rect box = boxBeside(within, scale); isFree(box, false, true, scale, *tier))
+                    return Placement{box, false, true, scale};
+            }
+        }
         return std::nullopt;
     };
-    for (std::size_t index = 0; index < tiers.size(); ++index) {
+    // The smallest arrow that covers nothing: smaller, then within the target.
+    const auto coversNothing = [&]() -> std::optional<Placement> {
+        if (const std::optional<Placement> placed = besideAndFree(SCALES))
+            return placed;
+        for (const auto* free : freeTiers) {
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, LAST_SCALES))
+                return placed;
+        }
+        if (const std::optional<Placement> placed = besideAndFree(LAST_SCALES))
+            return placed;
+        if (onWhatGivesWay)
+            return std::nullopt;
+        if (const std::optional<Placement> placed = withinTarget(SCALES))
+            return placed;
+        if (const std::optional<Placement> placed = withinTarget(LAST_SCALES))
+            return placed;
+        for (const auto* free : freeTiers) {
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, TINY_SCALES))
+                return placed;
+        }
+        if (const std::optional<Placement> placed = besideAndFree(TINY_SCALES))
+            return placed;
+        return onWhatGivesWay ? std::nullopt : withinTarget(TINY_SCALES);
+    };
+    for (std::size_t index = 0; index < std::min(tierCount, tiers.size()); ++index) {
         const auto& tier = tiers[index];
         if (const std::optional<Placement> placed = aboveOrBelow(tier, SCALES))
             return *placed;
         // Beside, rather than on what stands round the target, such as the next row, that it would seem to point at;
         // but only where nothing that could step aside keeps it from above or below, or it would come back there.
-        if (aboveOrBelowFits)
+        if (onWhatGivesWay)
             continue;
         if (request.mayStandBeside) {
             for (const double scale : SCALES) {
                 const Rect box = boxBeside(request, scale);
-                if (fits(box, false, true, request.bob * scale, tier))
+                if (fits(box, false, true, request.bob * scale, tier, true))
                     return Placement{box, false, true, scale};
             }
         } else if (index == 1) {
-            // Elsewhere it stands beside only where it covers nothing, before it lies on a control, the next card
+            // Elsewhere the smallest arrow that covers nothing comes before one on a control, the next card, an icon
             // or words above or below.
-            if (const std::optional<Placement> placed = besideAndFree())
+            if (const std::optional<Placement> placed = coversNothing())
                 return *placed;
         }
     }
+    if (tierCount < tiers.size())
+        return std::nullopt;
     // Rather a small arrow that hides no words than a full one on them, as between words right under the target.
     for (const auto& tier : tiers) {
-        if (aboveOrBelowFits)
+        if (onWhatGivesWay)
             break;
         if (const std::optional<Placement> placed = aboveOrBelow(tier, LAST_SCALES))
             return *placed;
     }
-    return fallback;
+    return onWhatGivesWay;
+}
+
+} // namespace
+
+Placement choose(const Request& request) {
+    if (const std::optional<Placement> placed = search(request, FREE_TIERS))
+        return *placed;
+    // A place that only the notice takes now it waits for, rather than lie on anything else.
+    Request beneath = request;
+    beneath.notice = {};
+    if (!request.notice.isEmpty()) {
+        if (std::optional<Placement> placed = search(beneath, FREE_TIERS)) {
+            placed->waitsForNotice = true;
+            return *placed;
+        }
+    }
+    if (const std::optional<Placement> placed = search(request, SIZE_MAX))
+        return *placed;
+    // Rather under the notice, and then on the bubble, than on words.
+    if (!request.notice.isEmpty()) {
+        Placement placed = choose(beneath);
+        placed.waitsForNotice =
+            covers(placed.box, placed.below, request.bob * placed.scale, placed.beside, {request.notice});
+        return placed;
+    }
+    if (!request.bubble.empty()) {
+        Request onBubble = request;
+        onBubble.bubble.clear();
+        return choose(onBubble);
+    }
+    return {boxAt(request, request.target.x + request.target.width / 2, request.prefersBelow, 1), request.prefersBelow};
 }
 
 } // namespace ArrowPlacement

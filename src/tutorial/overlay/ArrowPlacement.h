@@ -16,6 +16,8 @@ struct Placement {
     bool beside = false;
     /// Of the arrow's full size; a tight place takes a shorter arrow.
     double scale = 1;
+    /// It would lie under the notice, where nothing else leaves it a place: it waits unseen for the notice to go.
+    bool waitsForNotice = false;
 
     bool operator==(const Placement&) const = default;
 };
@@ -45,6 +47,17 @@ struct Request {
     /// What steps aside for an arrow beside the target, such as the conductor beside a side panel: such an arrow
     /// need not leave it free.
     std::vector<Rect> givesWay;
+    /// What is read whole, as a ticket with its prize: left free like the words.
+    std::vector<Rect> keepClear;
+    /// Where the notice shows and where it slides: left free, or else waited for, before the arrow lies on anything
+    /// else. Empty for none.
+    Rect notice;
+    /// The conductor's small bubble, left free like the words but by an arrow beside a side panel, where it steps
+    /// along with him.
+    std::vector<Rect> bubble;
+    /// What the target shows itself, its words and icons, such as the cross of a close button: an arrow may stand
+    /// within the target, against them, where nothing round the target leaves it room. Empty for none.
+    Rect content;
     /// Whether it may stand beside the target, as on the right of a side panel's control.
     bool mayStandBeside = false;
 };
@@ -52,12 +65,16 @@ struct Request {
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
 /// The first place above or below the target free of words, icons, neighbours and controls; else of all but the
-/// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without. On
-/// each of these, the preferred side before the other, a full arrow before a shorter one and the middle of the target
-/// before its ends; and where it may stand beside the target and no such place would be free even if what gives way
-/// stepped aside, then the first place beside the target on its right, before what frees less. Elsewhere, a place
-/// beside it that covers nothing, not even what gives way, comes after the free places above or below and before
-/// those on controls, neighbours or words. With none, a still shorter arrow above or below, and else the preferred
+/// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without,
+/// and always free of what is kept clear and of the bubble. On each of these, the preferred side before the other, a
+/// full arrow before a shorter one and the middle of the target before its ends; and where it may stand beside the
+/// target and no such place would be free even if what gives way stepped aside, then the first place beside the
+/// target on its right, before what frees less. Elsewhere, before it covers a control, a neighbour or an icon, the
+/// first arrow that covers nothing at all, not even what gives way: beside the target on its right, then a still
+/// shorter one above or below, then one within the target's own free part, beside its words or against its content.
+/// With none, a still shorter arrow above or below on what frees less; else a place that only what gives way keeps
+/// it from. Where only the notice keeps it from a place that covers nothing, that place, waiting for the notice to
+/// go; and where nothing is free, all this again under the notice, and then on the bubble, and else the preferred
 /// side's middle.
 Placement choose(const Request& request);
 

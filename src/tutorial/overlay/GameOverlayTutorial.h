@@ -83,7 +83,8 @@ public:
     /// The arrow over the interface looks at once whether its place still leaves the words beside it free, as when
     /// the conductor's words have just taken theirs under it, and moves off them.
     void lookAgainAtArrowsPlace();
-    /// Where the arrow lies beside its target, as far as it bobs, in stage pixels; none while it points otherwise.
+    /// Where the arrow lies beside its target on its right, as far as it bobs, in stage pixels; none while it points
+    /// otherwise or lies within its target.
     std::optional<Rect> arrowBesideBox() const;
     /// The open train details and schedule editor register here while they are open; null while none is.
     Ref<TutorialTrainDetails> trainDetails() const;
@@ -117,6 +118,9 @@ private:
         ArrowPlacement::Placement placed;
         /// How far it bobs, in stage pixels.
         double bob = 0;
+        /// Where the notice slid and the conductor's small bubble stood when it was placed.
+        Rect notice;
+        Rect bubble;
     };
 
     void onLoadComplete() override;

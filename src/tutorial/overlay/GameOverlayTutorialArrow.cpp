@@ -57,6 +57,8 @@ constexpr double ARROW_RISE = 2;
 constexpr int ARROW_DELAY_MS = 5;
 /// In design pixels: a picture larger than this is a ground or an illustration, not a figure's icon.
 constexpr double LARGEST_ICON = 96;
+/// The share of the stage that a card beside the target may take at most; a larger panel is what it lies on.
+constexpr double LARGEST_CARD = 1.0 / 8;
 constexpr const char* NOTICE = "mNotificationDefault";
 /// How much larger or smaller than the target an element beside it may be and still be taken for its like.
 constexpr double NEIGHBOUR_SIZE_RATIO = 2;
@@ -77,49 +79,99 @@ constexpr double VIEW_MARGIN = 0.1;
 constexpr double LINE_PADDING = 0.2;
 /// In design pixels: the arrow keeps this far from the first and last letter of a line.
 constexpr double WORD_GAP = 8;
+/// A picture at least this opaque hides what lies wholly under it; a dim lets it show through.
+constexpr double OPAQUE = 0.99;
 
 Rect clippedByWindows(const FXElement& element, const Rect& area) {
     return GameOverlayTutorial::clippedByWindows(element, area);
 }
 
+/// An obstacle as the tree draws it, and the picture that may hide it: what an opaque picture drawn later holds
+/// wholly, such as the map's markers under a page, is not seen and need not be left free.
+struct Seen {
+    Rect area;
+    std::vector<Rect>* into = nullptr;
+    std::size_t order = 0;
+    /// The last drawn of what it holds, such as a button's own face, which hides nothing of it.
+    std::size_t end = 0;
+};
+
+struct Obstacles {
+    std::vector<Seen> seen;
+    std::vector<Seen> opaque;
+    std::size_t drawn = 0;
+
+    void add(const Rect& area, std::vector<Rect>& into) { seen.push_back({area, &into, drawn, drawn}); }
+    /// Each obstacle that shows goes where it was to go.
+    void hand() const {
+        for (const Seen& obstacle : seen) {
+            const bool hidden = std::ranges::any_of(opaque, [&obstacle](const Seen& picture) {
+                return picture.order > obstacle.end && picture.area.inflated(1, 1).contains(obstacle.area);
+            });
+            if (!hidden)
+                obstacle.into->push_back(obstacle.area);
+        }
+    }
+};
+
 /// What the arrow should leave free: the letters of every text that the interface shows, the icons that go with
 /// them, and the controls other than the target and those that hold it or that it holds, in stage pixels. A control
 /// as large as half the stage is a ground to tap on, not a place. What is still fading in counts: the hint's bubble
-/// starts clear.
+/// starts clear. The target's own words and icons make up its content.
 void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, const Ref<FXElement>& arrow,
-                      ArrowPlacement::Request& request, double largestIcon) {
+                      ArrowPlacement::Request& request, double largestIcon, Obstacles& obstacles) {
     for (const Ref<FXElement>& child : parent.getChildren()) {
         if (child == arrow || !child->visible() || !child->getAbsoluteVisibility())
             continue;
+        ++obstacles.drawn;
+        const std::size_t firstSeen = obstacles.seen.size();
+        const bool ofTarget = target->isDescendant(child);
         // What a screen marks to be read with its pictures, such as a ticket with its prize.
         if (const Value* keepsClear = child->findProperty(GameOverlayTutorial::ARROW_KEEPS_CLEAR);
-            keepsClear && keepsClear->toBool() && !target->isDescendant(child)) {
+            keepsClear && keepsClear->toBool() && !ofTarget && !child->isDescendant(target)) {
             if (const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds()); !shown.isEmpty())
-                request.icons.push_back(shown);
+                obstacles.add(shown, request.keepClear);
         }
         if (const Ref<FXText> text = child.as<FXText>(); text && !trim(text->displayText()).empty()) {
             Rect letters =
                 text->getTextBounds().inflated(0, -LINE_PADDING * text->textSize() * text->getAbsoluteScaleY());
             letters.x += text->getAbsoluteX();
             letters.y += text->getAbsoluteY();
-            if (const Rect shown = clippedByWindows(*text, letters); !shown.isEmpty())
-                request.words.push_back(shown);
+            if (const Rect shown = clippedByWindows(*text, letters); !shown.isEmpty()) {
+                obstacles.add(shown, request.words);
+                if (ofTarget)
+                    request.content = request.content.united(shown);
+            }
         } else if (child.as<FXImage>() && child->getTexture() && !child->isDescendant(target)) {
             const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
-            if (!shown.isEmpty() && std::abs(shown.width) <= largestIcon && std::abs(shown.height) <= largestIcon)
-                request.icons.push_back(shown);
-        } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) &&
-                   !target->isDescendant(child)) {
+            if (!shown.isEmpty() && std::abs(shown.width) <= largestIcon && std::abs(shown.height) <= largestIcon) {
+                obstacles.add(shown, request.icons);
+                if (ofTarget)
+                    request.content = request.content.united(shown);
+            } else if (!shown.isEmpty() && !ofTarget && child.as<FXImage>()->nssRect() &&
+                       shown.width * shown.height < request.stage.width * request.stage.height * LARGEST_CARD &&
+                       !shown.intersects(request.target) && !child->ancestor<TutorialHint>() &&
+                       !child->ancestor<SMSWidget>()) {
+                // A card that holds words beside the target's, such as the status bar's figures, is left free as
+                // its icons are: an arrow on it seems to point at it. One under the target is what it lies on, and
+                // the bubble and the notice count by themselves.
+                obstacles.add(shown, request.icons);
+            }
+            if (!shown.isEmpty() && child->getAbsoluteAlpha() >= OPAQUE)
+                obstacles.opaque.push_back({shown, nullptr, obstacles.drawn});
+        } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) && !ofTarget) {
             const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
-            // The conductor and his large bubble are as much to be read as words; the small one moves out of the
-            // arrow's way, and only its words count.
+            // The conductor and his large bubble are as much to be read as words; the small one, with his words, is
+            // left free by every arrow but one beside a side panel, where it steps along with him.
             const bool isHint = child->name() == "mBtTutorial" || child->name() == "mBtTutorialBubble";
-            const bool movesAway = isHint && parent.name() == "mGroupStandard";
-            if (!movesAway && !shown.isEmpty() &&
-                shown.width * shown.height < request.stage.width * request.stage.height / 2)
-                (isHint ? request.givesWay : request.controls).push_back(shown);
+            const bool isSmallBubble = isHint && parent.name() == "mGroupStandard";
+            if (!shown.isEmpty() && shown.width * shown.height < request.stage.width * request.stage.height / 2)
+                obstacles.add(shown, isSmallBubble ? request.bubble : isHint ? request.givesWay : request.controls);
         }
-        collectObstacles(*child, target, arrow, request, largestIcon);
+        const std::size_t ownSeen = obstacles.seen.size();
+        collectObstacles(*child, target, arrow, request, largestIcon, obstacles);
+        for (std::size_t index = firstSeen; index < ownSeen; ++index)
+            obstacles.seen[index].end = obstacles.drawn;
     }
 }
 /// The target's siblings of about its size, such as the other rows of its list or the other cards of its page.
@@ -193,6 +245,23 @@ void numberInDrawingOrder(const FXElement& parent, std::vector<const FXElement*>
         order.push_back(child.get());
         numberInDrawingOrder(*child, order);
     }
+}
+
+/// Where the notice shows and where it comes to rest, and so all the way that it slides between; empty while none
+/// shows.
+Rect noticePath() {
+    const Ref<SMSWidget> notice = TutorialCore::getInstance()->tutorialSMSWidget();
+    const Ref<FXElement> toast = notice && notice->parent() ? notice->searchElementByName(NOTICE) : nullptr;
+    if (!toast || !toast->visible() || !toast->getAbsoluteVisibility())
+        return {};
+    const std::optional<Rect> resting = notice->restingBounds();
+    return toast->getAbsoluteBounds().united(resting ? *resting : Rect{});
+}
+
+/// The conductor's small bubble where it shows; empty while it does not.
+Rect smallBubble(const Ref<TutorialHint>& hint) {
+    const Ref<FXElement> bubble = hint ? hint->getElementByName("mGroupStandard.mBtTutorialBubble") : nullptr;
+    return bubble && bubble->visible() && bubble->getAbsoluteVisibility() ? bubble->getAbsoluteBounds() : Rect{};
 }
 
 } // namespace
@@ -556,13 +625,13 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
         .stage = {0, 0, double(Utils::stage()->stageWidth()), double(Utils::stage()->stageHeight())},
         .wordGap = WORD_GAP * (uiScale > 0 ? uiScale : 1),
     };
-    if (const Ref<FXUI> root = FXUI::existing())
-        collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB);
-    // A notice stands in front of the arrow while it shows; under it, the arrow still hides no words.
-    const Ref<SMSWidget> notice = TutorialCore::getInstance()->tutorialSMSWidget();
-    if (const Ref<FXElement> toast = notice && notice->parent() ? notice->searchElementByName(NOTICE) : nullptr;
-        toast && toast->visible() && toast->getAbsoluteVisibility())
-        request.icons.push_back(toast->getAbsoluteBounds());
+    if (const Ref<FXUI> root = FXUI::existing()) {
+        Obstacles obstacles;
+        collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB, obstacles);
+        obstacles.hand();
+    }
+    // A notice stands in front of the arrow while it shows, and the arrow keeps clear of it all the way it slides.
+    request.notice = noticePath();
     collectNeighbours(target, request);
     // Beside a control on a side panel's right edge, over the map, where he stands and can step along.
     if (const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel())
@@ -595,7 +664,9 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
                                .top = bounds.y,
                                .headsUp = headsUp,
                                .placed = placed,
-                               .bob = std::abs(bob) * scale};
+                               .bob = std::abs(bob) * scale,
+                               .notice = noticePath(),
+                               .bubble = smallBubble(mTutorialHint)};
     mArrowFrames = 0;
     kill(mArrowAnimCtrl);
     mArrowAnimCtrl =
@@ -603,6 +674,8 @@ void GameOverlayTutorial::placeArrow(const Ref<FXElement>& target, bool headsUp,
                       : make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
+    // Under a notice it waits unseen for the notice to go.
+    mHighlightArrow->setAlpha(placed.waitsForNotice ? 0 : 1);
 }
 
 Rect GameOverlayTutorial::clippedByWindows(const FXElement& element, const Rect& area) {
@@ -669,6 +742,10 @@ std::optional<Rect> GameOverlayTutorial::arrowBesideBox() const {
     if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || !mArrowTarget->placed.beside)
         return std::nullopt;
     const Rect& box = mArrowTarget->placed.box;
+    // One within its target, beside the target's words, takes no one's place.
+    if (const Ref<FXElement> target = mArrowTarget->target.lock();
+        target && box.x < target->getAbsoluteBounds().right() - 1)
+        return std::nullopt;
     return Rect{box.x, box.y, box.width + mArrowTarget->bob, box.height};
 }
 
@@ -705,6 +782,19 @@ void GameOverlayTutorial::update(double delta) {
                    target->getAbsoluteY() != mArrowTarget->top) {
             // It slides in with its screen, or scrolls with its page.
             placeArrow(target, mArrowTarget->headsUp, FXUI::getInstance()->getAbsoluteScaleX());
+        } else if (const Rect notice = noticePath(), bubble = smallBubble(mTutorialHint);
+                   notice != mArrowTarget->notice || bubble != mArrowTarget->bubble) {
+            // A notice that slides in and the bubble that moves lie neither over it nor under it: it makes way at
+            // once.
+            const std::vector<Rect> cover = arrowCover();
+            if (mArrowTarget->placed.waitsForNotice || std::ranges::any_of(cover, [&](const Rect& part) {
+                    return part.intersects(notice) || part.intersects(bubble);
+                }))
+                lookAgainAtArrowsPlace();
+            if (mArrowTarget) {
+                mArrowTarget->notice = notice;
+                mArrowTarget->bubble = bubble;
+            }
         } else if (++mArrowFrames >= ARROW_RECHECK_FRAMES) {
             // The words beside it may come later than the target, as a list fills its rows.
             lookAgainAtArrowsPlace();

@@ -97,8 +97,15 @@ TEST(ArrowPlacementTest, LiesOnTheNextRowOnlyWhereTheWordsLeaveNoOtherPlace) {
     request.prefersBelow = true;
     EXPECT_FALSE(ArrowPlacement::choose(request).below) << "not on the next row, which it seems to point at";
 
-    // The row's own words fill it, as its name and figures do.
+    // The row's own words fill it, as its name and figures do, and a line above leaves room for a smaller arrow.
     request.words = {{0, 300, 640, 20}, {10, 420, 620, 60}};
+    const ArrowPlacement::Placement smaller = ArrowPlacement::choose(request);
+    EXPECT_FALSE(smaller.below) << "a smaller arrow on nothing rather than a full one on the next row";
+    EXPECT_LT(smaller.scale, 1);
+    EXPECT_FALSE(coversAny(smaller, request.words));
+    EXPECT_FALSE(coversAny(smaller, request.neighbours));
+    // Lines right above leave no room even for that.
+    request.words = {{0, 330, 640, 60}, {10, 420, 620, 60}};
     const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
     EXPECT_TRUE(placed.below) << "words count for more";
     EXPECT_FALSE(coversAny(placed, request.words));
@@ -111,7 +118,8 @@ TEST(ArrowPlacementTest, StaysOnTheStageAndWithNoFreePlaceKeepsThePreferredSides
 
     ArrowPlacement::Request crowded = rowInAList();
     crowded.target = {280, 400, 80, 80};
-    crowded.words = {{0, 0, 640, 399}, {0, 481, 640, 479}, {361, 399, 279, 82}};
+    // Words all round it and on it.
+    crowded.words = {{0, 0, 640, 399}, {0, 481, 640, 479}, {361, 399, 279, 82}, {280, 400, 80, 80}};
     const ArrowPlacement::Placement placed = ArrowPlacement::choose(crowded);
     EXPECT_FALSE(placed.below);
     EXPECT_EQ(placed.scale, 1);
@@ -138,8 +146,11 @@ TEST(ArrowPlacementTest, BesideASidePanelsFootItLiesOnTheRightWhereWordsLeaveNoR
         EXPECT_LE(part.bottom(), request.stage.bottom());
     }
 
+    // Elsewhere it leaves him where he stands, and stands within the button, beside its words.
     request.mayStandBeside = false;
-    EXPECT_FALSE(ArrowPlacement::choose(request).beside) << "only where it may";
+    const ArrowPlacement::Placement within = ArrowPlacement::choose(request);
+    EXPECT_FALSE(coversAny(within, request.givesWay)) << "only where it may";
+    EXPECT_FALSE(coversAny(within, request.words));
     // A row of a side panel's list between two others: beside it rather than on the next row.
     ArrowPlacement::Request row = request;
     row.target = {0, 573, 400, 60};
@@ -213,3 +224,93 @@ TEST(ArrowPlacementTest, StandsBesideWhereItCoversNothingRatherThanOnAControlOrW
 }
 
 } // namespace
+
+namespace {
+
+/// A close button in the corner under an upright status bar: the bar's card above, the title's words on its right,
+/// a tab below; only the button's own corner round its cross is free.
+ArrowPlacement::Request closeInACorner() {
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {0, 96, 88, 88};
+    request.content = {24, 120, 40, 40};
+    request.icons = {request.content};
+    request.words = {{92, 125, 99, 27}};
+    request.controls = {{6, 6, 188, 72}, {0, 184, 213, 80}};
+    request.prefersBelow = true;
+    return request;
+}
+
+} // namespace
+
+TEST(ArrowPlacementTest, TakesTheSmallestArrowThatCoversNothingBeforeOneOnAControl) {
+    struct Case {
+        const char* what;
+        ArrowPlacement::Request request;
+        double largestScale;
+    };
+    ArrowPlacement::Request between = rowInAList();
+    between.target = {280, 400, 80, 80};
+    between.controls = {{0, 310, 640, 10}, {0, 570, 640, 200}};
+    ArrowPlacement::Request buttonWithWords = rowInAList();
+    buttonWithWords.target = {288, 857, 328, 88};
+    buttonWithWords.words = {{361, 888, 182, 20}};
+    buttonWithWords.content = buttonWithWords.words.front();
+    buttonWithWords.controls = {{288, 700, 328, 150}};
+    const Case cases[] = {
+        {"a gap between two controls", between, 0.5},
+        {"a close button under the status bar", closeInACorner(), 0.2},
+        {"a wide button below a control, beside its words", buttonWithWords, 1},
+    };
+    for (const Case& c : cases) {
+        const ArrowPlacement::Placement placed = ArrowPlacement::choose(c.request);
+        EXPECT_LE(placed.scale, c.largestScale) << c.what;
+        for (const std::vector<Rect>* things : {&c.request.words, &c.request.icons, &c.request.controls})
+            EXPECT_FALSE(coversAny(placed, *things)) << c.what;
+        EXPECT_TRUE(placed.box.inflated(1, 1).intersects(c.request.target)) << c.what << ": its tip on the target";
+        EXPECT_FALSE(placed.waitsForNotice) << c.what;
+    }
+}
+
+TEST(ArrowPlacementTest, LeavesTheConductorsSmallBubbleFreeButBesideASidePanelWhereItStepsAlong) {
+    // A button at the foot of an upright page, the conductor's bubble right above it.
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {288, 857, 328, 88};
+    request.words = {{361, 888, 182, 20}, {208, 759, 174, 20}};
+    request.bubble = {{172, 722, 376, 110}};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_FALSE(coversAny(placed, request.bubble));
+    EXPECT_FALSE(coversAny(placed, request.words));
+    EXPECT_TRUE(placed.box.inflated(1, 1).intersects(request.target));
+
+    // Beside a side panel's foot the bubble steps along with him, as he does.
+    ArrowPlacement::Request panel = rowInAList();
+    panel.stage = {0, 0, 1280, 960};
+    panel.target = {268, 895, 117, 52};
+    panel.words = {{20, 845, 360, 45}};
+    panel.givesWay = {{415, 740, 180, 215}};
+    panel.bubble = {{600, 800, 400, 100}};
+    panel.mayStandBeside = true;
+    EXPECT_TRUE(ArrowPlacement::choose(panel).beside);
+    // Where nothing else is free, it lies on the bubble rather than on words.
+    ArrowPlacement::Request crowded = request;
+    crowded.words.push_back({288, 857, 328, 88});
+    crowded.bubble = {{0, 0, 640, 856}};
+    EXPECT_FALSE(coversAny(ArrowPlacement::choose(crowded), crowded.words));
+}
+
+TEST(ArrowPlacementTest, WaitsForTheNoticeWhereOnlyItKeepsTheArrowFromAPlaceThatCoversNothing) {
+    // A notice over the status bar, down to the close button's corner.
+    ArrowPlacement::Request request = closeInACorner();
+    request.notice = {4, 2, 632, 92};
+    const ArrowPlacement::Placement waiting = ArrowPlacement::choose(request);
+    EXPECT_TRUE(waiting.waitsForNotice);
+    for (const std::vector<Rect>* things : {&request.words, &request.icons, &request.controls})
+        EXPECT_FALSE(coversAny(waiting, *things)) << "not on the tab below or the title";
+
+    // A place that covers nothing elsewhere: it takes that, clear of the notice, and waits for nothing.
+    ArrowPlacement::Request row = rowInAList();
+    row.notice = {0, 250, 640, 140};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(row);
+    EXPECT_FALSE(placed.waitsForNotice);
+    EXPECT_FALSE(coversAny(placed, {row.notice}));
+}

@@ -8,6 +8,7 @@
 #include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
@@ -23,6 +24,8 @@
 #include "tutorial/screens/station/TutorialStation.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -483,6 +486,39 @@ TEST_F(TutorialConductorLandscape, LintTellsOfWordsUnderTheArrowThatShowThroughA
     ground->setAlpha(1);
     play("wait 100\n");
     EXPECT_THAT(drive::lintInterface(), testing::Not(Contains(HasSubstr("lies under the tutorial's arrow"))));
+}
+
+TEST_F(TutorialConductorLandscape, LintTellsOfAControlOrTheSmallBubbleUnderTheArrowButNotOfItsTarget) {
+    for (const std::string step : {"TOWN_WOOD", "TOWN_GROWS", "TOWN_GRAIN", "TOWN_FACTORIES", "TOWN_CLOSE_HINT"})
+        play("tap mBtTutorialBubble\nuntil-step " + step + "\n");
+    play("tap mBtTutorialBubble\nuntil-step CITY_CLOSEABLE\nwait 1000\nlint\n");
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const std::vector<Rect> cover = hud->arrowCover();
+    ASSERT_FALSE(cover.empty());
+    const auto underArrow = [] { return Contains(HasSubstr("lies under the tutorial's arrow")); };
+    // A control that a stranger could tap where the arrow lies, as the next tab.
+    const Ref<FXUI> root = FXUI::getInstance();
+    const auto control = make<FXButton>();
+    control->setWidth(100);
+    control->setHeight(100);
+    control->setX(std::max(0.0, cover.front().center().x / root->scaleX() - 50));
+    control->setY(std::max(0.0, cover.front().center().y / root->scaleY() - 50));
+    root->addChild(control);
+    control->calc();
+    EXPECT_THAT(drive::lintInterface(), underArrow());
+    control->setEnable(false);
+    control->calc();
+    EXPECT_THAT(drive::lintInterface(), testing::Not(underArrow())) << "one that takes no tap";
+    control->removeFromParent();
+    control->dispose();
+    // His small bubble where the arrow lies.
+    const Ref<FXElement> bubble = hud->tutorialHint()->getElementByName("mGroupStandard.mBtTutorialBubble");
+    ASSERT_TRUE(bubble && bubble->visible());
+    const Rect shown = bubble->getAbsoluteBounds();
+    bubble->setX(bubble->x() + (cover.front().center().x - shown.x) / bubble->getAbsoluteScaleX() * bubble->scaleX());
+    bubble->setY(bubble->y() + (cover.front().center().y - shown.y) / bubble->getAbsoluteScaleY() * bubble->scaleY());
+    bubble->calc();
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("mBtTutorialBubble: lies under the tutorial's arrow")));
 }
 
 TEST_F(TutorialAtTheStationsLottery, LintTellsOfTheScenesWordsUnderHimUnlessADialogDimsThem) {

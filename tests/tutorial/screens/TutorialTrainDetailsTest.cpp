@@ -391,10 +391,21 @@ TEST_F(TutorialTrainScreensUpright, ThePagesScrollTheirLastLinesClearOfTheConduc
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     const Ref<FXElement> asked = details()->tabUpgrade()->highlightContainer();
     ASSERT_TRUE(arrow && asked);
-    // It starts its bob afresh over the row's new place: just above it, not where the row was.
+    // It starts its bob afresh at the row's new place, where it stood by the row before, not where the row was.
+    const auto cover = [&] {
+        Rect parts;
+        for (const Rect& part : tutorial()->gameOverlay()->arrowCover())
+            parts = parts.united(part);
+        return parts;
+    };
+    const Rect rowBefore = asked->getAbsoluteBounds();
     upgrades->setScrollY(-100);
     play("wait 20\n");
-    EXPECT_NEAR(asked->getAbsoluteBounds().y - arrow->getAbsoluteBounds().bottom(), 0, 12);
+    const Rect row = asked->getAbsoluteBounds();
+    ASSERT_LT(row.y, rowBefore.y - 50);
+    EXPECT_TRUE(cover().inflated(1, 1).intersects(row));
+    EXPECT_FALSE(cover().intersects(rowBefore.intersection({row.x, row.bottom(), row.width, rowBefore.height})));
+    EXPECT_TRUE(cover().inflated(12, 12).contains(arrow->getAbsoluteBounds().center()));
     upgrades->setScrollY(-100000);
     play("wait 100\n");
     EXPECT_LE(upgrades->getRow(3)->getAbsoluteBounds().bottom(), conductor->getAbsoluteBounds().y + 1);
