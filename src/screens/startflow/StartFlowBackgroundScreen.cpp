@@ -34,6 +34,11 @@ Ref<FXElement> StartFlowBackgroundScreen::getTrainGuard() {
 }
 
 void StartFlowBackgroundScreen::showTrainGuard(bool show) {
+    const Ref<StartFlowBackgroundScreen> background = getInstance();
+    if (!background)
+        return;
+    // A screen over a background that is still loading may ask first: he shows as it asked once it has loaded.
+    background->mShowsTrainGuard = show;
     if (const Ref<FXElement> guard = getTrainGuard())
         guard->setVisible(show);
 }

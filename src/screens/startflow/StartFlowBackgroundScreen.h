@@ -12,8 +12,9 @@ public:
     /// The one made last; null once it is disposed.
     static Ref<StartFlowBackgroundScreen> getInstance();
     static void remove();
-    /// These two do nothing, or give null, until the background has loaded.
+    /// Asked before the background has loaded, he shows so once it has.
     static void showTrainGuard(bool show = true);
+    /// Null until the background has loaded.
     static Ref<FXElement> getTrainGuard();
 
     void showLoadingBackground(bool isGameLoading = false);

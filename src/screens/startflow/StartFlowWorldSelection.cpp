@@ -51,7 +51,8 @@ StartFlowWorldSelection::StartFlowWorldSelection() {
 
 void StartFlowWorldSelection::onLoadComplete() {
     Screen::onLoadComplete();
-    StartFlowBackgroundScreen::showTrainGuard();
+    // Upright the list covers him all but a slice at its corner, which would look like a fault.
+    StartFlowBackgroundScreen::showTrainGuard(!isPortrait());
     for (const char* list : {OWN_LIST, RESUME_LIST, NEW_LIST})
         require<FXListBox>(list)->setAllowSelection(true);
     Lumerd::getInstance()->getGameworlds({this, &StartFlowWorldSelection::onGameWorldsSuccess},
