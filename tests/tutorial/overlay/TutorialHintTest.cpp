@@ -663,13 +663,30 @@ TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWo
 
 TEST_F(TutorialAtTheGrainQuestionUpright, HisWordsLeaveFreeTheDepartThatTheyAskForBeneathTheQuestion) {
     ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
-    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("schedule"));
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("Depart"));
     const Rect bubble = smallBubble()->getAbsoluteBounds();
     const Rect depart =
         FXUI::getInstance()->require("TutorialTabTrainScheduleDialog")->require("mBtOK")->getAbsoluteBounds();
     EXPECT_LT(bubble.bottom(), depart.y);
-    // Nor does it stand over the question.
-    EXPECT_GE(bubble.y, FXUI::getInstance()->require("TutorialBuyWaggon.mImgPanel")->getAbsoluteBounds().bottom());
+    // Nor do its words stand over the question.
+    const auto words = smallBubble()->require("mTextDialog").as<FXText>();
+    ASSERT_TRUE(words);
+    EXPECT_GE(words->getAbsoluteY() + words->getTextBounds().y,
+              FXUI::getInstance()->require("TutorialBuyWaggon.mImgPanel")->getAbsoluteBounds().bottom());
+    play("lint\n");
+}
+
+TEST_F(TutorialAtTheGrainQuestionUpright, OnceTheWaggonsAreBoughtTheArrowTurnsToTheTownThatHisWordsAskForFirst) {
+    play("follow-arrow once\nwait 1500\n");
+    ASSERT_EQ(TutorialCore::getInstance()->tutorialCtrl()->currentStepNumber(), tutorialStep("GRAIN_HINT"));
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("town"));
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<MapObject> town = map->tutorialObject(TutorialProperties::MAPOBJECT_CITY);
+    const std::optional<Point> aim = hud()->arrowAim();
+    ASSERT_TRUE(town && aim);
+    const Point shown = map->stagePointAtRest(town->position());
+    EXPECT_LT(std::hypot(aim->x - shown.x, aim->y - shown.y), 100);
     play("lint\n");
 }
 
