@@ -36,6 +36,8 @@ public:
     /// The map glides once in a step, as soon as the marker or place that the step's words speak of shows, to where
     /// it stands whole in view above the conductor and his words; the player may move it away again.
     void keepSpokenMarkerClear();
+    /// While a step that fills the screen speaks and a track is being built, the map glides along with its clock.
+    void keepConstructionInView();
     /// Closes the screens and dialogs over the map, and opens the research tree below the HUD unless it is open.
     void showTutorialTechscreen();
     /// Null while the research tree is not open.

@@ -1250,6 +1250,10 @@ bool TutorialHint::giveWayOnPages() const {
 void TutorialHint::update(double delta) {
     if (mAnimationCtrl)
         mAnimationCtrl->update(delta);
+    // What his words speak of on the map stays in view beside them.
+    if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
+        if (const Ref<GameOverlayTutorial> hud = tutorial->gameOverlay())
+            hud->keepConstructionInView();
     followConductor();
     keepClearOfSidePanel();
     keepLargeBubbleBelowPanels();

@@ -187,7 +187,41 @@ protected:
     TutorialAtTheCoalRaceUpright() : TutorialFollowedLandscape("OPEN_TRAINS_FOR_COAL", true) {}
 };
 
+/// Where the track to the sawmill is being built, on a landscape display and on an upright phone.
+class TutorialAtTheTrackBeingBuilt : public TutorialFollowedLandscape, public testing::WithParamInterface<bool> {
+protected:
+    TutorialAtTheTrackBeingBuilt() : TutorialFollowedLandscape("TRACK_BUILDING", GetParam(), 2000) {}
+
+    /// The construction's marker and its clock stand whole beside the panel on the left, below the bar and above the
+    /// conductor and his words.
+    static void expectTheClockInView() {
+        const Ref<FXElement> marker = FXUI::getInstance()->searchElementByName("tUITracksUnderContruction");
+        ASSERT_TRUE(marker && marker->getAbsoluteVisibility());
+        const Rect shown = marker->getAbsoluteBounds();
+        const Ref<FXElement> panel = hud()->sidePanel();
+        const double left = panel ? panel->getAbsoluteBounds().right() : 0;
+        const double top = hud()->getTopStatusBar()->getAbsoluteBounds().bottom();
+        const Rect free = {left, top, FXUI::getInstance()->getAbsoluteWidth() - left,
+                           hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds().y - top};
+        EXPECT_TRUE(free.contains(shown));
+        // Not at an edge of it, as where the player looked before: near its middle.
+        EXPECT_TRUE(free.inflated(-free.width / 4, -free.height / 4).contains(shown.center()));
+    }
+};
+
 } // namespace
+
+TEST_P(TutorialAtTheTrackBeingBuilt, TheMapKeepsTheClockOfTheTrackThatHisWordsSpeakOfInView) {
+    expectTheClockInView();
+    play("follow-arrow until TRACK_JOINS_SAWMILL\nwait 4000\n");
+    expectTheClockInView();
+    play("lint\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheTrackBeingBuilt, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Upright" : "Landscape");
+                         });
 
 TEST_F(TutorialAtTheEditorsDepart, TheArrowLiesBesideTheButtonOffItsFiguresAndHeStepsAlongForIt) {
     const std::optional<Rect> arrow = hud()->arrowBesideBox();
