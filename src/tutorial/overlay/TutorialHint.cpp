@@ -16,6 +16,7 @@
 #include "tutorial/InterfaceAnimationController.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/overlay/BubbleWrap.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -60,10 +62,10 @@ constexpr double MIN_LARGE_BUBBLE_WIDTH = 560;
 /// Upright, where it stands beside him over the map, up to the map's buttons on the right.
 constexpr double MIN_LARGE_BUBBLE_WIDTH_UPRIGHT = 320;
 
-/// In layout units: how much narrower at a time the small bubble tries where its words on one line fit nowhere, and
-/// how narrow at most.
-constexpr double BUBBLE_WRAP_STEP = 40;
+/// In layout units: how narrow at most the small bubble becomes where its words fit nowhere at their width.
 constexpr double MIN_SMALL_BUBBLE_WIDTH = 200;
+/// Words that take one line at the small bubble's whole width take no more than this many.
+constexpr std::size_t MOST_LINES_OF_A_SHORT_INSTRUCTION = 2;
 /// How far at a time the small bubble with a step's words tries a place higher up, in layout units.
 constexpr double BUBBLE_RISE_STEP = 8;
 /// Frames between two looks at what the small bubble with a step's words would stand over.
@@ -442,19 +444,10 @@ void TutorialHint::followConductor() {
     // Its words lie under the arrow nowhere, as it bobs.
     const std::vector<Rect> arrow = hud ? hud->arrowCover() : std::vector<Rect>();
     const Ref<FXText> text = mBubbleSmallText.as<FXText>();
-    // Where its whole width does not fit, it narrows to its words, as short ones leave room beside them, and then
-    // further, its words wrapping onto more lines.
-    const auto fitTo = [this](double width) {
-        mBubbleSmall->setWidth(width);
-        if (mBubbleSmallText)
-            fitToText(*mBubbleSmall, *mBubbleSmallText);
-        mBubbleSmall->calc();
-    };
-    fitTo(mBubbleSmallWidth);
-    const double narrowed = smallBubbleWidthOfWords();
-    std::vector<double> widths = {mBubbleSmallWidth, narrowed};
-    for (double wrapped = narrowed - BUBBLE_WRAP_STEP; wrapped >= MIN_SMALL_BUBBLE_WIDTH; wrapped -= BUBBLE_WRAP_STEP)
-        widths.push_back(wrapped);
+    // It is as narrow as its words, as short ones leave room beside them, and where that does not fit, narrower, its
+    // words wrapping onto a line more each time, the lines of even length.
+    const auto fitTo = [this](double width) { fitSmallBubbleTo(width); };
+    const std::vector<double> widths = smallBubbleWidths();
     // The first place that only the arrow takes: (width, rise).
     std::optional<std::pair<double, double>> freeButForArrow;
     for (const double width : widths) {
@@ -500,17 +493,45 @@ void TutorialHint::followConductor() {
     mBubbleSmall->setVisible(false);
 }
 
-/// In layout units: the longest line of the small bubble's words at its whole width, with the margins that the layout
-/// gives them.
-double TutorialHint::smallBubbleWidthOfWords() const {
+void TutorialHint::fitSmallBubbleTo(double width) {
+    mBubbleSmall->setWidth(width);
+    // The words wrap at the width that the bubble's layout gives them, before their height is read.
+    mBubbleSmall->calc();
+    if (mBubbleSmallText)
+        fitToText(*mBubbleSmall, *mBubbleSmallText);
+    mBubbleSmall->calc();
+}
+
+/// In layout units, the widths that the small bubble tries for its words, widest first: each takes a line more than
+/// the one before, at the narrowest width that keeps its lines, so that no word stands alone on the last.
+std::vector<double> TutorialHint::smallBubbleWidths() {
     const Ref<FXText> text = mBubbleSmallText.as<FXText>();
-    const double scale = mBubbleSmall->getAbsoluteScaleX();
-    if (!text || scale <= 0)
-        return mBubbleSmallWidth;
-    text->calc();
-    const double margins = mBubbleSmallWidth - text->width() + text->numberProperty(FXElement::PROPERTY_MARGIN_LEFT) +
-                           text->numberProperty(FXElement::PROPERTY_MARGIN_RIGHT);
-    return std::min(mBubbleSmallWidth, std::ceil(text->getTextBounds().width / scale + EDGE_SLACK) + margins);
+    const std::string words = text ? text->displayText() : std::string();
+    if (words == mWrappedWords && mWrappedAt == mBubbleSmallWidth && !mWrapWidths.empty())
+        return mWrapWidths;
+    // Only what shows is laid out: the words are measured in the bubble as it shows.
+    for (Ref<FXElement> holder = mBubbleSmall->parent(); holder; holder = holder->parent()) {
+        if (!holder->visible())
+            return {mBubbleSmallWidth};
+    }
+    const bool shown = mBubbleSmall->visible();
+    mBubbleSmall->setVisible(true);
+    const auto heightAt = [this](double width) {
+        fitSmallBubbleTo(width);
+        return mBubbleSmall->height();
+    };
+    // A short instruction, which takes one line at the bubble's whole width, takes two at most.
+    const double wholeWidth = heightAt(mBubbleSmallWidth);
+    const bool isShort = heightAt(mBubbleSmallWidth * 4) >= wholeWidth;
+    mWrapWidths = BubbleWrap::balancedWidths(
+        mBubbleSmallWidth, std::min(MIN_SMALL_BUBBLE_WIDTH, mBubbleSmallWidth), heightAt,
+        isShort ? MOST_LINES_OF_A_SHORT_INSTRUCTION : std::numeric_limits<std::size_t>::max());
+    if (mWrapWidths.empty())
+        mWrapWidths.push_back(mBubbleSmallWidth);
+    mBubbleSmall->setVisible(shown);
+    mWrappedWords = words;
+    mWrappedAt = mBubbleSmallWidth;
+    return mWrapWidths;
 }
 
 void TutorialHint::setBubbleRise(double rise) {
@@ -975,10 +996,11 @@ std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const R
             right = std::min(right, toastLeft - BUBBLE_CLEARANCE);
         }
     }
-    const double bubbleWidth = std::clamp(right - left, narrowest, mBubbleFullscreenWidth);
-    const double x = std::max(mBubbleFullscreenX, std::min(left, right - bubbleWidth));
+    const double available = std::clamp(right - left, narrowest, mBubbleFullscreenWidth);
+    const double x = std::max(mBubbleFullscreenX, std::min(left, right - available));
     if (x != mBubbleFullscreen->x())
         mBubbleFullscreen->setX(x);
+    const double bubbleWidth = largeBubbleWidth(available, narrowest);
     if (bubbleWidth != mBubbleFullscreen->width()) {
         mBubbleFullscreen->setWidth(bubbleWidth);
         // The words wrap at the width it narrowed to, so that the room kept below them for "tap to go on" holds the
@@ -988,6 +1010,31 @@ std::optional<double> TutorialHint::placeLargeBubbleBeside(double shift, const R
             fitToText(*mBubbleFullscreen, *mBubbleText);
     }
     return noticeX;
+}
+
+/// In layout units, at most `available` wide: the narrowest width, down to `narrowest`, at which the large bubble's
+/// words keep the lines that they take at `available`, so that they come out even and no word stands alone on the last.
+double TutorialHint::largeBubbleWidth(double available, double narrowest) {
+    const Ref<FXText> text = mBubbleText.as<FXText>();
+    if (!text || !mFullscreen || !mFullscreen->getAbsoluteVisibility() || !mBubbleFullscreen->visible())
+        return available;
+    const std::string words = text->displayText();
+    if (words == mLargeWrappedWords && available == mLargeWrappedAt && mLargeWrapWidth > 0)
+        return mLargeWrapWidth;
+    const auto heightAt = [this](double width) {
+        mBubbleFullscreen->setWidth(width);
+        mBubbleFullscreen->calc();
+        fitToText(*mBubbleFullscreen, *mBubbleText);
+        return mBubbleFullscreen->height();
+    };
+    const std::vector<double> widths =
+        BubbleWrap::balancedWidths(available, std::min(narrowest, available), heightAt, 1);
+    mLargeWrapWidth = widths.empty() ? available : widths.front();
+    mLargeWrappedWords = words;
+    mLargeWrappedAt = available;
+    // Measured at other widths meanwhile, it is laid out anew at its own.
+    mBubbleFullscreen->setWidth(0);
+    return mLargeWrapWidth;
 }
 
 bool TutorialHint::standsBesideBubble(const FXElement& buttons) const {

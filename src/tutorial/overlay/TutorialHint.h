@@ -78,6 +78,7 @@ private:
     /// of a notice that shows with it; the x at which that notice stands aside, if it does. Upright it narrows before
     /// the map's buttons beside it.
     std::optional<double> placeLargeBubbleBeside(double shift, const Ref<SMSWidget>& notice);
+    double largeBubbleWidth(double available, double narrowest);
     /// Upright, whether one of the map's buttons shows beside the large bubble, at its height and over the map.
     bool standsBesideBubble(const FXElement& buttons) const;
     /// How far a notice that shows with a bubble, and finds no room beside it, rises above it: the small bubble, and
@@ -88,7 +89,8 @@ private:
     void followConductor();
     /// How far the small bubble stands over its place beside him, in layout units.
     void setBubbleRise(double rise);
-    double smallBubbleWidthOfWords() const;
+    void fitSmallBubbleTo(double width);
+    std::vector<double> smallBubbleWidths();
     void keepLargeBubbleBelowPanels();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
@@ -160,6 +162,14 @@ private:
     double mBubbleRise = 0;
     /// The small bubble's width in the layout, which it narrows from only where that does not fit.
     double mBubbleSmallWidth = 0;
+    /// The widths that its words were last wrapped for, and the words and whole width they were found for.
+    std::vector<double> mWrapWidths;
+    std::string mWrappedWords;
+    double mWrappedAt = 0;
+    /// The same for the large bubble: the width that its words take, and the words and the room they were found for.
+    double mLargeWrapWidth = 0;
+    std::string mLargeWrappedWords;
+    double mLargeWrappedAt = 0;
     bool mConductorShown = true;
     bool mConductorAside = false;
     Ref<InterfaceAnimationController> mAnimationCtrl;
