@@ -156,6 +156,13 @@ void StationScene::keepLabelsWhole() {
     const double scale = mBox->scaleX();
     const double x = mBox->x();
     const double stage = stageWidth();
+    struct Placed {
+        Ref<FXElement> tag;
+        Rect shown;
+        double y = 0;
+        const Rect* coveredBy = nullptr;
+    };
+    std::vector<Placed> labels;
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
         const Ref<FXElement> tag = label(slot);
         if (!tag)
@@ -166,17 +173,32 @@ void StationScene::keepLabelsWhole() {
         const double last = std::max(first, (stage - LABEL_MARGIN - x) / scale - tag->width());
         tag->setX(middle >= 0 && middle <= stage ? std::clamp(home, first, last) : home);
         const double homeY = mLabelHomeYs[size_t(slot)];
-        double y =
+        const double y =
             mLowerEdge ? std::min(homeY, (*mLowerEdge - LABEL_MARGIN - mBox->y()) / scale - tag->height()) : homeY;
         const Rect shown = {x + tag->x() * scale, mBox->y() + y * scale, tag->width() * scale, tag->height() * scale};
         const auto hides = [&shown](const Rect& area) { return shown.intersects(area); };
-        if (const auto first = std::ranges::find_if(mCoveredAreas, hides); first != mCoveredAreas.end())
-            y = outOfCoveredAreas(*first, shown, y, *tag);
-        tag->setY(y);
+        const auto covering = std::ranges::find_if(mCoveredAreas, hides);
+        labels.push_back({tag, shown, y, covering != mCoveredAreas.end() ? &*covering : nullptr});
+    }
+    // The names that an area hides move out of it; beside a figure, onto none of the names that stay.
+    std::vector<Rect> taken;
+    for (const Placed& each : labels) {
+        if (!each.coveredBy)
+            taken.push_back(each.shown);
+    }
+    for (Placed& each : labels) {
+        if (each.coveredBy) {
+            each.y = outOfCoveredAreas(*each.coveredBy, each.shown, each.y, *each.tag, taken);
+            Rect moved = each.shown;
+            moved.y = mBox->y() + each.y * scale;
+            taken.push_back(moved);
+        }
+        each.tag->setY(each.y);
     }
 }
 
-double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag) const {
+double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag,
+                                       const std::vector<Rect>& otherLabels) const {
     const double scale = mBox->scaleX();
     const Ref<FXUI> root = FXUI::getInstance();
     const double foot = mLowerEdge.value_or(root->getAbsoluteHeight() / root->scaleY());
@@ -187,18 +209,38 @@ double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, dou
         return shownTop + tag.height() * scale <= foot - LABEL_MARGIN && (!mShorterWayOut || shownTop >= 0);
     };
     if (mShorterWayOut) {
-        // Beside a figure and his words: out of them the shorter way, as a building's name stays near it.
+        // Beside a figure and his words: out of them the shorter way, as a building's name stays near it, and where
+        // it can, onto no other name, below or above one that stands in its way.
         std::vector<double> places;
         for (const Rect& area : mCoveredAreas) {
             places.push_back(below(area));
             places.push_back(above(area));
         }
+        for (const Rect& other : otherLabels) {
+            if (other.right() > shown.x && other.x < shown.right()) {
+                places.push_back(below(other));
+                places.push_back(above(other));
+            }
+        }
         std::ranges::stable_sort(places, {}, [y](double place) { return std::abs(place - y); });
-        for (const double place : places) {
+        const auto placeAt = [&](double place) {
             Rect moved = shown;
             moved.y = mBox->y() + place * scale;
-            if (fits(place) &&
-                std::ranges::none_of(mCoveredAreas, [&moved](const Rect& area) { return moved.intersects(area); }))
+            return moved;
+        };
+        const auto outOfAreas = [&](double place) {
+            const Rect moved = placeAt(place);
+            return fits(place) &&
+                   std::ranges::none_of(mCoveredAreas, [&moved](const Rect& area) { return moved.intersects(area); });
+        };
+        for (const double place : places) {
+            const Rect moved = placeAt(place);
+            if (outOfAreas(place) &&
+                std::ranges::none_of(otherLabels, [&moved](const Rect& other) { return moved.intersects(other); }))
+                return place;
+        }
+        for (const double place : places) {
+            if (outOfAreas(place))
                 return place;
         }
     }

@@ -424,6 +424,15 @@ void TutorialHint::followConductor() {
     const Ref<FXElement> awaited = hud ? hud->arrowTargetElement() : nullptr;
     const FXElement* scene = hud ? hud->tutorialStation().get() : nullptr;
     const Ref<SMSWidget> notice = TutorialCore::getInstance()->tutorialSMSWidget();
+    // While the station glides to a building, its names pass beneath his words for a moment.
+    const Ref<StationScene> stationScene = hud && hud->tutorialStation() ? hud->tutorialStation()->scene() : nullptr;
+    const std::optional<double> sceneX =
+        stationScene && stationScene->box() ? std::optional<double>(stationScene->box()->x()) : std::nullopt;
+    const bool sceneGlides = sceneX && mSceneXAtLastLook && *sceneX != *mSceneXAtLastLook;
+    mSceneXAtLastLook = sceneX;
+    const double shownWidth = mBubbleSmall->width();
+    const double shownRise = mBubbleRise;
+    const bool wasShown = mBubbleSmall->visible();
     const KeptFree free{.hint = *this,
                         .notice = notice.get(),
                         .scene = scene,
@@ -487,6 +496,12 @@ void TutorialHint::followConductor() {
         setBubbleRise(freeButForArrow->second);
         mBubbleSmall->setVisible(true);
         hud->lookAgainAtArrowsPlace();
+        return;
+    }
+    // There they stay until it comes to rest, rather than go and come back.
+    if (wasShown && sceneGlides) {
+        fitTo(shownWidth);
+        setBubbleRise(shownRise);
         return;
     }
     fitTo(mBubbleSmallWidth);

@@ -160,6 +160,8 @@ private:
     /// Frames since it was last looked at what that bubble stands over.
     int mCoverCheckFrames = 0;
     double mBubbleRise = 0;
+    /// Where the station's scene stood at the last look at what that bubble stands over, while it shows.
+    std::optional<double> mSceneXAtLastLook;
     /// The small bubble's width in the layout, which it narrows from only where that does not fit.
     double mBubbleSmallWidth = 0;
     /// The widths that its words were last wrapped for, and the words and whole width they were found for.

@@ -5,6 +5,7 @@
 #include "manager/interfaces/SMSData.h"
 #include "region/objects/MapObject.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/station/StationPictures.h"
 #include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
@@ -248,6 +249,37 @@ TEST_F(TutorialAtTheStationsLottery, HisWordsShowOverTheSceneOffTheBuildingAndIt
     play("lint\n");
     player.tapAt(label->getAbsoluteBounds().center());
     play("until TutorialStationLottery\nuntil-step SCRATCH_HINT\n");
+}
+
+/// From the first frame of the lesson that asks for the lottery, on an upright phone, while the station turns to it.
+class TutorialAsTheStationTurnsToTheLotteryUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAsTheStationTurnsToTheLotteryUpright() : TutorialFollowedLandscape("TAP_LOTTERY", true, 0) {}
+};
+
+TEST_F(TutorialAsTheStationTurnsToTheLotteryUpright, HisWordsStayOnScreenWhileTheStationGlides) {
+    // Once they show, they stay, though the buildings' names pass beneath them; and no name lies on another.
+    const Ref<StationScene> scene = hud()->tutorialStation()->scene();
+    int shown = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        play("wait 16\n");
+        if (smallBubble()->getAbsoluteVisibility())
+            ++shown;
+        else if (shown > 0)
+            ADD_FAILURE() << "his words went at frame " << frame;
+        for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+            for (int other = slot + 1; other < StationPictures::NUM_SLOTS; ++other) {
+                const Ref<FXElement> one = scene->label(slot);
+                const Ref<FXElement> two = scene->label(other);
+                if (!one || !two || !one->getAbsoluteVisibility() || !two->getAbsoluteVisibility())
+                    continue;
+                EXPECT_TRUE(one->getAbsoluteBounds().intersection(two->getAbsoluteBounds()).inflated(-1, -1).isEmpty())
+                    << drive::shownText(*one) << " on " << drive::shownText(*two) << " at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(shown, 140);
+    play("lint\n");
 }
 
 TEST_F(TutorialAtTheStationsLotteryUpright, TheStationTurnsTheLotteryBesideHisWords) {
