@@ -382,9 +382,9 @@ void TutorialHint::placeSpotlight() {
 
 void TutorialHint::setBubbleHint(const std::string& textId) {
     mAnswer = textId;
-    // A step that fills the screen hides the small bubble, so its large one says it instead of the step's own text.
+    // A step that fills the screen hides the small bubble, so its large one says it, and then the step's own words.
     if (mFullscreen && mFullscreen->visible() && mBubbleFullscreen && mBubbleText) {
-        mBubbleText->setText(translate(textId));
+        mBubbleText->setText(mLastExplanation.empty() ? translate(textId) : translate(textId) + " " + mLastExplanation);
         fitToText(*mBubbleFullscreen, *mBubbleText);
     }
     if (!mBubbleSmall || !mBubbleSmallText)

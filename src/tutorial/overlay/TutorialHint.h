@@ -18,8 +18,8 @@ public:
 
     /// Shows the step's text: in the large bubble for a step with a full-screen hint, else in the small one.
     void updateBubble(const TutorialStep& step);
-    /// A text of its own in the small bubble, and in the large one while a step fills the screen: the answer to what
-    /// the player just did, which the step's own words give way to.
+    /// A text of its own in the small bubble, and in the large one before the step's own words while a step fills the
+    /// screen: the answer to what the player just did.
     void setBubbleHint(const std::string& textId);
     /// The text id of that answer while the step that it came with stands; empty for none.
     const std::string& answerShown() const { return mAnswer; }

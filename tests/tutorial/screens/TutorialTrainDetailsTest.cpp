@@ -301,10 +301,11 @@ TEST_F(TutorialTrainScreens, GrainBeforeWoodStillEarnsThePraiseForGrain) {
     play("tap mBtOK\nwait 300\n");
     EXPECT_EQ(step(), tutorialStep("TOWN_NEAR_LEVEL"));
     EXPECT_EQ(find("mGroupStandard")->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
-    // The next step fills the screen with its hint, which must not hide the verdict.
+    // The next step fills the screen with its hint, which says the verdict first and then its own words.
     const Ref<FXElement> fullscreen = find("mGroupFullscreenTablet");
     ASSERT_TRUE(fullscreen && fullscreen->visible());
-    EXPECT_EQ(fullscreen->require("mTextDialog")->text(), Locale::translate("IDS_TUTORIAL_136b"));
+    EXPECT_EQ(fullscreen->require("mTextDialog")->text(),
+              Locale::translate("IDS_TUTORIAL_136b") + " " + Locale::translate("IDS_TUTORIAL_181"));
 }
 
 TEST(TutorialScheduleRules, TheGrainHintLooksForGrainInTheWholeList) {
