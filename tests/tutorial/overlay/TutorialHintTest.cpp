@@ -898,6 +898,8 @@ TEST_F(TutorialAtTheFirstUpgradeUpright, LintTellsOfTheUpgradesFiguresUnderHisLa
     const Ref<FXElement> figure =
         FXUI::getInstance()->require("TutorialBuildingDetails")->require("mTextLevelMaxLevel");
     ASSERT_FALSE(figure->getParentListbox());
+    // Its words wrap as narrow as they may: it comes over the figure's corner.
+    bubble->setX(bubble->x() + (figure->getAbsoluteX() - bubble->getAbsoluteX()) / bubble->getAbsoluteScaleX());
     bubble->setY(bubble->y() + (figure->getAbsoluteY() - bubble->getAbsoluteY()) / bubble->getAbsoluteScaleY());
     bubble->calc();
     EXPECT_THAT(drive::lintInterface(),
