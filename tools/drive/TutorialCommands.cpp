@@ -96,14 +96,20 @@ std::string collapsed(std::string_view text) {
     return out;
 }
 
+/// A step that the player ends by tapping the conductor's words rather than by what they name.
+bool awaitsBubble(const TutorialStep& step) {
+    return step.resolveButtonName() == "mBtTutorialBubble";
+}
+
 /// Whether the step's words show where the player can read them: in a bubble, a notice or a dialog, in view and
 /// under nothing. A dialog that sends the conductor off speaks in his place, and where he answers what the player
-/// just did, his answer stands for the step's words.
+/// just did, his answer stands for the words of a step that asks for a tap elsewhere; a step that the tap on his words
+/// ends shows its own, or the player would pass it unread.
 bool showsInstruction(const TutorialStep& step) {
     const Ref<GameOverlayTutorial> hud = tutorialHud();
     const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr;
-    const std::string wanted =
-        collapsed(hint && !hint->answerShown().empty() ? Locale::translate(hint->answerShown()) : step.bubbleText());
+    const bool answers = hint && !hint->answerShown().empty() && !awaitsBubble(step);
+    const std::string wanted = collapsed(answers ? Locale::translate(hint->answerShown()) : step.bubbleText());
     if (wanted.empty() || (hint && !hint->conductorShows()))
         return true;
     for (const Ref<FXElement>& element : shownElements()) {
@@ -114,11 +120,6 @@ bool showsInstruction(const TutorialStep& step) {
             return true;
     }
     return false;
-}
-
-/// A step that the player ends by tapping the conductor's words rather than by what they name.
-bool awaitsBubble(const TutorialStep& step) {
-    return step.resolveButtonName() == "mBtTutorialBubble";
 }
 
 bool awaitsTime(const TutorialStep& step) {
