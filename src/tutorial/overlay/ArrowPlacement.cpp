@@ -23,6 +23,8 @@ constexpr std::array<double, 1> TINY_SCALES = {0.2};
 /// Along the target, in arrow widths, as far as the target reaches; a wide row has room beside its middle.
 constexpr double SLIDE_STEP = 0.25;
 constexpr int MAX_SLIDES = 12;
+/// In word gaps: how far beside a control an arrow that covers nothing keeps.
+constexpr double CONTROL_GAP = 6;
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
 constexpr double ROUNDING_SLACK = 1;
 
@@ -98,15 +100,20 @@ namespace {
 constexpr std::size_t FREE_TIERS = 2;
 
 /// The first place on the first `tierCount` tiers; on all of them, else one that only what gives way keeps it from.
-std::optional<Placement> search(const Request& request, std::size_t tierCount) {
+/// With `keepToPanel`, only where the arrow lies wholly on the panel that holds the target or wholly off it.
+std::optional<Placement> search(const Request& request, std::size_t tierCount, bool keepToPanel = false) {
     // Each tier first with its gap before and after the words on their lines, then, in a tight place, without.
     std::vector<Rect> spaced = request.words;
     for (Rect& word : spaced)
         word = word.inflated(request.wordGap, 0);
+    // Level with a control close beside it, it seems to point at that control.
+    std::vector<Rect> apart = request.controls;
+    for (Rect& control : apart)
+        control = control.inflated(request.wordGap * CONTROL_GAP, 0);
     const std::vector<Rect> none;
     const std::array<std::array<const std::vector<Rect>*, 4>, 8> tiers = {{
-        {&spaced, &request.icons, &request.neighbours, &request.controls},
-        {&request.words, &request.icons, &request.neighbours, &request.controls},
+        {&spaced, &request.icons, &request.neighbours, &apart},
+        {&request.words, &request.icons, &request.neighbours, &apart},
         {&spaced, &request.icons, &request.neighbours, &none},
         {&request.words, &request.icons, &request.neighbours, &none},
         {&spaced, &request.icons, &none, &none},
@@ -116,10 +123,13 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount) {
     }};
     const std::array freeTiers = {&tiers[0], &tiers[1]};
     // The bubble steps along with the conductor for an arrow beside a side panel.
-    const auto fits = [&request](const Rect& box, bool below, bool beside, double bob, const auto& tier,
-                                 bool bubbleGivesWay = false) {
+    const auto fits = [&request, keepToPanel](const Rect& box, bool below, bool beside, double bob, const auto& tier,
+                                              bool bubbleGivesWay = false) {
         const auto& [words, icons, neighbours, controls] = tier;
-        return request.stage.contains(swept(box, below, bob, beside)) && !covers(box, below, bob, beside, *words) &&
+        const Rect reach = swept(box, below, bob, beside);
+        if (keepToPanel && request.panel.intersects(reach) && !request.panel.inflated(1, 1).contains(reach))
+            return false;
+        return request.stage.contains(reach) && !covers(box, below, bob, beside, *words) &&
                !covers(box, below, bob, beside, request.keepClear) &&
                !covers(box, below, bob, beside, {request.notice}) &&
                (bubbleGivesWay || !covers(box, below, bob, beside, request.bubble)) &&
@@ -251,6 +261,11 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount) {
 } // namespace
 
 Placement choose(const Request& request) {
+    // Across the edge of its dialog, as in the dialog's margin, it seems to point at nothing.
+    if (!request.panel.isEmpty() && !request.mayStandBeside) {
+        if (const std::optional<Placement> placed = search(request, FREE_TIERS, true))
+            return *placed;
+    }
     if (const std::optional<Placement> placed = search(request, FREE_TIERS))
         return *placed;
     // A place that only the notice takes now it waits for, rather than lie on anything else.

@@ -55,6 +55,9 @@ struct Request {
     /// The conductor's small bubble, left free like the words but by an arrow beside a side panel, where it steps
     /// along with him.
     std::vector<Rect> bubble;
+    /// The card or dialog that holds the target: an arrow that covers nothing lies wholly on it or wholly off it
+    /// where it can, rather than across its edge, as in the dialog's margin. Empty for none.
+    Rect panel;
     /// What the target shows itself, its words and icons, such as the cross of a close button: an arrow may stand
     /// within the target, against them, where nothing round the target leaves it room. Empty for none.
     Rect content;
@@ -64,7 +67,8 @@ struct Request {
 
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
-/// The first place above or below the target free of words, icons, neighbours and controls; else of all but the
+/// Where an arrow that covers nothing lies wholly on the panel that holds the target or wholly off it, that first.
+/// Then the first place above or below the target free of words, icons, neighbours and controls; else of all but the
 /// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without,
 /// and always free of what is kept clear and of the bubble. On each of these, the preferred side before the other, a
 /// full arrow before a shorter one and the middle of the target before its ends; and where it may stand beside the

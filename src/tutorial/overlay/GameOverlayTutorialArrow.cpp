@@ -126,6 +126,11 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
         ++obstacles.drawn;
         const std::size_t firstSeen = obstacles.seen.size();
         const bool ofTarget = target->isDescendant(child);
+        // Any picture hides what was drawn before it, a panel that holds the target too.
+        if (child.as<FXImage>() && child->getTexture() && child->getAbsoluteAlpha() >= OPAQUE) {
+            if (const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds()); !shown.isEmpty())
+                obstacles.opaque.push_back({shown, nullptr, obstacles.drawn});
+        }
         // What a screen marks to be read with its pictures, such as a ticket with its prize.
         if (const Value* keepsClear = child->findProperty(GameOverlayTutorial::ARROW_KEEPS_CLEAR);
             keepsClear && keepsClear->toBool() && !ofTarget && !child->isDescendant(target)) {
@@ -157,8 +162,6 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
                 // the bubble and the notice count by themselves.
                 obstacles.add(shown, request.icons);
             }
-            if (!shown.isEmpty() && child->getAbsoluteAlpha() >= OPAQUE)
-                obstacles.opaque.push_back({shown, nullptr, obstacles.drawn});
         } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) && !ofTarget) {
             const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());
             // The conductor and his large bubble are as much to be read as words; the small one, with his words, is
@@ -256,6 +259,34 @@ Rect noticePath() {
         return {};
     const std::optional<Rect> resting = notice->restingBounds();
     return toast->getAbsoluteBounds().united(resting ? *resting : Rect{});
+}
+
+/// The card or dialog's panel that the target lies on: the nearest stretched picture that holds it, or that lies
+/// beneath all of it as the ground of what holds it, smaller than half the stage; empty for none.
+Rect panelHolding(const FXElement& target, const Rect& stage) {
+    const Rect bounds = target.getAbsoluteBounds();
+    const auto isPanel = [&](const Ref<FXElement>& element) {
+        const Ref<FXImage> card = element.as<FXImage>();
+        const Rect shown = card ? card->getAbsoluteBounds() : Rect{};
+        return card && card->visible() && card->getTexture() && card->nssRect() &&
+               shown.width * shown.height < stage.width * stage.height / 2 && shown.inflated(1, 1).contains(bounds);
+    };
+    for (Ref<FXElement> holder = target.parent(); holder; holder = holder->parent()) {
+        if (isPanel(holder))
+            return clippedByWindows(*holder, holder->getAbsoluteBounds());
+        for (const Ref<FXElement>& ground : holder->getChildren()) {
+            if (ground.get() != &target && !ground->isDescendant(Ref<FXElement>(const_cast<FXElement*>(&target))) &&
+                isPanel(ground))
+                return clippedByWindows(*ground, ground->getAbsoluteBounds());
+        }
+    }
+    return {};
+}
+
+/// How large the interface stands on the display.
+double interfaceScale() {
+    const Ref<FXUI> root = FXUI::existing();
+    return root && root->getAbsoluteScaleX() > 0 ? root->getAbsoluteScaleX() : 1;
 }
 
 /// The conductor's small bubble where it shows; empty while it does not.
@@ -502,17 +533,19 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     const Ref<FXElement> layer = map->getFX()->getTutorialLayer();
     (layer ? layer : Ref<FXElement>(map->getFX()))->addChild(mHighlightArrow);
     mHighlightArrow->calc();
+    // At the interface's size, as the markers over the places are, so that its tip meets theirs on any display.
+    const double uiScale = interfaceScale();
     // The place's picture lies in its chunk; its position is where the overlay's layers put what stands over it.
-    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5);
-    const double y = std::trunc(place->getPosition().y - ARROW_RISE * mHighlightArrow->height());
+    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5 * uiScale);
+    const double y = std::trunc(place->getPosition().y - ARROW_RISE * mHighlightArrow->height() * uiScale);
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
-    const double scale = map->lastScale() > 0 ? 1 / map->lastScale() : 1;
+    const double scale = (map->lastScale() > 0 ? 1 / map->lastScale() : 1) * uiScale;
     mHighlightArrow->setScaleX(scale);
     mHighlightArrow->setScaleY(scale);
     mArrowTarget = ArrowTarget{.place = placeID, .onMap = true};
     mArrowAnimCtrl =
-        make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB, ARROW_SWEEP_SECONDS, "y", true);
+        make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB * uiScale, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
     bringPlaceIntoView(*place);
@@ -547,7 +580,8 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
         // The arrow hangs over the place in the map's own units, as the map shows it at rest.
         double rise = 0;
         if (mHighlightArrow) {
-            const Point arrowTop = {place.position().x, place.position().y - ARROW_RISE * mHighlightArrow->height()};
+            const Point arrowTop = {place.position().x,
+                                    place.position().y - ARROW_RISE * mHighlightArrow->height() * interfaceScale()};
             rise = std::max(0.0, shown.y - map->stagePointAtRest(arrowTop).y);
         }
         // Its name below it, which he and his words would hide, comes up above them too.
@@ -633,6 +667,7 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
     // A notice stands in front of the arrow while it shows, and the arrow keeps clear of it all the way it slides.
     request.notice = noticePath();
     collectNeighbours(target, request);
+    request.panel = panelHolding(*target, request.stage);
     // Beside a control on a side panel's right edge, over the map, where he stands and can step along.
     if (const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel())
         request.mayStandBeside = panel->isDescendant(target);

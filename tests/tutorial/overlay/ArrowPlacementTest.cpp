@@ -314,3 +314,39 @@ TEST(ArrowPlacementTest, WaitsForTheNoticeWhereOnlyItKeepsTheArrowFromAPlaceThat
     EXPECT_FALSE(placed.waitsForNotice);
     EXPECT_FALSE(coversAny(placed, {row.notice}));
 }
+
+TEST(ArrowPlacementTest, LiesWhollyOnTheDialogThatHoldsItsTargetRatherThanAcrossItsEdge) {
+    // The last row of a dialog, the dialog's button below it and the row before above it: below the row's free end
+    // the arrow would hang across the dialog's foot, in its margin.
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {120, 380, 400, 70};
+    request.words = {{130, 390, 150, 50}};
+    request.neighbours = {{120, 300, 400, 70}};
+    request.controls = {{220, 460, 200, 30}};
+    request.prefersBelow = true;
+    const ArrowPlacement::Placement free = ArrowPlacement::choose(request);
+    ASSERT_TRUE(free.below) << "with no dialog, below the row's free end";
+    request.panel = {100, 100, 440, 400};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, placed.below, 50 * placed.scale, placed.beside))
+        EXPECT_TRUE(request.panel.contains(part)) << "within the row, beside its words";
+    for (const std::vector<Rect>* things : {&request.words, &request.neighbours, &request.controls})
+        EXPECT_FALSE(coversAny(placed, *things));
+}
+
+TEST(ArrowPlacementTest, KeepsApartFromAControlLevelWithItWhereItCan) {
+    // Below a row, beside a button at the same height: close to it, the arrow seems to point at the button.
+    ArrowPlacement::Request request = rowInAList();
+    request.wordGap = 8;
+    request.prefersBelow = true;
+    request.words = {{0, 300, 640, 95}, {10, 410, 300, 80}};
+    request.controls = {{0, 500, 300, 100}};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    for (const Rect& part : ArrowPlacement::drawnParts(placed.box, placed.below, 50 * placed.scale, placed.beside)) {
+        const Rect& control = request.controls.front();
+        if (part.bottom() > control.y && part.y < control.bottom()) {
+            EXPECT_GE(part.x, control.right() + 6 * request.wordGap) << "level with the button, well apart from it";
+        }
+    }
+    EXPECT_FALSE(coversAny(placed, request.words));
+}
