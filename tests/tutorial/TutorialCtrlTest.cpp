@@ -295,8 +295,10 @@ TEST_F(TutorialRun, TheArrowStandsOverTheButtonThatTheStepWaitsFor) {
     ASSERT_TRUE(arrow);
     const Rect button = hud()->searchButtonByName("mBtTrainList")->getAbsoluteBounds();
     const Rect shown = arrow->getAbsoluteBounds();
-    // Its tip on the button, from above or, where the conductor's words leave no room there, from within it.
-    EXPECT_TRUE(shown.inflated(1, 1).intersects(button));
+    // Its tip on the button, from above or, where the conductor's words leave no room there, from within it,
+    // wherever it bobs to.
+    const double reach = 50 * FXUI::getInstance()->getAbsoluteScaleX() + 1;
+    EXPECT_TRUE(shown.inflated(reach, reach).intersects(button));
     EXPECT_GE(shown.center().x, button.x);
     EXPECT_LE(shown.center().x, button.right());
     const Ref<FXElement> bubble = hud()->tutorialHint()->getElementByName("mGroupStandard.mBtTutorialBubble");
