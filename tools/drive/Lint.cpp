@@ -166,10 +166,10 @@ public:
                 checkControl(*element);
             else if (const Ref<FXText> text = element.as<FXText>())
                 checkText(*text);
-            if (const Ref<FXListBox> list = element.as<FXListBox>())
-                checkRowsOf(*list);
             else if (element.as<FXImage>() && element->getTexture())
                 mPainted.push_back({element, visibleArea(*element), false});
+            if (const Ref<FXListBox> list = element.as<FXListBox>())
+                checkRowsOf(*list);
             if (isCover(*element))
                 mCovers.push_back(element);
             if (isMarker(*element))
