@@ -40,7 +40,7 @@ Ref<DisplayContainer> makeMapLayer(const char* name) {
 } // namespace
 
 AbstractRegion::AbstractRegion(RegionSetup setup)
-    : mAppUrl(setup.appURL + "region/"), mWaterLayer(makeMapLayer("WaterLyer")), mTileLayer(makeMapLayer("TileLayer")),
+    : mAppUrl(mapsFolder(setup.appURL)), mWaterLayer(makeMapLayer("WaterLyer")), mTileLayer(makeMapLayer("TileLayer")),
       mFlatLayer(makeMapLayer("FlatLayer")), mRailLayer(makeMapLayer("RailLayer")),
       mRailHighlightLayer(makeMapLayer("RailHighlight")), mBuildingLayer(makeMapLayer("BuildingLayer")),
       mUILayer(make<Region2DUI>()), mRegionPosLayer(makeMapLayer("RegionPosLayer")), mTrainContainer(make<Object3D>()),

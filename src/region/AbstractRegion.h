@@ -77,6 +77,13 @@ public:
 
     using MapObjects = std::map<std::string, Ref<MapObject>, std::less<>>;
 
+    /// The folder of the maps' files in the game's folder.
+    static std::string mapsFolder(const std::string& appURL) { return appURL + "region/"; }
+    /// Whether a view of this setup takes the large atlases and overview picture on this GPU.
+    static bool takesLargePictures(const RegionSetup& setup);
+    /// The overview picture of a map, such as "classic.dat", in the scenario's folder.
+    static std::string overviewFile(const std::string& scenarioFolder, const std::string& mapName, bool large);
+
     explicit AbstractRegion(RegionSetup setup);
     ~AbstractRegion() override;
     /// Disposes everything that the view shows, the map objects and the overlay group included.

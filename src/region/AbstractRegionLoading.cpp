@@ -54,9 +54,17 @@ std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {
     return sources;
 }
 
+bool AbstractRegion::takesLargePictures(const RegionSetup& setup) {
+    return setup.allowsLargeAtlas &&
+           (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
+}
+
+std::string AbstractRegion::overviewFile(const std::string& scenarioFolder, const std::string& mapName, bool large) {
+    return scenarioFolder + mapName.substr(0, mapName.find('.')) + (large ? "_minimap.atf" : "_minimap_small.atf");
+}
+
 void AbstractRegion::requestAtlases() {
-    mExtendedMode = mSetup.allowsLargeAtlas &&
-                    (!GpuContext::exists() || GpuContext::current().maxTextureSize() >= LARGE_ATLAS_WIDTH);
+    mExtendedMode = takesLargePictures(mSetup);
     for (const AtlasSource& source : atlasSources()) {
         loadFile(source.textureFile);
         loadURLFile(source.descriptionFile);
@@ -67,8 +75,7 @@ void AbstractRegion::requestAtlases() {
 }
 
 std::string AbstractRegion::minimapFile() const {
-    const char* ending = mExtendedMode ? "_minimap.atf" : "_minimap_small.atf";
-    return scenarioFolder() + mMapName.substr(0, mMapName.find('.')) + ending;
+    return overviewFile(scenarioFolder(), mMapName, mExtendedMode);
 }
 
 void AbstractRegion::prepareMinimap() const {

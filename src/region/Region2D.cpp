@@ -44,6 +44,7 @@
 #include "region/trains/Train.h"
 #include "region/trains/Train3DCtrl.h"
 #include "region/trains/Waggon3DCtrl.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 
 #include <algorithm>
@@ -91,6 +92,11 @@ bool isPicked(const MapObject& object, Point tap, int filterResource) {
 }
 
 } // namespace
+
+void Region2D::prepareOverview() {
+    const std::string folder = mapsFolder(core()->appURL()) + core()->scenarioType() + "/";
+    TextureCache::prepare(overviewFile(folder, core()->mapName(), takesLargePictures({})), false);
+}
 
 Region2D::Region2D() : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()), mEventsLayer(make<EventsLayer>()) {
     mCityIconsLayer = make<CityIconsLayer>();

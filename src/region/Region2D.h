@@ -15,6 +15,10 @@ class Sky;
 /// fades from the landscape to the overview as the player zooms out.
 class Region2D final : public AbstractRegion {
 public:
+    /// Has the overview picture of the world's map decoded for the view to come, from the core's app folder, scenario
+    /// and map.
+    static void prepareOverview();
+
     Region2D();
     void dispose() override;
 

@@ -14,8 +14,10 @@
 #include "manager/profile/ProfileManager.h"
 #include "manager/properties/IPropertyManager.h"
 #include "manager/sound/ZarventhalSoundSystem.h"
+#include "platform/gpu/GpuTexture.h"
 #include "platform/window/Stage.h"
 #include "region/GameMapController.h"
+#include "region/Region2D.h"
 #include "region/trains/TrainModel.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -95,10 +97,14 @@ void MainZarventhal::onLibsLoaded() {
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
                                          {this, onFailed});
     // The queue holds this call back for a second when the start flow has just made the same one. What the map loads
-    // first without the account comes in meanwhile: the waggons' models and the map's bitmap fonts. Not its pictures:
-    // decoded so early, they would raise the process's peak by some 40 MB.
+    // first without the account comes in meanwhile: the waggons' models, the map's bitmap fonts and its overview
+    // picture, the longest of its pictures to decode. Not its atlases as well: decoded ahead too, they changed the
+    // order of the start's calls and answers, on the journeys' clock as well (broken-answers-advent.journey).
     TrainModel::prepare();
     ZarventhalBitmapFontManager::getInstance()->init({});
+    Region2D::prepareOverview();
+    // The player's avatar in the HUD is the first picture to want mipmaps.
+    GpuTexture::prepareMipmaps();
 }
 
 void MainZarventhal::onAccount(const DataObject& answer) {

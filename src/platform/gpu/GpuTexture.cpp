@@ -98,6 +98,13 @@ void GpuTexture::upload(const Bitmap& bitmap, int x, int y) {
     GpuContext::requestRedraw();
 }
 
+void GpuTexture::prepareMipmaps() {
+    if (!GpuContext::exists())
+        return;
+    // Over 128 texels a side, as the avatar: after one of 3 x 3 texels, its first mipmaps still took half as long.
+    GpuTexture(130, 130, {.mipmaps = true}).updateMipmaps();
+}
+
 void GpuTexture::updateMipmaps() {
     mMipmapsDeferred = false;
     if (!mHandle || !mOptions.mipmaps)

@@ -57,6 +57,10 @@ public:
 
     /// How many textures hold GPU memory.
     static int residentCount();
+    /// Has the renderer set up its making of mipmaps, on a small texture, ahead of a picture that needs them at once: a
+    /// software renderer compiles that work on its first use, which took it a tenth of a second. Nothing without a
+    /// context.
+    static void prepareMipmaps();
 
     enum class Contents { UNSET };
     /// The storage alone, whose texels are yet to be written, as for a target that is cleared before it shows.
