@@ -1,10 +1,14 @@
 #include "system/UI/fxUI/Splash.h"
 
 #include "base/Log.h"
+#include "base/Teardown.h"
 #include "platform/display/Texture.h"
+#include "platform/gpu/Bitmap.h"
 #include "platform/io/Archive.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/window/Stage.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,21 +18,14 @@ namespace {
 constexpr double LANDSCAPE_SPLASH_RATIO = 0.75;
 constexpr double PORTRAIT_SPLASH_RATIO = 1.775;
 
-/// The picture of the splashes shown now. The launcher's and the start flow's stand one over the other while the
-/// game starts, and reading the picture is a good part of the time before the first frame: they read it once.
-struct SharedPicture {
-    std::string path;
-    Ref<Texture> texture;
-    int holders = 0;
-};
-
-SharedPicture& sharedPicture() {
-    static SharedPicture picture;
-    return picture;
+const char* splashPath() {
+    const Ref<Stage> stage = Stage::getInstance();
+    return stage->stageHeight() > stage->stageWidth() ? "images/ImgBackgroundGlobalMOB.atf"
+                                                      : "images/ImgBackgroundGlobal.atf";
 }
 
-Ref<Texture> loadSplashPicture(const char* path) {
-    const Ref<Texture> picture = Texture::fromFileData(Archive::read(path).value_or(""));
+Ref<Texture> makeSplashPicture(const std::optional<Bitmap>& bitmap, const std::string& path) {
+    const Ref<Texture> picture = bitmap ? Texture::fromBitmap(*bitmap) : nullptr;
     if (!picture)
         logError("the splash picture {} cannot be read", path);
     return picture;
@@ -36,37 +33,88 @@ Ref<Texture> loadSplashPicture(const char* path) {
 
 } // namespace
 
-Ref<Texture> Splash::takePicture() {
-    const Ref<Stage> stage = Stage::getInstance();
-    const char* path = stage->stageHeight() > stage->stageWidth() ? "images/ImgBackgroundGlobalMOB.atf"
-                                                                  : "images/ImgBackgroundGlobal.atf";
-    SharedPicture& shared = sharedPicture();
-    if (shared.holders > 0 && shared.path != path)
-        return loadSplashPicture(path);
-    if (shared.holders == 0)
-        shared = {path, loadSplashPicture(path)};
-    if (shared.texture)
-        ++shared.holders;
-    return shared.texture;
-}
+/// The picture of the splashes shown now. The launcher's and the start flow's stand one over the other while the game
+/// starts: they read it once, and off this thread, so that the start goes on while it is decoded.
+class Splash::Picture final : public Object {
+public:
+    static Ref<Texture> take(Splash& splash) {
+        const Ref<Picture> shared = Singleton<Picture>::instance();
+        const std::string path = splashPath();
+        if (shared->mHolders > 0 && shared->mPath != path) {
+            // Another orientation's, shown beside it: read at once.
+            return makeSplashPicture(Bitmap::decode(Archive::read(path).value_or("")), path);
+        }
+        if (shared->mHolders == 0)
+            shared->load(path);
+        ++shared->mHolders;
+        splash.mIsShared = true;
+        if (!shared->mTexture)
+            shared->mWaiting.emplace_back(&splash);
+        return shared->mTexture;
+    }
 
-Splash::Splash() : Image(takePicture()) {
+    static void give() {
+        const Ref<Picture> shared = Singleton<Picture>::existing();
+        if (!shared || --shared->mHolders > 0)
+            return;
+        if (shared->mTexture)
+            shared->mTexture->dispose();
+        shared->mPath.clear();
+        shared->mTexture = nullptr;
+        shared->mWaiting.clear();
+        // A decode still on its way finds nobody to show it.
+        shared->mLoad = nullptr;
+    }
+
+private:
+    struct Load {
+        std::string path;
+        std::optional<Bitmap> bitmap;
+    };
+
+    void load(const std::string& path) {
+        mPath = path;
+        const auto load = mLoad = std::make_shared<Load>(Load{path, std::nullopt});
+        EventLoop::instance()->runInBackground(
+            [load] { load->bitmap = Bitmap::decode(Archive::read(load->path).value_or("")); },
+            {this, [this, load] { onLoaded(load); }});
+    }
+
+    void onLoaded(const std::shared_ptr<Load>& load) {
+        if (load != mLoad)
+            return;
+        mLoad = nullptr;
+        mTexture = makeSplashPicture(load->bitmap, load->path);
+        for (const Weak<Splash>& splash : std::exchange(mWaiting, {})) {
+            if (splash && !splash->isDisposed())
+                splash->setTexture(mTexture);
+        }
+    }
+
+    std::string mPath;
+    Ref<Texture> mTexture;
+    int mHolders = 0;
+    std::vector<Weak<Splash>> mWaiting;
+    std::shared_ptr<Load> mLoad;
+};
+
+Splash::Splash() : Image(nullptr) {
+    setTexture(Picture::take(*this));
     const double stageWidth = Stage::getInstance()->stageWidth();
     const double stageHeight = Stage::getInstance()->stageHeight();
     const bool isLandscape = stageWidth > stageHeight;
     const double pictureHeight = stageWidth * (isLandscape ? LANDSCAPE_SPLASH_RATIO : PORTRAIT_SPLASH_RATIO);
     setSize(stageWidth, pictureHeight);
     setY(isLandscape ? (stageHeight - pictureHeight) / 2 : 0);
-    mIsShared = texture() && texture() == sharedPicture().texture;
 }
 
 void Splash::dispose() {
-    if (const Ref<Texture> picture = texture(); picture && !isDisposed()) {
-        SharedPicture& shared = sharedPicture();
-        if (!std::exchange(mIsShared, false))
+    if (!isDisposed()) {
+        const Ref<Texture> picture = texture();
+        if (std::exchange(mIsShared, false))
+            Picture::give();
+        else if (picture)
             picture->dispose();
-        else if (--shared.holders == 0)
-            std::exchange(shared, {}).texture->dispose();
     }
     Image::dispose();
 }

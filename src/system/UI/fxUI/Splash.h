@@ -2,7 +2,8 @@
 
 #include "platform/display/Image.h"
 
-/// The start-up picture, for the stage's overlay. It is there at once, before any layer or library is.
+/// The start-up picture, for the stage's overlay, before any layer or library is there. It shows once it is decoded,
+/// which goes on beside the start.
 class Splash final : public Image {
 public:
     Splash();
@@ -10,7 +11,7 @@ public:
 
 private:
     /// The picture, shared with the other splashes shown now when they show the same.
-    static Ref<Texture> takePicture();
+    class Picture;
 
     bool mIsShared = false;
 };

@@ -169,6 +169,9 @@ TEST_F(FXImageTest, SplashesShownTogetherShareTheirPictureTillTheLastGoes) {
     writePlain("../images/ImgBackgroundGlobal.atf", GREEN);
     const auto first = make<Splash>();
     const auto second = make<Splash>();
+    // Decoded while the start goes on.
+    EXPECT_FALSE(first->texture());
+    runFrames(1);
     const Ref<Texture> picture = first->texture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(second->texture(), picture);
@@ -177,7 +180,18 @@ TEST_F(FXImageTest, SplashesShownTogetherShareTheirPictureTillTheLastGoes) {
     second->dispose();
     EXPECT_TRUE(picture->isDisposed());
 
+    // The launcher's splash goes as soon as the render host is ready, before its picture is in.
+    const auto launchers = make<Splash>();
+    const auto startFlows = make<Splash>();
+    launchers->dispose();
+    runFrames(1);
+    EXPECT_TRUE(startFlows->texture() && !startFlows->texture()->isDisposed());
+    startFlows->dispose();
+
+    make<Splash>()->dispose();
+    runFrames(1);
     const auto later = make<Splash>();
+    runFrames(1);
     EXPECT_TRUE(later->texture() && !later->texture()->isDisposed());
     later->dispose();
 }
