@@ -87,7 +87,7 @@ private:
         mTexture = makeSplashPicture(load->bitmap, load->path);
         for (const Weak<Splash>& splash : std::exchange(mWaiting, {})) {
             if (splash && !splash->isDisposed())
-                splash->setTexture(mTexture);
+                splash->show(mTexture);
         }
     }
 
@@ -99,7 +99,12 @@ private:
 };
 
 Splash::Splash() : Image(nullptr) {
-    setTexture(Picture::take(*this));
+    show(Picture::take(*this));
+}
+
+void Splash::show(Ref<Texture> picture) {
+    setTexture(std::move(picture));
+    // Sized as a scale of the picture's own size, so again once the picture has come.
     const double stageWidth = Stage::getInstance()->stageWidth();
     const double stageHeight = Stage::getInstance()->stageHeight();
     const bool isLandscape = stageWidth > stageHeight;

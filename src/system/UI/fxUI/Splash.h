@@ -13,5 +13,8 @@ private:
     /// The picture, shared with the other splashes shown now when they show the same.
     class Picture;
 
+    /// Shows the picture across the window, as wide as the window.
+    void show(Ref<Texture> picture);
+
     bool mIsShared = false;
 };

@@ -175,6 +175,9 @@ TEST_F(FXImageTest, SplashesShownTogetherShareTheirPictureTillTheLastGoes) {
     const Ref<Texture> picture = first->texture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(second->texture(), picture);
+    // Sized to the window once the picture is in, as if it had been there at once.
+    EXPECT_EQ(first->width(), Stage::getInstance()->stageWidth());
+    EXPECT_EQ(second->width(), Stage::getInstance()->stageWidth());
     first->dispose();
     EXPECT_FALSE(picture->isDisposed());
     second->dispose();
