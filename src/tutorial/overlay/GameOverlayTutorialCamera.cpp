@@ -16,11 +16,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 /// The marker that stands over a track being built, with its clock.
 constexpr const char* CONSTRUCTION_MARKER = "tUITracksUnderContruction";
+/// The screen type of a step that speaks over the map alone; a step of a page of its own, such as the factory's whose
+/// opening brought its factory into view, leaves the map where that page put it.
+constexpr std::string_view MAP_HINT = "SCREEN_TYPE_TUT_HINT";
 /// In stage pixels: the map moves on only for a point this far from where it is to stand.
 constexpr double CONSTRUCTION_VIEW_SLACK = 1;
 
@@ -45,7 +49,8 @@ void GameOverlayTutorial::keepConstructionInView() {
     const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
     const TutorialStep* step = machine ? machine->currentStep().get() : nullptr;
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
-    if (!step || !step->fullscreenHint() || mStation || mTechScreen || !map || !map->visible() || !map->trackManager())
+    if (!step || !step->fullscreenHint() || !step->screenID().starts_with(MAP_HINT) || mStation || mTechScreen ||
+        !map || !map->visible() || !map->trackManager())
         return;
     const std::optional<Point> building = constructionPoint(*map->trackManager());
     if (!building)

@@ -224,6 +224,23 @@ INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheTrackBeingBuilt, testing::Bo
                              return std::string(info.param ? "Upright" : "Landscape");
                          });
 
+/// On the sawmill's page, opened while the track to it is still being built.
+class TutorialAtTheSawmillWhileTheTrackIsBuilt : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheSawmillWhileTheTrackIsBuilt() : TutorialFollowedLandscape("SAWMILL_INTRO", false, 3000) {}
+};
+
+TEST_F(TutorialAtTheSawmillWhileTheTrackIsBuilt, TheMapStaysWhereTheFactorysPageBroughtIt) {
+    const Ref<FXElement> marker = FXUI::getInstance()->searchElementByName("tUITracksUnderContruction");
+    ASSERT_TRUE(marker && marker->getAbsoluteVisibility());
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Point before = map->getPos();
+    play("wait 1500\n");
+    ASSERT_TRUE(marker->getAbsoluteVisibility());
+    EXPECT_NEAR(map->getPos().x, before.x, 1);
+    EXPECT_NEAR(map->getPos().y, before.y, 1);
+}
+
 TEST_F(TutorialAtTheEditorsDepart, TheArrowLiesBesideTheButtonOffItsFiguresAndHeStepsAlongForIt) {
     const std::optional<Rect> arrow = hud()->arrowBesideBox();
     ASSERT_TRUE(arrow);
