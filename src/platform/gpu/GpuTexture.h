@@ -28,8 +28,8 @@ public:
     void upload(const Bitmap& bitmap, int x = 0, int y = 0);
     /// After drawing into the texture. It does nothing for one without mipmaps.
     void updateMipmaps();
-    /// After drawing into the texture: its mipmaps are made again only as it is next read, as making them waits for
-    /// the renderer to finish all that was sent before, on a software renderer the frames under way included.
+    /// After drawing into the texture: its mipmaps are made again only as it is next read, so that a picture drawn
+    /// into several times before it shows makes them once, and not at the moment it is drawn into.
     void deferMipmaps() { mMipmapsDeferred = mOptions.mipmaps; }
     /// Makes the mipmaps that `deferMipmaps` left for later; whatever binds the texture to read it calls it first.
     void makeDeferredMipmaps() const;
