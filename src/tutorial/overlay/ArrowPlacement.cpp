@@ -132,6 +132,7 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
         return request.stage.contains(reach) && !covers(box, below, bob, beside, *words) &&
                !covers(box, below, bob, beside, request.keepClear) &&
                !covers(box, below, bob, beside, {request.notice}) &&
+               !covers(box, below, bob, beside, request.pictures) &&
                (bubbleGivesWay || !covers(box, below, bob, beside, request.bubble)) &&
                !covers(box, below, bob, beside, *icons) && !covers(box, below, bob, beside, *neighbours) &&
                !covers(box, below, bob, beside, *controls);
@@ -268,6 +269,12 @@ Placement choose(const Request& request) {
     }
     if (const std::optional<Placement> placed = search(request, FREE_TIERS))
         return *placed;
+    // A picture is left free where that leaves a free place; else it counts for nothing.
+    if (!request.pictures.empty()) {
+        Request onPictures = request;
+        onPictures.pictures.clear();
+        return choose(onPictures);
+    }
     // A place that only the notice takes now it waits for, rather than lie on anything else.
     Request beneath = request;
     beneath.notice = {};

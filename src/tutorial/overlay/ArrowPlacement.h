@@ -47,6 +47,8 @@ struct Request {
     /// What steps aside for an arrow beside the target, such as the conductor beside a side panel: such an arrow
     /// need not leave it free.
     std::vector<Rect> givesWay;
+    /// The larger pictures on display, such as an engine's: left free where a place that covers nothing else does.
+    std::vector<Rect> pictures;
     /// What is read whole, as a ticket with its prize: left free like the words.
     std::vector<Rect> keepClear;
     /// Where the notice shows and where it slides: left free, or else waited for, before the arrow lies on anything
@@ -67,7 +69,8 @@ struct Request {
 
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
-/// Where an arrow that covers nothing lies wholly on the panel that holds the target or wholly off it, that first.
+/// Where an arrow that covers nothing, not even a picture, lies wholly on the panel that holds the target or wholly
+/// off it, that first; pictures count only until no place that covers nothing is left.
 /// Then the first place above or below the target free of words, icons, neighbours and controls; else of all but the
 /// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without,
 /// and always free of what is kept clear and of the bubble. On each of these, the preferred side before the other, a

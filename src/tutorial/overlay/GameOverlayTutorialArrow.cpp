@@ -59,6 +59,8 @@ constexpr int ARROW_DELAY_MS = 5;
 constexpr double LARGEST_ICON = 96;
 /// The share of the stage that a card beside the target may take at most; a larger panel is what it lies on.
 constexpr double LARGEST_CARD = 1.0 / 8;
+/// And a picture beside it; a larger one is a ground.
+constexpr double LARGEST_PICTURE = 1.0 / 3;
 constexpr const char* NOTICE = "mNotificationDefault";
 /// How much larger or smaller than the target an element beside it may be and still be taken for its like.
 constexpr double NEIGHBOUR_SIZE_RATIO = 2;
@@ -161,6 +163,12 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
                 // its icons are: an arrow on it seems to point at it. One under the target is what it lies on, and
                 // the bubble and the notice count by themselves.
                 obstacles.add(shown, request.icons);
+            } else if (!shown.isEmpty() && !ofTarget && !child.as<FXImage>()->nssRect() &&
+                       shown.width * shown.height < request.stage.width * request.stage.height * LARGEST_PICTURE &&
+                       !shown.intersects(request.target) && !child->ancestor<TutorialHint>() &&
+                       !child->ancestor<SMSWidget>()) {
+                // A picture beside the target, such as the engine over its service button.
+                obstacles.add(shown, request.pictures);
             }
         } else if (child.as<FXButton>() && child->getAbsoluteClickable() && !child->isDescendant(target) && !ofTarget) {
             const Rect shown = clippedByWindows(*child, child->getAbsoluteBounds());

@@ -350,3 +350,21 @@ TEST(ArrowPlacementTest, KeepsApartFromAControlLevelWithItWhereItCan) {
     }
     EXPECT_FALSE(coversAny(placed, request.words));
 }
+
+TEST(ArrowPlacementTest, LeavesAPictureFreeWhereAPlaceThatCoversNothingElseIsLeft) {
+    // A button under an engine's picture, a row of buttons below it and the screen's edge on its right.
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {328, 620, 312, 88};
+    request.words = {{400, 650, 120, 24}};
+    request.content = request.words.front();
+    request.pictures = {{96, 300, 448, 310}};
+    request.controls = {{328, 720, 312, 88}};
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_FALSE(coversAny(placed, request.pictures)) << "within the button, beside its words";
+    EXPECT_FALSE(coversAny(placed, request.words));
+    // Its words fill the button: on the picture rather than on the buttons below.
+    request.words = {{330, 622, 308, 84}};
+    const ArrowPlacement::Placement onPicture = ArrowPlacement::choose(request);
+    EXPECT_FALSE(coversAny(onPicture, request.controls));
+    EXPECT_FALSE(coversAny(onPicture, request.words));
+}
