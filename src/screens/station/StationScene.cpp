@@ -188,7 +188,7 @@ void StationScene::keepLabelsWhole() {
     }
     for (Placed& each : labels) {
         if (each.coveredBy) {
-            each.y = outOfCoveredAreas(*each.coveredBy, each.shown, each.y, *each.tag, taken);
+            each.y = outOfCoveredAreas(*each.coveredBy, each.shown, each.y, *each.tag, taken, each.tag->y());
             Rect moved = each.shown;
             moved.y = mBox->y() + each.y * scale;
             taken.push_back(moved);
@@ -198,7 +198,7 @@ void StationScene::keepLabelsWhole() {
 }
 
 double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag,
-                                       const std::vector<Rect>& otherLabels) const {
+                                       const std::vector<Rect>& otherLabels, double shownY) const {
     const double scale = mBox->scaleX();
     const Ref<FXUI> root = FXUI::getInstance();
     const double foot = mLowerEdge.value_or(root->getAbsoluteHeight() / root->scaleY());
@@ -233,6 +233,10 @@ double StationScene::outOfCoveredAreas(const Rect& first, const Rect& shown, dou
             return fits(place) &&
                    std::ranges::none_of(mCoveredAreas, [&moved](const Rect& area) { return moved.intersects(area); });
         };
+        // A name already moved out stays where it is while that still leaves it free, rather than jump with every
+        // change of his words' height.
+        if (shownY != y)
+            places.insert(places.begin(), shownY);
         for (const double place : places) {
             const Rect moved = placeAt(place);
             if (outOfAreas(place) &&

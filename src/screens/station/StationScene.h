@@ -59,8 +59,8 @@ public:
     void setCoveredArea(const std::optional<Rect>& area);
     /// Moves the labels that these areas of the display would hide, such as a figure and his words beside him, the
     /// shorter way out, below or above, to where none of them hides them and the display's foot leaves room, and
-    /// where it can, onto no other label; where there is no such place, as `setCoveredArea` does with the first that
-    /// hides them. None puts them back.
+    /// where it can, onto no other label; a label already moved out stays where it stands while that leaves it free.
+    /// Where there is no such place, as `setCoveredArea` does with the first that hides them. None puts them back.
     void setCoveredAreas(std::vector<Rect> areas);
     /// A press, where a drag of the scene may begin.
     void press(const FXPointer& pointer);
@@ -103,9 +103,9 @@ private:
     bool cutsLabel(double x) const;
     void keepLabelsWhole();
     /// Where a label that `first` of the covered areas hides moves to, in the scene's units; in the shorter way out,
-    /// where it can, onto none of the other labels, as they show.
+    /// where it can, onto none of the other labels, as they show, and at `shownY`, where it stands, if that is free.
     double outOfCoveredAreas(const Rect& first, const Rect& shown, double y, const FXElement& tag,
-                             const std::vector<Rect>& otherLabels) const;
+                             const std::vector<Rect>& otherLabels, double shownY) const;
 
     Ref<FXElement> mLayout;
     Ref<FXElement> mBox;

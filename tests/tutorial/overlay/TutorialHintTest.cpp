@@ -299,6 +299,33 @@ TEST_F(TutorialAsTheStationTurnsToTheLotteryUpright, HisWordsStayOnScreenWhileTh
     play("lint\n");
 }
 
+/// Upright on the station, where the lessons speak of its buildings before they turn to the lottery.
+class TutorialAtTheStationsBuildingsUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheStationsBuildingsUpright() : TutorialFollowedLandscape("STATION_BUILDINGS", true) {}
+};
+
+TEST_F(TutorialAtTheStationsBuildingsUpright, ANameMovedOutFromUnderHisWordsStaysAsTheirHeightChanges) {
+    const Ref<StationScene> scene = hud()->tutorialStation()->scene();
+    std::vector<std::optional<double>> before;
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXElement> label = scene->label(slot);
+        before.push_back(label && label->getAbsoluteVisibility() ? std::optional(label->getAbsoluteY()) : std::nullopt);
+    }
+    const auto words = [] { return hud()->tutorialHint()->require("mGroupFullscreen")->require("mBtTutorialBubble"); };
+    const double top = words()->getAbsoluteY();
+    play("follow-arrow once\nuntil-step LOTTERY_INTRO\nwait 1000\n");
+    // The next words take fewer lines over the same unmoved scene.
+    ASSERT_GT(words()->getAbsoluteY(), top);
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXElement> label = scene->label(slot);
+        if (label && label->getAbsoluteVisibility() && before[size_t(slot)]) {
+            EXPECT_NEAR(label->getAbsoluteY(), *before[size_t(slot)], 1) << drive::shownText(*label);
+        }
+    }
+    play("lint\n");
+}
+
 TEST_F(TutorialAtTheStationsLotteryUpright, TheStationTurnsTheLotteryBesideHisWords) {
     const Ref<FXElement> label = hud()->arrowTargetElement();
     ASSERT_TRUE(label);
