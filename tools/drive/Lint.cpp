@@ -8,6 +8,7 @@
 #include "screens/overlay/SMSWidget.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationScene.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXText.h"
@@ -310,6 +311,7 @@ private:
             report(control, "small",
                    fmt::format("is only {:.0f} x {:.0f}", bounds.width / scale, bounds.height / scale));
         checkOnScreen(control, bounds);
+        checkCutByWindow(control, bounds);
         checkConductor(control, visibleArea(control), true);
         checkArrowOnControl(control);
     }
@@ -407,6 +409,11 @@ private:
     void checkCutByWindow(const FXElement& element, const Rect& area) {
         if (!onTutorialPage(element) || area.height <= 0)
             return;
+        // Where the player scrolled it himself, it rests where he left it.
+        for (Ref<FXElement> window = element.parent(); window; window = window->parent()) {
+            if ((window.as<FXContainer>() || window.as<FXListBox>()) && TutorialHint::scrolledByPlayer(*window))
+                return;
+        }
         const Rect seen = clipped(element, area);
         if (!seen.isEmpty() && seen.height + ROUNDING_SLACK < area.height)
             report(element, "window",

@@ -48,6 +48,11 @@ constexpr PropertyKey ROOM_BELOW = "conductorRoomBelow";
 constexpr PropertyKey ROOM_TO_LINE = "lineRoomBelow";
 /// Kept on a window that has scrolled to bring a line to its top since it was last measured.
 constexpr PropertyKey ROOM_SCROLLED = "lineScrolled";
+/// Kept on a window: that he hears of its drags, where a press left it, and that the player has scrolled it since a
+/// lesson last did.
+constexpr PropertyKey SCROLLS_WATCHED = "scrollsWatched";
+constexpr PropertyKey SCROLL_AT_PRESS = "scrollAtPress";
+constexpr PropertyKey SCROLLED_BY_PLAYER = "scrolledByPlayer";
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
 /// In design pixels: a pointer that comes this far from where it pressed drags rather than taps.
@@ -641,33 +646,37 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
     const auto covered = [top](const FXElement& window, const std::vector<Ref<FXElement>>& lines, bool isList) {
         const double scale = window.getAbsoluteScaleY();
         const double bottom = window.getAbsoluteBounds().bottom() + window.numberProperty(ROOM_GIVEN) * scale;
-        std::optional<double> lastLine;
-        bool reachesUnder = false;
-        // A block taller than a row that reaches under him, such as a page's group of figures, ends by its own lines;
-        // a list's row, however tall, such as a train's card, is one line.
-        const std::function<void(const std::vector<Ref<FXElement>>&, bool)> findLastLine =
+        // The window's lines; a block taller than a row that reaches down to him, such as a page's group of figures, by
+        // its own lines, while a list's row, however tall, such as a train's card, is one line.
+        std::vector<Rect> parts;
+        const std::function<void(const std::vector<Ref<FXElement>>&, bool)> findParts =
             [&](const std::vector<Ref<FXElement>>& candidates, bool rows) {
                 for (const Ref<FXElement>& line : candidates) {
                     const Rect bounds = line->getAbsoluteBounds();
                     if (!line->visible() || bounds.bottom() <= window.getAbsoluteY())
                         continue;
-                    if (bounds.bottom() <= top) {
-                        lastLine = std::max(lastLine.value_or(bounds.bottom()), bounds.bottom());
-                        continue;
-                    }
-                    reachesUnder = true;
-                    if (rows || bounds.y >= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
-                        continue;
-                    if (const Ref<FXListBox> list = line.as<FXListBox>())
-                        findLastLine(list->getRows(), true);
+                    if (rows || bounds.y >= top || bounds.bottom() <= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
+                        parts.push_back(bounds);
+                    else if (const Ref<FXListBox> list = line.as<FXListBox>())
+                        findParts(list->getRows(), true);
                     else
-                        findLastLine(line->getChildren(), false);
+                        findParts(line->getChildren(), false);
                 }
             };
-        findLastLine(lines, isList);
-        // Lines that all end above him, wherever the window has scrolled them to, let it reach down to his words:
-        // ended by its last line, it would hold them higher and leave an empty strip above him.
-        const double end = reachesUnder ? lastLine.value_or(top) : top;
+        findParts(lines, isList);
+        // It ends above each line that it would cut in two, and above the lines beside those, such as a figure's
+        // label beside its icon; lines that all end above him, wherever the window has scrolled them to, let it reach
+        // down to his words.
+        double end = top;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Rect& line : parts) {
+                if (line.y < end - EDGE_SLACK && line.bottom() > end + EDGE_SLACK) {
+                    end = line.y;
+                    moved = true;
+                }
+            }
+        }
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;
     };
     // Once for each place where he stands and each change of the window's lines (a list whose rows are filled anew,
@@ -740,7 +749,52 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
     return measuredAnew;
 }
 
-void TutorialHint::bringIntoView(const FXElement& target) const {
+namespace {
+
+double scrollOf(const FXElement& window) {
+    const Ref<FXElement> self(const_cast<FXElement*>(&window));
+    if (const Ref<FXListBox> list = self.as<FXListBox>())
+        return list->getScrollY();
+    const Ref<FXContainer> area = self.as<FXContainer>();
+    return area ? area->getScrollY() : 0;
+}
+
+} // namespace
+
+bool TutorialHint::scrolledByPlayer(const FXElement& window) {
+    return window.numberProperty(SCROLLED_BY_PLAYER) > 0;
+}
+
+void TutorialHint::watchPlayersScrolls() {
+    const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if ((child.as<FXContainer>() || child.as<FXListBox>()) && child->numberProperty(SCROLLS_WATCHED) <= 0) {
+                child->setProperty(SCROLLS_WATCHED, 1);
+                registerEventListener(child, FXContainer::DRAG_SCROLL_STARTED, {this, &TutorialHint::onWindowPressed});
+                registerEventListener(child, FXContainer::DRAG_SCROLL_FINISHED,
+                                      {this, &TutorialHint::onWindowReleased});
+            }
+            visit(*child);
+        }
+    };
+    for (const Weak<FXElement>& page : mPages) {
+        if (const Ref<FXElement> shown = page.lock(); shown && !shown->isDisposed() && shown->getAbsoluteVisibility())
+            visit(*shown);
+    }
+}
+
+void TutorialHint::onWindowPressed(Event& event) {
+    if (const Ref<FXElement> window = event.target().as<FXElement>())
+        window->setProperty(SCROLL_AT_PRESS, scrollOf(*window));
+}
+
+void TutorialHint::onWindowReleased(Event& event) {
+    const Ref<FXElement> window = event.target().as<FXElement>();
+    if (window && std::abs(scrollOf(*window) - window->numberProperty(SCROLL_AT_PRESS)) > EDGE_SLACK)
+        window->setProperty(SCROLLED_BY_PLAYER, 1);
+}
+
+void TutorialHint::bringIntoView(const FXElement& target, bool least) const {
     for (Ref<FXElement> window = target.parent(); window; window = window->parent()) {
         const Ref<FXContainer> area = window.as<FXContainer>();
         const Ref<FXListBox> list = window.as<FXListBox>();
@@ -762,6 +816,8 @@ void TutorialHint::bringIntoView(const FXElement& target) const {
             offset = shown.y - bounds.y;
         else if (bounds.bottom() > shown.bottom())
             offset = std::max(shown.bottom() - bounds.bottom(), shown.y - bounds.y);
+        else if (least)
+            offset = std::max(0.0, std::min(-scrolled * scale, shown.bottom() - bounds.bottom()));
         // No line stands cut in two under the window's top edge, as under a tab bar: the window goes back to the
         // line's top where what it brings stays whole in view, else on past its foot.
         if (const auto across = linesAcross(linesOf(*window), shown.y - offset, bool(list), scale)) {
@@ -773,6 +829,7 @@ void TutorialHint::bringIntoView(const FXElement& target) const {
                 offset = on;
         }
         const double position = std::min(0.0, scrolled + offset / scale);
+        window->setProperty(SCROLLED_BY_PLAYER, 0);
         // Scrolled on past the foot of its content, it keeps the room below that it scrolls into.
         const double reach =
             area ? area->getOffsetY() - window->numberProperty(ROOM_BELOW) - window->numberProperty(ROOM_TO_LINE)
@@ -1274,7 +1331,14 @@ void TutorialHint::keepClearOfFeet() {
         if (question) {
             const Ref<FXElement> panel = question->searchElementByName("mImgPanel");
             const double panelFoot = (panel ? panel : question)->getAbsoluteBounds().bottom();
-            stepAside = *foot - figure.height < panelFoot;
+            // Nor does he stand over the editor's bar below it, whose figures and buttons the player reads and taps
+            // once the question is answered: the question speaks for him meanwhile.
+            const Ref<TutorialCore> tutorial = TutorialCore::existing();
+            const Ref<FXElement> editor =
+                tutorial ? Ref<FXElement>(tutorial->gameOverlay()->trainScheduleDialog()) : nullptr;
+            const Ref<FXElement> bar = editor ? editor->searchElementByName("mActionBar") : nullptr;
+            const bool overBar = bar && bar->getAbsoluteVisibility() && bar->getAbsoluteBounds().y < *foot - EDGE_SLACK;
+            stepAside = overBar || *foot - figure.height < panelFoot;
         }
     }
     if (mConductor && stepAside != mConductorAside) {
@@ -1326,13 +1390,13 @@ void TutorialHint::update(double delta) {
     if (std::exchange(mWindowsMeasured, false)) {
         const Ref<TutorialCore> tutorial = TutorialCore::existing();
         const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
-        const Ref<FXElement> lit = mSpotlight.lock();
+        if (const Ref<FXElement> lit = mSpotlight.lock(); lit && !lit->isDisposed())
+            bringIntoView(*lit, true);
         if (const Ref<FXElement> target = hud ? hud->arrowTargetElement() : nullptr)
             bringIntoView(*target);
-        else if (lit && !lit->isDisposed())
-            bringIntoView(*lit);
     }
     mWindowsMeasured = giveWayOnPages();
+    watchPlayersScrolls();
     // The lit element may scroll, or show only once its page has loaded.
     placeSpotlight();
     TutorialScreen::update(delta);

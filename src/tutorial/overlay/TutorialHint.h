@@ -51,8 +51,12 @@ public:
     /// shows, as far as the screen's foot lets it, so that it covers none of the dialog's buttons.
     void keepBubbleBelow(const Ref<FXElement>& panel);
     /// The window that holds what the arrow points at, such as a row of a list, scrolls it into view; upright, into
-    /// the part of the window that gave way to him.
-    void bringIntoView(const FXElement& target) const;
+    /// the part of the window that gave way to him. With `least`, as little from the window's top as that takes, as
+    /// for what the dim leaves lit, which a window that has since grown shows with more of what stands above it.
+    void bringIntoView(const FXElement& target, bool least = false) const;
+    /// Whether the player has scrolled that window of a page himself since a lesson last scrolled it: it rests where
+    /// he left it, not where the lessons stand a line at its edge.
+    static bool scrolledByPlayer(const FXElement& window);
     /// Upright, the height of his head on the stage; none in landscape or while he does not show.
     std::optional<double> headHeight() const;
     /// Upright, where the room that he and his words beside him take at the foot of the screen begins, on the stage:
@@ -114,6 +118,10 @@ private:
     /// Each page that showed gives way to where he stands, once its windows show: whether a window was measured anew.
     bool giveWayOnPages() const;
     bool giveWayOnPage(const FXElement& page) const;
+    /// Each window of the pages that show tells him when the player drags it.
+    void watchPlayersScrolls();
+    void onWindowPressed(Event& event);
+    void onWindowReleased(Event& event);
 
     Ref<FXElement> mFullscreen;
     Ref<FXElement> mTooltip;

@@ -1,11 +1,22 @@
 #include "tutorial/screens/TutorialCityDetails.h"
 
 #include "manager/sound/ZarventhalSoundSystem.h"
+#include "system/UI/fxUI/FXContainer.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialCity.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
 #include "tutorial/steps/TutorialStepIds.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// In design pixels, below the page's last row.
+constexpr double PANEL_FOOT = 24;
+
+} // namespace
 
 TutorialCityDetails::TutorialCityDetails(Ref<TutorialCity> city, const Ref<RegionTutorial>& map)
     : mCity(std::move(city)), mMap(map) {
@@ -45,7 +56,24 @@ void TutorialCityDetails::update(double delta) {
         if (mCurrentStep >= TutorialStepIds::CITY_CLOSEABLE)
             lockClose(false);
     }
+    if (!isPortrait() && screenLoaded())
+        fitPanelToPage();
     TutorialScreen::update(delta);
+}
+
+void TutorialCityDetails::fitPanelToPage() {
+    const Ref<FXContainer> page = searchElementByName("mScrollableArea").as<FXContainer>();
+    const double scale = getAbsoluteScaleY();
+    if (!page || !page->getAbsoluteVisibility() || scale <= 0 || page->getOffsetY() <= 0)
+        return;
+    // As far as the panel would reach without the lift, and where its page's content ends.
+    const double foot = getAbsoluteBounds().bottom() + mPanelLift * scale;
+    const double pageFoot = page->getAbsoluteY() + (page->getOffsetY() + PANEL_FOOT) * page->getAbsoluteScaleY();
+    const double lift = std::max(0.0, std::floor((foot - pageFoot) / scale));
+    if (lift == mPanelLift)
+        return;
+    setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, numberProperty(PROPERTY_MARGIN_BOTTOM) - mPanelLift + lift);
+    mPanelLift = lift;
 }
 
 void TutorialCityDetails::dispose() {

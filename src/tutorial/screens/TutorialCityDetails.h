@@ -22,8 +22,13 @@ private:
     void onLoadComplete() override;
     /// The close button and the back key are locked until the lessons reach `TutorialStepIds::CITY_CLOSEABLE`.
     void lockClose(bool locked);
+    /// In landscape the side panel ends a little below its page, which holds only the town's goods, rather than run
+    /// empty down to the foot of the screen beside the conductor.
+    void fitPanelToPage();
 
     Ref<TutorialCity> mCity;
     Weak<RegionTutorial> mMap;
     Ref<TutorialCityDetailsTabGoods> mGoods;
+    /// How far the panel ends above the foot of the screen, in design pixels.
+    double mPanelLift = 0;
 };

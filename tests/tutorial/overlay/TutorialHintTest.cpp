@@ -176,6 +176,12 @@ protected:
     }
 };
 
+/// On an upright phone, where the lesson tells of the train's details: its speed, its load and its condition.
+class TutorialAtTheTrainsDetailsUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheTrainsDetailsUpright() : TutorialFollowedLandscape("TRAIN_DETAILS_INTRO", true) {}
+};
+
 /// On an upright phone, where the lesson asks for the fleet's free slot below the first train's card.
 class TutorialAtTheSecondSlotUpright : public TutorialFollowedLandscape {
 protected:
@@ -372,8 +378,22 @@ TEST_F(TutorialAtTheSecondSlotUpright, TheFreeSlotComesIntoTheWindowThatGaveWayT
     play("lint\nfollow-arrow once\nuntil-step BUY_SECOND_ENGINE\n");
 }
 
+TEST_F(TutorialAtTheTrainsDetailsUpright, ThePageShowsTheLoadAndTheSpeedLitAndTheConditionAboveThemWhole) {
+    const Ref<FXElement> details = FXUI::getInstance()->require("TutorialTrainDetails");
+    const Rect window = details->require("mScrollableArea")->getAbsoluteBounds();
+    const Ref<FXElement> figures = details->require("mGroupFigures");
+    EXPECT_EQ(hud()->tutorialHint()->spotlight(), figures);
+    for (const char* name : {"mGroupFigures", "mBarCondition"}) {
+        const Rect bounds = details->require(name)->getAbsoluteBounds();
+        EXPECT_GE(bounds.y, window.y - 1) << name;
+        EXPECT_LE(bounds.bottom(), window.bottom() + 1) << name;
+    }
+    play("lint\n");
+}
+
 TEST_F(TutorialAtTheCoalRaceUpright, HeStandsOverTheMapsMarkersAsOverTheMap) {
-    const Rect conductor = hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds();
+    // His picture, to the top of his cap, stands over the coal race's panel on the map.
+    const Rect conductor = hud()->tutorialHint()->require("mBtTutorial.mSkin")->getAbsoluteBounds();
     const Ref<FXElement> race = FXUI::getInstance()->require("mBtContainerCompetition");
     ASSERT_FALSE(conductor.intersection(race->getAbsoluteBounds()).isEmpty());
     play("lint\n");
@@ -501,6 +521,16 @@ TEST_F(TutorialConductorLandscape, TheLessonsOnWoodAndGrainPointAtTheRowsOfThose
     pointsAt("mGood4");
     play("tap mBtTutorialBubble\nuntil-step TOWN_GROWS\ntap mBtTutorialBubble\nuntil-step TOWN_GRAIN\nwait 300\n");
     pointsAt("mGood2");
+}
+
+TEST_F(TutorialConductorLandscape, TheTownsPanelEndsBelowItsGoodsRatherThanRunEmptyToTheFoot) {
+    const Ref<FXElement> page = FXUI::getInstance()->require("TutorialCityDetails");
+    const Rect panel = page->getAbsoluteBounds();
+    const Rect goods = page->require("mLbRequiredGoods")->getAbsoluteBounds();
+    EXPECT_GE(panel.bottom(), goods.bottom());
+    EXPECT_LE(panel.bottom(), goods.bottom() + 40);
+    EXPECT_LT(panel.bottom(), FXUI::getInstance()->getAbsoluteBounds().bottom() - 100);
+    play("lint\n");
 }
 
 TEST_F(TutorialConductorLandscape, TheDimLeavesLitWhatTheTownsLessonsSpeakOf) {
@@ -762,27 +792,26 @@ TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWo
     const Ref<TutorialHint> hint = TutorialCore::getInstance()->gameOverlay()->tutorialHint();
     ASSERT_TRUE(hint->roomTop());
     EXPECT_LE(window.bottom(), *hint->roomTop() + 1);
-    // Each card shows whole or lies below the window's foot, to be scrolled to; none is cut in two.
+    // Both trains' cards show whole above him, who stands over the bare part of the footer.
     for (const Ref<FXElement>& card : list->getRows()) {
         const Rect bounds = card->getAbsoluteBounds();
-        EXPECT_TRUE(bounds.bottom() <= window.bottom() + 1 || bounds.y >= window.bottom() - 1)
-            << bounds.y << ".." << bounds.bottom() << " in a window ending at " << window.bottom();
+        EXPECT_TRUE(bounds.y >= window.y - 1 && bounds.bottom() <= window.bottom() + 1)
+            << bounds.y << ".." << bounds.bottom() << " in a window of " << window.y << ".." << window.bottom();
     }
     play("lint\n");
 }
 
-TEST_F(TutorialAtTheGrainQuestionUpright, HisWordsLeaveFreeTheDepartThatTheyAskForBeneathTheQuestion) {
+TEST_F(TutorialAtTheGrainQuestionUpright, HeStepsAsideFromTheEditorsFiguresAndButtonsWhileTheQuestionSpeaks) {
+    // The question stands over the editor, whose bar below it leaves him and his words no room: it speaks for him.
+    const Ref<TutorialHint> hint = hud()->tutorialHint();
+    EXPECT_FALSE(hint->conductorShows());
+    EXPECT_FALSE(smallBubble()->getAbsoluteVisibility());
+    play("lint\n");
+    // Answered, it leaves the editor to him again, with his words on the Depart that they ask for.
+    play("follow-arrow once\nuntil TutorialBuyWaggon hidden\nwait 1000\n");
+    EXPECT_TRUE(hint->conductorShows());
     ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
     EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("Depart"));
-    const Rect bubble = smallBubble()->getAbsoluteBounds();
-    const Rect depart =
-        FXUI::getInstance()->require("TutorialTabTrainScheduleDialog")->require("mBtOK")->getAbsoluteBounds();
-    EXPECT_LT(bubble.bottom(), depart.y);
-    // Nor do its words stand over the question.
-    const auto words = smallBubble()->require("mTextDialog").as<FXText>();
-    ASSERT_TRUE(words);
-    EXPECT_GE(words->getAbsoluteY() + words->getTextBounds().y,
-              FXUI::getInstance()->require("TutorialBuyWaggon.mImgPanel")->getAbsoluteBounds().bottom());
     play("lint\n");
 }
 

@@ -335,11 +335,10 @@ TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfI
     // No grain waggons yet: the editor asks to buy them.
     tapSelector(TutorialProperties::MAPOBJECT_GRAIN, ResourceIDs::CEREAL);
     ASSERT_TRUE(find("TutorialBuyWaggon"));
-    // The question stands high, and he stays in view below it.
+    // The question stands high; below it he would stand over the editor's figures and buttons, so he steps aside
+    // while it speaks.
     play("wait 300\n");
-    EXPECT_TRUE(conductor->visible());
-    EXPECT_GE(conductor->getAbsoluteBounds().y + 1,
-              find("TutorialBuyWaggon")->require("mImgPanel")->getAbsoluteBounds().bottom());
+    EXPECT_FALSE(conductor->visible());
     play("tap mBtConfirm\nwait 300\n");
     EXPECT_FALSE(find("TutorialBuyWaggon"));
     EXPECT_TRUE(conductor->visible());
