@@ -469,6 +469,12 @@ Ref<FXElement> GameOverlayTutorial::sidePanel() const {
     return nullptr;
 }
 
+Point GameOverlayTutorial::mapFreeTopLeft() const {
+    // Upright, a screen fills the width or gives way to the map entirely: there is no panel beside the map.
+    const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel();
+    return {panel ? panel->getAbsoluteBounds().right() : 0, mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0};
+}
+
 Ref<TutorialTrainDetails> GameOverlayTutorial::trainDetails() const {
     return mTrainDetails.lock();
 }

@@ -95,6 +95,8 @@ public:
     void setTrainScheduleDialog(const Ref<TutorialTabTrainScheduleDialog>& dialog);
     /// The visible screen that stands as a panel at the left in landscape: the schedule editor, or the feature screen.
     Ref<FXElement> sidePanel() const;
+    /// In stage pixels, where the map shows free of the side panel on the left and the status bar above.
+    Point mapFreeTopLeft() const;
 
     void showTabBar(bool show = true) override;
     void showToolbar(bool) override {}

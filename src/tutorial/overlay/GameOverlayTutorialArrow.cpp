@@ -566,10 +566,7 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
         return;
     const double width = Utils::stage()->stageWidth();
     const double height = Utils::stage()->stageHeight();
-    // Upright, a screen fills the width or gives way to the map entirely: there is no panel beside the map.
-    const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel();
-    const double left = panel ? panel->getAbsoluteBounds().right() : 0;
-    const double top = mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0;
+    const auto [left, top] = mapFreeTopLeft();
     const Point shown = map->stagePointAtRest(place.position());
     double lowest = height * (1 - VIEW_MARGIN);
     double highest = top + height * VIEW_MARGIN;

@@ -57,9 +57,7 @@ void GameOverlayTutorial::keepConstructionInView() {
         return;
     const double width = Utils::stage()->stageWidth();
     const double height = Utils::stage()->stageHeight();
-    const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel();
-    const double left = panel ? panel->getAbsoluteBounds().right() : 0;
-    const double top = mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0;
+    const auto [left, top] = mapFreeTopLeft();
     double bottom = height;
     if (mTutorialHint) {
         for (const char* name :
