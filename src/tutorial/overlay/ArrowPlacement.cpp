@@ -202,19 +202,15 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
         }
         return std::nullopt;
     };
-    // A smaller arrow above or below where it covers nothing, else beside.
-    const auto smallerAndFree = [&](std::span<const double> scales) -> std::optional<Placement> {
-        for (const auto* free : freeTiers) {
-            if (const std::optional<Placement> placed = aboveOrBelow(*free, scales))
-                return placed;
-        }
-        return besideAndFree(scales);
-    };
     // The smallest arrow that covers nothing: smaller, then within the target.
     const auto coversNothing = [&]() -> std::optional<Placement> {
         if (const std::optional<Placement> placed = besideAndFree(SCALES))
             return placed;
-        if (const std::optional<Placement> placed = smallerAndFree(LAST_SCALES))
+        for (const auto* free : freeTiers) {
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, LAST_SCALES))
+                return placed;
+        }
+        if (const std::optional<Placement> placed = besideAndFree(LAST_SCALES))
             return placed;
         if (onWhatGivesWay)
             return std::nullopt;
@@ -222,7 +218,11 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
             return placed;
         if (const std::optional<Placement> placed = withinTarget(LAST_SCALES))
             return placed;
-        if (const std::optional<Placement> placed = smallerAndFree(TINY_SCALES))
+        for (const auto* free : freeTiers) {
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, TINY_SCALES))
+                return placed;
+        }
+        if (const std::optional<Placement> placed = besideAndFree(TINY_SCALES))
             return placed;
         return onWhatGivesWay ? std::nullopt : withinTarget(TINY_SCALES);
     };
