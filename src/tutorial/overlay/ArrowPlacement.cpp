@@ -141,13 +141,28 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
         const double bob = request.bob * scale;
         return fits(box, below, beside, bob, tier) && !covers(box, below, bob, beside, request.givesWay);
     };
+    // Close before another control or the target's like beyond its tail, a small arrow in the gap between them
+    // seems to point from that one, or at it, as much as at its target.
+    const auto crowded = [&request](const Rect& box, bool below, double scale) {
+        const Rect reach = swept(box, below, request.bob * scale, false);
+        const double depth = request.arrowHeight / 2;
+        const Rect beyond = below ? Rect{reach.x, reach.bottom(), reach.width, depth}
+                                  : Rect{reach.x, reach.y - depth, reach.width, depth};
+        const auto near = [&beyond](const Rect& thing) {
+            return !beyond.intersection(thing).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty();
+        };
+        return std::ranges::any_of(request.controls, near) || std::ranges::any_of(request.neighbours, near);
+    };
     // Above or below, with what gives way left free; the first place that would be free if it stepped aside.
     std::optional<Placement> onWhatGivesWay;
-    const auto aboveOrBelow = [&](const auto& tier, const auto& scales) -> std::optional<Placement> {
+    const auto aboveOrBelow = [&](const auto& tier, const auto& scales,
+                                  bool spaciousOnly = false) -> std::optional<Placement> {
         for (const bool below : {request.prefersBelow, !request.prefersBelow}) {
             for (const double scale : scales) {
                 for (const double centre : centres(request.target, request.arrowWidth * scale)) {
                     const Rect box = boxAt(request, centre, below, scale);
+                    if (spaciousOnly && crowded(box, below, scale))
+                        continue;
                     if (!fits(box, below, false, request.bob * scale, tier))
                         continue;
                     if (!covers(box, below, request.bob * scale, false, request.givesWay))
@@ -202,12 +217,12 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
         }
         return std::nullopt;
     };
-    // The smallest arrow that covers nothing: smaller, then within the target.
+    // The smallest arrow that covers nothing: smaller, then within the target, then smaller in a narrow gap.
     const auto coversNothing = [&]() -> std::optional<Placement> {
         if (const std::optional<Placement> placed = besideAndFree(SCALES))
             return placed;
         for (const auto* free : freeTiers) {
-            if (const std::optional<Placement> placed = aboveOrBelow(*free, LAST_SCALES))
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, LAST_SCALES, true))
                 return placed;
         }
         if (const std::optional<Placement> placed = besideAndFree(LAST_SCALES))
@@ -218,6 +233,12 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
             return placed;
         if (const std::optional<Placement> placed = withinTarget(LAST_SCALES))
             return placed;
+        for (const auto* free : freeTiers) {
+            if (const std::optional<Placement> placed = aboveOrBelow(*free, LAST_SCALES))
+                return placed;
+        }
+        if (onWhatGivesWay)
+            return std::nullopt;
         for (const auto* free : freeTiers) {
             if (const std::optional<Placement> placed = aboveOrBelow(*free, TINY_SCALES))
                 return placed;

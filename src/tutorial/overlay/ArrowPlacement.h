@@ -78,8 +78,9 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
 /// target and no such place would be free even if what gives way stepped aside, then the first place beside the
 /// target on its right, before what frees less. Elsewhere, before it covers a control, a neighbour or an icon, the
 /// first arrow that covers nothing at all, not even what gives way: beside the target on its right, then a still
-/// shorter one above or below, then one within the target's own free part, beside its words or against its content.
-/// With none, a still shorter arrow above or below on what frees less; else a place that only what gives way keeps
+/// shorter one above or below where no control or neighbour stands close beyond its tail, then one within the
+/// target's own free part, beside its words or against its content, then a still shorter one in a narrow gap. With
+/// none, a still shorter arrow above or below on what frees less; else a place that only what gives way keeps
 /// it from. Where only the notice keeps it from a place that covers nothing, that place, waiting for the notice to
 /// go; and where nothing is free, all this again under the notice, and then on the bubble, and else the preferred
 /// side's middle.

@@ -368,3 +368,28 @@ TEST(ArrowPlacementTest, LeavesAPictureFreeWhereAPlaceThatCoversNothingElseIsLef
     EXPECT_FALSE(coversAny(onPicture, request.controls));
     EXPECT_FALSE(coversAny(onPicture, request.words));
 }
+
+TEST(ArrowPlacementTest, PointsFromWithinARowRatherThanFromANarrowGapCloseBeforeTheButtonBelowIt) {
+    // An upright dialog's second row, its words on its left, the first row above it and a button close below it.
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {40, 510, 560, 120};
+    request.words = {{56, 255, 518, 89}, {168, 536, 100, 19}, {168, 570, 259, 24}, {214, 744, 211, 23}};
+    request.icons = {{72, 534, 72, 72}};
+    request.neighbours = {{40, 382, 560, 120}};
+    request.controls = {{40, 382, 560, 120}, {120, 714, 400, 88}};
+    request.wordGap = 8;
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    ASSERT_TRUE(placed.beside) << "within the row, pointing at its words";
+    EXPECT_GE(placed.box.x, request.target.x + request.target.width / 2);
+    EXPECT_LE(placed.box.right() + 50 * placed.scale, request.target.right());
+    for (const std::vector<Rect>* things : {&request.words, &request.icons, &request.neighbours, &request.controls})
+        EXPECT_FALSE(coversAny(placed, *things));
+
+    // A row that its words fill: the small arrow in the gap still, on neither the button nor the row above.
+    request.words.push_back({430, 520, 160, 100});
+    const ArrowPlacement::Placement inTheGap = ArrowPlacement::choose(request);
+    EXPECT_FALSE(inTheGap.beside);
+    EXPECT_LT(inTheGap.scale, 0.5);
+    for (const std::vector<Rect>* things : {&request.words, &request.neighbours, &request.controls})
+        EXPECT_FALSE(coversAny(inTheGap, *things));
+}
