@@ -61,6 +61,8 @@ constexpr double LARGEST_ICON = 96;
 constexpr double LARGEST_CARD = 1.0 / 8;
 /// And a picture beside it; a larger one is a ground.
 constexpr double LARGEST_PICTURE = 1.0 / 3;
+/// Of the largest icon: a thinner picture is a rule or a panel's shadow along its edge, not one the words speak of.
+constexpr double THINNEST_PICTURE = 1.0 / 4;
 constexpr const char* NOTICE = "mNotificationDefault";
 /// How much larger or smaller than the target an element beside it may be and still be taken for its like.
 constexpr double NEIGHBOUR_SIZE_RATIO = 2;
@@ -164,6 +166,7 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
                 // the bubble and the notice count by themselves.
                 obstacles.add(shown, request.icons);
             } else if (!shown.isEmpty() && !ofTarget && !child.as<FXImage>()->nssRect() &&
+                       std::min(std::abs(shown.width), std::abs(shown.height)) >= largestIcon * THINNEST_PICTURE &&
                        shown.width * shown.height < request.stage.width * request.stage.height * LARGEST_PICTURE &&
                        !shown.intersects(request.target) && !child->ancestor<TutorialHint>() &&
                        !child->ancestor<SMSWidget>()) {
