@@ -39,6 +39,10 @@ constexpr double ROUNDING_SLACK = 1;
 constexpr double LINE_PADDING = 0.2;
 /// A picture at least this opaque hides what lies under it; a dim lets it show through.
 constexpr double OPAQUE = 0.99;
+/// In design pixels: how far short of what it points at on the map the arrow's tip may end as it bobs down, and how
+/// far into it, as onto a marker's face.
+constexpr double MAP_ARROW_SHORT = 8;
+constexpr double MAP_ARROW_INTO = 40;
 
 bool isExempt(const FXElement& element, std::string_view rule) {
     return contains(element.textProperty("lint"), rule) || (element.parent() && isExempt(*element.parent(), rule));
@@ -181,6 +185,7 @@ public:
         checkCovered();
         checkMarked();
         checkArrow();
+        checkArrowOverPlace();
         checkSpoken();
         checkMapNames();
         checkPlates();
@@ -462,6 +467,21 @@ private:
                 }
             }
         }
+    }
+
+    /// Over a place on the map, the arrow's tip comes down onto the marker that stands there, or else onto the top of
+    /// the place's picture, rather than end short of it over the ground, where it points at nothing.
+    void checkArrowOverPlace() {
+        if (!mHint)
+            return;
+        const std::optional<GameOverlayTutorial::ArrowOverPlace> over =
+            TutorialCore::existing()->gameOverlay()->arrowOverPlace();
+        if (!over)
+            return;
+        const double gap = over->aim - over->tip.y;
+        if (gap > MAP_ARROW_SHORT * mRoot->scaleY() || -gap > MAP_ARROW_INTO * mRoot->scaleY())
+            mFlaws.push_back(fmt::format("the tutorial's arrow over the map ends {:.0f} px {} what it points at",
+                                         std::abs(gap), gap > 0 ? "above" : "into"));
     }
 
     void checkNotice(const FXElement& text, const Rect& letters) {

@@ -94,6 +94,14 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
             part(box, HEAD, below, beside).united(part(away, HEAD, below, beside))};
 }
 
+Point tipOf(const Rect& box, bool below, bool beside) {
+    // The head's far end, a little short of the box's edge.
+    const double reach = HEAD.y + HEAD.height;
+    if (beside)
+        return {box.x + (1 - reach) * box.width, box.y + box.height / 2};
+    return {box.x + box.width / 2, below ? box.y + (1 - reach) * box.height : box.y + reach * box.height};
+}
+
 namespace {
 
 /// Those that cover nothing but what gives way.

@@ -69,6 +69,8 @@ struct Request {
 
 /// What the shaft and the head of an arrow at rest in that box cover as it bobs that far away from its target.
 std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool beside = false);
+/// Where the tip of an arrow at rest in that box lies.
+Point tipOf(const Rect& box, bool below, bool beside = false);
 /// Where an arrow that covers nothing, not even a picture, lies wholly on the panel that holds the target or wholly
 /// off it, that first; pictures count only until no place that covers nothing is left.
 /// Then the first place above or below the target free of words, icons, neighbours and controls; else of all but the

@@ -79,6 +79,13 @@ public:
     std::optional<Point> arrowAim() const;
     /// The control that the arrow points at, a marker on the map among them; null for a place on the map.
     Ref<FXElement> arrowTargetElement() const;
+    /// Over a place on the map: the lowest point that the arrow's tip reaches as it bobs, and the top of what it points
+    /// at there, the marker that stands on the place or else the place's picture as it shows, in stage pixels.
+    struct ArrowOverPlace {
+        Point tip;
+        double aim = 0;
+    };
+    std::optional<ArrowOverPlace> arrowOverPlace() const;
     /// What the arrow over the interface covers as it bobs, its shaft and its head, in stage pixels; empty while it
     /// points at nothing there.
     std::vector<Rect> arrowCover() const;
@@ -118,6 +125,11 @@ private:
         double left = 0;
         double top = 0;
         bool onMap = false;
+        /// Over a place, it stands on the marker there rather than on the place's picture.
+        bool onMarker = false;
+        /// Over a place, where it rests and how far it bobs towards the place, in the map's overlay.
+        double restY = 0;
+        double mapBob = 0;
         bool headsUp = false;
         ArrowPlacement::Placement placed;
         /// How far it bobs, in stage pixels.
@@ -168,6 +180,9 @@ private:
     void removeArrow();
     void placeArrow(const Ref<FXElement>& target, bool headsUp, double uiScale);
     ArrowPlacement::Placement arrowPlacement(const Ref<FXElement>& target, bool headsUp, double uiScale);
+    /// Where the arrow's top rests over a place, in the map's overlay: over the marker on it without the top of its
+    /// picture, in the map's units.
+    double mapArrowTop(const MapObject& place, std::optional<double> pictureTop) const;
     void onHighlightedDisposed(Event& event);
     void closeStation();
     void onStationDisposed();

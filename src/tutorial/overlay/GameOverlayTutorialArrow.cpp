@@ -4,6 +4,8 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
 #include "base/Text.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/window/Stage.h"
 #include "region/objects/MapObject.h"
 #include "region/trains/FXRegion.h"
@@ -306,6 +308,54 @@ Rect smallBubble(const Ref<TutorialHint>& hint) {
     return bubble && bubble->visible() && bubble->getAbsoluteVisibility() ? bubble->getAbsoluteBounds() : Rect{};
 }
 
+/// The marker that the schedule editor stands on the place, where one shows.
+Ref<FXElement> markerAt(std::string_view placeID) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<TutorialMapIconLayer> icons = map ? map->iconLayer() : nullptr;
+    if (!icons)
+        return nullptr;
+    for (const Ref<FXElement>& selector : icons->selectors()) {
+        const Ref<MapObject> place = selector->data()["mo"].as<MapObject>();
+        if (place && place->getID() == placeID && !selector->isDisposed() && selector->visible())
+            return selector;
+    }
+    return nullptr;
+}
+
+Ref<Image> findPicture(const DisplayContainer& container, const Ref<Texture>& texture) {
+    for (const Ref<DisplayObject>& child : container.children()) {
+        if (const Ref<Image> image = child.as<Image>(); image && image->texture() == texture)
+            return image;
+        if (const Ref<DisplayContainer> inner = child.as<DisplayContainer>()) {
+            if (Ref<Image> found = findPicture(*inner, texture))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+/// What shows of the place's picture on the stage, its transparent margin aside; empty while it has none.
+Rect pictureOnStage(const MapObject& place) {
+    const Ref<Texture>& texture = place.getTexture();
+    const Ref<Image> picture = texture && place.getImage() ? findPicture(*place.getImage(), texture) : nullptr;
+    if (!picture || texture->width() <= 0 || texture->height() <= 0)
+        return {};
+    const Rect local = picture->localBounds();
+    const Rect content = texture->content();
+    const double across = local.width / texture->width();
+    const double down = local.height / texture->height();
+    return picture->globalTransform().apply(
+        Rect{local.x + content.x * across, local.y + content.y * down, content.width * across, content.height * down});
+}
+
+/// The top of what shows of the place's picture, in the map's own units.
+std::optional<double> pictureTop(const MapObject& place, const DisplayObject& map) {
+    const Rect shown = pictureOnStage(place);
+    if (shown.isEmpty())
+        return std::nullopt;
+    return map.globalToLocal({shown.center().x, shown.y}).y;
+}
+
 } // namespace
 
 // The target
@@ -358,8 +408,10 @@ void GameOverlayTutorial::pointAtAwaited(const TutorialStep& step) {
     if (aim.isEmpty() || !mTutorialHint)
         return;
     if (mHighlightArrow && mArrowTarget) {
+        // Over a place, a marker that comes or goes there takes the arrow's tip with it.
         const bool pointsThere = aim.element ? mArrowTarget->target.lock() == aim.element
-                                             : mArrowTarget->onMap && mArrowTarget->place == aim.place;
+                                             : mArrowTarget->onMap && mArrowTarget->place == aim.place &&
+                                                   mArrowTarget->onMarker == (markerAt(aim.place) != nullptr);
         if (pointsThere)
             return;
     }
@@ -546,20 +598,35 @@ void GameOverlayTutorial::setHighlightArrowOnMap(const std::string& placeID) {
     mHighlightArrow->calc();
     // At the interface's size, as the markers over the places are, so that its tip meets theirs on any display.
     const double uiScale = interfaceScale();
-    // The place's picture lies in its chunk; its position is where the overlay's layers put what stands over it.
-    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5 * uiScale);
-    const double y = std::trunc(place->getPosition().y - ARROW_RISE * mHighlightArrow->height() * uiScale);
+    const double scale = (map->lastScale() > 0 ? 1 / map->lastScale() : 1) * uiScale;
+    const bool onMarker = markerAt(placeID) != nullptr;
+    const std::optional<double> top = onMarker ? std::nullopt : pictureTop(*place, *map);
+    // Over a marker it stands as the markers' arrows do; over a place's picture, its middle over the place.
+    const double x = std::trunc(place->getPosition().x - mHighlightArrow->width() * 0.5 * (top ? scale : uiScale));
+    const double y = std::trunc(mapArrowTop(*place, top));
     mHighlightArrow->setX(x);
     mHighlightArrow->setY(y);
-    const double scale = (map->lastScale() > 0 ? 1 / map->lastScale() : 1) * uiScale;
     mHighlightArrow->setScaleX(scale);
     mHighlightArrow->setScaleY(scale);
-    mArrowTarget = ArrowTarget{.place = placeID, .onMap = true};
-    mArrowAnimCtrl =
-        make<InterfaceAnimationController>(mHighlightArrow, y, y + ARROW_BOB * uiScale, ARROW_SWEEP_SECONDS, "y", true);
+    const double bob = ARROW_BOB * uiScale;
+    mArrowTarget = ArrowTarget{.place = placeID, .onMap = true, .onMarker = onMarker, .restY = y, .mapBob = bob};
+    mArrowAnimCtrl = make<InterfaceAnimationController>(mHighlightArrow, y, y + bob, ARROW_SWEEP_SECONDS, "y", true);
     mArrowAnimCtrl->start();
     mHighlightArrow->setVisible(true);
     bringPlaceIntoView(*place);
+}
+
+/// Where the arrow's top rests over the place, in the map's overlay: over the marker that stands on it, or where it
+/// bobs down with its tip onto the top of the place's picture.
+double GameOverlayTutorial::mapArrowTop(const MapObject& place, std::optional<double> pictureTop) const {
+    const double uiScale = interfaceScale();
+    const double height = mHighlightArrow ? mHighlightArrow->height() : 0;
+    if (!pictureTop)
+        return place.getPosition().y - ARROW_RISE * height * uiScale;
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const double scale = (map && map->lastScale() > 0 ? 1 / map->lastScale() : 1) * uiScale;
+    const double tip = ArrowPlacement::tipOf({0, 0, 1, height * scale}, false).y;
+    return *pictureTop - ARROW_BOB * uiScale - tip;
 }
 
 /// Beside the panel of a screen on the left, and below the HUD's bar; a player cannot know where else to look.
@@ -588,8 +655,8 @@ void GameOverlayTutorial::bringPlaceIntoView(const MapObject& place) {
         // The arrow hangs over the place in the map's own units, as the map shows it at rest.
         double rise = 0;
         if (mHighlightArrow) {
-            const Point arrowTop = {place.position().x,
-                                    place.position().y - ARROW_RISE * mHighlightArrow->height() * interfaceScale()};
+            const std::optional<double> top = markerAt(place.getID()) ? std::nullopt : pictureTop(place, *map);
+            const Point arrowTop = {place.position().x, mapArrowTop(place, top)};
             rise = std::max(0.0, shown.y - map->stagePointAtRest(arrowTop).y);
         }
         // Its name below it, which he and his words would hide, comes up above them too.
@@ -744,6 +811,31 @@ std::optional<Point> GameOverlayTutorial::arrowAim() const {
     return place ? std::optional(map->localToGlobal(place->position())) : std::nullopt;
 }
 
+std::optional<GameOverlayTutorial::ArrowOverPlace> GameOverlayTutorial::arrowOverPlace() const {
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !mHighlightArrow->getAbsoluteVisibility() || !mArrowTarget ||
+        !mArrowTarget->onMap || mArrowTarget->place.empty())
+        return std::nullopt;
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Ref<MapObject> place = map ? map->tutorialObject(mArrowTarget->place) : nullptr;
+    if (!place)
+        return std::nullopt;
+    double aim = 0;
+    if (const Ref<FXElement> marker = markerAt(mArrowTarget->place)) {
+        aim = marker->getAbsoluteBounds().y;
+    } else if (const Rect picture = pictureOnStage(*place); !picture.isEmpty()) {
+        aim = picture.y;
+    } else {
+        return std::nullopt;
+    }
+    // As drawn now, and as much lower as its bob still takes it.
+    const Rect drawn = mHighlightArrow->getAbsoluteBounds();
+    const double perUnit =
+        mHighlightArrow->scaleY() != 0 ? std::abs(mHighlightArrow->getAbsoluteScaleY() / mHighlightArrow->scaleY()) : 1;
+    Point tip = ArrowPlacement::tipOf(drawn, false);
+    tip.y += (mArrowTarget->restY + mArrowTarget->mapBob - mHighlightArrow->y()) * perUnit;
+    return ArrowOverPlace{tip, aim};
+}
+
 /// On the map, the schedule editor's marker at the place, where there is one that takes a tap.
 Ref<FXElement> GameOverlayTutorial::arrowTargetElement() const {
     if (!mArrowTarget)
@@ -806,8 +898,10 @@ void GameOverlayTutorial::update(double delta) {
         const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
         // An arrow that stands on its control stays; one that went elsewhere first looks again.
         const Ref<FXElement> target = arrowTargetElement();
+        const bool markerCameOrWent = mArrowTarget && mArrowTarget->onMap && !mArrowTarget->place.empty() &&
+                                      mArrowTarget->onMarker != (markerAt(mArrowTarget->place) != nullptr);
         const bool lookAgain =
-            !mHighlightArrow || mArrowDetour ||
+            !mHighlightArrow || mArrowDetour || markerCameOrWent ||
             (target && (!target->getAbsoluteEnabled() || !target->getAbsoluteVisibility() ||
                         (target->name() != CONFIRM && lastShownNamed(FXUI::getInstance(), CONFIRM, mHighlightArrow))));
         if (machine && machine->currentStep() && lookAgain)

@@ -12,6 +12,74 @@
 
 namespace {
 
+/// A lesson that asks for a tap on a place of the map, in one orientation.
+struct PlaceLesson {
+    const char* step;
+    bool portrait;
+    /// The schedule editor stands its marker on the place.
+    bool marker;
+};
+
+void PrintTo(const PlaceLesson& lesson, std::ostream* out) {
+    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+}
+
+/// A guest whose lessons have been passed over as far as that one, which shows as it begins.
+class TutorialArrowOverAPlace : public RunningGameTest, public testing::WithParamInterface<PlaceLesson> {
+protected:
+    TutorialArrowOverAPlace() : RunningGameTest(drive::Start::FRESH, GetParam().portrait) {
+        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n");
+        if (GetParam().marker) {
+            play(std::string("follow-arrow until ") + GetParam().step + "\nwait 1000\n");
+            return;
+        }
+        play("tap mBtnCampaign01\nuntil-step WELCOME\n");
+        const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+        while (machine->currentStepNumber() < tutorialStep(GetParam().step) - 1)
+            machine->nextStep(true);
+        machine->nextStep();
+        play("wait 1000\n");
+    }
+};
+
+} // namespace
+
+TEST_P(TutorialArrowOverAPlace, ItsTipComesDownOntoThePlacesPictureOrTheMarkerThere) {
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const std::optional<GameOverlayTutorial::ArrowOverPlace> over = hud->arrowOverPlace();
+    ASSERT_TRUE(over);
+    const double scale = FXUI::getInstance()->getAbsoluteScaleY();
+    if (GetParam().marker) {
+        // On the marker's face, as the markers' own arrows stand.
+        const Ref<FXElement> marker = hud->arrowTargetElement();
+        ASSERT_TRUE(marker);
+        const Rect face = marker->getAbsoluteBounds();
+        EXPECT_GT(over->tip.y, face.y);
+        EXPECT_LT(over->tip.y, face.y + 40 * scale);
+        EXPECT_GT(over->tip.x, face.x);
+        EXPECT_LT(over->tip.x, face.right());
+    } else {
+        EXPECT_NEAR(over->tip.y, over->aim, 2 * scale) << "on the top of the picture, rather than over the ground";
+        // Its middle over the place, where a tap reaches it.
+        const std::optional<Point> aim = hud->arrowAim();
+        ASSERT_TRUE(aim);
+        EXPECT_NEAR(over->tip.x, aim->x, 4 * scale);
+    }
+    EXPECT_THAT(drive::lintInterface(), testing::Not(testing::Contains(testing::HasSubstr("arrow over the map"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowOverAPlace,
+                         testing::Values(PlaceLesson{"FIRST_MAP_TAP", false, false},
+                                         PlaceLesson{"FIRST_MAP_TAP", true, false},
+                                         PlaceLesson{"TAP_SAWMILL", false, false},
+                                         PlaceLesson{"TAP_SAWMILL", true, false}, PlaceLesson{"STOP_TOWN", false, true},
+                                         PlaceLesson{"STOP_TOWN", true, true}),
+                         [](const testing::TestParamInfo<PlaceLesson>& info) {
+                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
+                         });
+
+namespace {
+
 /// At the lesson that asks to service the train, whose button stands below its engine's picture.
 class TutorialArrowAtTheService : public RunningGameTest, public testing::WithParamInterface<bool> {
 protected:
