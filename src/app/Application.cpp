@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,7 @@ bool Application::runFrame(Stage::Drawing drawing) {
 void Application::run(const std::function<void()>& afterPresent) {
     const Ref<Stage> stage = Stage::getInstance();
     double lastFrameMs = realTimeMs();
+    std::optional<double> lastPictureMs;
     while (!stage->isExitRequested()) {
         const auto frameMs = [&] { return MS_PER_SECOND / stage->frameRate(); };
         const double longest = EventLoop::instance()->isBusy() ? BUSY_SLEEP_MS : LONGEST_SLEEP_MS;
@@ -72,7 +74,11 @@ void Application::run(const std::function<void()>& afterPresent) {
         }
         // A little lateness is made up for, so that the rate holds on average; more would cause a burst of frames.
         lastFrameMs = std::max(lastFrameMs + frameMs(), now - MS_PER_SECOND / Stage::DEFAULT_FRAME_RATE);
-        if (runFrame(stage->isActive() ? Stage::Drawing::IF_CHANGED : Stage::Drawing::NEVER)) {
+        // A change left undrawn stays asked for, and is drawn with the next picture.
+        const double pictureMs = stage->pictureRate() > 0 ? MS_PER_SECOND / stage->pictureRate() : 0;
+        const bool pictureDue = !lastPictureMs || now >= *lastPictureMs + pictureMs;
+        if (runFrame(stage->isActive() && pictureDue ? Stage::Drawing::IF_CHANGED : Stage::Drawing::NEVER)) {
+            lastPictureMs = now;
             mWindow.present();
             if (afterPresent)
                 afterPresent();

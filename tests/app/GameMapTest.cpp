@@ -6,6 +6,7 @@
 #include "manager/properties/IPropertyManager.h"
 #include "platform/scene/Geometry3D.h"
 #include "platform/scene/Object3D.h"
+#include "platform/window/Stage.h"
 #include "region/Region2D.h"
 #include "region/RegionUtils.h"
 #include "region/effects/FOW.h"
@@ -117,6 +118,28 @@ TEST_F(GameMapTest, WaggonModelsLoadedAheadServeTheNextLoadOnly) {
     EXPECT_EQ(tank(), ahead);
     loadAndWait();
     EXPECT_NE(tank(), ahead);
+}
+
+// The loading screen hides all but its bar, which moves in steps: under it the window is drawn ten times a second,
+// and from the frame in which its fade is asked for, the fade that shows the map, at every frame.
+TEST_F(GameMapTest, UnderTheLoadingScreenTheWindowIsDrawnLessOftenAndFromItsFadeOnAtEveryFrame) {
+    // At each frame whether the loading screen is there, with its layout in, or fades; and the limit of pictures.
+    std::vector<std::string> seen;
+    driver.wrapFrames([&](const std::function<void()>& frame) {
+        frame();
+        const Ref<FXUI> root = FXUI::existing();
+        const Ref<FXElement> loading = root ? root->searchElementByName("GameLoadingScreen") : nullptr;
+        const char* state = !loading || !loading->searchElementByName("mBarLoading") ? "none"
+                            : loading->getAbsoluteAlpha() < 1                        ? "fades"
+                                                                                     : "stands";
+        const std::string now = fmt::format("{} {}", state, Stage::getInstance()->pictureRate());
+        if (seen.empty() || seen.back() != now)
+            seen.push_back(now);
+    });
+    driver.relaunch();
+    driver.wait(1500);
+    driver.wrapFrames({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"none 0", "stands 10", "stands 0", "fades 0", "none 0"}));
 }
 
 TEST_F(GameMapTest, OverviewRemembersItsChoicesAndTakesOverFromTheForcedView) {

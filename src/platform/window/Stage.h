@@ -36,6 +36,12 @@ public:
     bool isActive() const { return mActive; }
     double frameRate() const { return mFrameRate; }
     void setFrameRate(double framesPerSecond) { mFrameRate = framesPerSecond; }
+    /// How many of the frames in a second are drawn at most, where fewer than the frame rate; 0 sets no limit. The
+    /// frames between two pictures run their logic undrawn. A screen that hides all else and changes only in steps,
+    /// such as the game's loading screen, asks for fewer, so that the renderer leaves the processors to the work that
+    /// the screen waits for.
+    double pictureRate() const { return mPictureRate; }
+    void setPictureRate(double picturesPerSecond) { mPictureRate = picturesPerSecond; }
 
     /// Drawn above every layer, in stage pixels: the splash picture, text editors.
     Ref<DisplayContainer> overlay() const { return mOverlay; }
@@ -96,6 +102,7 @@ private:
     bool mTextInputActive = false;
     bool mExitRequested = false;
     double mFrameRate = DEFAULT_FRAME_RATE;
+    double mPictureRate = 0;
     int64_t mFrameStartMs = 0;
     double mFrameSeconds = 0;
     std::string mClipboard;

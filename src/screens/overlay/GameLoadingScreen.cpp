@@ -16,6 +16,9 @@
 namespace {
 
 constexpr double LOADING_FADE_MS = 1000;
+/// Over the start-up's background, the bar moves only in steps: more pictures would show nothing new, and the renderer
+/// would take the processors from the start-up's work.
+constexpr double LOADING_PICTURES_PER_SECOND = 10;
 constexpr int HINT_ID_DIGITS = 4;
 
 struct CurrentLoadingScreen final : Object {
@@ -63,6 +66,8 @@ void GameLoadingScreen::setProgress(int percent) {
 
 void GameLoadingScreen::onLoadComplete() {
     require("mBarLoading")->setProgress(0);
+    if (isAddedToStage())
+        Stage::getInstance()->setPictureRate(LOADING_PICTURES_PER_SECOND);
     if (const Ref<StartFlowBackgroundScreen> background = StartFlowBackgroundScreen::getInstance())
         background->showLoadingBackground(true);
     showHint();
@@ -86,6 +91,8 @@ void GameLoadingScreen::remove(bool keepBackground, bool instant) {
     if (!screen)
         return;
     screen->mKeepBackground = keepBackground;
+    // The fade and the map that it shows get every frame.
+    Stage::getInstance()->setPictureRate(0);
     if (instant) {
         screen->finish();
         return;
@@ -115,7 +122,9 @@ void GameLoadingScreen::finish() {
 }
 
 void GameLoadingScreen::dispose() {
-    if (currentLoadingScreen() == this)
+    if (currentLoadingScreen() == this) {
         Singleton<CurrentLoadingScreen>::instance()->screen = nullptr;
+        Stage::getInstance()->setPictureRate(0);
+    }
     Screen::dispose();
 }
