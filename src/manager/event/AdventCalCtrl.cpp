@@ -34,6 +34,8 @@ void AdventCalCtrl::onDays(const std::vector<AdventCalDay>& days, const Callback
     mModel = make<AdventCalModel>(days, event ? event->runningSince() : 0);
     if (mModel->activeDay())
         armNewDayTimer();
+    // The event strip may have been built before the doors came in, and shows the calendar only once it has them.
+    core()->dispatchEvent(CoreEvents::ADVENT_CALENDAR_UPDATE);
     onReady();
 }
 

@@ -221,11 +221,11 @@ protected:
         core()->registerAndInit(CtrlTypes::EVENT_MANAGER, make<EventManager>());
         pass();
         answer("Event.getInfoAdventCalender", R"({"openDoors": [2, 30], "today": 1})");
+        listenTo({CoreEvents::ADVENT_CALENDAR_OPEN_DOOR, CoreEvents::ADVENT_CALENDAR_OPEN_LAST_DOOR,
+                  CoreEvents::ADVENT_CALENDAR_UPDATE});
         calendar = make<AdventCalCtrl>();
         core()->registerCtrl(CtrlTypes::ADVENT_CALENDAR, calendar);
         pass();
-        listenTo({CoreEvents::ADVENT_CALENDAR_OPEN_DOOR, CoreEvents::ADVENT_CALENDAR_OPEN_LAST_DOOR,
-                  CoreEvents::ADVENT_CALENDAR_UPDATE});
     }
 
     Ref<AdventCalCtrl> calendar;
@@ -237,6 +237,8 @@ TEST_F(AdventCalendarTest, OpensDoorsAtTheServerAndAnnouncesEachNewDay) {
     ASSERT_EQ(model->allDays().size(), 24u);
     EXPECT_TRUE(model->getDay(1)->opened);
     EXPECT_EQ(model->activeDay(), model->getDay(0));
+    EXPECT_THAT(takeEvents(), ElementsAre(CoreEvents::ADVENT_CALENDAR_UPDATE))
+        << "the event strip, built before the doors came in, learns of the calendar";
 
     int calledBack = 0;
     const auto counted = Callback<>::unowned([&] { ++calledBack; });
