@@ -37,13 +37,22 @@ public:
 
     bool isBusy() const { return !mWaiting.empty(); }
 
+    /// Waits until the oldest work has finished, or the time is up; true when it has.
+    bool awaitOldest(std::chrono::steady_clock::time_point deadline) const {
+        return !isBusy() || mWaiting.front().outcome.wait_until(deadline) == std::future_status::ready;
+    }
+
+    /// The oldest work's completion, once it has finished.
+    void takeOldest(std::vector<Posted>& finished) {
+        runGuarded("background work", [&] { mWaiting.front().outcome.get(); });
+        finished.push_back(std::move(mWaiting.front().done));
+        mWaiting.pop_front();
+    }
+
     /// Work that threw is logged; its completion still runs and finds no result.
     void takeFinished(std::vector<Posted>& finished) {
-        while (isBusy() && mWaiting.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            runGuarded("background work", [&] { mWaiting.front().outcome.get(); });
-            finished.push_back(std::move(mWaiting.front().done));
-            mWaiting.pop_front();
-        }
+        while (isBusy() && mWaiting.front().outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            takeOldest(finished);
     }
 
 private:
@@ -97,15 +106,21 @@ void EventLoop::turn() {
     std::vector<Posted> due = std::exchange(mPosted, {});
     if (mWorkers)
         mWorkers->takeFinished(due);
+    pollAll();
+    runAndCollect(due);
+}
 
+void EventLoop::pollAll() {
     std::erase_if(mPollers, [](const Weak<Poller>& poller) { return !poller || poller->isDisposed(); });
     for (const Weak<Poller>& poller : std::vector(mPollers)) {
         if (!poller->isDisposed())
             runGuarded("the network", [&] { poller->poll(); });
     }
+}
+
+void EventLoop::runAndCollect(std::vector<Posted>& due) {
     for (const Posted& posted : due)
         runGuarded("a completion", posted.callback);
-
     due.clear();
     Object::collect();
     if (std::exchange(mReleasesFreeMemory, false))
@@ -131,13 +146,24 @@ bool EventLoop::isBusy() const {
 
 bool EventLoop::settle(int limitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    for (turn(); isBusy(); turn()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        if (mPosted.empty())
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    // Which of a decode and an answer finishes first is up to the machine: the order here is not. What was posted
+    // comes first, then the oldest background work, and the network only once neither is left.
+    while (std::chrono::steady_clock::now() <= deadline) {
+        std::vector<Posted> due = std::exchange(mPosted, {});
+        if (due.empty() && mWorkers && mWorkers->isBusy()) {
+            if (!mWorkers->awaitOldest(deadline))
+                return false;
+            mWorkers->takeOldest(due);
+        } else if (due.empty()) {
+            if (!isBusy())
+                return true;
+            pollAll();
+            if (mPosted.empty())
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        runAndCollect(due);
     }
-    return true;
+    return false;
 }
 
 void EventLoop::dispose() {

@@ -42,6 +42,9 @@ public:
     /// Whether anything is posted, running in the background or awaited by a poller.
     bool isBusy() const;
     /// Turns until nothing is busy, with no frame in between. False when that takes longer than the real-time limit.
+    /// Unlike `turn`, it keeps one order however fast the work and the network are: first what was posted, then the
+    /// completion of the oldest background work, and only when neither is left what the network has brought, so that
+    /// a run on a virtual clock repeats exactly.
     bool settle(int limitMs = 60'000);
 
     /// Gives the heap's free memory back to the system at the end of this turn, once the dead objects are freed: for
@@ -55,6 +58,9 @@ public:
 private:
     struct Posted;
     class Workers;
+
+    void pollAll();
+    void runAndCollect(std::vector<Posted>& due);
 
     std::vector<Posted> mPosted;
     std::vector<Weak<Poller>> mPollers;

@@ -2,12 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
+
+namespace {
+
+/// A connection whose answer is there at the first look.
+struct ReadyAnswer : Poller {
+    explicit ReadyAnswer(std::string& trace) : trace(trace) {}
+    void poll() override {
+        if (!answered)
+            trace += "answer ";
+        answered = true;
+    }
+    bool isBusy() const override { return !answered; }
+
+    std::string& trace;
+    bool answered = false;
+};
+
+} // namespace
+
+// A decode and an answer that are under way together come in one order, however long the decode takes: what runs on
+// a virtual clock must repeat exactly.
+TEST(EventLoop, SettlesLocalWorkBeforeTheNetworkWhicheverFinishesFirst) {
+    const Ref<EventLoop> loop = EventLoop::instance();
+    for (const int decodeMs : {0, 50}) {
+        std::string trace;
+        const auto network = make<ReadyAnswer>(trace);
+        loop->addPoller(network);
+        loop->runInBackground([decodeMs] { std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs)); },
+                              Callback<>::unowned([&] {
+                                  trace += "decoded ";
+                                  loop->post(Callback<>::unowned([&] { trace += "posted "; }));
+                              }));
+        loop->post(Callback<>::unowned([&] { trace += "first "; }));
+        ASSERT_TRUE(loop->settle());
+        EXPECT_EQ(trace, "first decoded posted answer ") << "a decode of " << decodeMs << " ms";
+        network->dispose();
+    }
+}
 
 // The sanitizers bring an allocator of their own, which this does not reach.
 #if !defined(__SANITIZE_ADDRESS__)
