@@ -65,6 +65,9 @@ constexpr double LARGEST_CARD = 1.0 / 8;
 constexpr double LARGEST_PICTURE = 1.0 / 3;
 /// Of the largest icon: a thinner picture is a rule or a panel's shadow along its edge, not one the words speak of.
 constexpr double THINNEST_PICTURE = 1.0 / 4;
+/// Of the width of its screen: a picture as wide is a band across it, such as a title bar or the ground behind an
+/// engine, not a picture beside the target.
+constexpr double BAND_WIDTH = 0.9;
 constexpr const char* NOTICE = "mNotificationDefault";
 /// How much larger or smaller than the target an element beside it may be and still be taken for its like.
 constexpr double NEIGHBOUR_SIZE_RATIO = 2;
@@ -90,6 +93,11 @@ constexpr double OPAQUE = 0.99;
 
 Rect clippedByWindows(const FXElement& element, const Rect& area) {
     return GameOverlayTutorial::clippedByWindows(element, area);
+}
+
+bool isBand(const FXElement& picture, const Rect& shown) {
+    const Ref<FXScreen> screen = picture.ancestor<FXScreen>();
+    return screen && std::abs(shown.width) >= screen->getAbsoluteBounds().width * BAND_WIDTH;
 }
 
 /// An obstacle as the tree draws it, and the picture that may hide it: what an opaque picture drawn later holds
@@ -169,6 +177,7 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
                 obstacles.add(shown, request.icons);
             } else if (!shown.isEmpty() && !ofTarget && !child.as<FXImage>()->nssRect() &&
                        std::min(std::abs(shown.width), std::abs(shown.height)) >= largestIcon * THINNEST_PICTURE &&
+                       !isBand(*child, shown) &&
                        shown.width * shown.height < request.stage.width * request.stage.height * LARGEST_PICTURE &&
                        !shown.intersects(request.target) && !child->ancestor<TutorialHint>() &&
                        !child->ancestor<SMSWidget>()) {

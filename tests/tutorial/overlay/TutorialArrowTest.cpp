@@ -80,22 +80,33 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowOverAPlace,
 
 namespace {
 
-/// At the lesson that asks to service the train, whose button stands below its engine's picture.
-class TutorialArrowAtTheService : public RunningGameTest, public testing::WithParamInterface<bool> {
+/// A lesson that asks for a control below or beside the train's engine, in one orientation.
+struct EngineLesson {
+    const char* step;
+    const char* control;
+    bool portrait;
+};
+
+void PrintTo(const EngineLesson& lesson, std::ostream* out) {
+    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+}
+
+/// At such a lesson, followed there by what each step showed.
+class TutorialArrowBesideTheEngine : public RunningGameTest, public testing::WithParamInterface<EngineLesson> {
 protected:
-    TutorialArrowAtTheService() : RunningGameTest(drive::Start::FRESH, GetParam()) {
-        play("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until SERVICE_TRAIN\n"
-             "wait 1000\n");
+    TutorialArrowBesideTheEngine() : RunningGameTest(drive::Start::FRESH, GetParam().portrait) {
+        play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
+             GetParam().step + "\nwait 1000\n");
     }
 };
 
 } // namespace
 
-TEST_P(TutorialArrowAtTheService, ItLeavesTheEnginesPictureFree) {
+TEST_P(TutorialArrowBesideTheEngine, ItLeavesTheEnginesPictureFree) {
     const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
     const Ref<FXElement> target = hud->arrowTargetElement();
     ASSERT_TRUE(target);
-    EXPECT_EQ(target->name(), "mBtService");
+    EXPECT_EQ(target->name(), GetParam().control);
     const Ref<FXElement> engine = FXUI::getInstance()->searchElementByName("mImgTrain");
     ASSERT_TRUE(engine && engine->getAbsoluteVisibility());
     const std::vector<Rect> cover = hud->arrowCover();
@@ -104,7 +115,12 @@ TEST_P(TutorialArrowAtTheService, ItLeavesTheEnginesPictureFree) {
         EXPECT_FALSE(part.intersects(engine->getAbsoluteBounds()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, TutorialArrowAtTheService, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Upright" : "Landscape");
+// The schedule's tab with the page's title bar above it, and the service button below the engine.
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowBesideTheEngine,
+                         testing::Values(EngineLesson{"OPEN_SCHEDULE", "mBtSchedule", false},
+                                         EngineLesson{"OPEN_GRAIN_SCHEDULE", "mBtSchedule", true},
+                                         EngineLesson{"SERVICE_TRAIN", "mBtService", false},
+                                         EngineLesson{"SERVICE_TRAIN", "mBtService", true}),
+                         [](const testing::TestParamInfo<EngineLesson>& info) {
+                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
                          });
