@@ -7,6 +7,7 @@
 #include "region/trains/FXRegion.h"
 #include "screens/overlay/SMSWidget.h"
 #include "screens/station/Station.h"
+#include "screens/station/StationManager.h"
 #include "screens/station/StationScene.h"
 #include "system/UI/fxUI/FXContainer.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -187,6 +188,7 @@ public:
         checkArrow();
         checkArrowOverPlace();
         checkSpoken();
+        checkSpokenBuilding();
         checkMapNames();
         checkPlates();
         return mFlaws;
@@ -244,6 +246,33 @@ private:
         const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
         if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(bounds) || isCovered(*mSpoken, mHint.get()))
             report(*mSpoken, "conductor", "is out of view, though the tutorial's words speak of it");
+    }
+
+    /// The station's building that the step's words speak of shows whole and clear of the conductor and his words,
+    /// as drawn: round its solid pixels.
+    void checkSpokenBuilding() {
+        const Ref<TutorialCtrl> machine = TutorialCore::existing() ? TutorialCore::existing()->tutorialCtrl() : nullptr;
+        const int type = machine && machine->currentStep() ? machine->currentStep()->markerBuilding() : -1;
+        const Ref<TutorialStation> station = mStation.as<TutorialStation>();
+        if (type < 0 || !station || !station->scene())
+            return;
+        const Ref<FXImage> building = station->scene()->building(StationManager::getResIDbyBEID(type));
+        const std::optional<Rect> solid = station->spokenBuilding();
+        if (!building || !isShown(*building) || !solid)
+            return;
+        const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
+        if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(*solid)) {
+            report(*building, "conductor", "is out of view, though the tutorial's words speak of it");
+            return;
+        }
+        for (const Ref<FXElement>& figure : mFigures) {
+            if (!drawnAfter(*building, *figure) &&
+                !visibleArea(*figure).intersection(*solid).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
+                report(*building, "conductor",
+                       "lies under the tutorial's " + describe(*figure) + ", though his words speak of it");
+                return;
+            }
+        }
     }
 
     /// The map's names are words too: his small or large bubble, the arrow and the interface's words leave them

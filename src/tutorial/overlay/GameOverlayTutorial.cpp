@@ -339,18 +339,9 @@ Ref<FXElement> GameOverlayTutorial::stationTarget(const TutorialStep& step) cons
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), type);
     if (error != std::errc() || end != name.data() + name.size() || type < 0)
         return nullptr;
-    Ref<FXElement> label = mStation->searchElementByName(TutorialRules::buildingContainerName(type));
-    // A portrait display shows a part of the station only. A building at its foot, where the conductor stands with
-    // his words on the left, turns to what they leave free on the right, so that he can say them beside it.
-    if (isPortrait()) {
-        double clearFrom = 0;
-        const std::optional<double> head = mTutorialHint ? mTutorialHint->roomTop() : std::nullopt;
-        const std::optional<double> words = mTutorialHint ? mTutorialHint->wordsRight() : std::nullopt;
-        if (label && head && words && label->getAbsoluteBounds().bottom() > *head)
-            clearFrom = *words / FXUI::getInstance()->scaleX();
-        mStation->focusOn(type, clearFrom);
-    }
-    return label;
+    if (isPortrait())
+        mStation->turnTo(type);
+    return mStation->searchElementByName(TutorialRules::buildingContainerName(type));
 }
 
 void GameOverlayTutorial::stationBuildingClick(const FXElement& building) {

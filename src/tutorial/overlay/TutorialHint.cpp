@@ -37,6 +37,8 @@ constexpr double BUBBLE_FADE_SECONDS = 0.25;
 constexpr double BUBBLE_PADDING = 80;
 /// In design pixels: what the large bubble keeps free before the map's buttons, and below a dialog over it.
 constexpr double BUBBLE_CLEARANCE = 24;
+/// Room between the large bubble and the station's building that it rises off, which it stays close to.
+constexpr double OFF_BUILDING_CLEARANCE = 8;
 /// In design pixels: a pointer that comes this far from where it pressed drags rather than taps.
 constexpr double DRAG_DISTANCE = 16;
 /// In design pixels: the lit element keeps this much light around it.
@@ -826,6 +828,33 @@ void TutorialHint::keepLargeBubbleBelowPanels() {
     mBubbleDrop = drop;
 }
 
+void TutorialHint::keepLargeBubbleOffSpokenBuilding() {
+    const double scale = getAbsoluteScaleY();
+    if (!mBubbleFullscreen || scale <= 0)
+        return;
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<GameOverlayTutorial> hud = tutorial ? tutorial->gameOverlay() : nullptr;
+    const Ref<TutorialStation> station = hud ? hud->tutorialStation() : nullptr;
+    const std::optional<Rect> building = station ? station->spokenBuilding() : std::nullopt;
+    double rise = 0;
+    if (building && mFullscreen && mFullscreen->getAbsoluteVisibility() && mBubbleFullscreen->visible()) {
+        mBubbleFullscreen->calc();
+        // Where it stands without rising.
+        Rect rest = mBubbleFullscreen->getAbsoluteBounds();
+        rest.y += mOffBuildingRise * scale;
+        if (overlaps(rest, *building)) {
+            const double needed = (rest.bottom() - building->y) / scale + OFF_BUILDING_CLEARANCE;
+            // Only where it then stands whole on the screen.
+            if (rest.y - needed * scale >= getAbsoluteBounds().y)
+                rise = needed;
+        }
+    }
+    if (rise == mOffBuildingRise)
+        return;
+    mBubbleFullscreen->setY(mBubbleFullscreen->y() + mOffBuildingRise - rise);
+    mOffBuildingRise = rise;
+}
+
 std::optional<double> TutorialHint::ground() const {
     const auto shown = [](const Ref<FXElement>& element) {
         return element && !element->isDisposed() && element->getAbsoluteVisibility();
@@ -1047,6 +1076,7 @@ void TutorialHint::update(double delta) {
     followConductor();
     keepClearOfSidePanel();
     keepLargeBubbleBelowPanels();
+    keepLargeBubbleOffSpokenBuilding();
     keepClearOfFeet();
     // A window that has given way anew since the arrow came may have left what it points at below its foot: it comes
     // into view again once the window is laid out, as the player cannot know it is there; so does what the dim

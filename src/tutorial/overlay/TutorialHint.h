@@ -96,6 +96,9 @@ private:
     void fitSmallBubbleTo(double width);
     std::vector<double> smallBubbleWidths();
     void keepLargeBubbleBelowPanels();
+    /// Over the station, the large bubble rises off the building that its words speak of, where the screen leaves
+    /// room above it.
+    void keepLargeBubbleOffSpokenBuilding();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them, and steps aside while a question stands over the editor.
     void keepClearOfFeet();
@@ -143,6 +146,8 @@ private:
     double mBubbleFullscreenWidth = 0;
     /// How far the large bubble stands lower than the layout puts it, below a dialog's panel.
     double mBubbleDrop = 0;
+    /// How far the large bubble stands higher than it would, off the station's building that its words speak of.
+    double mOffBuildingRise = 0;
     double mSidePanelShift = 0;
     double mFootLift = 0;
     /// How far his bubbles stand higher than the layout puts them, as they follow him.

@@ -55,6 +55,10 @@ TutorialStep::TutorialStep(std::string id, const Value& row)
       mScheduleStop(lookUp(CENTRES, row["stop"].toString())), mMarker(row["marker"].toString()) {
     if (std::string place = lookUp(CENTRES, mMarker); !place.empty())
         mMarker = std::move(place);
+    if (constexpr std::string_view BUILDING = "StationBuilding:"; mMarker.starts_with(BUILDING)) {
+        mMarkerBuilding = parseNumber(std::string_view(mMarker).substr(BUILDING.size())).value_or(-1);
+        mMarker.clear();
+    }
     const std::string button = row["button"].toString();
     const std::size_t colon = button.find(':');
     mResolveType = lookUp(KINDS, std::string_view(button).substr(0, colon));

@@ -40,6 +40,9 @@ public:
     /// What the step's words speak of on the map, which the tutorial keeps in view clear of the conductor and his
     /// words: the name of a marker of the map's icon layer, or a place's GUID. Empty for a step that speaks of none.
     const std::string& marker() const { return mMarker; }
+    /// The type of the station's building that the step's words speak of ("StationBuilding:10" in the table's
+    /// "marker"), which the station keeps clear of the conductor and his words; -1 for none.
+    int markerBuilding() const { return mMarkerBuilding; }
 
     /// Takes another text id when one is given, and translates it again with the parameters.
     void updateText(const std::string& textId, const ValueList& parameters = {});
@@ -66,4 +69,5 @@ private:
     std::string mCenterObject;
     std::string mScheduleStop;
     std::string mMarker;
+    int mMarkerBuilding = -1;
 };

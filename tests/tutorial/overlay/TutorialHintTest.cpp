@@ -305,32 +305,80 @@ TEST_F(TutorialAsTheStationTurnsToTheLotteryUpright, HisWordsStayOnScreenWhileTh
     play("lint\n");
 }
 
-/// Upright on the station, where the lessons speak of its buildings before they turn to the lottery.
-class TutorialAtTheStationsBuildingsUpright : public TutorialFollowedLandscape {
+/// On the station, where the lessons speak of its buildings before they turn to the lottery.
+class TutorialAtTheStationsBuildings : public TutorialFollowedLandscape {
 protected:
-    TutorialAtTheStationsBuildingsUpright() : TutorialFollowedLandscape("STATION_BUILDINGS", true) {}
+    TutorialAtTheStationsBuildings() : TutorialFollowedLandscape("STATION_BUILDINGS") {}
 };
 
-TEST_F(TutorialAtTheStationsBuildingsUpright, ANameMovedOutFromUnderHisWordsStaysAsTheirHeightChanges) {
+TEST_F(TutorialAtTheStationsBuildings, ANameStaysWhereItStandsWhileTheNextWordsLeaveItFree) {
     const Ref<StationScene> scene = hud()->tutorialStation()->scene();
     std::vector<std::optional<double>> before;
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
         const Ref<FXElement> label = scene->label(slot);
         before.push_back(label && label->getAbsoluteVisibility() ? std::optional(label->getAbsoluteY()) : std::nullopt);
     }
-    const auto words = [] { return hud()->tutorialHint()->require("mGroupFullscreen")->require("mBtTutorialBubble"); };
-    const double top = words()->getAbsoluteY();
+    const auto words = [] {
+        return hud()->tutorialHint()->require("mGroupFullscreenTablet")->require("mBtTutorialBubble");
+    };
+    const Rect then = words()->getAbsoluteBounds();
     play("follow-arrow once\nuntil-step LOTTERY_INTRO\nwait 1000\n");
-    // The next words take fewer lines over the same unmoved scene.
-    ASSERT_GT(words()->getAbsoluteY(), top);
+    // The next words rise off the lottery that they tell of: the names that they come over move, the others stay.
+    const Rect now = words()->getAbsoluteBounds();
+    ASSERT_LT(now.y, then.y);
     for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
         const Ref<FXElement> label = scene->label(slot);
-        if (label && label->getAbsoluteVisibility() && before[size_t(slot)]) {
+        if (!label || !label->getAbsoluteVisibility() || !before[size_t(slot)])
+            continue;
+        Rect stayed = label->getAbsoluteBounds();
+        stayed.y = *before[size_t(slot)];
+        if (stayed.intersection(now).isEmpty()) {
             EXPECT_NEAR(label->getAbsoluteY(), *before[size_t(slot)], 1) << drive::shownText(*label);
         }
     }
     play("lint\n");
 }
+
+/// At the lesson that tells of the station's lottery before it asks for it, in either orientation.
+class TutorialAtTheLotterysIntroduction : public TutorialFollowedLandscape, public testing::WithParamInterface<bool> {
+protected:
+    TutorialAtTheLotterysIntroduction() : TutorialFollowedLandscape("LOTTERY_INTRO", GetParam(), 1500) {}
+
+    static Ref<FXElement> words() {
+        return hud()
+            ->tutorialHint()
+            ->require(GetParam() ? "mGroupFullscreen" : "mGroupFullscreenTablet")
+            ->require("mBtTutorialBubble");
+    }
+};
+
+TEST_P(TutorialAtTheLotterysIntroduction, TheTentHisWordsTellOfShowsWholeBesideThemAndLintTellsWhereItIsHidden) {
+    const Ref<TutorialStation> station = hud()->tutorialStation();
+    const std::optional<Rect> tent = station->spokenBuilding();
+    ASSERT_TRUE(tent);
+    const Rect conductor = hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds();
+    EXPECT_TRUE(FXUI::getInstance()->getAbsoluteBounds().contains(*tent));
+    EXPECT_TRUE(tent->intersection(words()->getAbsoluteBounds()).isEmpty());
+    EXPECT_TRUE(tent->intersection(conductor).isEmpty());
+    play("lint\n");
+    // His words laid on it, or the scene dragged away, hide what they tell of.
+    const Ref<FXElement> bubble = words();
+    const double y = bubble->y();
+    bubble->setY(y + (tent->bottom() - bubble->getAbsoluteBounds().bottom()) / bubble->getAbsoluteScaleY());
+    bubble->calc();
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("mMarker12: lies under the tutorial's")));
+    bubble->setY(y);
+    bubble->calc();
+    const double x = station->scene()->box()->x();
+    station->scene()->moveTo(x + FXUI::getInstance()->getAbsoluteWidth());
+    station->scene()->box()->calc();
+    EXPECT_THAT(drive::lintInterface(), Contains(HasSubstr("mMarker12: is out of view")));
+    station->scene()->moveTo(x);
+    play("wait 500\nlint\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheLotterysIntroduction, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
 
 TEST_F(TutorialAtTheStationsLotteryUpright, TheStationTurnsTheLotteryBesideHisWords) {
     const Ref<FXElement> label = hud()->arrowTargetElement();

@@ -203,9 +203,56 @@ std::vector<Rect> TutorialStation::conductorAreas() {
     return areas;
 }
 
+namespace {
+
+/// The building that the current lesson's words speak of; -1 for none.
+int spokenBuildingType() {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
+    return machine && machine->currentStep() ? machine->currentStep()->markerBuilding() : -1;
+}
+
+} // namespace
+
+std::optional<Rect> TutorialStation::spokenBuilding() const {
+    const int type = spokenBuildingType();
+    if (type < 0 || !mScene)
+        return std::nullopt;
+    const int slot = StationManager::getResIDbyBEID(type);
+    const Ref<FXImage> picture = mScene->building(slot);
+    if (!picture || !picture->getAbsoluteVisibility())
+        return std::nullopt;
+    return mScene->solidBounds(slot);
+}
+
+void TutorialStation::turnToSpokenBuilding() {
+    const Ref<TutorialCore> core = tutorial();
+    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
+    const int step = machine ? machine->currentStepNumber() : -1;
+    const int type = spokenBuildingType();
+    if (!isPortrait() || type < 0 || step == mTurnedForStep || !mScene ||
+        !mScene->isPlaced(StationManager::getResIDbyBEID(type)) || conductorAreas().empty())
+        return;
+    mTurnedForStep = step;
+    turnTo(type);
+}
+
+void TutorialStation::turnTo(int buildingType) {
+    const Ref<GameOverlayTutorial> overlay = hud();
+    const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
+    const Ref<FXElement> label = mScene ? mScene->label(StationManager::getResIDbyBEID(buildingType)) : nullptr;
+    double clearFrom = 0;
+    const std::optional<double> head = hint ? hint->roomTop() : std::nullopt;
+    const std::optional<double> words = hint ? hint->wordsRight() : std::nullopt;
+    if (label && head && words && label->getAbsoluteBounds().bottom() > *head)
+        clearFrom = *words / FXUI::getInstance()->scaleX();
+    focusOn(buildingType, clearFrom);
+}
+
 void TutorialStation::update(double delta) {
     if (mBackToMap)
         mBackToMap->setVisible(!inStationLesson());
+    turnToSpokenBuilding();
     // He stands over the scene as over the map, but the buildings' names move out from under him and his words.
     if (mScene && mScene->box())
         mScene->setCoveredAreas(conductorAreas());

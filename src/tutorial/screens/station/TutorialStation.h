@@ -31,10 +31,17 @@ public:
     /// The box glides to where the building's label stands whole in the middle of the display, or of what is left
     /// of it right of `clearFrom` (in the display's units), as far as the scene reaches.
     void focusOn(int buildingType, double clearFrom = 0);
+    /// Upright, where the display shows a part of the station only, the box glides to the building. One at the foot
+    /// of the display, where the conductor stands with his words on the left, turns to what they leave free on the
+    /// right, so that he can say them beside it.
+    void turnTo(int buildingType);
     /// Shows the building's next level at once; the account rises only with the lesson's reward.
     void increaseLevel(int buildingType);
     /// The drawn scene; null until the layout has loaded.
     const Ref<StationScene>& scene() const { return mScene; }
+    /// The building that the lesson's words speak of, round its solid pixels, in stage pixels; none while they speak
+    /// of none or its picture has not arrived. The conductor's words stand clear of it.
+    std::optional<Rect> spokenBuilding() const;
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -50,6 +57,9 @@ private:
     void placeBuildings();
     int levelOf(int buildingType) const;
     bool inStationLesson() const;
+    /// Upright, where the station shows only a part of itself, it turns once in a lesson to the building that the
+    /// words speak of, beside the conductor.
+    void turnToSpokenBuilding();
     static std::vector<Rect> conductorAreas();
 
     Weak<TutorialAccount> mAccount;
@@ -58,4 +68,6 @@ private:
     /// The close button under its new name, in portrait; none in landscape.
     Ref<FXElement> mBackToMap;
     double mStationFocusXTarget = 0;
+    /// The lesson for which the station last turned to the building that its words speak of.
+    int mTurnedForStep = -1;
 };

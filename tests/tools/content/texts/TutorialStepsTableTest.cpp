@@ -155,8 +155,8 @@ TEST_F(TutorialStepsTable, EveryActionStepNamesItsTargetAndSaysWhatToDo) {
     }
 }
 
-/// A step whose words speak of something on the map names a place or a marker of the map's library; a misspelt name
-/// would leave it unwatched.
+/// A step whose words speak of something on the map names a place, a building of the station or a marker of the map's
+/// library; a misspelt name would leave it unwatched.
 TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceOrAMarkerOfTheMap) {
     const std::vector<std::string> places = {"CITY", "WOOD", "COAL", "GRAIN", "BOARDS"};
     std::string markers;
@@ -168,7 +168,7 @@ TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceOrAMarkerOfTheMap) {
         if (marker.empty())
             continue;
         ++named;
-        if (std::ranges::find(places, marker) == places.end()) {
+        if (std::ranges::find(places, marker) == places.end() && !marker.starts_with("StationBuilding:")) {
             EXPECT_THAT(markers, testing::HasSubstr("name=\"" + marker + "\"")) << id;
         }
     }
