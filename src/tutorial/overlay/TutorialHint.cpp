@@ -495,10 +495,16 @@ void TutorialHint::setBubbleRise(double rise) {
 }
 
 void TutorialHint::showFullscreen() {
-    if (mFullscreen)
+    if (mFullscreen) {
         mFullscreen->setVisible(true);
+        mFullscreen->calc();
+    }
     if (mTooltip)
         mTooltip->setVisible(false);
+    // New words take their width, lines and place at once: laid out for a frame at the last words' width, they would
+    // stand a line taller and push the station's names under them away for good.
+    keepClearOfSidePanel();
+    keepLargeBubbleOffSpokenBuilding();
 }
 
 void TutorialHint::hideFullscreen() {

@@ -380,6 +380,27 @@ TEST_P(TutorialAtTheLotterysIntroduction, TheTentHisWordsTellOfShowsWholeBesideT
 INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheLotterysIntroduction, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
 
+/// Upright on the station, once the track works has been raised.
+class TutorialAtTheRaisedTrackWorksUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheRaisedTrackWorksUpright() : TutorialFollowedLandscape("BUILDERS_AT_WORK", true) {}
+};
+
+TEST_F(TutorialAtTheRaisedTrackWorksUpright, ItsNameMovedOutFromUnderHisWordsStaysAsTheNextWordsShow) {
+    const Ref<FXElement> label = hud()->tutorialStation()->getBuildingContainer(2);
+    ASSERT_TRUE(label && label->getAbsoluteVisibility());
+    const Rect words = hud()->tutorialHint()->require("mGroupFullscreen.mBtTutorialBubble")->getAbsoluteBounds();
+    const double y = label->getAbsoluteY();
+    // Moved above the words that would hide it.
+    ASSERT_LT(label->getAbsoluteBounds().bottom(), words.y);
+    // The next words take as many lines, once they have taken their width.
+    for (const char* step : {"HALL_DETAILS_LOCKED", "LEVEL_COSTS"}) {
+        play(std::string("follow-arrow once\nuntil-step ") + step + "\nwait 1000\n");
+        EXPECT_NEAR(label->getAbsoluteY(), y, 1) << step;
+    }
+    play("lint\n");
+}
+
 TEST_F(TutorialAtTheStationsLotteryUpright, TheStationTurnsTheLotteryBesideHisWords) {
     const Ref<FXElement> label = hud()->arrowTargetElement();
     ASSERT_TRUE(label);
