@@ -371,8 +371,20 @@ void StationScene::findFocus(const FXPointer& pointer, bool onMarker) {
 }
 
 void StationScene::leave(FXElement& element) {
-    if (std::ranges::count(mBuildings, &element, [](const Ref<FXImage>& each) { return each.get(); }))
-        element.setColorOffset(0);
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXImage>& picture = mBuildings[size_t(slot)];
+        if (!picture)
+            continue;
+        // The label lights its building as the picture does, so leaving it puts the light out too; otherwise a
+        // building tapped by its label stays lit under the screen that the tap opens, and after it.
+        const Ref<FXElement> tag = label(slot);
+        if (picture.get() == &element ||
+            (tag && (tag.get() == &element || tag->isDescendant(Ref<FXElement>(&element))))) {
+            picture->setColorOffset(0);
+            if (mFocus == picture)
+                mFocus = nullptr;
+        }
+    }
 }
 
 int StationScene::focusedSlot() const {

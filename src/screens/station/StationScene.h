@@ -86,7 +86,7 @@ public:
     /// Highlights the building whose picture holds an opaque, not white pixel under the pointer; none while the
     /// pointer is over a marker of the scene.
     void findFocus(const FXPointer& pointer, bool onMarker);
-    /// Takes the highlight off a building's picture that the pointer leaves.
+    /// Takes the highlight off a building whose picture or label the pointer leaves.
     void leave(FXElement& element);
     /// The art slot of the highlighted building; -1 for none.
     int focusedSlot() const;

@@ -3,6 +3,8 @@
 #include "drive/Lint.h"
 #include "manager/interfaces/SMSData.h"
 #include "screens/overlay/SMSWidget.h"
+#include "screens/station/StationPictures.h"
+#include "screens/station/StationScene.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
 #include "system/UI/fxUI/FXImage.h"
@@ -228,6 +230,23 @@ TEST_P(TutorialStationVisit, TheMaintenanceHallIsRaisedAndTheLessonsGoOnToTheTra
         play("until-step TRACK_OFFER\ntap mBtTutorialBubble\nuntil-step TRACK_MAP\ntap mBtMap\n");
     play("until-step TAP_TRACK_SIGN\nwait 300\nexpect TutorialStation hidden\n");
     EXPECT_FALSE(station());
+}
+
+TEST_P(TutorialStationVisit, ABuildingTappedByItsLabelIsNotLeftLitOnceTheFingerHasGone) {
+    skipTo(tutorialStep("OPEN_STATION_AGAIN"));
+    play("tap mBtTrainStation\nuntil-step TRACK_WORKS_INTRO\n");
+    untilPlaced();
+    // The lesson's arrow points at the label, which takes the tap as the building does.
+    play(
+        "tap mBtTutorialBubble\nuntil-step TAP_TRACK_WORKS\nwait 1500\ntap mBuilding02\nuntil TutorialBuildingDetails\n"
+        "until-step HALL_LESSON\ntap mBtTutorialBubble\nuntil-step UPGRADE_TRACK_WORKS\ntap mBtUpgrade\n"
+        "until-step BUILDERS_AT_WORK\nuntil TutorialBuildingDetails hidden\nwait 500\n");
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+        const Ref<FXImage> picture = station()->scene()->building(slot);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->colorOffset(), 0u) << slot;
+    }
+    EXPECT_EQ(station()->scene()->focusedSlot(), -1);
 }
 
 TEST_P(TutorialStationVisit, TheNamesOfTheBuildingsStandClearOfTheConductorAndHisWordsOnTheScreen) {
