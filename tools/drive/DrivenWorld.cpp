@@ -82,8 +82,11 @@ private:
 DrivenWorld::DrivenWorld(const std::string& dataFolder, std::uint32_t seed)
     : mWorld(startEmbeddedWorld({.dataDirectory = dataFolder, .seed = seed, .testing = true}, Settings::current())),
       mPushServerWatch(make<PushServerWatch>(*mWorld)) {
-    HttpClient::instance()->setLockstep([this] { return steering().heldReplies(); });
+    // Polled before the HTTP client, so that the push server has taken what the game wrote to it before the next call
+    // goes out: whether the player is there when a call ends, as for the rivals' small talk, no longer depends on
+    // which of the two servers' threads is quicker.
     EventLoop::instance()->addPoller(mPushServerWatch);
+    HttpClient::instance()->setLockstep([this] { return steering().heldReplies(); });
 }
 
 DrivenWorld::~DrivenWorld() {
