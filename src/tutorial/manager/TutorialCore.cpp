@@ -103,8 +103,9 @@ void TutorialCore::onInitialized() {
 
 /// The lessons visit the city, the station, the research tree, the showroom and the lottery, whose pictures take longer
 /// to make than the screens to lay out: they are made while the player reads the chapters, and stay until the tutorial
-/// closes. The lessons open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds
-/// the showroom's itself, outside the budget of the pictures that the cache keeps.
+/// closes; the station's buildings stay until its first opening takes them, as a station's last ones do. The lessons
+/// open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds the showroom's itself,
+/// outside the budget of the pictures that the cache keeps.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     const std::array<std::string, 2> ground = TutorialStation::groundFiles(appURL());
@@ -116,6 +117,8 @@ void TutorialCore::preparePictures() {
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
     TextureCache::prepare(StationScene::LIBRARY_PICTURE);
+    if (mAccount)
+        TutorialStation::prepareBuildings(appURL(), *mAccount);
     if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())
         TextureCache::request(
             showroom, {this, [showroom](const Ref<Texture>&) { TextureCache::confirmTexture(showroom); }}, false);

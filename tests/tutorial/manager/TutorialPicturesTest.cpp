@@ -1,7 +1,11 @@
 #include "manager/properties/IPropertyManager.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuTexture.h"
+#include "screens/station/StationManager.h"
+#include "screens/station/StationPictures.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/TextureCache.h"
+#include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
@@ -68,4 +72,24 @@ TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitl
         EXPECT_NE(TextureCache::getTextureByName(made), nullptr) << made;
         TextureCache::disposeTexture(made);
     }
+}
+
+// The station's first opening in the lessons made its eleven buildings' textures as it opened: they are made while the
+// chapters show, at the account's levels, and the opening takes them without making one.
+TEST_F(TutorialPictures, TheStationsBuildingsAreMadeAheadForItsFirstOpening) {
+    play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n");
+    driver.settle();
+    const Ref<TutorialCore> tutorial = TutorialCore::getInstance();
+    const std::map<int, int> levels = tutorial->tutorialAccount()->buildings();
+    const auto opening = make<StationManager>(tutorial->appURL(), [&](int type) {
+        const auto found = levels.find(type);
+        return found == levels.end() ? 1 : found->second;
+    });
+    const int resident = GpuTexture::residentCount();
+    opening->initBuildings();
+    driver.settle();
+    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot)
+        EXPECT_NE(opening->getBuilding(slot), nullptr) << slot;
+    EXPECT_EQ(GpuTexture::residentCount(), resident);
+    opening->dispose();
 }

@@ -54,12 +54,20 @@ std::array<std::string, 2> TutorialStation::groundFiles(const std::string& appUR
     return {appURL + StationPictures::backgroundFile(ERA), appURL + StationPictures::tracksFile(TRACKS_LEVEL)};
 }
 
+void TutorialStation::prepareBuildings(const std::string& appURL, TutorialAccount& account) {
+    // The levels as they are now: the lessons raise them only after the station's first opening.
+    StationManager::preparePictures(
+        appURL, [levels = account.buildings()](int buildingType) { return levelIn(levels, buildingType); });
+}
+
+int TutorialStation::levelIn(const std::map<int, int>& buildings, int buildingType) {
+    const auto found = buildings.find(buildingType);
+    return found == buildings.end() ? 1 : found->second;
+}
+
 int TutorialStation::levelOf(int buildingType) const {
     const Ref<TutorialAccount> account = mAccount.lock();
-    if (!account)
-        return 1;
-    const auto found = account->buildings().find(buildingType);
-    return found == account->buildings().end() ? 1 : found->second;
+    return account ? levelIn(account->buildings(), buildingType) : 1;
 }
 
 void TutorialStation::onLoadComplete() {

@@ -4,6 +4,7 @@
 #include "tutorial/screens/TutorialScreen.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 
     /// The pictures of the station's ground in the lessons, under the game's address.
     static std::array<std::string, 2> groundFiles(const std::string& appURL);
+    /// Has the buildings' pictures at the account's levels made now and left for the station's first opening, which
+    /// would otherwise make their eleven textures as it opens.
+    static void prepareBuildings(const std::string& appURL, TutorialAccount& account);
 
     /// The label under a building by its number in the layout ("mBuilding03" for 3); the arrow points at it.
     Ref<FXElement> getBuildingContainer(int layoutNumber) const;
@@ -56,6 +60,8 @@ private:
     void onResize() override;
     void placeBuildings();
     int levelOf(int buildingType) const;
+    /// A building's level as the account holds it: 1 for one it has no record of.
+    static int levelIn(const std::map<int, int>& buildings, int buildingType);
     bool inStationLesson() const;
     /// Upright, where the station shows only a part of itself, it turns once in a lesson to the building that the
     /// words speak of, beside the conductor.
