@@ -123,8 +123,10 @@ void EventLoop::runAndCollect(std::vector<Posted>& due) {
         runGuarded("a completion", posted.callback);
     due.clear();
     Object::collect();
+    // Going through every heap takes milliseconds, which would fall in the frame of an opening that took a picture
+    // decoded ahead.
     if (std::exchange(mReleasesFreeMemory, false))
-        releaseFreeMemory();
+        runInBackground(&EventLoop::releaseFreeMemory, {});
 }
 
 void EventLoop::releaseFreeMemory() {

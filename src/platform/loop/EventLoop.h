@@ -47,8 +47,9 @@ public:
     /// a run on a virtual clock repeats exactly.
     bool settle(int limitMs = 60'000);
 
-    /// Gives the heap's free memory back to the system at the end of this turn, once the dead objects are freed: for
-    /// when a game lets go of its world and screens. Left alone, the allocator keeps it for the next game.
+    /// Gives the heap's free memory back to the system from the end of this turn, once the dead objects are freed, on
+    /// another thread: for when a game lets go of its world and screens. Left alone, the allocator keeps it for the
+    /// next game.
     void releaseFreeMemoryAfterCollecting() { mReleasesFreeMemory = true; }
     /// Gives the heap's free memory back to the system now.
     static void releaseFreeMemory();

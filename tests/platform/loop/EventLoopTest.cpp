@@ -85,6 +85,8 @@ TEST(EventLoop, GivesTheHeapsFreeMemoryBackOnceAGameHasLetGoOfIt) {
 
     loop->releaseFreeMemoryAfterCollecting();
     loop->turn();
+    EXPECT_TRUE(loop->isBusy()) << "it is given back on another thread";
+    loop->settle();
     EXPECT_LT(residentBytes() + HEAP / 2, held);
     std::free(blocks.back());
 }
