@@ -12,6 +12,10 @@
 #include "platform/window/Stage.h"
 #include "platform/window/Window.h"
 
+#include <cstdlib>
+
+#include <sched.h>
+
 namespace bench {
 namespace {
 
@@ -57,6 +61,17 @@ double spriteFrameMs(Window& window, int sheetCount) {
     return ms;
 }
 
+/// The threads that Mesa's software renderer draws with: one for each core that the process may run on, as pinned by
+/// `taskset`, unless `LP_NUM_THREADS` names another number. With one core it draws on the main thread.
+int softwareRendererThreads() {
+    if (const char* wanted = std::getenv("LP_NUM_THREADS"); wanted && *wanted)
+        return std::atoi(wanted);
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return count > 1 ? count : 0;
+}
+
 } // namespace
 
 void measureFloor(Window& window) {
@@ -77,6 +92,9 @@ void measureFloor(Window& window) {
                    quad.draw();
                gpu.finish();
            }));
+    // The bare frame is the renderer's: read it beside the threads that it had.
+    if (gpu.isSoftware())
+        report("renderer_threads", softwareRendererThreads());
 }
 
 void measureSprites(Window& window) {
