@@ -116,7 +116,8 @@ void TutorialCore::preparePictures() {
     files.push_back(TutorialCityDetailsTabGoods::titleFile(appURL()));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
-    TextureCache::prepare(StationScene::LIBRARY_PICTURE);
+    // Its texture too: made as the station opened, it was a fifth of the main thread's work in its first opening.
+    TextureCache::prepare(StationScene::LIBRARY_PICTURE, true, TextureCache::Ahead::TEXTURE);
     if (mAccount)
         TutorialStation::prepareBuildings(appURL(), *mAccount);
     if (std::string showroom = TutorialBuyTrain::backgroundFile(appURL()); !showroom.empty())

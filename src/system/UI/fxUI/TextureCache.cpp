@@ -74,11 +74,11 @@ public:
     }
 
     /// Reads and decodes the file for a request to come, unless it is cached or on its way.
-    void prepare(const std::string& name, const std::string& path) {
+    void prepare(const std::string& name, const std::string& path, bool makesTexture) {
         if (find(name) || mWaiting.contains(name) || mPrepared.contains(name))
             return;
         const auto decoded = std::make_shared<Decoded>();
-        mPrepared[name] = {decoded};
+        mPrepared[name] = {decoded, makesTexture};
         EventLoop::instance()->runInBackground(
             [decoded, path, trim = trimmed.contains(name)] { decode(*decoded, path, trim); },
             {this, [this, name, decoded] { onPrepared(name, decoded); }});
@@ -86,7 +86,13 @@ public:
 
     /// Forgets the pictures decoded ahead that no request waits for.
     void disposePrepared() {
-        std::erase_if(mPrepared, [](const auto& entry) { return !entry.second.isWanted; });
+        std::erase_if(mPrepared, [](const auto& entry) {
+            if (entry.second.isWanted)
+                return false;
+            if (const Ref<Texture>& made = entry.second.decoded->texture)
+                made->dispose();
+            return true;
+        });
     }
 
     void disposeTextures() {
@@ -98,7 +104,9 @@ public:
     void dispose() override {
         disposeTextures();
         mWaiting.clear();
-        mPrepared.clear();
+        for (const auto& [name, prepared] : std::exchange(mPrepared, {}))
+            if (const Ref<Texture>& made = prepared.decoded->texture)
+                made->dispose();
         RootObject::dispose();
     }
 
@@ -122,15 +130,24 @@ private:
         /// Where the bitmap's rows lie in the picture, and the picture's height, when they are only some of them.
         int top = 0;
         int height = 0;
+        /// Made from the bitmap ahead of the request, which then has nothing left to make.
+        Ref<Texture> texture;
     };
 
     /// A picture decoded ahead, or being decoded, for a request to come.
     struct Prepared {
         std::shared_ptr<Decoded> decoded;
+        /// Its texture is made as soon as it is decoded.
+        bool makesTexture = false;
         bool isDone = false;
         /// A request waits for it.
         bool isWanted = false;
     };
+
+    static Ref<Texture> makeTexture(const Decoded& decoded) {
+        return decoded.height > 0 ? Texture::fromRows(*decoded.bitmap, decoded.top, decoded.height)
+                                  : Texture::fromBitmap(*decoded.bitmap);
+    }
 
     static void decode(Decoded& decoded, const std::string& path, bool trim) {
         std::string error;
@@ -174,6 +191,11 @@ private:
             return;
         if (!prepared->second.isWanted) {
             prepared->second.isDone = true;
+            if (prepared->second.makesTexture && decoded->bitmap) {
+                decoded->texture = makeTexture(*decoded);
+                decoded->bitmap.reset();
+                EventLoop::instance()->releaseFreeMemoryAfterCollecting();
+            }
             return;
         }
         mPrepared.erase(prepared);
@@ -183,10 +205,9 @@ private:
 
     void finish(const std::string& name, const Decoded& decoded) {
         std::vector<TextureRequest> requests = std::move(mWaiting.extract(name).mapped());
-        const Ref<Texture> texture = !decoded.bitmap ? nullptr
-                                     : decoded.height > 0
-                                         ? Texture::fromRows(*decoded.bitmap, decoded.top, decoded.height)
-                                         : Texture::fromBitmap(*decoded.bitmap);
+        const Ref<Texture> texture = decoded.texture  ? decoded.texture
+                                     : decoded.bitmap ? makeTexture(decoded)
+                                                      : nullptr;
         if (texture)
             textures[name] = {texture};
         else
@@ -224,9 +245,9 @@ void TextureCache::request(std::string_view name, const Available& availableCB, 
     }
 }
 
-void TextureCache::prepare(std::string_view name, bool useAssetDirectory) {
+void TextureCache::prepare(std::string_view name, bool useAssetDirectory, Ahead ahead) {
     const std::string key(name);
-    textureStore()->prepare(key, useAssetDirectory ? getFilePath(name) : key);
+    textureStore()->prepare(key, useAssetDirectory ? getFilePath(name) : key, ahead == Ahead::TEXTURE);
 }
 
 void TextureCache::trimRows(std::string_view name) {
@@ -303,7 +324,7 @@ int TextureCache::getCacheSizeMB() {
 void TextureCache::dispose() {
     textureStore()->disposeTextures();
     textureStore()->disposePrepared();
-    // The interface is being built anew: what the last one and its game held is freed at the end of this turn.
+    // The interface is being built anew: what the last one and its game held is freed from the end of this turn.
     EventLoop::instance()->releaseFreeMemoryAfterCollecting();
 }
 

@@ -31,9 +31,13 @@ public:
     /// alone: it keeps its size and draws the same, from less memory and with fewer pixels to blend, as a layer of
     /// tracks over a ground does. Asked for before the request.
     static void trimRows(std::string_view name);
+    /// How much of a picture `prepare` makes ahead.
+    enum class Ahead { DECODED, TEXTURE };
     /// Reads and decodes the file ahead, off the main thread, so that the request for it to come has only the texture
-    /// to make. Nothing when it is cached or on its way. What no request has taken goes with `dispose`.
-    static void prepare(std::string_view name, bool useAssetDirectory = true);
+    /// to make; with `Ahead::TEXTURE` the texture too, on the main thread as soon as the picture is decoded, for a
+    /// request in a frame that the player waits for. The request is answered on a later turn, as a load's is. Nothing
+    /// when it is cached or on its way. What no request has taken goes with `dispose`.
+    static void prepare(std::string_view name, bool useAssetDirectory = true, Ahead ahead = Ahead::DECODED);
     /// Whether a texture asked for is still on its way: being read, or cached and yet to be handed over.
     static bool isServing();
     static void confirmTexture(std::string_view name);

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "platform/display/Texture.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuTexture.h"
 #include "support/system/UiTest.h"
 #include "system/UI/fxUI/FXAnimation.h"
 #include "system/UI/fxUI/FXErasableImage.h"
@@ -139,6 +140,32 @@ TEST_F(FXImageTest, APictureDecodedAheadServesTheNextRequestOnly) {
     runFrames(1);
     EXPECT_EQ(Log::takeErrors().size(), 1u);
     EXPECT_FALSE(TextureCache::isServing());
+}
+
+// A picture whose texture is made ahead too: the request makes none and still gets it on a later turn; one that no
+// request took goes with the cache.
+TEST_F(FXImageTest, APictureMadeAheadWithItsTextureIsTakenWithoutMakingOne) {
+    writePlain("Made.png", GREEN);
+    writePlain("Left.png", GREEN);
+    const int before = GpuTexture::residentCount();
+    for (const char* file : {"/UI/Made.png", "/UI/Left.png"})
+        TextureCache::prepare(file, false, TextureCache::Ahead::TEXTURE);
+    runFrames(1);
+    EXPECT_EQ(GpuTexture::residentCount(), before + 2) << "made as soon as decoded";
+    open("<image name='a' image='Red'/>");
+    const auto a = element<FXImage>("a");
+    const int withLayout = GpuTexture::residentCount();
+    a->setPng("/UI/Made.png");
+    EXPECT_TRUE(TextureCache::isServing());
+    runFrames(1);
+    EXPECT_EQ(colorAt(5, 5), GREEN);
+    EXPECT_EQ(GpuTexture::residentCount(), withLayout);
+
+    writePlain("Left.png", BLUE);
+    TextureCache::dispose();
+    a->setPng("/UI/Left.png");
+    runFrames(1);
+    EXPECT_EQ(colorAt(5, 5), BLUE) << "what no request took went with the cache";
 }
 
 // A layer that is clear but for a band, as the station's tracks: made of the band's rows alone, with a margin, it keeps
