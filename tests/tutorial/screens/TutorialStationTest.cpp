@@ -237,16 +237,21 @@ TEST_P(TutorialStationVisit, ABuildingTappedByItsLabelIsNotLeftLitOnceTheFingerH
     play("tap mBtTrainStation\nuntil-step TRACK_WORKS_INTRO\n");
     untilPlaced();
     // The lesson's arrow points at the label, which takes the tap as the building does.
+    const auto expectNoneLit = [](const char* when) {
+        for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
+            const Ref<FXImage> picture = station()->scene()->building(slot);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->colorOffset(), 0u) << when << " " << slot;
+        }
+        EXPECT_EQ(station()->scene()->focusedSlot(), -1) << when;
+    };
     play(
         "tap mBtTutorialBubble\nuntil-step TAP_TRACK_WORKS\nwait 1500\ntap mBuilding02\nuntil TutorialBuildingDetails\n"
-        "until-step HALL_LESSON\ntap mBtTutorialBubble\nuntil-step UPGRADE_TRACK_WORKS\ntap mBtUpgrade\n"
-        "until-step BUILDERS_AT_WORK\nuntil TutorialBuildingDetails hidden\nwait 500\n");
-    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
-        const Ref<FXImage> picture = station()->scene()->building(slot);
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->colorOffset(), 0u) << slot;
-    }
-    EXPECT_EQ(station()->scene()->focusedSlot(), -1);
+        "until-step HALL_LESSON\nwait 300\n");
+    expectNoneLit("beneath the details");
+    play("tap mBtTutorialBubble\nuntil-step UPGRADE_TRACK_WORKS\ntap mBtUpgrade\nuntil-step BUILDERS_AT_WORK\n"
+         "until TutorialBuildingDetails hidden\nwait 500\n");
+    expectNoneLit("raised");
 }
 
 TEST_P(TutorialStationVisit, TheNamesOfTheBuildingsStandClearOfTheConductorAndHisWordsOnTheScreen) {

@@ -169,9 +169,13 @@ void TutorialStation::onDescendantMouseUp(FXElement& element, const FXPointer& p
         if (const Ref<FXElement> label = mScene->isPlaced(each) ? mScene->label(each) : nullptr;
             label && label->isDescendant(Ref<FXElement>(&element)))
             slot = each;
-    if (mScene && mScene->release() && slot >= 0)
+    if (mScene && mScene->release() && slot >= 0) {
+        const Ref<FXElement> label = mScene->label(slot);
+        // The finger has gone, and what the tap opens stands over the building.
+        mScene->leave(*label);
         if (const Ref<GameOverlayTutorial> overlay = hud())
-            overlay->stationBuildingClick(*mScene->label(slot));
+            overlay->stationBuildingClick(*label);
+    }
     TutorialScreen::onDescendantMouseUp(element, pointer);
 }
 
