@@ -17,6 +17,7 @@
 #include "system/UI/fxUI/FXUI.h"
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
@@ -201,6 +202,12 @@ private:
         bool isText;
     };
 
+    /// What of a place or train that the step's words speak of shows, on the stage.
+    struct SpokenArea {
+        std::string name;
+        Rect area;
+    };
+
     /// A place's name that the map writes beneath all of the interface.
     struct MapName {
         std::string text;
@@ -217,9 +224,16 @@ private:
         if (!map || map->isDisposed() || !map->isComplete() || !map->visible())
             return;
         mMapView = map->getFX();
-        if (!marker.empty() && mMapIcons && !map->tutorialObject(marker))
-            mSpoken = mMapIcons->searchElementByName(marker);
         const double scale = map->scaleX();
+        if (const Ref<MapObject> object = marker.empty() ? nullptr : map->spokenObject(marker)) {
+            // A place's picture with its name, or the running train.
+            if (const std::optional<Rect> area = map->spokenArea(*object))
+                mSpokenArea = SpokenArea{object.as<TutorialTrain>() ? object->getID() : object->getShortName(),
+                                         {map->x() + area->x * scale, map->y() + area->y * scale, area->width * scale,
+                                          area->height * scale}};
+        } else if (!marker.empty() && mMapIcons) {
+            mSpoken = mMapIcons->searchElementByName(marker);
+        }
         for (const auto& [id, place] : map->tutorialObjects()) {
             const std::optional<Rect> name = place->nameBounds();
             if (!name || !place->visible())
@@ -238,8 +252,23 @@ private:
         return !hit || hit == mRoot || (mMapView && (hit == mMapView || mMapView->isDescendant(hit)));
     }
 
-    /// The marker that the step's words speak of stands whole in view, clear of the conductor and his words.
+    /// The marker, place or train that the step's words speak of stands whole in view, clear of the conductor and his
+    /// words.
     void checkSpoken() {
+        if (mSpokenArea) {
+            const Rect& area = mSpokenArea->area;
+            const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
+            const std::string what = "the map's \"" + mSpokenArea->name + "\"";
+            if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(area) || !showsMap(area))
+                mFlaws.push_back(what + ": is out of view, though the tutorial's words speak of it");
+            for (const Ref<FXElement>& figure : mFigures) {
+                if (!visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
+                    mFlaws.push_back(what + ": lies under the tutorial's " + describe(*figure) +
+                                     ", though the tutorial's words speak of it");
+                    break;
+                }
+            }
+        }
         if (!mSpoken || !isShown(*mSpoken))
             return;
         const Rect bounds = mSpoken->getAbsoluteBounds();
@@ -612,6 +641,7 @@ private:
     Ref<FXElement> mConductor;
     Ref<FXElement> mAwaited;
     Ref<FXElement> mSpoken;
+    std::optional<SpokenArea> mSpokenArea;
     Ref<FXElement> mMapView;
     std::vector<MapName> mMapNames;
     /// The station's scene, its name plates and the words on them.

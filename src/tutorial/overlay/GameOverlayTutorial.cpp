@@ -39,8 +39,6 @@ using namespace TutorialProperties;
 namespace {
 
 constexpr const char* HINT_BUBBLE = "mBtTutorialBubble";
-/// What a marker that the conductor's words speak of keeps free around it, in design pixels.
-constexpr double SPOKEN_MARKER_MARGIN = 16;
 
 /// A screen id is a type, the type and "__" and a control, or the type and "___" and a text id.
 struct ScreenId {
@@ -395,58 +393,6 @@ void GameOverlayTutorial::updateTutorialScreen(const TutorialStep& step) {
             notice && notice->parent().get() == root.get() && root->getChildIndex(notice) == root->getNumChildren() - 1;
         root->addChildAt(mTutorialHint, isNoticeOnTop ? root->getChildIndex(notice) : root->getNumChildren());
     }
-}
-
-void GameOverlayTutorial::keepSpokenMarkerClear() {
-    const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl();
-    const Ref<TutorialStep> step = machine ? machine->currentStep() : nullptr;
-    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
-    const Ref<TutorialMapIconLayer> icons = map && map->visible() ? map->iconLayer() : nullptr;
-    if (!step || step->marker().empty() || step->number() == mSpokenMarkerStep || !icons || !mTutorialHint ||
-        !mTutorialHint->conductorShows())
-        return;
-    const double scale = map->scaleX() > 0 ? map->scaleX() : 1;
-    // Where it stands on the stage once the camera rests.
-    Rect shown;
-    if (const Ref<MapObject> place = map->tutorialObject(step->marker())) {
-        const std::optional<Rect> name = place->nameBounds();
-        const Rect onMap = name ? name->united({place->position().x, place->position().y, 0, 0})
-                                : Rect{place->position().x, place->position().y, 0, 0};
-        const Point corner = map->stagePointAtRest({onMap.x, onMap.y});
-        shown = {corner.x, corner.y, onMap.width * scale, onMap.height * scale};
-    } else {
-        const Ref<FXElement> marker = icons->searchElementByName(step->marker());
-        if (!marker || !marker->getAbsoluteVisibility())
-            return;
-        marker->calc();
-        // The layer's origin is the map's.
-        const Point atRest = map->stagePointAtRest({0, 0});
-        shown = marker->getAbsoluteBounds();
-        shown.x += atRest.x - icons->getAbsoluteX();
-        shown.y += atRest.y - icons->getAbsoluteY();
-    }
-    mSpokenMarkerStep = step->number();
-    // What the bars, a panel on the left and he and his words at the foot of the screen leave of the map.
-    const double ui = FXUI::getInstance()->getAbsoluteScaleX();
-    const double margin = SPOKEN_MARKER_MARGIN * ui;
-    const Ref<FXElement> panel = isPortrait() ? nullptr : sidePanel();
-    Rect room{panel ? panel->getAbsoluteBounds().right() : 0, mStatusBar ? mStatusBar->getAbsoluteBounds().bottom() : 0,
-              FXUI::getInstance()->getAbsoluteWidth(), FXUI::getInstance()->getAbsoluteHeight()};
-    room.width -= room.x;
-    for (const char* figure : {"mBtTutorial", "mGroupStandard.mBtTutorialBubble",
-                               "mGroupFullscreenTablet.mBtTutorialBubble", "mGroupFullscreen.mBtTutorialBubble"}) {
-        if (const Ref<FXElement> element = mTutorialHint->getElementByName(figure);
-            element && element->getAbsoluteVisibility())
-            room.height = std::min(room.height, element->getAbsoluteBounds().y - room.y);
-    }
-    room = room.inflated(-margin, -margin);
-    if (room.isEmpty() || room.contains(shown))
-        return;
-    // Its middle to the middle of the room, or its top to the room's top where it is taller.
-    const double toX = room.center().x - shown.center().x;
-    const double toY = shown.height > room.height ? room.y - shown.y : room.center().y - shown.center().y;
-    map->setCamTarget(nullptr);
-    map->setPos(map->getPos() - Point{toX, toY} / scale);
 }
 
 Ref<FXElement> GameOverlayTutorial::sidePanel() const {

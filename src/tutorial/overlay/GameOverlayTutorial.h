@@ -34,10 +34,12 @@ public:
     /// conductor and his words.
     void bringPlaceIntoView(const MapObject& place);
     /// The map glides once in a step, as soon as the marker or place that the step's words speak of shows, to where
-    /// it stands whole in view above the conductor and his words; the player may move it away again.
+    /// it stands whole in view above the conductor and his words; the player may move it away again. A train that
+    /// they speak of it follows while it runs, until the player moves the map or the step that named it is left.
     void keepSpokenMarkerClear();
-    /// While a step that fills the screen speaks and a track is being built, the map glides along with its clock.
-    void keepConstructionInView();
+    /// Every frame: the map follows a train that the step's words speak of while it runs, and while a step that fills
+    /// the screen speaks and a track is being built, it glides along with its clock.
+    void keepSpokenInView();
     /// Closes the screens and dialogs over the map, and opens the research tree below the HUD unless it is open.
     void showTutorialTechscreen();
     /// Null while the research tree is not open.
@@ -166,6 +168,13 @@ private:
     };
 
     void disableHighlight();
+    /// What the bars, a panel on the left and he and his words at the foot of the screen leave of the map, in stage
+    /// pixels.
+    Rect spokenRoom() const;
+    /// Where the track being built stands, in map pixels, while the map glides along with it.
+    std::optional<Point> followedConstruction() const;
+    void followSpokenTrain();
+    void keepConstructionInView();
     /// The arrow goes on what the step waits for, unless it points there already.
     void pointAtAwaited(const TutorialStep& step);
     Aim awaitedAim(const TutorialStep& step) const;
@@ -221,4 +230,8 @@ private:
     bool mStopsPointing = false;
     /// The step whose words' marker was brought clear of the conductor.
     int mSpokenMarkerStep = -1;
+    /// The train that the map follows as the step's words speak of it.
+    Weak<MapObject> mFollowedTrain;
+    /// Where the map was left as it followed the train; elsewhere, the player has moved it.
+    std::optional<Point> mFollowedAt;
 };

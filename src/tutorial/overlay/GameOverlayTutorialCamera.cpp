@@ -1,7 +1,6 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 
 #include "base/Clock.h"
-#include "platform/window/Stage.h"
 #include "region/tracks/TrackConstruction.h"
 #include "region/trains/FXRegion.h"
 #include "system/UI/fxUI/FXUI.h"
@@ -9,10 +8,11 @@
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/manager/TutorialTrackList.h"
 #include "tutorial/manager/TutorialTrackManager.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/overlay/TutorialHint.h"
 #include "tutorial/region/RegionTutorial.h"
+#include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/steps/TutorialStep.h"
-#include "utils/Utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +27,11 @@ constexpr const char* CONSTRUCTION_MARKER = "tUITracksUnderContruction";
 constexpr std::string_view MAP_HINT = "SCREEN_TYPE_TUT_HINT";
 /// In stage pixels: the map moves on only for a point this far from where it is to stand.
 constexpr double CONSTRUCTION_VIEW_SLACK = 1;
+/// What a marker that the conductor's words speak of keeps free around it, in design pixels.
+constexpr double SPOKEN_MARKER_MARGIN = 16;
+/// The share of the room's width and height on each side that a followed train keeps clear of, so that it stays well
+/// inside what the player sees while the map moves as little as it can.
+constexpr double FOLLOW_INSET = 0.2;
 
 /// Where the construction of a track stands now, its clock over it, in map pixels; none while no track is being built.
 std::optional<Point> constructionPoint(const TutorialTrackManager& tracks) {
@@ -40,45 +45,184 @@ std::optional<Point> constructionPoint(const TutorialTrackManager& tracks) {
     return std::nullopt;
 }
 
+/// Where an area of the map, in map pixels, stands on the stage once the camera rests.
+Rect atRest(const RegionTutorial& map, const Rect& area) {
+    const Point corner = map.stagePointAtRest({area.x, area.y});
+    return {corner.x, corner.y, area.width * map.scaleX(), area.height * map.scaleX()};
+}
+
+/// How far the map is to move on the stage for an area that stands there at rest to come to the middle of the room, or
+/// its top to the room's top where it is taller.
+Point shiftToMiddle(const Rect& shown, const Rect& room) {
+    return {room.center().x - shown.center().x,
+            shown.height > room.height ? room.y - shown.y : room.center().y - shown.center().y};
+}
+
+/// The least that the map is to move on the stage for an area that stands there at rest to lie within the room; where
+/// it is wider or taller, its middle comes to the room's.
+Point shiftInto(const Rect& shown, const Rect& room) {
+    const auto along = [](double low, double high, double roomLow, double roomHigh) {
+        if (high - low > roomHigh - roomLow)
+            return (roomLow + roomHigh - low - high) / 2;
+        return low < roomLow ? roomLow - low : high > roomHigh ? roomHigh - high : 0.0;
+    };
+    return {along(shown.x, shown.right(), room.x, room.right()), along(shown.y, shown.bottom(), room.y, room.bottom())};
+}
+
+/// How far the map is to move on the stage for the place that the words speak of to stand whole in the room with
+/// something else beside it: the two together in the middle where they fit, else the place at the room's edge
+/// farthest from the other, which stands as near as it can.
+Point shiftToShowBoth(const Rect& place, const Rect& other, const Rect& room) {
+    const auto along = [](double low, double high, double otherLow, double otherHigh, double roomLow, double roomHigh) {
+        const double bothLow = std::min(low, otherLow);
+        const double bothHigh = std::max(high, otherHigh);
+        if (bothHigh - bothLow <= roomHigh - roomLow)
+            return (roomLow + roomHigh - bothLow - bothHigh) / 2;
+        return otherLow < low ? roomHigh - high : roomLow - low;
+    };
+    return {along(place.x, place.right(), other.x, other.right(), room.x, room.right()),
+            along(place.y, place.bottom(), other.y, other.bottom(), room.y, room.bottom())};
+}
+
+void glideBy(RegionTutorial& map, Point shift) {
+    const double scale = map.scaleX() > 0 ? map.scaleX() : 1;
+    map.setCamTarget(nullptr);
+    map.setPos(map.getPos() - shift / scale);
+}
+
 } // namespace
 
-/// While a step that fills the screen speaks over the map and a track is being built, the map glides along with the
-/// construction, so that the track that his words speak of and its clock stand in the middle of what the panel on the
-/// left, the bar above and he and his words below leave of the map.
-void GameOverlayTutorial::keepConstructionInView() {
+Rect GameOverlayTutorial::spokenRoom() const {
+    const auto [left, top] = mapFreeTopLeft();
+    Rect room{left, top, FXUI::getInstance()->getAbsoluteWidth() - left,
+              FXUI::getInstance()->getAbsoluteHeight() - top};
+    if (!mTutorialHint)
+        return room;
+    for (const char* figure : {"mBtTutorial", "mGroupStandard.mBtTutorialBubble",
+                               "mGroupFullscreenTablet.mBtTutorialBubble", "mGroupFullscreen.mBtTutorialBubble"}) {
+        if (const Ref<FXElement> element = mTutorialHint->getElementByName(figure);
+            element && element->getAbsoluteVisibility())
+            room.height = std::min(room.height, element->getAbsoluteBounds().y - room.y);
+    }
+    return room;
+}
+
+std::optional<Point> GameOverlayTutorial::followedConstruction() const {
     const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
     const TutorialStep* step = machine ? machine->currentStep().get() : nullptr;
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
     if (!step || !step->fullscreenHint() || !step->screenID().starts_with(MAP_HINT) || mStation || mTechScreen ||
         !map || !map->visible() || !map->trackManager())
+        return std::nullopt;
+    return constructionPoint(*map->trackManager());
+}
+
+void GameOverlayTutorial::keepSpokenInView() {
+    followSpokenTrain();
+    keepConstructionInView();
+}
+
+/// The train that the step's words speak of stays well inside what he and his words leave of the map while it runs,
+/// the map moving only as it leaves that; a player who moves the map takes it over, as from the game's follow.
+void GameOverlayTutorial::followSpokenTrain() {
+    const Ref<MapObject> train = mFollowedTrain.lock();
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    if (!train || !map || !map->visible())
         return;
-    const std::optional<Point> building = constructionPoint(*map->trackManager());
+    if (mFollowedAt && map->getPos() != *mFollowedAt) {
+        mFollowedTrain = nullptr;
+        return;
+    }
+    const Rect room = spokenRoom();
+    const std::optional<Rect> area = map->spokenArea(*train);
+    if (room.isEmpty() || !area) {
+        mFollowedAt = map->getPos();
+        return;
+    }
+    const Point shift =
+        shiftInto(atRest(*map, *area), room.inflated(-room.width * FOLLOW_INSET, -room.height * FOLLOW_INSET));
+    if (shift.x != 0 || shift.y != 0)
+        glideBy(*map, shift);
+    mFollowedAt = map->getPos();
+}
+
+/// While a step that fills the screen speaks over the map and a track is being built, the map glides along with the
+/// construction, so that the track that his words speak of and its clock stand in the middle of what the panel on the
+/// left, the bar above and he and his words below leave of the map. Where his words speak of the place that the track
+/// is to join, the two stand there together, or where both do not fit, the place whole with the track as near as it
+/// comes.
+void GameOverlayTutorial::keepConstructionInView() {
+    const std::optional<Point> building = followedConstruction();
     if (!building)
         return;
-    const double width = Utils::stage()->stageWidth();
-    const double height = Utils::stage()->stageHeight();
-    const auto [left, top] = mapFreeTopLeft();
-    double bottom = height;
-    if (mTutorialHint) {
-        for (const char* name :
-             {"mBtTutorial", "mGroupFullscreen.mBtTutorialBubble", "mGroupFullscreenTablet.mBtTutorialBubble"}) {
-            if (const Ref<FXElement> figure = mTutorialHint->getElementByName(name);
-                figure && figure->getAbsoluteVisibility())
-                bottom = std::min(bottom, figure->getAbsoluteBounds().y);
-        }
-    }
-    if (bottom <= top || width <= left)
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    const Rect room = spokenRoom();
+    if (room.isEmpty())
         return;
-    // The marker with its clock stands over the construction's point: it comes whole to the middle.
-    double markerHeight = 0;
+    // The marker with its clock stands over the construction's point.
+    Point markerSize;
     if (const Ref<FXElement> layer = map->getFX() ? map->getFX()->getTutorialLayer() : nullptr)
         if (const Ref<FXElement> marker = layer->searchElementByName(CONSTRUCTION_MARKER))
-            markerHeight = marker->getAbsoluteHeight();
-    const Point wanted = {(left + width) / 2, (top + bottom + markerHeight) / 2};
-    const Point shown = map->stagePointAtRest(*building);
-    if (std::hypot(shown.x - wanted.x, shown.y - wanted.y) <= CONSTRUCTION_VIEW_SLACK)
+            markerSize = {marker->getAbsoluteWidth(), marker->getAbsoluteHeight()};
+    const Point point = map->stagePointAtRest(*building);
+    Rect shown{point.x - markerSize.x / 2, point.y - markerSize.y, markerSize.x, markerSize.y};
+    Point shift = shiftToMiddle(shown, room);
+    const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+    if (const Ref<MapObject> place = map->tutorialObject(machine->currentStep()->marker())) {
+        if (const std::optional<Rect> area = map->spokenArea(*place)) {
+            const double margin = SPOKEN_MARKER_MARGIN * FXUI::getInstance()->getAbsoluteScaleX();
+            shift = shiftToShowBoth(atRest(*map, *area), shown, room.inflated(-margin, -margin));
+        }
+    }
+    if (std::hypot(shift.x, shift.y) > CONSTRUCTION_VIEW_SLACK)
+        glideBy(*map, shift);
+}
+
+/// Once in a step, as soon as what the step's words speak of shows, the map glides to where it stands whole above the
+/// conductor and his words; a train it follows while it runs, until the player moves the map or the lesson moves on.
+void GameOverlayTutorial::keepSpokenMarkerClear() {
+    const Ref<TutorialCtrl> machine = tutorial()->tutorialCtrl();
+    const Ref<TutorialStep> step = machine ? machine->currentStep() : nullptr;
+    const Ref<RegionTutorial> map = tutorial()->regionTutorial();
+    if (!map)
         return;
-    const double scale = map->scaleX() > 0 ? map->scaleX() : 1;
-    map->setCamTarget(nullptr);
-    map->setPos(map->getPos() + (shown - wanted) * (1 / scale));
+    const Ref<MapObject> spoken = step && !step->marker().empty() ? map->spokenObject(step->marker()) : nullptr;
+    if (mFollowedTrain.lock() != spoken)
+        mFollowedTrain = nullptr;
+    const Ref<TutorialMapIconLayer> icons = map->visible() ? map->iconLayer() : nullptr;
+    if (!step || step->marker().empty() || step->number() == mSpokenMarkerStep || !icons || !mTutorialHint ||
+        !mTutorialHint->conductorShows() || followedConstruction())
+        return;
+    if (const Ref<TutorialTrain> train = spoken.as<TutorialTrain>()) {
+        if (!train->isShown())
+            return;
+        mSpokenMarkerStep = step->number();
+        mFollowedTrain = train;
+        mFollowedAt.reset();
+        return;
+    }
+    // Where it stands on the stage once the camera rests.
+    Rect shown;
+    if (spoken) {
+        const std::optional<Rect> area = map->spokenArea(*spoken);
+        if (!area)
+            return;
+        shown = atRest(*map, *area);
+    } else {
+        const Ref<FXElement> marker = icons->searchElementByName(step->marker());
+        if (!marker || !marker->getAbsoluteVisibility())
+            return;
+        marker->calc();
+        // The layer's origin is the map's.
+        const Point origin = map->stagePointAtRest({0, 0});
+        shown = marker->getAbsoluteBounds();
+        shown.x += origin.x - icons->getAbsoluteX();
+        shown.y += origin.y - icons->getAbsoluteY();
+    }
+    mSpokenMarkerStep = step->number();
+    const double margin = SPOKEN_MARKER_MARGIN * FXUI::getInstance()->getAbsoluteScaleX();
+    const Rect room = spokenRoom().inflated(-margin, -margin);
+    if (room.isEmpty() || room.contains(shown))
+        return;
+    glideBy(*map, shiftToMiddle(shown, room));
 }

@@ -1078,7 +1078,7 @@ void TutorialHint::update(double delta) {
     // What his words speak of on the map stays in view beside them.
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing())
         if (const Ref<GameOverlayTutorial> hud = tutorial->gameOverlay())
-            hud->keepConstructionInView();
+            hud->keepSpokenInView();
     followConductor();
     keepClearOfSidePanel();
     keepLargeBubbleBelowPanels();

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "enums/vestrel/ResourceIDs.h"
 #include "manager/properties/IPropertyManager.h"
+#include "platform/display/DisplayContainer.h"
 #include "platform/window/Stage.h"
 #include "region/Chunk2D.h"
 #include "region/MapLoader.h"
@@ -147,6 +148,30 @@ Ref<TutorialMapIconLayer> RegionTutorial::iconLayer() const {
 Ref<MapObject> RegionTutorial::tutorialObject(std::string_view id) const {
     const auto found = mTutorialMapObjects.find(id);
     return found == mTutorialMapObjects.end() ? nullptr : found->second;
+}
+
+Ref<MapObject> RegionTutorial::spokenObject(std::string_view id) const {
+    if (const Ref<MapObject> place = tutorialObject(id))
+        return place;
+    return getMapObject(id).as<TutorialTrain>();
+}
+
+std::optional<Rect> RegionTutorial::spokenArea(const MapObject& object) const {
+    const Point at = object.position();
+    if (const auto* train = dynamic_cast<const TutorialTrain*>(&object)) {
+        if (!train->isShown())
+            return std::nullopt;
+        return Rect{at.x - PICK_RADIUS, at.y - PICK_RADIUS, 2 * PICK_RADIUS, 2 * PICK_RADIUS};
+    }
+    Rect area{at.x, at.y, 0, 0};
+    // The picture stands in its chunk at the place's position.
+    if (const Ref<DisplayContainer>& picture = object.getImage()) {
+        if (const Rect drawn = picture->localBounds(); !drawn.isEmpty())
+            area = area.united({at.x + drawn.x, at.y + drawn.y, drawn.width, drawn.height});
+    }
+    if (const std::optional<Rect> name = object.nameBounds())
+        area = area.united(*name);
+    return area;
 }
 
 Ref<MapObject> RegionTutorial::getObjectAt(double stageX, double stageY) const {

@@ -52,6 +52,11 @@ public:
     /// The city and the four factories, by GUID; trains are only in `mapObjects`.
     const MapObjects& tutorialObjects() const { return mTutorialMapObjects; }
     Ref<MapObject> tutorialObject(std::string_view id) const;
+    /// A place or a train that the lessons' words may speak of, by GUID or, for a train, its id; null for none.
+    Ref<MapObject> spokenObject(std::string_view id) const;
+    /// What shows of it, in map pixels: a place's picture with its name, a running train's engine as far as a tap
+    /// takes it. Nothing for a train that is not drawn.
+    std::optional<Rect> spokenArea(const MapObject& object) const;
     /// Null before the map file is read.
     const Ref<TutorialTrackManager>& trackManager() const { return mTracks; }
     /// Null once the map has been disposed.

@@ -38,7 +38,8 @@ public:
     /// that teaches none.
     const std::string& scheduleStop() const { return mScheduleStop; }
     /// What the step's words speak of on the map, which the tutorial keeps in view clear of the conductor and his
-    /// words: the name of a marker of the map's icon layer, or a place's GUID. Empty for a step that speaks of none.
+    /// words: the name of a marker of the map's icon layer, a place's GUID or a train's id. Empty for a step that
+    /// speaks of none.
     const std::string& marker() const { return mMarker; }
     /// The type of the station's building that the step's words speak of ("StationBuilding:10" in the table's
     /// "marker"), which the station keeps clear of the conductor and his words; -1 for none.

@@ -104,6 +104,20 @@ protected:
     }
 
     static Ref<GameOverlayTutorial> hud() { return TutorialCore::getInstance()->gameOverlay(); }
+    /// What the panel on the left, the bar above and he and his words below leave of the map, on the stage.
+    static Rect mapFreeOfHim() {
+        const Ref<FXElement> panel = hud()->sidePanel();
+        const double left = panel ? panel->getAbsoluteBounds().right() : 0;
+        const double top = hud()->getTopStatusBar()->getAbsoluteBounds().bottom();
+        double bottom = FXUI::getInstance()->getAbsoluteHeight();
+        for (const char* figure : {"mBtTutorial", "mGroupFullscreen.mBtTutorialBubble",
+                                   "mGroupFullscreenTablet.mBtTutorialBubble", "mGroupStandard.mBtTutorialBubble"}) {
+            if (const Ref<FXElement> shown = hud()->tutorialHint()->getElementByName(figure);
+                shown && shown->getAbsoluteVisibility())
+                bottom = std::min(bottom, shown->getAbsoluteBounds().y);
+        }
+        return {left, top, FXUI::getInstance()->getAbsoluteWidth() - left, bottom - top};
+    }
     static Ref<FXElement> smallBubble() {
         return hud()->tutorialHint()->require("mGroupStandard")->require("mBtTutorialBubble");
     }
@@ -199,29 +213,35 @@ class TutorialAtTheTrackBeingBuilt : public TutorialFollowedLandscape, public te
 protected:
     TutorialAtTheTrackBeingBuilt() : TutorialFollowedLandscape("TRACK_BUILDING", GetParam(), 2000) {}
 
-    /// The construction's marker and its clock stand whole beside the panel on the left, below the bar and above the
-    /// conductor and his words.
-    static void expectTheClockInView() {
+    static Rect clock() {
         const Ref<FXElement> marker = FXUI::getInstance()->searchElementByName("tUITracksUnderContruction");
-        ASSERT_TRUE(marker && marker->getAbsoluteVisibility());
-        const Rect shown = marker->getAbsoluteBounds();
-        const Ref<FXElement> panel = hud()->sidePanel();
-        const double left = panel ? panel->getAbsoluteBounds().right() : 0;
-        const double top = hud()->getTopStatusBar()->getAbsoluteBounds().bottom();
-        const Rect free = {left, top, FXUI::getInstance()->getAbsoluteWidth() - left,
-                           hud()->tutorialHint()->require("mBtTutorial")->getAbsoluteBounds().y - top};
-        EXPECT_TRUE(free.contains(shown));
-        // Not at an edge of it, as where the player looked before: near its middle.
-        EXPECT_TRUE(free.inflated(-free.width / 4, -free.height / 4).contains(shown.center()));
+        return marker && marker->getAbsoluteVisibility() ? marker->getAbsoluteBounds() : Rect{};
+    }
+    static Rect sawmill() {
+        const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+        const Rect area = map->spokenArea(*map->tutorialObject(TutorialProperties::MAPOBJECT_PLANKS)).value();
+        const double scale = map->scaleX();
+        return {map->x() + area.x * scale, map->y() + area.y * scale, area.width * scale, area.height * scale};
     }
 };
 
 } // namespace
 
 TEST_P(TutorialAtTheTrackBeingBuilt, TheMapKeepsTheClockOfTheTrackThatHisWordsSpeakOfInView) {
-    expectTheClockInView();
-    play("follow-arrow until TRACK_JOINS_SAWMILL\nwait 4000\n");
-    expectTheClockInView();
+    // Whole beside the panel on the left, below the bar and above him and his words, and not at an edge of what they
+    // leave, as where the player looked before: near its middle.
+    const Rect free = mapFreeOfHim();
+    EXPECT_TRUE(free.contains(clock()));
+    EXPECT_TRUE(free.inflated(-free.width / 4, -free.height / 4).contains(clock().center()));
+    play("lint\n");
+}
+
+TEST_P(TutorialAtTheTrackBeingBuilt, TheSawmillThatTheTrackJoinsShowsWholeAndTheClockComesToItThere) {
+    play("follow-arrow until TRACK_JOINS_SAWMILL\nwait 1000\n");
+    EXPECT_TRUE(mapFreeOfHim().contains(sawmill()));
+    play("lint\nwait 8000\n");
+    EXPECT_TRUE(mapFreeOfHim().contains(sawmill()));
+    EXPECT_TRUE(mapFreeOfHim().contains(clock()));
     play("lint\n");
 }
 
@@ -229,6 +249,37 @@ INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheTrackBeingBuilt, testing::Bo
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Upright" : "Landscape");
                          });
+
+/// On an upright phone, where the lesson speaks of the train that has just set out, out of the view it leaves.
+class TutorialAtTheDepartedTrainUpright : public TutorialFollowedLandscape {
+protected:
+    TutorialAtTheDepartedTrainUpright() : TutorialFollowedLandscape("WOOD_PAID", true) {}
+
+    static Rect train() {
+        const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+        const std::optional<Rect> area = map->spokenArea(*map->spokenObject("train1"));
+        if (!area)
+            return {};
+        const double scale = map->scaleX();
+        return {map->x() + area->x * scale, map->y() + area->y * scale, area->width * scale, area->height * scale};
+    }
+};
+
+TEST_F(TutorialAtTheDepartedTrainUpright, TheMapFollowsTheTrainThatHisWordsSpeakOfWhileTheyDo) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    EXPECT_TRUE(mapFreeOfHim().contains(train()));
+    const Point before = map->getPos();
+    play("wait 5000\n");
+    EXPECT_TRUE(mapFreeOfHim().contains(train()));
+    EXPECT_NE(map->getPos(), before);
+    play("lint\nfollow-arrow until ENGINE_WEARS\nwait 5000\n");
+    EXPECT_TRUE(mapFreeOfHim().contains(train()));
+    // The lesson that asks for the station no longer speaks of it: the map stays where it was left.
+    play("follow-arrow until SCHEDULE_EXPLAINED_END\nwait 1000\n");
+    const Point left = map->getPos();
+    play("wait 5000\n");
+    EXPECT_EQ(map->getPos(), left);
+}
 
 /// On the sawmill's page, opened while the track to it is still being built.
 class TutorialAtTheSawmillWhileTheTrackIsBuilt : public TutorialFollowedLandscape {

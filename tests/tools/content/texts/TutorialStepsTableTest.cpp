@@ -155,22 +155,27 @@ TEST_F(TutorialStepsTable, EveryActionStepNamesItsTargetAndSaysWhatToDo) {
     }
 }
 
-/// A step whose words speak of something on the map names a place, a building of the station or a marker of the map's
-/// library; a misspelt name would leave it unwatched.
-TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceOrAMarkerOfTheMap) {
+/// A step whose words speak of something on the map names a place, a train that an earlier step granted, a building
+/// of the station or a marker of the map's library; a misspelt name would leave it unwatched.
+TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceATrainABuildingOrAMarkerOfTheMap) {
     const std::vector<std::string> places = {"CITY", "WOOD", "COAL", "GRAIN", "BOARDS"};
     std::string markers;
     for (const auto& file : std::filesystem::directory_iterator(sourceFolder() + "/content/libraries/LibraryMap"))
         markers += readFile(file.path());
+    std::vector<std::string> trains;
     int named = 0;
     for (std::size_t id = 1; id < steps.size(); ++id) {
         const std::string marker = steps[id]["marker"].toString();
-        if (marker.empty())
-            continue;
-        ++named;
-        if (std::ranges::find(places, marker) == places.end() && !marker.starts_with("StationBuilding:")) {
-            EXPECT_THAT(markers, testing::HasSubstr("name=\"" + marker + "\"")) << id;
+        if (!marker.empty()) {
+            ++named;
+            if (std::ranges::find(places, marker) == places.end() &&
+                std::ranges::find(trains, marker) == trains.end() && !marker.starts_with("StationBuilding:")) {
+                EXPECT_THAT(markers, testing::HasSubstr("name=\"" + marker + "\"")) << id;
+            }
         }
+        // Granted as the step is left.
+        if (const std::string train = steps[id]["reward"]["train"].toString(); !train.empty())
+            trains.push_back(train);
     }
     EXPECT_GT(named, 0);
 }
