@@ -199,6 +199,24 @@ void collectObstacles(const FXElement& parent, const Ref<FXElement>& target, con
             obstacles.seen[index].end = obstacles.drawn;
     }
 }
+/// The map writes its places' names beneath all of the interface: they are words to leave free too, but where a
+/// picture of the interface hides them.
+void collectMapNames(ArrowPlacement::Request& request, Obstacles& obstacles) {
+    const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
+    if (!map || map->isDisposed() || !map->visible())
+        return;
+    const double scale = map->scaleX();
+    for (const auto& [id, place] : map->tutorialObjects()) {
+        const std::optional<Rect> name = place->nameBounds();
+        if (!name || !place->visible())
+            continue;
+        const Rect area =
+            Rect{map->x() + name->x * scale, map->y() + name->y * scale, name->width * scale, name->height * scale}
+                .inflated(0, -LINE_PADDING * name->height * scale);
+        obstacles.seen.push_back({area, &request.words});
+    }
+}
+
 /// The target's siblings of about its size, such as the other rows of its list or the other cards of its page.
 void collectNeighbours(const Ref<FXElement>& target, ArrowPlacement::Request& request) {
     const Ref<FXElement> parent = target->parent();
@@ -746,6 +764,7 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
     if (const Ref<FXUI> root = FXUI::existing()) {
         Obstacles obstacles;
         collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB, obstacles);
+        collectMapNames(request, obstacles);
         obstacles.hand();
     }
     // A notice stands in front of the arrow while it shows, and the arrow keeps clear of it all the way it slides.
