@@ -83,6 +83,8 @@ public:
     static bool takesLargePictures(const RegionSetup& setup);
     /// The overview picture of a map, such as "classic.dat", in the scenario's folder.
     static std::string overviewFile(const std::string& scenarioFolder, const std::string& mapName, bool large);
+    /// The pictures of the atlases that a view of this setup loads, in the order in which it asks for them.
+    static std::vector<std::string> atlasPictures(const RegionSetup& setup);
 
     explicit AbstractRegion(RegionSetup setup);
     ~AbstractRegion() override;
@@ -301,7 +303,8 @@ private:
         std::string descriptionFile;
     };
 
-    std::vector<AtlasSource> atlasSources() const;
+    static std::vector<AtlasSource> atlasSources(const RegionSetup& setup, bool large);
+    std::vector<AtlasSource> atlasSources() const { return atlasSources(mSetup, mExtendedMode); }
     void requestAtlases();
     void loadFile(const std::string& fileName);
     void loadURLFile(const std::string& fileName);

@@ -37,21 +37,29 @@ void AbstractRegion::reportProgress(double percent) const {
         loadingScreen().setProgress(int(percent));
 }
 
-std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources() const {
-    const std::string props = scenarioFolder() + "props";
-    const std::string size = mExtendedMode ? "big" : "small";
-    const auto shared = [this](Ref<TextureAtlas> AbstractRegion::*atlas, const char* name) {
-        const std::string path = mAppUrl + Core::sharedType() + "/" + name;
+std::vector<AbstractRegion::AtlasSource> AbstractRegion::atlasSources(const RegionSetup& setup, bool large) {
+    const std::string folder = mapsFolder(setup.appURL);
+    const std::string props = folder + setup.scenarioType + "/props";
+    const std::string size = large ? "big" : "small";
+    const auto shared = [&folder](Ref<TextureAtlas> AbstractRegion::*atlas, const char* name) {
+        const std::string path = folder + Core::sharedType() + "/" + name;
         return AtlasSource{atlas, path + ".atf", path + ".xml"};
     };
     std::vector<AtlasSource> sources = {
         {&AbstractRegion::mExtendedPropAtlas, props + "_" + size + ".atf", props + " " + size + ".xml"},
         shared(&AbstractRegion::mCitiesAtlas, "cities")};
-    if (mSetup.loadsFactoriesAndClouds) {
+    if (setup.loadsFactoriesAndClouds) {
         sources.push_back(shared(&AbstractRegion::mFactoriesAtlas, "factories"));
         sources.push_back(shared(&AbstractRegion::mCloudAtlas, "clouds"));
     }
     return sources;
+}
+
+std::vector<std::string> AbstractRegion::atlasPictures(const RegionSetup& setup) {
+    std::vector<std::string> pictures;
+    for (const AtlasSource& source : atlasSources(setup, takesLargePictures(setup)))
+        pictures.push_back(source.textureFile);
+    return pictures;
 }
 
 bool AbstractRegion::takesLargePictures(const RegionSetup& setup) {

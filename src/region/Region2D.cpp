@@ -93,9 +93,17 @@ bool isPicked(const MapObject& object, Point tap, int filterResource) {
 
 } // namespace
 
-void Region2D::prepareOverview() {
-    const std::string folder = mapsFolder(core()->appURL()) + core()->scenarioType() + "/";
-    TextureCache::prepare(overviewFile(folder, core()->mapName(), takesLargePictures({})), false);
+std::vector<std::string> Region2D::picturesAhead() {
+    const RegionSetup setup = {.appURL = core()->appURL(), .scenarioType = core()->scenarioType()};
+    std::vector<std::string> pictures = atlasPictures(setup);
+    const std::string folder = mapsFolder(setup.appURL) + setup.scenarioType + "/";
+    pictures.push_back(overviewFile(folder, core()->mapName(), takesLargePictures(setup)));
+    return pictures;
+}
+
+void Region2D::preparePictures() {
+    for (const std::string& picture : picturesAhead())
+        TextureCache::prepare(picture, false);
 }
 
 Region2D::Region2D() : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()), mEventsLayer(make<EventsLayer>()) {

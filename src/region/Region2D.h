@@ -15,9 +15,11 @@ class Sky;
 /// fades from the landscape to the overview as the player zooms out.
 class Region2D final : public AbstractRegion {
 public:
-    /// Has the overview picture of the world's map decoded for the view to come, from the core's app folder, scenario
-    /// and map.
-    static void prepareOverview();
+    /// The pictures of the atlases and the overview picture of the world's map, from the core's app folder, scenario
+    /// and map: those that the view to come loads first.
+    static std::vector<std::string> picturesAhead();
+    /// Has them decoded for the view to come.
+    static void preparePictures();
 
     Region2D();
     void dispose() override;

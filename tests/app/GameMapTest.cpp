@@ -21,6 +21,7 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXRadioButton.h"
 #include "system/UI/fxUI/FXUI.h"
+#include "system/UI/fxUI/TextureCache.h"
 
 #include <algorithm>
 
@@ -140,6 +141,15 @@ TEST_F(GameMapTest, UnderTheLoadingScreenTheWindowIsDrawnLessOftenAndFromItsFade
     driver.wait(1500);
     driver.wrapFrames({});
     EXPECT_EQ(seen, (std::vector<std::string>{"none 0", "stands 10", "stands 0", "fades 0", "none 0"}));
+}
+
+// What the game decodes for the map while the account is held back is what the map then holds: a picture decoded
+// under another name would wait for a request that never comes.
+TEST_F(GameMapTest, ThePicturesDecodedAheadAreTheMapsAtlasesAndOverview) {
+    const std::vector<std::string> pictures = Region2D::picturesAhead();
+    EXPECT_EQ(pictures.size(), 5U);
+    for (const std::string& picture : pictures)
+        EXPECT_GT(TextureCache::getTextureRefCount(picture), 0) << picture;
 }
 
 TEST_F(GameMapTest, OverviewRemembersItsChoicesAndTakesOverFromTheForcedView) {

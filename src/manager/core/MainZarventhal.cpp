@@ -97,12 +97,11 @@ void MainZarventhal::onLibsLoaded() {
     ServerInterface::getInstance()->call("Account", "getAccount", {mUserID}, {this, &MainZarventhal::onAccount},
                                          {this, onFailed});
     // The queue holds this call back for a second when the start flow has just made the same one. What the map loads
-    // first without the account comes in meanwhile: the waggons' models, the map's bitmap fonts and its overview
-    // picture, the longest of its pictures to decode. Not its atlases as well: decoded ahead too, they changed the
-    // order of the start's calls and answers, on the journeys' clock as well (broken-answers-advent.journey).
+    // first without the account comes in meanwhile: the waggons' models, the map's bitmap fonts, and its atlases' and
+    // overview's pictures, the longest part of its start to decode.
     TrainModel::prepare();
     ZarventhalBitmapFontManager::getInstance()->init({});
-    Region2D::prepareOverview();
+    Region2D::preparePictures();
     // The player's avatar in the HUD is the first picture to want mipmaps.
     GpuTexture::prepareMipmaps();
 }
