@@ -460,6 +460,7 @@ private:
         checkOverlap(text, clipped(text, letters));
         checkConductor(text, clipped(text, letters), false);
         checkCutByWindow(text, letters);
+        checkHeadingAtFoot(text, letters);
         checkNotice(text, clipped(text, letters));
         if (mGround && mGround->isDescendant(Ref<FXElement>(&text)))
             mPlated.push_back({&text, clipped(text, letters), true});
@@ -481,6 +482,37 @@ private:
         if (!seen.isEmpty() && seen.height + ROUNDING_SLACK < area.height)
             report(element, "window",
                    fmt::format("is cut by the edge of its window, {:.0f} of {:.0f} shown", seen.height, area.height));
+    }
+
+    /// A section's heading on a tutorial's page does not stand at the foot of its window without the first row it
+    /// heads, as "Hauls these goods" above the conductor with the goods cut away below it.
+    void checkHeadingAtFoot(const FXText& heading, const Rect& letters) {
+        if (!isInstanceOf(heading, "tUISectionHead") || !onTutorialPage(heading))
+            return;
+        const Rect seen = clipped(heading, letters);
+        if (seen.isEmpty() || seen.height + ROUNDING_SLACK < letters.height)
+            return;
+        for (Ref<FXElement> window = heading.parent(); window; window = window->parent()) {
+            if ((window.as<FXContainer>() || window.as<FXListBox>()) && TutorialHint::scrolledByPlayer(*window))
+                return;
+        }
+        const Ref<FXElement> parent = heading.parent();
+        if (!parent)
+            return;
+        // The first row it heads: the highest of the parts beside it that begin below it.
+        const double foot = heading.getAbsoluteBounds().bottom();
+        Ref<FXElement> first;
+        for (const Ref<FXElement>& part : parent->getChildren()) {
+            if (part.get() == &heading || !isShown(*part) || part->getAbsoluteY() < foot - ROUNDING_SLACK)
+                continue;
+            if (!first || part->getAbsoluteY() < first->getAbsoluteY())
+                first = part;
+        }
+        if (!first)
+            return;
+        const Rect row = first->getAbsoluteBounds();
+        if (clipped(*first, row).height + ROUNDING_SLACK < row.height)
+            report(heading, "window", "stands at the foot of its window without the first row it heads");
     }
 
     void checkRowsOf(const FXListBox& list) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +35,15 @@ constexpr PropertyKey ROOM_SCROLLED = "lineScrolled";
 constexpr PropertyKey SCROLLS_WATCHED = "scrollsWatched";
 constexpr PropertyKey SCROLL_AT_PRESS = "scrollAtPress";
 constexpr PropertyKey SCROLLED_BY_PLAYER = "scrolledByPlayer";
+
+/// A section's heading, which goes with the first row below it.
+bool isHeading(const FXElement& line) {
+    for (Ref<FXElement> source = line.appliedTemplate(); source; source = source->appliedTemplate()) {
+        if (source->hasName("tUISectionHead"))
+            return true;
+    }
+    return false;
+}
 
 /// The lines that a window scrolls: a list's rows, or the parts of a page's content.
 std::vector<Ref<FXElement>> linesOf(const FXElement& window) {
@@ -108,15 +118,19 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
         // The window's lines; a block taller than a row that reaches down to him, such as a page's group of figures, by
         // its own lines, while a list's row, however tall, such as a train's card, is one line.
         std::vector<Rect> parts;
+        std::vector<Rect> headings;
         const std::function<void(const std::vector<Ref<FXElement>>&, bool)> findParts =
             [&](const std::vector<Ref<FXElement>>& candidates, bool rows) {
                 for (const Ref<FXElement>& line : candidates) {
                     const Rect bounds = line->getAbsoluteBounds();
                     if (!line->visible() || bounds.bottom() <= window.getAbsoluteY())
                         continue;
-                    if (rows || bounds.y >= top || bounds.bottom() <= top || bounds.height <= MIN_WINDOW_HEIGHT * scale)
+                    if (rows || bounds.y >= top || bounds.bottom() <= top ||
+                        bounds.height <= MIN_WINDOW_HEIGHT * scale) {
                         parts.push_back(bounds);
-                    else if (const Ref<FXListBox> list = line.as<FXListBox>())
+                        if (isHeading(*line))
+                            headings.push_back(bounds);
+                    } else if (const Ref<FXListBox> list = line.as<FXListBox>())
                         findParts(list->getRows(), true);
                     else
                         findParts(line->getChildren(), false);
@@ -126,6 +140,7 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
         // It ends above each line that it would cut in two, and above the lines beside those, such as a figure's
         // label beside its icon; lines that all end above him, wherever the window has scrolled them to, let it reach
         // down to his words.
+        // A heading does not stand at its foot without the first row it heads: it goes below with that row.
         double end = top;
         for (bool moved = true; moved;) {
             moved = false;
@@ -134,6 +149,16 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
                     end = line.y;
                     moved = true;
                 }
+            }
+            const auto above = [end](const Rect& line) { return line.bottom() <= end + EDGE_SLACK; };
+            const auto last = std::ranges::max_element(parts, {}, [&](const Rect& line) {
+                return above(line) ? line.bottom() : -std::numeric_limits<double>::infinity();
+            });
+            const bool cutBelow = std::ranges::any_of(parts, [&](const Rect& line) { return !above(line); });
+            if (last != parts.end() && above(*last) && cutBelow && last->y < end - EDGE_SLACK &&
+                std::ranges::any_of(headings, [&](const Rect& heading) { return heading == *last; })) {
+                end = last->y;
+                moved = true;
             }
         }
         return scale > 0 ? std::max(0.0, (bottom - end) / scale) : 0.0;

@@ -508,6 +508,11 @@ TEST_F(TutorialAtTheTrainsDetailsUpright, ThePageShowsTheLoadAndTheSpeedLitAndTh
         EXPECT_GE(bounds.y, window.y - 1) << name;
         EXPECT_LE(bounds.bottom(), window.bottom() + 1) << name;
     }
+    // The goods that the train hauls do not fit above him, so their heading goes below the window's foot with them.
+    const Rect goods = details->require("mGoods")->getAbsoluteBounds();
+    const Rect heading = details->require("mTextLabelRessources")->getAbsoluteBounds();
+    ASSERT_GT(goods.bottom(), window.bottom());
+    EXPECT_GE(heading.y, window.bottom() - 1);
     play("lint\n");
 }
 
