@@ -71,6 +71,16 @@ void TutorialFactoryOverview::onLoadComplete() {
     // The lessons' factories pass nothing on to one another.
     for (const char* name : {"mLbChaining", "mTextChaining", "mIcoChaining", "mTextHintChaining"})
         removeUnused(searchElementByName(name));
+    // Nobody holds a share of the lessons' factories, so the figures end at the waiting time, with no empty band for
+    // a majority's line below it.
+    if (const Ref<FXElement> majority = searchElementByName("mTextMajority")) {
+        const Ref<FXElement> figures = majority->parent();
+        const double below = figures ? figures->rawHeight() - majority->y() - majority->rawHeight() : 0;
+        removeUnused(searchElementByName("mImgAssociation"));
+        if (figures)
+            figures->setHeight(majority->y() - below);
+        removeUnused(majority);
+    }
     showRequiredGoods();
     invalidate();
 }
