@@ -71,6 +71,12 @@ public:
             --mTurnsToWait;
     }
 
+    /// Before the HTTP client sends, as `poll` is.
+    void advance() override {
+        if (mWritesSeen != Socket::writeCount())
+            awaitServer();
+    }
+
     bool isBusy() const override { return mTurnsToWait > 0 || mWritesSeen != Socket::writeCount(); }
 
 private:

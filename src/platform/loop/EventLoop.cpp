@@ -37,9 +37,9 @@ public:
 
     bool isBusy() const { return !mWaiting.empty(); }
 
-    /// Waits until the oldest work has finished, or the time is up; true when it has.
-    bool awaitOldest(std::chrono::steady_clock::time_point deadline) const {
-        return !isBusy() || mWaiting.front().outcome.wait_until(deadline) == std::future_status::ready;
+    /// Waits until the oldest work has finished, or up to the time given; true when it has.
+    bool awaitOldest(std::chrono::steady_clock::time_point until) const {
+        return !isBusy() || mWaiting.front().outcome.wait_until(until) == std::future_status::ready;
     }
 
     /// The oldest work's completion, once it has finished.
@@ -118,6 +118,13 @@ void EventLoop::pollAll() {
     }
 }
 
+void EventLoop::advanceAll() {
+    for (const Weak<Poller>& poller : std::vector(mPollers)) {
+        if (poller && !poller->isDisposed())
+            runGuarded("the network", [&] { poller->advance(); });
+    }
+}
+
 void EventLoop::runAndCollect(std::vector<Posted>& due) {
     for (const Posted& posted : due)
         runGuarded("a completion", posted.callback);
@@ -153,8 +160,9 @@ bool EventLoop::settle(int limitMs) {
     while (std::chrono::steady_clock::now() <= deadline) {
         std::vector<Posted> due = std::exchange(mPosted, {});
         if (due.empty() && mWorkers && mWorkers->isBusy()) {
-            if (!mWorkers->awaitOldest(deadline))
-                return false;
+            advanceAll();
+            if (!mWorkers->awaitOldest(std::chrono::steady_clock::now() + std::chrono::milliseconds(1)))
+                continue;
             mWorkers->takeOldest(due);
         } else if (due.empty()) {
             if (!isBusy())

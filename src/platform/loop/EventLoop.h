@@ -12,6 +12,9 @@ public:
     virtual void poll() = 0;
     /// Whether an outcome is on its way. A virtual clock stands still for as long as this holds.
     virtual bool isBusy() const = 0;
+    /// Sends what waits to be sent, and delivers nothing: while `EventLoop::settle` waits for background work, so that
+    /// the network's answers are on their way meanwhile.
+    virtual void advance() {}
 };
 
 /// The game's one thread: it delivers what finished since the last turn, announces frames and frees dead objects.
@@ -61,6 +64,7 @@ private:
     class Workers;
 
     void pollAll();
+    void advanceAll();
     void runAndCollect(std::vector<Posted>& due);
 
     std::vector<Posted> mPosted;

@@ -190,6 +190,13 @@ void HttpClient::poll() {
     std::erase_if(mTransfers, [](const Ref<HttpTransfer>& transfer) { return transfer->isDisposed(); });
 }
 
+void HttpClient::advance() {
+    if (mTransfers.empty())
+        return;
+    startTransfers();
+    advanceTransfers();
+}
+
 bool HttpClient::isBusy() const {
     const auto open = std::ranges::count_if(mTransfers, [](const auto& transfer) { return !transfer->isDisposed(); });
     return open > (mHeldAnswers ? mHeldAnswers() : 0);

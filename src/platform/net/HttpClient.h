@@ -72,6 +72,7 @@ public:
 
     void poll() override;
     bool isBusy() const override;
+    void advance() override;
     void dispose() override;
 
 private:

@@ -22,16 +22,18 @@ struct ReadyAnswer : Poller {
             trace += "answer ";
         answered = true;
     }
+    void advance() override { sent = true; }
     bool isBusy() const override { return !answered; }
 
     std::string& trace;
     bool answered = false;
+    bool sent = false;
 };
 
 } // namespace
 
-// A decode and an answer that are under way together come in one order, however long the decode takes: what runs on
-// a virtual clock must repeat exactly.
+// A decode and an answer that are under way together come in one order, however long the decode takes, as what runs
+// on a virtual clock must repeat exactly; the request still goes out while the decode runs.
 TEST(EventLoop, SettlesLocalWorkBeforeTheNetworkWhicheverFinishesFirst) {
     const Ref<EventLoop> loop = EventLoop::instance();
     for (const int decodeMs : {0, 50}) {
@@ -40,12 +42,13 @@ TEST(EventLoop, SettlesLocalWorkBeforeTheNetworkWhicheverFinishesFirst) {
         loop->addPoller(network);
         loop->runInBackground([decodeMs] { std::this_thread::sleep_for(std::chrono::milliseconds(decodeMs)); },
                               Callback<>::unowned([&] {
-                                  trace += "decoded ";
+                                  trace += network->sent ? "decoded, the request sent meanwhile " : "decoded ";
                                   loop->post(Callback<>::unowned([&] { trace += "posted "; }));
                               }));
         loop->post(Callback<>::unowned([&] { trace += "first "; }));
         ASSERT_TRUE(loop->settle());
-        EXPECT_EQ(trace, "first decoded posted answer ") << "a decode of " << decodeMs << " ms";
+        EXPECT_EQ(trace, "first decoded, the request sent meanwhile posted answer ")
+            << "a decode of " << decodeMs << " ms";
         network->dispose();
     }
 }
