@@ -159,6 +159,14 @@ TEST_P(TutorialStationVisit, TheLotteryIsScratchedAndTheEngineHouseRaised) {
          "until-step TAKE_SECOND_TICKET\nexpect mBtBuyOne enabled\n");
     saveShot(shotName("tutorial-lottery-revealed"));
     play("lint\nwait 600\n");
+    // Beside the station the panel ends a little below the ticket's button, leaving the scene below it in view.
+    if (!GetParam()) {
+        const Ref<FXElement> lottery = FXUI::getInstance()->require("TutorialStationLottery");
+        const double gap =
+            lottery->getAbsoluteBounds().bottom() - lottery->require("mBtBuyOne")->getAbsoluteBounds().bottom();
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 40 * lottery->getAbsoluteScaleY());
+    }
     // The arrow to the next ticket leaves the one with its prize free.
     const Ref<FXElement> arrow = tutorial()->gameOverlay()->highlightArrow();
     ASSERT_TRUE(arrow && arrow->getAbsoluteVisibility());

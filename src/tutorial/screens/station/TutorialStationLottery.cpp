@@ -10,6 +10,7 @@
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/station/TutorialStationRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace TutorialStationRules;
@@ -22,6 +23,8 @@ constexpr const char* TICKET_ART = "images/ImgLotteryLotMobile01.atf";
 constexpr const char* SCRATCH_STARTED = "mTextScratchNow2";
 constexpr const char* TICKET_REVEALED = "ImgLotteryTicketScratch";
 constexpr const char* CLOSE_LOCKED = "mBtClose_dis";
+/// In design pixels, below the ticket's button.
+constexpr double PANEL_FOOT = 24;
 
 } // namespace
 
@@ -77,6 +80,27 @@ void TutorialStationLottery::playTicket() {
 void TutorialStationLottery::report(std::string_view buttonName) {
     const Ref<FXButton> button = make<FXButton>(nullptr, buttonName);
     TutorialScreen::onButtonClick(*button);
+}
+
+void TutorialStationLottery::update(double delta) {
+    if (!isPortrait() && mTicket)
+        fitPanelToTicket();
+    TutorialScreen::update(delta);
+}
+
+void TutorialStationLottery::fitPanelToTicket() {
+    const Ref<FXElement> buy = searchElementByName(BUY_BUTTON);
+    const double scale = getAbsoluteScaleY();
+    if (!buy || !getAbsoluteVisibility() || scale <= 0 || buy->getAbsoluteBounds().isEmpty())
+        return;
+    // As far as the panel would reach without the lift, and where the button that it keeps, shown or not, ends.
+    const double foot = getAbsoluteBounds().bottom() + mPanelLift * scale;
+    const double buttonFoot = buy->getAbsoluteBounds().bottom() + PANEL_FOOT * scale;
+    const double lift = std::max(0.0, std::floor((foot - buttonFoot) / scale));
+    if (lift == mPanelLift)
+        return;
+    setPropertyAndInvalidate(PROPERTY_MARGIN_BOTTOM, numberProperty(PROPERTY_MARGIN_BOTTOM) - mPanelLift + lift);
+    mPanelLift = lift;
 }
 
 // Scratching

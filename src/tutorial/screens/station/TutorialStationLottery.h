@@ -18,6 +18,7 @@ public:
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
     void onDescendantMouseUp(FXElement& element, const FXPointer& pointer) override;
+    void update(double delta = 0) override;
     void dispose() override;
 
 private:
@@ -27,8 +28,13 @@ private:
     /// Its close button is never disabled: until the lessons let go, a tap on it is told as a tap on a locked one.
     bool isCloseLocked() const override;
     void report(std::string_view buttonName);
+    /// Beside the map, the panel ends below the ticket's button rather than run on empty to the foot of the screen,
+    /// as the lessons have no purchases at its foot.
+    void fitPanelToTicket();
 
     bool mRedeem = false;
     int mPlayedCounter = 0;
+    /// In design pixels, how far the panel ends above the foot of the screen.
+    double mPanelLift = 0;
     Ref<LotteryTicket> mTicket;
 };
