@@ -88,6 +88,8 @@ bool TutorialBuyTrack::buy() {
         return false;
     mTrackList->setState(TutorialTrackList::STATE_BUILDING);
     require("mBtBuyRoute")->setEnable(false);
+    // The track bought was the one more that the hint offered.
+    require("mTextHint")->setText(RouteBuyView::freeTracksHint(FREE_TRACKS - 1));
     if (const Ref<TutorialCore> tutorial = TutorialCore::existing(); tutorial && tutorial->tutorialAccount())
         tutorial->tutorialAccount()->updateProfile(Value::record({{"money", -PRICE}}));
     return true;

@@ -195,6 +195,8 @@ TEST_F(TutorialVehiclesRun, ATrackIsChargedOnceWhateverTheTapsAndEvenBelowZero) 
     // Beside the map the dialog stays; upright it would hide the construction, and closes.
     play("wait 500\n");
     EXPECT_TRUE(shown<TutorialBuyTrack>("TutorialBuyTrack"));
+    // It no longer offers the track that it has sold.
+    play("expect mTextHint text ^You cannot lay any more tracks\\.$\n");
 }
 
 TEST_F(TutorialVehiclesRunInPortrait, AnUprightTrackPurchaseMakesWayForTheMapOnceBought) {
