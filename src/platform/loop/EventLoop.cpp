@@ -137,6 +137,11 @@ void EventLoop::runAndCollect(std::vector<Posted>& due) {
 }
 
 void EventLoop::releaseFreeMemory() {
+    // One at a time: a worker's release can still run as the application ends and releases again, and under the
+    // address sanitizer, which keeps the heap itself, the C library sets its own heap up in the first call, which two
+    // threads must not do at once.
+    static std::mutex releasing;
+    const std::lock_guard lock(releasing);
     // Also the free pages between blocks in use, and those of the workers' heaps.
     malloc_trim(0);
 }
