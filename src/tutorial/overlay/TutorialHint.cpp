@@ -21,6 +21,7 @@
 #include "tutorial/overlay/TutorialHintLayout.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
+#include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 #include "tutorial/steps/TutorialStep.h"
 #include "utils/Utils.h"
 
@@ -272,6 +273,9 @@ void TutorialHint::placeSpotlight() {
     Ref<FXElement> lit = mSpotlight.lock();
     if ((!lit || lit->isDisposed()) && !mSpotlightName.empty() && mFullscreen->getAbsoluteVisibility()) {
         lit = FXUI::getInstance()->searchElementByName(mSpotlightName);
+        // A train, by its id, is lit where the fleet shows its row: both trains of the lessons bear one name.
+        if (!lit)
+            lit = TutorialTrainListContainer::shownRowOf(mSpotlightName);
         // Not before its page has laid it out.
         if (lit && lit->getAbsoluteBounds().isEmpty())
             lit = nullptr;

@@ -2,6 +2,7 @@
 
 #include "drive/ElementQuery.h"
 #include "drive/Lint.h"
+#include "enums/vestrel/ResourceIDs.h"
 #include "manager/interfaces/SMSData.h"
 #include "region/objects/MapObject.h"
 #include "screens/overlay/SMSWidget.h"
@@ -18,11 +19,13 @@
 #include "tutorial/TutorialCtrl.h"
 #include "tutorial/TutorialProperties.h"
 #include "tutorial/manager/TutorialCore.h"
+#include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/region/RegionTutorial.h"
 #include "tutorial/region/TutorialMapIconLayer.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
 #include "tutorial/screens/station/TutorialStation.h"
+#include "tutorial/screens/vehicles/TutorialTrainListContainer.h"
 
 #include <gmock/gmock.h>
 
@@ -925,6 +928,29 @@ TEST_F(TutorialConductorUprightAtTheFleet, TheFleetEndsBelowAWholeCardAboveHisWo
     }
     play("lint\n");
 }
+
+/// Where the lesson tells of the coal train over the fleet, in which both trains of the lessons bear one name.
+class TutorialAtTheRunningCoalTrain : public TutorialFollowedLandscape, public testing::WithParamInterface<bool> {
+protected:
+    TutorialAtTheRunningCoalTrain() : TutorialFollowedLandscape("COAL_TRAIN_RUNS", GetParam(), 1500) {}
+};
+
+TEST_P(TutorialAtTheRunningCoalTrain, TheCoalTrainsCardShowsLitAndWholeInTheFleet) {
+    const Ref<FXElement> lit = hud()->tutorialHint()->spotlight();
+    ASSERT_TRUE(lit);
+    const Ref<TutorialTrainListContainer> card = lit.as<TutorialTrainListContainer>();
+    ASSERT_TRUE(card && card->getTrain());
+    EXPECT_THAT(TutorialTrainListContainer::scheduleGoods(*card->getTrain()), Contains(vestrel::ResourceIDs::COAL));
+    // Upright only one card fits above his words: the list brings the coal train's up in place of the first.
+    const Rect window = FXUI::getInstance()->require("TutorialVehicles")->require("mLbTrains")->getAbsoluteBounds();
+    const Rect bounds = card->getAbsoluteBounds();
+    EXPECT_TRUE(bounds.y >= window.y - 1 && bounds.bottom() <= window.bottom() + 1)
+        << bounds.y << ".." << bounds.bottom() << " in a window of " << window.y << ".." << window.bottom();
+    play("lint\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheRunningCoalTrain, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
 
 TEST_F(TutorialAtTheGrainQuestionUpright, HeStepsAsideFromTheEditorsFiguresAndButtonsWhileTheQuestionSpeaks) {
     // The question stands over the editor, whose bar below it leaves him and his words no room: it speaks for him.

@@ -4,11 +4,14 @@
 #include "manager/train/TrainUtils.h"
 #include "region/trains/TrainNavigation.h"
 #include "region/trains/TrainProperties.h"
+#include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/mapObjects/TutorialTrainProperties.h"
 #include "tutorial/region/RegionTutorial.h"
+
+#include <functional>
 
 std::vector<int> TutorialTrainListContainer::scheduleGoods(const TutorialTrain& train) {
     std::vector<int> goods;
@@ -16,6 +19,26 @@ std::vector<int> TutorialTrainListContainer::scheduleGoods(const TutorialTrain& 
         for (const auto& [good, transfer] : stop.resources)
             goods.push_back(good);
     return goods;
+}
+
+Ref<TutorialTrainListContainer> TutorialTrainListContainer::shownRowOf(std::string_view trainID) {
+    const Ref<FXUI> root = FXUI::existing();
+    if (!root || trainID.empty())
+        return nullptr;
+    const std::function<Ref<TutorialTrainListContainer>(const FXElement&)> find =
+        [&](const FXElement& parent) -> Ref<TutorialTrainListContainer> {
+        for (const Ref<FXElement>& child : parent.getChildren()) {
+            if (!child->visible() || child->isDisposed())
+                continue;
+            if (const Ref<TutorialTrainListContainer> row = child.as<TutorialTrainListContainer>();
+                row && row->getTrain() && row->getTrain()->getID() == trainID)
+                return row->getAbsoluteVisibility() ? row : nullptr;
+            if (Ref<TutorialTrainListContainer> row = find(*child))
+                return row;
+        }
+        return nullptr;
+    };
+    return find(*root);
 }
 
 TutorialTrainListContainer::TutorialTrainListContainer(const FXScreen& host, Ref<TutorialTrain> train)

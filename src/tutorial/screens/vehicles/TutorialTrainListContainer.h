@@ -13,6 +13,8 @@ public:
 
     /// The goods of every stop, in the order of the stops: one entry for each good of a stop.
     static std::vector<int> scheduleGoods(const TutorialTrain& train);
+    /// The shown fleet's row of the train with that id (`train2`), or none where the fleet does not show it.
+    static Ref<TutorialTrainListContainer> shownRowOf(std::string_view trainID);
 
     TutorialTrainListContainer(const FXScreen& host, Ref<TutorialTrain> train);
 
