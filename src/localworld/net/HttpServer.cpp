@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -148,14 +149,22 @@ HttpRequest toRequest(const httplib::Request& request) {
             .address = request.remote_addr};
 }
 
-void sendReply(const HttpReply& reply, httplib::Response& response) {
+void sendReply(HttpReply reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.setCookie.empty())
         response.set_header("Set-Cookie", reply.setCookie);
     if (reply.cutOff) {
         response.set_content_provider(1, reply.contentType, [](size_t, size_t, httplib::DataSink&) { return false; });
-    } else {
+    } else if (reply.body.empty()) {
         response.set_content(reply.body, reply.contentType);
+    } else {
+        // Given by its length, the body goes out as it is. Set whole, the library would compress any text for a client
+        // that accepts it, at the slowest setting: 6 ms for a lobby's answer of 3 KB, which on loopback buys nothing.
+        auto body = std::make_shared<const std::string>(std::move(reply.body));
+        response.set_content_provider(body->size(), reply.contentType,
+                                      [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          return sink.write(body->data() + offset, length);
+                                      });
     }
 }
 
@@ -199,7 +208,7 @@ void HttpServer::start(Handler handler) {
     });
     // The game probes the address to learn whether it is online.
     mServer->Get("/", [](const httplib::Request&, httplib::Response& response) {
-        response.set_content("Zarventhal local world\n", "text/plain");
+        sendReply({.contentType = "text/plain", .body = "Zarventhal local world\n"}, response);
     });
     mThread = std::thread([this] { acceptConnections(); });
 }

@@ -20,8 +20,8 @@ struct HttpRequest {
 
 struct HttpReply {
     int status = 200;
-    /// The character set keeps a game server's answer uncompressed: the library compresses the bare JSON type for any
-    /// client that accepts it, and on loopback the game would only spend its frames decoding it again.
+    /// Every answer goes out uncompressed, whatever its type: on loopback the game would only spend its frames
+    /// decoding it again.
     std::string contentType = "application/json; charset=utf-8";
     std::string body;
     std::string setCookie;

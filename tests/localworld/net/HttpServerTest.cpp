@@ -32,9 +32,9 @@ public:
 
     bool isConnected() const { return mConnected; }
 
-    static std::string request(const std::string& body) {
-        return "POST /rpc HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
-               std::to_string(body.size()) + "\r\n\r\n" + body;
+    static std::string request(const std::string& body, const std::string& headers = "") {
+        return "POST /rpc HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
+               "Content-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
     bool send(const std::string& text) {
@@ -49,6 +49,7 @@ public:
                 const size_t lengthAt = mReceived.find("Content-Length: ");
                 const size_t length = lengthAt < headerEnd ? std::stoul(mReceived.substr(lengthAt + 16)) : 0;
                 if (mReceived.size() >= headerEnd + 4 + length) {
+                    lastHeaders = mReceived.substr(0, headerEnd + 2);
                     std::string body = mReceived.substr(headerEnd + 4, length);
                     mReceived.erase(0, headerEnd + 4 + length);
                     return body;
@@ -69,6 +70,9 @@ public:
         char byte = 0;
         return ::recv(mSocket, &byte, 1, 0) == 0;
     }
+
+    /// The header lines of the last answer.
+    std::string lastHeaders;
 
 private:
     bool receive(std::string& into) {
@@ -114,6 +118,21 @@ TEST_F(KeptConnection, AnswersRequestsSentBeforeTheirAnswersInTurn) {
     EXPECT_EQ(client.answer(), "re [1]");
     EXPECT_EQ(client.answer(), "re " + std::string(50'000, 'x'));
     EXPECT_EQ(client.answer(), "re [3]");
+}
+
+TEST(HttpServer, AnswersAsItIsToAClientThatAcceptsCompressedAnswers) {
+    // A lobby's XML, and the game's JSON with and without its character set.
+    for (const std::string type : {"text/xml", "application/json", "application/json; charset=utf-8"}) {
+        SCOPED_TRACE(type);
+        HttpServer server(0);
+        const std::string body = "<methodResponse>" + std::string(3000, 'x') + "</methodResponse>";
+        server.start([&](const HttpRequest&) { return HttpReply{.contentType = type, .body = body}; });
+        RawClient client(server.port());
+        ASSERT_TRUE(client.send(RawClient::request("[1]", "Accept-Encoding: deflate, gzip, br, zstd\r\n")));
+        EXPECT_EQ(client.answer(), body);
+        EXPECT_EQ(client.lastHeaders.find("Content-Encoding"), std::string::npos) << client.lastHeaders;
+        EXPECT_NE(client.lastHeaders.find("Content-Type: " + type + "\r\n"), std::string::npos) << client.lastHeaders;
+    }
 }
 
 TEST_F(KeptConnection, EndsAnIdleConnectionAtOnceWhenTheServerStops) {
