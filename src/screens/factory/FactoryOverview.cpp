@@ -20,6 +20,7 @@
 #include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/TextureCache.h"
 #include "system/lang/Locale.h"
 #include "utils/timer/CountDown.h"
 
@@ -41,7 +42,9 @@ FactoryOverview::~FactoryOverview() = default;
 
 void FactoryOverview::onLoadComplete() {
     Screen::onLoadComplete();
-    require<FXImage>("mImgTitle")->setPng(core()->appURL() + "images/ImgTitleFactory00.atf");
+    // Kept, as a city's title is, so that the next factory opens without decoding it again.
+    const std::string title = core()->appURL() + "images/ImgTitleFactory00.atf";
+    require<FXImage>("mImgTitle")->setPng(title, {this, [title] { TextureCache::keep(title); }});
     const auto goods = require<FXListBox>("mLbRequiredGoods");
     goods->setAllowSelection(true);
     goods->setAllowSameSelection(true);

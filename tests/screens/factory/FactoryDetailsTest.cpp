@@ -8,12 +8,14 @@
 #include "manager/core/CoreEvents.h"
 #include "manager/game/SitterData.h"
 #include "manager/profile/ProfileManager.h"
+#include "platform/window/InputEvents.h"
 #include "region/objects/Factory.h"
 #include "region/objects/ObjectManager.h"
 #include "screens/factory/InvestorRows.h"
 #include "screens/overlay/AbstractGameOverlay.h"
 #include "support/game/RunningGameTest.h"
 #include "system/UI/fxUI/FXListBox.h"
+#include "system/UI/fxUI/TextureCache.h"
 
 #include <cstdio>
 
@@ -87,6 +89,14 @@ TEST_F(FactoryDetailsTest, AnOverdueRecalculationIsAskedForAgainShortly) {
     const int asked = callCount("Location.getFactoryDetails");
     driver.wait(6000);
     EXPECT_EQ(callCount("Location.getFactoryDetails"), asked + 1);
+}
+
+TEST_F(FactoryDetailsTest, ItsTitlePictureIsKeptForTheNextOpeningOnceTheDetailsClose) {
+    const std::string title = core()->appURL() + "images/ImgTitleFactory00.atf";
+    open();
+    driver.pressKey(KeyCode::BACK);
+    player.waitForRest();
+    EXPECT_EQ(TextureCache::getTextureRefCount(title), 1);
 }
 
 TEST_F(FactoryDetailsTest, TheSummaryCountsHalfAsAMajorityAndAnUnchangedWaitAsASavingOfZero) {
