@@ -219,21 +219,33 @@ private:
     /// What the step's words speak of on the map, and the names that the map writes under its places.
     void findSpoken() {
         const Ref<TutorialCtrl> machine = TutorialCore::existing()->tutorialCtrl();
-        const std::string marker = machine && machine->currentStep() ? machine->currentStep()->marker() : std::string();
+        const Ref<TutorialStep> step = machine ? machine->currentStep() : nullptr;
+        const std::string marker = step ? step->marker() : std::string();
+        const std::string besideTrain = step ? step->markerPlace() : std::string();
         const Ref<RegionTutorial> map = TutorialCore::existing()->regionTutorial();
         if (!map || map->isDisposed() || !map->isComplete() || !map->visible())
             return;
         mMapView = map->getFX();
         const double scale = map->scaleX();
+        // A place's picture with its name, or the running train.
+        const auto spokenArea = [&](const Ref<MapObject>& object) -> std::optional<SpokenArea> {
+            const std::optional<Rect> area = map->spokenArea(*object);
+            if (!area)
+                return std::nullopt;
+            return SpokenArea{
+                object.as<TutorialTrain>() ? object->getID() : object->getShortName(),
+                {map->x() + area->x * scale, map->y() + area->y * scale, area->width * scale, area->height * scale}};
+        };
         if (const Ref<MapObject> object = marker.empty() ? nullptr : map->spokenObject(marker)) {
-            // A place's picture with its name, or the running train.
-            if (const std::optional<Rect> area = map->spokenArea(*object))
-                mSpokenArea = SpokenArea{object.as<TutorialTrain>() ? object->getID() : object->getShortName(),
-                                         {map->x() + area->x * scale, map->y() + area->y * scale, area->width * scale,
-                                          area->height * scale}};
+            if (std::optional<SpokenArea> area = spokenArea(object))
+                mSpokenAreas.push_back(std::move(*area));
         } else if (!marker.empty() && mMapIcons) {
             mSpoken = mMapIcons->searchElementByName(marker);
         }
+        // The place that the words name beside the train.
+        if (const Ref<MapObject> object = besideTrain.empty() ? nullptr : map->tutorialObject(besideTrain))
+            if (std::optional<SpokenArea> area = spokenArea(object))
+                mSpokenAreas.push_back(std::move(*area));
         for (const auto& [id, place] : map->tutorialObjects()) {
             const std::optional<Rect> name = place->nameBounds();
             if (!name || !place->visible())
@@ -241,7 +253,7 @@ private:
             const Rect area =
                 Rect{map->x() + name->x * scale, map->y() + name->y * scale, name->width * scale, name->height * scale}
                     .inflated(0, -LINE_PADDING * name->height * scale);
-            mMapNames.push_back({place->getShortName(), area, id == marker});
+            mMapNames.push_back({place->getShortName(), area, id == marker || id == besideTrain});
         }
     }
 
@@ -255,11 +267,17 @@ private:
     /// The marker, place or train that the step's words speak of stands whole in view, clear of the conductor and his
     /// words.
     void checkSpoken() {
-        if (mSpokenArea) {
-            const Rect& area = mSpokenArea->area;
+        // A train and the place that the words name beside it show together where the free part of the map holds
+        // both; where it does not, the place stands whole and the train runs on out of view.
+        const bool bothFit = mSpokenAreas.size() < 2 || TutorialCore::existing()->gameOverlay()->fitTogether(
+                                                            mSpokenAreas[0].area, mSpokenAreas[1].area);
+        for (std::size_t index = 0; index < mSpokenAreas.size(); ++index) {
+            const SpokenArea& spoken = mSpokenAreas[index];
+            const Rect& area = spoken.area;
             const Rect stage = {0, 0, mRoot->getAbsoluteWidth(), mRoot->getAbsoluteHeight()};
-            const std::string what = "the map's \"" + mSpokenArea->name + "\"";
-            if (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(area) || !showsMap(area))
+            const std::string what = "the map's \"" + spoken.name + "\"";
+            const bool mayLeave = !bothFit && index == 0;
+            if (!mayLeave && (!stage.inflated(ROUNDING_SLACK, ROUNDING_SLACK).contains(area) || !showsMap(area)))
                 mFlaws.push_back(what + ": is out of view, though the tutorial's words speak of it");
             for (const Ref<FXElement>& figure : mFigures) {
                 if (!visibleArea(*figure).intersection(area).inflated(-ROUNDING_SLACK, -ROUNDING_SLACK).isEmpty()) {
@@ -673,7 +691,7 @@ private:
     Ref<FXElement> mConductor;
     Ref<FXElement> mAwaited;
     Ref<FXElement> mSpoken;
-    std::optional<SpokenArea> mSpokenArea;
+    std::vector<SpokenArea> mSpokenAreas;
     Ref<FXElement> mMapView;
     std::vector<MapName> mMapNames;
     /// The station's scene, its name plates and the words on them.

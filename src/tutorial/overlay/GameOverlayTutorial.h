@@ -106,6 +106,12 @@ public:
     Ref<FXElement> sidePanel() const;
     /// In stage pixels, where the map shows free of the side panel on the left and the status bar above.
     Point mapFreeTopLeft() const;
+    /// What the bars, a panel on the left and he and his words at the foot of the screen leave of the map, in stage
+    /// pixels.
+    Rect spokenRoom() const;
+    /// Whether two things that the step's words speak of, in stage pixels, fit together in that room, clear of its
+    /// edges.
+    bool fitTogether(const Rect& one, const Rect& other) const;
 
     void showTabBar(bool show = true) override;
     void showToolbar(bool) override {}
@@ -168,9 +174,6 @@ private:
     };
 
     void disableHighlight();
-    /// What the bars, a panel on the left and he and his words at the foot of the screen leave of the map, in stage
-    /// pixels.
-    Rect spokenRoom() const;
     /// Where the track being built stands, in map pixels, while the map glides along with it.
     std::optional<Point> followedConstruction() const;
     void followSpokenTrain();

@@ -107,6 +107,13 @@ Rect GameOverlayTutorial::spokenRoom() const {
     return room;
 }
 
+bool GameOverlayTutorial::fitTogether(const Rect& one, const Rect& other) const {
+    const double margin = SPOKEN_MARKER_MARGIN * FXUI::getInstance()->getAbsoluteScaleX();
+    const Rect room = spokenRoom().inflated(-margin, -margin);
+    const Rect both = one.united(other);
+    return both.width <= room.width && both.height <= room.height;
+}
+
 std::optional<Point> GameOverlayTutorial::followedConstruction() const {
     const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
     const TutorialStep* step = machine ? machine->currentStep().get() : nullptr;
@@ -139,8 +146,22 @@ void GameOverlayTutorial::followSpokenTrain() {
         mFollowedAt = map->getPos();
         return;
     }
-    const Point shift =
-        shiftInto(atRest(*map, *area), room.inflated(-room.width * FOLLOW_INSET, -room.height * FOLLOW_INSET));
+    const Rect shown = atRest(*map, *area);
+    const Rect inset = room.inflated(-room.width * FOLLOW_INSET, -room.height * FOLLOW_INSET);
+    Point shift = shiftInto(shown, inset);
+    // Where the words name a place beside it, such as the town it runs to, the two stay whole in view together; where
+    // they do not fit, the place stays whole with the train as near as it comes.
+    const Ref<TutorialCtrl> machine = TutorialCore::getInstance()->tutorialCtrl();
+    const TutorialStep* step = machine ? machine->currentStep().get() : nullptr;
+    const Ref<MapObject> beside =
+        step && !step->markerPlace().empty() ? map->tutorialObject(step->markerPlace()) : nullptr;
+    if (const std::optional<Rect> place = beside ? map->spokenArea(*beside) : std::nullopt) {
+        const double margin = SPOKEN_MARKER_MARGIN * FXUI::getInstance()->getAbsoluteScaleX();
+        const Rect whole = room.inflated(-margin, -margin);
+        const Rect placeShown = atRest(*map, *place);
+        shift = fitTogether(shown, placeShown) ? shiftInto(shown.united(placeShown), whole)
+                                               : shiftToShowBoth(placeShown, shown, whole);
+    }
     if (shift.x != 0 || shift.y != 0)
         glideBy(*map, shift);
     mFollowedAt = map->getPos();

@@ -52,7 +52,8 @@ TutorialStep::TutorialStep(std::string id, const Value& row)
       mFullscreenHint(row["fullscreenHint"].toBool()), mReward(row["reward"].isRecord() ? row["reward"] : Value()),
       mRevealButton(row["revealButton"].toString()), mHighlightOther(row["highlightOther"].toString()),
       mSpotlight(row["spotlight"].toString()), mCenterObject(lookUp(CENTRES, row["centerMapObject"].toString())),
-      mScheduleStop(lookUp(CENTRES, row["stop"].toString())), mMarker(row["marker"].toString()) {
+      mScheduleStop(lookUp(CENTRES, row["stop"].toString())), mMarker(row["marker"].toString()),
+      mMarkerPlace(lookUp(CENTRES, row["markerPlace"].toString())) {
     if (std::string place = lookUp(CENTRES, mMarker); !place.empty())
         mMarker = std::move(place);
     if (constexpr std::string_view BUILDING = "StationBuilding:"; mMarker.starts_with(BUILDING)) {
@@ -94,5 +95,6 @@ void TutorialStep::dispose() {
     mResolveName.clear();
     mScheduleStop.clear();
     mMarker.clear();
+    mMarkerPlace.clear();
     Object::dispose();
 }

@@ -41,6 +41,9 @@ public:
     /// words: the name of a marker of the map's icon layer, a place's GUID or a train's id. Empty for a step that
     /// speaks of none.
     const std::string& marker() const { return mMarker; }
+    /// The GUID of a place that the words name beside the train that they speak of, such as the town it runs to,
+    /// which the map keeps in view with it; empty for none.
+    const std::string& markerPlace() const { return mMarkerPlace; }
     /// The type of the station's building that the step's words speak of ("StationBuilding:10" in the table's
     /// "marker"), which the station keeps clear of the conductor and his words; -1 for none.
     int markerBuilding() const { return mMarkerBuilding; }
@@ -70,5 +73,6 @@ private:
     std::string mCenterObject;
     std::string mScheduleStop;
     std::string mMarker;
+    std::string mMarkerPlace;
     int mMarkerBuilding = -1;
 };

@@ -258,25 +258,33 @@ class TutorialAtTheDepartedTrainUpright : public TutorialFollowedLandscape {
 protected:
     TutorialAtTheDepartedTrainUpright() : TutorialFollowedLandscape("WOOD_PAID", true) {}
 
-    static Rect train() {
+    static Rect shown(const Ref<MapObject>& object) {
         const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
-        const std::optional<Rect> area = map->spokenArea(*map->spokenObject("train1"));
+        const std::optional<Rect> area = object ? map->spokenArea(*object) : std::nullopt;
         if (!area)
             return {};
         const double scale = map->scaleX();
         return {map->x() + area->x * scale, map->y() + area->y * scale, area->width * scale, area->height * scale};
     }
+    static Rect train() { return shown(TutorialCore::getInstance()->regionTutorial()->spokenObject("train1")); }
+    static Rect town() {
+        return shown(TutorialCore::getInstance()->regionTutorial()->tutorialObject(TutorialProperties::MAPOBJECT_CITY));
+    }
 };
 
 TEST_F(TutorialAtTheDepartedTrainUpright, TheMapFollowsTheTrainThatHisWordsSpeakOfWhileTheyDo) {
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
-    EXPECT_TRUE(mapFreeOfHim().contains(train()));
-    const Point before = map->getPos();
+    // The town that the words name beside the train stays whole, its name too, as the train runs off towards the wood
+    // beyond what the phone's width holds of both.
+    EXPECT_TRUE(mapFreeOfHim().contains(town()));
     play("wait 5000\n");
-    EXPECT_TRUE(mapFreeOfHim().contains(train()));
-    EXPECT_NE(map->getPos(), before);
+    EXPECT_TRUE(mapFreeOfHim().contains(town()));
     play("lint\nfollow-arrow until ENGINE_WEARS\nwait 5000\n");
     EXPECT_TRUE(mapFreeOfHim().contains(train()));
+    const Point before = map->getPos();
+    play("wait 3000\n");
+    EXPECT_TRUE(mapFreeOfHim().contains(train()));
+    EXPECT_NE(map->getPos(), before);
     // The lesson that asks for the station no longer speaks of it: the map stays where it was left.
     play("follow-arrow until SCHEDULE_EXPLAINED_END\nwait 1000\n");
     const Point left = map->getPos();

@@ -173,6 +173,11 @@ TEST_F(TutorialStepsTable, EveryMarkerNamesAPlaceATrainABuildingOrAMarkerOfTheMa
                 EXPECT_THAT(markers, testing::HasSubstr("name=\"" + marker + "\"")) << id;
             }
         }
+        // A place named beside a train that the words speak of.
+        if (const std::string place = steps[id]["markerPlace"].toString(); !place.empty()) {
+            EXPECT_THAT(places, testing::Contains(place)) << id;
+            EXPECT_THAT(trains, testing::Contains(marker)) << id;
+        }
         // Granted as the step is left.
         if (const std::string train = steps[id]["reward"]["train"].toString(); !train.empty())
             trains.push_back(train);
