@@ -103,7 +103,7 @@ std::vector<std::string> Region2D::picturesAhead() {
 
 void Region2D::preparePictures() {
     for (const std::string& picture : picturesAhead())
-        TextureCache::prepare(picture, false);
+        TextureCache::prepare(picture, false, TextureCache::Ahead::TEXTURE);
 }
 
 Region2D::Region2D() : AbstractRegion(gameMapSetup()), mCalls(make<RootObject>()), mEventsLayer(make<EventsLayer>()) {

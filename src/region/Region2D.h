@@ -18,7 +18,7 @@ public:
     /// The pictures of the atlases and the overview picture of the world's map, from the core's app folder, scenario
     /// and map: those that the view to come loads first.
     static std::vector<std::string> picturesAhead();
-    /// Has them decoded for the view to come.
+    /// Has them decoded and made into their textures for the view to come, which then only takes them.
     static void preparePictures();
 
     Region2D();
