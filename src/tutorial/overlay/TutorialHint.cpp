@@ -954,7 +954,9 @@ std::optional<double> TutorialHint::footOfPages() const {
     std::vector<Rect> band{figure};
     if (mFullscreen && mFullscreen->getAbsoluteVisibility() && mBubbleFullscreen && mBubbleFullscreen->visible())
         band.push_back(mBubbleFullscreen->getAbsoluteBounds());
-    if (mTooltip && mTooltip->getAbsoluteVisibility() && mBubbleSmall && mBubbleSmall->visible() && mHoldsInstruction) {
+    // His words count also while they wait unseen for room beside him: standing on the foot of the screen, he would
+    // leave them none above a footer's button, and they would wait for good.
+    if (mTooltip && mTooltip->getAbsoluteVisibility() && mBubbleSmall && mHoldsInstruction) {
         Rect bubble = mBubbleSmall->getAbsoluteBounds();
         const double scale = mBubbleSmall->height() > 0 ? bubble.height / mBubbleSmall->height() : 0;
         bubble.y += mBubbleRise * scale;

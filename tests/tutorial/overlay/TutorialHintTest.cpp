@@ -960,6 +960,42 @@ TEST_P(TutorialAtTheRunningCoalTrain, TheCoalTrainsCardShowsLitAndWholeInTheFlee
 INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheRunningCoalTrain, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
 
+/// Where the lesson speaks of the first train's old route of four stops on its schedule page.
+class TutorialAtTheOldRoute : public TutorialFollowedLandscape, public testing::WithParamInterface<bool> {
+protected:
+    TutorialAtTheOldRoute() : TutorialFollowedLandscape("OLD_ROUTE", GetParam(), 1500) {}
+
+    /// Every stop of the page's list stands whole in its window and, upright, above him and his words.
+    void expectWholeRoute(const char* step) {
+        const Ref<FXListBox> list =
+            FXUI::getInstance()->require("TutorialTabTrainSchedule")->require("mLbSchedule").as<FXListBox>();
+        ASSERT_TRUE(list) << step;
+        ASSERT_EQ(list->getRows().size(), 4U) << step;
+        const Rect window = list->getAbsoluteBounds();
+        for (const Ref<FXElement>& stop : list->getRows()) {
+            const Rect bounds = stop->getAbsoluteBounds();
+            EXPECT_TRUE(bounds.y >= window.y - 1 && bounds.bottom() <= window.bottom() + 1)
+                << step << ": " << bounds.y << ".." << bounds.bottom() << " in a window of " << window.y << ".."
+                << window.bottom();
+        }
+        if (const std::optional<double> room = hud()->tutorialHint()->roomTop()) {
+            EXPECT_LE(window.bottom(), *room + 1) << step;
+        }
+        play("lint\n");
+    }
+};
+
+TEST_P(TutorialAtTheOldRoute, TheWholeRouteThatHisWordsSpeakOfShowsAboveHim) {
+    expectWholeRoute("OLD_ROUTE");
+    // The lesson that asks to edit it shows its button again, where the arrow points.
+    play("follow-arrow until EDIT_BOARDS_SCHEDULE\nwait 1000\nexpect mBtEdit shown\nlint\n"
+         "follow-arrow until NEW_ROUTE_RUNS\nwait 1500\n");
+    expectWholeRoute("NEW_ROUTE_RUNS");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheOldRoute, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
+
 TEST_F(TutorialAtTheGrainQuestionUpright, HeStepsAsideFromTheEditorsFiguresAndButtonsWhileTheQuestionSpeaks) {
     // The question stands over the editor, whose bar below it leaves him and his words no room: it speaks for him.
     const Ref<TutorialHint> hint = hud()->tutorialHint();

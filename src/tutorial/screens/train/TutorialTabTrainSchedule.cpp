@@ -5,10 +5,22 @@
 #include "system/UI/fxUI/FXListBox.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
+#include "tutorial/TutorialCtrl.h"
+#include "tutorial/manager/TutorialCore.h"
 #include "tutorial/mapObjects/TutorialTrain.h"
 #include "tutorial/overlay/GameOverlayTutorial.h"
 #include "tutorial/screens/train/TutorialTabTrainScheduleDialog.h"
 #include "tutorial/screens/train/TutorialTrainDetails.h"
+#include "tutorial/steps/TutorialStep.h"
+
+namespace {
+
+/// Upright, the stops that show whole above the conductor below the figures of a round trip.
+constexpr std::size_t STOPS_BELOW_FIGURES = 2;
+/// In layout units, between the tabs and the first stop once the figures have folded away.
+constexpr double LIST_TOP_FOLDED = 8;
+
+} // namespace
 
 TutorialTabTrainSchedule::TutorialTabTrainSchedule(const Ref<Screen>& screenContainer, std::string trainID)
     : AbstractTutorialTabTrainSchedule(screenContainer, sharedLayout("TrainDetailsTabSchedule"), std::move(trainID)) {}
@@ -19,6 +31,7 @@ void TutorialTabTrainSchedule::onLoadComplete() {
         require(name)->setEnable(false);
     mActive = require("mGroupActive");
     mInactive = require("mGroupInactive");
+    mListTop = require("mLbSchedule")->numberProperty(FXElement::PROPERTY_MARGIN_TOP);
     if (isPortrait())
         clearCornerForConductor();
     AbstractTutorialTabTrainSchedule::onLoadComplete();
@@ -29,6 +42,28 @@ void TutorialTabTrainSchedule::clearCornerForConductor() {
     // The row of parking, the map's overview and help does not scroll, and the conductor and his words stand over
     // it: the lessons, which use none of them, do without it.
     require("mBtPark")->parent()->setVisible(false);
+}
+
+void TutorialTabTrainSchedule::foldForStops() {
+    if (!isPortrait() || !screenLoaded() || !mActive || !mLb)
+        return;
+    const std::size_t stops = mTrain ? mTrain->tutorialProperties()->schedule().size() : 0;
+    const bool longRoute = stops > STOPS_BELOW_FIGURES;
+    // What the stops' group holds beside them: the figures and the band behind them.
+    for (const Ref<FXElement>& part : mActive->getChildren()) {
+        if (part != mLb && part->visible() == longRoute)
+            part->setVisible(!longRoute);
+    }
+    const double top = longRoute ? LIST_TOP_FOLDED : mListTop;
+    if (mLb->numberProperty(FXElement::PROPERTY_MARGIN_TOP) != top)
+        mLb->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, top);
+    // While he speaks nothing but his words takes a tap, and the button would lift him and them over the stops.
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    const bool speaking = machine && machine->currentStep() && machine->currentStep()->fullscreenHint();
+    const bool edit = stops > 0 && !(longRoute && speaking);
+    if (const Ref<FXElement> button = require("mBtEdit"); button->visible() != edit)
+        button->setVisible(edit);
 }
 
 void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
@@ -54,8 +89,14 @@ void TutorialTabTrainSchedule::updateScreen(const GameModel& model) {
     mLb->clearData();
     for (std::size_t index = 0; index < schedule.size(); ++index)
         mLb->add(makeRow(schedule[index], int(index) + 1, false));
+    foldForStops();
     if (const Ref<GameOverlayTutorial> hud = TutorialTrainDetails::tutorialHud())
         hud->showTabBar(false);
+}
+
+void TutorialTabTrainSchedule::update(double delta) {
+    AbstractTutorialTabTrainSchedule::update(delta);
+    foldForStops();
 }
 
 void TutorialTabTrainSchedule::onButtonClick(FXButton& button) {

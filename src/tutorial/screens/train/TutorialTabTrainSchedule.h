@@ -13,6 +13,7 @@ public:
     /// A change of train carries the new train's id.
     void updateScreen(const GameModel& model = {}) override;
     void onButtonClick(FXButton& button) override;
+    void update(double delta = 0) override;
     void dispose() override;
 
 private:
@@ -20,6 +21,11 @@ private:
     void openEditor();
     /// Upright, the conductor and his words stand over the row of buttons below the stops.
     void clearCornerForConductor();
+    /// Upright, a route longer than fits below the figures shows whole above him: its figures fold away, and while he
+    /// speaks of it, the button below it, so that he and his words stand on the foot of the screen.
+    void foldForStops();
+
+    double mListTop = 0;
 
     Weak<TutorialTabTrainScheduleDialog> mScheduleDialog;
     Ref<FXElement> mActive;
