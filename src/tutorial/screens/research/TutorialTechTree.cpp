@@ -185,19 +185,35 @@ void TutorialTechTree::giveWayToConductor() {
         mMarker->clearClipRect();
         return;
     }
-    // It ends above the first engine or upgrade that it would cut in two, which it hides whole until scrolled to.
+    // It ends above the first engine or upgrade that it would cut in two, which it hides whole until scrolled to, and
+    // then at the foot of the last that it shows whole, so that no line of the tree runs on to one that it hides.
     double clipFoot = foot - room * scale;
+    bool cut = false;
     const std::function<void(const FXElement&)> endAboveCut = [&](const FXElement& element) {
         for (const Ref<FXElement>& child : element.getChildren()) {
             if (!child->visible())
                 continue;
             const Rect bounds = child->getAbsoluteBounds();
             if (child.as<FXButton>()) {
-                if (bounds.y < clipFoot && bounds.bottom() > clipFoot)
+                if (bounds.y < clipFoot && bounds.bottom() > clipFoot) {
                     clipFoot = std::max(window.y, bounds.y);
+                    cut = true;
+                }
                 continue;
             }
             endAboveCut(*child);
+        }
+    };
+    double lastWhole = window.y;
+    const std::function<void(const FXElement&)> findLastWhole = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if (!child->visible())
+                continue;
+            const Rect bounds = child->getAbsoluteBounds();
+            if (!child.as<FXButton>())
+                findLastWhole(*child);
+            else if (bounds.bottom() <= clipFoot)
+                lastWhole = std::max(lastWhole, bounds.bottom());
         }
     };
     // The item that the lesson points at comes up whole into it once, as the player cannot know it is there.
@@ -208,8 +224,13 @@ void TutorialTechTree::giveWayToConductor() {
         if (below > 0)
             mActiveTechScreen->scrollBy(-int(std::ceil(below / scale)));
     }
-    if (mActiveTechScreen)
+    if (mActiveTechScreen) {
         endAboveCut(*mActiveTechScreen);
+        if (cut) {
+            findLastWhole(*mActiveTechScreen);
+            clipFoot = std::max(lastWhole, window.y);
+        }
+    }
     mMarker->setClipRect({0, 0, window.width, clipFoot - window.y});
 }
 

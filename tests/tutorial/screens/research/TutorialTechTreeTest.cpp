@@ -5,6 +5,7 @@
 #include "screens/train/research/TechScreenBase.h"
 #include "support/game/RunningGameTest.h"
 #include "support/game/TutorialSteps.h"
+#include "system/UI/fxUI/FXButton.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/graphics3D/Graphics3DManager.h"
 #include "tutorial/TutorialCtrl.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -138,6 +140,41 @@ TEST_P(TutorialResearch, AnUpgradeWithoutPointsSaysSoAndSpendsNothing) {
     EXPECT_NE(popupText().find("no research points"), std::string::npos) << popupText();
     EXPECT_FALSE(account()->isTechResearched(FIRST_UPGRADE));
     EXPECT_EQ(machine()->currentStepNumber(), tutorialStep("RESEARCH_POINTS"));
+}
+
+TEST_P(TutorialResearch, UprightTheTreeEndsAtTheFootOfTheLastEngineThatItShowsWhole) {
+    openTree();
+    play("until-step RESEARCH_POINTS\nwait 1000\n");
+    const Ref<FXElement> window = tree()->require("mMarkerTab");
+    const std::optional<Rect>& clip = window->getClipRect();
+    if (!GetParam()) {
+        EXPECT_FALSE(clip);
+        return;
+    }
+    ASSERT_TRUE(clip);
+    const double foot = window->getAbsoluteBounds().y + clip->height;
+    // The engines whole above it, and those that it hides; the lines that lead down to these end with it.
+    double lastWhole = 0;
+    bool hidden = false;
+    const std::function<void(const FXElement&)> visit = [&](const FXElement& element) {
+        for (const Ref<FXElement>& child : element.getChildren()) {
+            if (!child->visible())
+                continue;
+            if (!child.as<FXButton>()) {
+                visit(*child);
+                continue;
+            }
+            const Rect bounds = child->getAbsoluteBounds();
+            if (bounds.bottom() <= foot + 1)
+                lastWhole = std::max(lastWhole, bounds.bottom());
+            else
+                hidden = hidden || bounds.y >= foot - 1;
+        }
+    };
+    visit(*tree()->activeTechScreen());
+    EXPECT_TRUE(hidden);
+    EXPECT_NEAR(foot, lastWhole, 1);
+    play("lint\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, TutorialResearch, testing::Bool());
