@@ -109,7 +109,9 @@ constexpr std::size_t FREE_TIERS = 2;
 
 /// The first place on the first `tierCount` tiers; on all of them, else one that only what gives way keeps it from.
 /// With `keepToPanel`, only where the arrow lies wholly on the panel that holds the target or wholly off it.
-std::optional<Placement> search(const Request& request, std::size_t tierCount, bool keepToPanel = false) {
+/// With `tiny`, a speck of an arrow where nothing larger covers nothing.
+std::optional<Placement> search(const Request& request, std::size_t tierCount, bool keepToPanel = false,
+                                bool tiny = true) {
     // Each tier first with its gap before and after the words on their lines, then, in a tight place, without.
     std::vector<Rect> spaced = request.words;
     for (Rect& word : spaced)
@@ -247,6 +249,8 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
         }
         if (onWhatGivesWay)
             return std::nullopt;
+        if (!tiny)
+            return std::nullopt;
         for (const auto* free : freeTiers) {
             if (const std::optional<Placement> placed = aboveOrBelow(*free, TINY_SCALES))
                 return placed;
@@ -291,12 +295,23 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
 } // namespace
 
 Placement choose(const Request& request) {
-    // Across the edge of its dialog, as in the dialog's margin, it seems to point at nothing.
-    if (!request.panel.isEmpty() && !request.mayStandBeside) {
-        if (const std::optional<Placement> placed = search(request, FREE_TIERS, true))
-            return *placed;
-    }
-    if (const std::optional<Placement> placed = search(request, FREE_TIERS))
+    const auto coversNothing = [](const Request& asked, bool tiny) -> std::optional<Placement> {
+        // Across the edge of its dialog, as in the dialog's margin, it seems to point at nothing.
+        if (!asked.panel.isEmpty() && !asked.mayStandBeside) {
+            if (const std::optional<Placement> placed = search(asked, FREE_TIERS, true, tiny))
+                return placed;
+        }
+        return search(asked, FREE_TIERS, false, tiny);
+    };
+    if (const std::optional<Placement> placed = coversNothing(request, false))
+        return *placed;
+    // Rather a larger arrow on an icon or a card, such as the status bar's over a close button in its corner, than one
+    // too small to be seen.
+    Request onIcons = request;
+    onIcons.icons.clear();
+    if (const std::optional<Placement> placed = coversNothing(onIcons, false))
+        return *placed;
+    if (const std::optional<Placement> placed = coversNothing(request, true))
         return *placed;
     // A picture is left free where that leaves a free place; else it counts for nothing.
     if (!request.pictures.empty()) {

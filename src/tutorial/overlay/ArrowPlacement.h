@@ -72,20 +72,20 @@ std::vector<Rect> drawnParts(const Rect& box, bool below, double bob, bool besid
 /// Where the tip of an arrow at rest in that box lies.
 Point tipOf(const Rect& box, bool below, bool beside = false);
 /// Where an arrow that covers nothing, not even a picture, lies wholly on the panel that holds the target or wholly
-/// off it, that first; pictures count only until no place that covers nothing is left.
+/// off it, that first; pictures count only until no place that covers nothing is left. A speck of an arrow comes only
+/// after one that covers nothing but icons and cards, such as the status bar's over a close button in its corner.
 /// Then the first place above or below the target free of words, icons, neighbours and controls; else of all but the
-/// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without,
-/// and always free of what is kept clear and of the bubble. On each of these, the preferred side before the other, a
-/// full arrow before a shorter one and the middle of the target before its ends; and where it may stand beside the
-/// target and no such place would be free even if what gives way stepped aside, then the first place beside the
-/// target on its right, before what frees less. Elsewhere, before it covers a control, a neighbour or an icon, the
-/// first arrow that covers nothing at all, not even what gives way: beside the target on its right, then a still
-/// shorter one above or below where no control or neighbour stands close beyond its tail, then one within the
-/// target's own free part, beside its words or against its content, then a still shorter one in a narrow gap. With
-/// none, a still shorter arrow above or below on what frees less; else a place that only what gives way keeps
-/// it from. Where only the notice keeps it from a place that covers nothing, that place, waiting for the notice to
-/// go; and where nothing is free, all this again under the notice, and then on the bubble, and else the preferred
-/// side's middle.
+/// controls; else of words and icons; else of words. Each of these with the gap from the words first, then without, and
+/// always free of what is kept clear and of the bubble. On each of these, the preferred side before the other, a full
+/// arrow before a shorter one and the middle of the target before its ends; and where it may stand beside the target
+/// and no such place would be free even if what gives way stepped aside, then the first place beside the target on its
+/// right, before what frees less. Elsewhere, before it covers a control, a neighbour or an icon, the first arrow that
+/// covers nothing at all, not even what gives way: beside the target on its right, then a still shorter one above or
+/// below where no control or neighbour stands close beyond its tail, then one within the target's own free part, beside
+/// its words or against its content, then a still shorter one in a narrow gap. With none, a still shorter arrow above
+/// or below on what frees less; else a place that only what gives way keeps it from. Where only the notice keeps it
+/// from a place that covers nothing, that place, waiting for the notice to go; and where nothing is free, all this
+/// again under the notice, and then on the bubble, and else the preferred side's middle.
 Placement choose(const Request& request);
 
 } // namespace ArrowPlacement

@@ -393,3 +393,20 @@ TEST(ArrowPlacementTest, PointsFromWithinARowRatherThanFromANarrowGapCloseBefore
     for (const std::vector<Rect>* things : {&request.words, &request.neighbours, &request.controls})
         EXPECT_FALSE(coversAny(inTheGap, *things));
 }
+
+TEST(ArrowPlacementTest, LiesOnACardOrIconRatherThanShrinkToASpeckInACorner) {
+    // The corner's close button with the status bar's card above it, which takes no tap: a larger arrow on the card,
+    // pointing down at the cross, rather than a speck in the gap.
+    ArrowPlacement::Request request = closeInACorner();
+    const Rect card = request.controls.front();
+    request.controls.erase(request.controls.begin());
+    request.icons.push_back(card);
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_GE(placed.scale, 0.5);
+    EXPECT_FALSE(placed.below);
+    for (const std::vector<Rect>* things : {&request.words, &request.controls})
+        EXPECT_FALSE(coversAny(placed, *things));
+    EXPECT_TRUE(placed.box.inflated(1, 1).intersects(request.target)) << "its tip on the button";
+    // Where the card takes a tap too, the speck stays.
+    EXPECT_LE(ArrowPlacement::choose(closeInACorner()).scale, 0.2);
+}
