@@ -247,13 +247,8 @@ private:
             if (std::optional<SpokenArea> area = spokenArea(object))
                 mSpokenAreas.push_back(std::move(*area));
         for (const auto& [id, place] : map->tutorialObjects()) {
-            const std::optional<Rect> name = place->nameBounds();
-            if (!name || !place->visible())
-                continue;
-            const Rect area =
-                Rect{map->x() + name->x * scale, map->y() + name->y * scale, name->width * scale, name->height * scale}
-                    .inflated(0, -LINE_PADDING * name->height * scale);
-            mMapNames.push_back({place->getShortName(), area, id == marker || id == besideTrain});
+            if (const std::optional<Rect> name = map->nameOnStage(*place))
+                mMapNames.push_back({place->getShortName(), *name, id == marker || id == besideTrain});
         }
     }
 

@@ -205,15 +205,9 @@ void collectMapNames(ArrowPlacement::Request& request, Obstacles& obstacles) {
     const Ref<RegionTutorial> map = TutorialCore::getInstance()->regionTutorial();
     if (!map || map->isDisposed() || !map->visible())
         return;
-    const double scale = map->scaleX();
     for (const auto& [id, place] : map->tutorialObjects()) {
-        const std::optional<Rect> name = place->nameBounds();
-        if (!name || !place->visible())
-            continue;
-        const Rect area =
-            Rect{map->x() + name->x * scale, map->y() + name->y * scale, name->width * scale, name->height * scale}
-                .inflated(0, -LINE_PADDING * name->height * scale);
-        obstacles.seen.push_back({area, &request.words});
+        if (const std::optional<Rect> name = map->nameOnStage(*place))
+            obstacles.seen.push_back({*name, &request.words});
     }
 }
 

@@ -34,6 +34,8 @@ constexpr int CHUNKS_ACROSS = 2;
 constexpr int CHUNKS_DOWN = 2;
 /// A tap counts for a place or train within this many map pixels.
 constexpr double PICK_RADIUS = 60;
+/// The share of a name's line height above and below its letters.
+constexpr double NAME_LINE_PADDING = 0.2;
 /// The camera keeps this far from the map's edges, in map pixels; at the bottom the tab bar covers a share of it.
 constexpr Point EDGE{60, 40};
 constexpr double ROW_PITCH_OF_LIMIT = 120;
@@ -172,6 +174,15 @@ std::optional<Rect> RegionTutorial::spokenArea(const MapObject& object) const {
     if (const std::optional<Rect> name = object.nameBounds())
         area = area.united(*name);
     return area;
+}
+
+std::optional<Rect> RegionTutorial::nameOnStage(const MapObject& place) const {
+    const std::optional<Rect> name = place.nameBounds();
+    if (!name || !place.visible())
+        return std::nullopt;
+    const double scale = scaleX();
+    return Rect{x() + name->x * scale, y() + name->y * scale, name->width * scale, name->height * scale}.inflated(
+        0, -NAME_LINE_PADDING * name->height * scale);
 }
 
 Ref<MapObject> RegionTutorial::getObjectAt(double stageX, double stageY) const {

@@ -57,6 +57,9 @@ public:
     /// What shows of it, in map pixels: a place's picture with its name, a running train's engine as far as a tap
     /// takes it. Nothing for a train that is not drawn.
     std::optional<Rect> spokenArea(const MapObject& object) const;
+    /// Where the letters of a place's name stand on the stage, the padding above and below its line left out; nothing
+    /// while the place or its name is hidden.
+    std::optional<Rect> nameOnStage(const MapObject& place) const;
     /// Null before the map file is read.
     const Ref<TutorialTrackManager>& trackManager() const { return mTracks; }
     /// Null once the map has been disposed.
