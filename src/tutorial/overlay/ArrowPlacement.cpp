@@ -104,8 +104,8 @@ Point tipOf(const Rect& box, bool below, bool beside) {
 
 namespace {
 
-/// Those that cover nothing but what gives way.
-constexpr std::size_t FREE_TIERS = 2;
+/// Those that cover nothing but what gives way, the last of them close beside a control.
+constexpr std::size_t FREE_TIERS = 3;
 
 /// The first place on the first `tierCount` tiers; on all of them, else one that only what gives way keeps it from.
 /// With `keepToPanel`, only where the arrow lies wholly on the panel that holds the target or wholly off it.
@@ -121,9 +121,11 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
     for (Rect& control : apart)
         control = control.inflated(request.wordGap * CONTROL_GAP, 0);
     const std::vector<Rect> none;
-    const std::array<std::array<const std::vector<Rect>*, 4>, 8> tiers = {{
+    const std::array<std::array<const std::vector<Rect>*, 4>, 9> tiers = {{
         {&spaced, &request.icons, &request.neighbours, &apart},
         {&request.words, &request.icons, &request.neighbours, &apart},
+        // Rather close beside a control than a speck of an arrow.
+        {&request.words, &request.icons, &request.neighbours, &request.controls},
         {&spaced, &request.icons, &request.neighbours, &none},
         {&request.words, &request.icons, &request.neighbours, &none},
         {&spaced, &request.icons, &none, &none},
@@ -292,33 +294,56 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
     return onWhatGivesWay;
 }
 
-} // namespace
+/// Across the edge of its dialog, as in the dialog's margin, it seems to point at nothing.
+std::optional<Placement> coversNothing(const Request& asked, bool tiny) {
+    if (!asked.panel.isEmpty() && !asked.mayStandBeside) {
+        if (const std::optional<Placement> placed = search(asked, FREE_TIERS, true, tiny))
+            return placed;
+    }
+    return search(asked, FREE_TIERS, false, tiny);
+}
 
-Placement choose(const Request& request) {
-    const auto coversNothing = [](const Request& asked, bool tiny) -> std::optional<Placement> {
-        // Across the edge of its dialog, as in the dialog's margin, it seems to point at nothing.
-        if (!asked.panel.isEmpty() && !asked.mayStandBeside) {
-            if (const std::optional<Placement> placed = search(asked, FREE_TIERS, true, tiny))
-                return placed;
-        }
-        return search(asked, FREE_TIERS, false, tiny);
-    };
+/// An arrow larger than a speck that covers nothing; else rather one on an icon or a card, such as the status bar's
+/// over a close button in its corner, or on the free part of a picture's box, such as beside the engine below a tab,
+/// than one too small to be seen.
+std::optional<Placement> seenAndFree(const Request& request) {
     if (const std::optional<Placement> placed = coversNothing(request, false))
-        return *placed;
-    // Rather a larger arrow on an icon or a card, such as the status bar's over a close button in its corner, than one
-    // too small to be seen.
+        return placed;
     Request onIcons = request;
     onIcons.icons.clear();
     if (const std::optional<Placement> placed = coversNothing(onIcons, false))
+        return placed;
+    if (request.pictures.empty())
+        return std::nullopt;
+    Request onPictures = request;
+    onPictures.pictures.clear();
+    return coversNothing(onPictures, false);
+}
+
+} // namespace
+
+Placement choose(const Request& request) {
+    if (const std::optional<Placement> placed = seenAndFree(request))
         return *placed;
+    Request onIcons = request;
+    onIcons.icons.clear();
+    Request onPictures = request;
+    onPictures.pictures.clear();
+    // And rather wait unseen for the notice to go from such a place than show a speck meanwhile.
+    if (!request.notice.isEmpty()) {
+        for (Request beneath : {request, onIcons}) {
+            beneath.notice = {};
+            if (std::optional<Placement> placed = coversNothing(beneath, false)) {
+                placed->waitsForNotice = true;
+                return *placed;
+            }
+        }
+    }
     if (const std::optional<Placement> placed = coversNothing(request, true))
         return *placed;
     // A picture is left free where that leaves a free place; else it counts for nothing.
-    if (!request.pictures.empty()) {
-        Request onPictures = request;
-        onPictures.pictures.clear();
+    if (!request.pictures.empty())
         return choose(onPictures);
-    }
     // A place that only the notice takes now it waits for, rather than lie on anything else.
     Request beneath = request;
     beneath.notice = {};

@@ -97,6 +97,10 @@ public:
     /// Where the arrow lies beside its target on its right, as far as it bobs, in stage pixels; none while it points
     /// otherwise or lies within its target.
     std::optional<Rect> arrowBesideBox() const;
+    /// The room that the arrow over the interface takes at half its size above or below its target, on the side it
+    /// prefers, as far as it bobs, in stage pixels: what the conductor's words leave free where they can. None while
+    /// it points at nothing there or lies beside its target.
+    std::optional<Rect> arrowRoom() const;
     /// The open train details and schedule editor register here while they are open; null while none is.
     Ref<TutorialTrainDetails> trainDetails() const;
     void setTrainDetails(const Ref<TutorialTrainDetails>& details);

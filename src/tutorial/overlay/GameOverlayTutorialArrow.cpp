@@ -90,6 +90,8 @@ constexpr double LINE_PADDING = 0.2;
 constexpr double WORD_GAP = 8;
 /// A picture at least this opaque hides what lies wholly under it; a dim lets it show through.
 constexpr double OPAQUE = 0.99;
+/// Of its full size: the arrow that the conductor's words leave room for, where they can.
+constexpr double ROOM_SCALE = 0.5;
 
 Rect clippedByWindows(const FXElement& element, const Rect& area) {
     return GameOverlayTutorial::clippedByWindows(element, area);
@@ -116,11 +118,15 @@ struct Obstacles {
     std::size_t drawn = 0;
 
     void add(const Rect& area, std::vector<Rect>& into) { seen.push_back({area, &into, drawn, drawn}); }
-    /// Each obstacle that shows goes where it was to go.
-    void hand() const {
+    /// Each obstacle that shows on the stage goes where it was to go. Only what is on the stage counts for a picture
+    /// that hides it, so that a station's building reaching past the screen's edge is hidden by the page over it.
+    void hand(const Rect& stage) const {
         for (const Seen& obstacle : seen) {
-            const bool hidden = std::ranges::any_of(opaque, [&obstacle](const Seen& picture) {
-                return picture.order > obstacle.end && picture.area.inflated(1, 1).contains(obstacle.area);
+            // A flipped picture's box has a negative side, which cuts to nothing.
+            const Rect onStage = obstacle.area.intersection(stage);
+            const Rect shown = onStage.isEmpty() ? obstacle.area : onStage;
+            const bool hidden = std::ranges::any_of(opaque, [&obstacle, &shown](const Seen& picture) {
+                return picture.order > obstacle.end && picture.area.inflated(1, 1).contains(shown);
             });
             if (!hidden)
                 obstacle.into->push_back(obstacle.area);
@@ -759,7 +765,7 @@ ArrowPlacement::Placement GameOverlayTutorial::arrowPlacement(const Ref<FXElemen
         Obstacles obstacles;
         collectObstacles(*root, target, mHighlightArrow, request, LARGEST_ICON * request.bob / ARROW_BOB, obstacles);
         collectMapNames(request, obstacles);
-        obstacles.hand();
+        obstacles.hand(request.stage);
     }
     // A notice stands in front of the arrow while it shows, and the arrow keeps clear of it all the way it slides.
     request.notice = noticePath();
@@ -904,6 +910,22 @@ std::optional<Rect> GameOverlayTutorial::arrowBesideBox() const {
         target && box.x < target->getAbsoluteBounds().right() - 1)
         return std::nullopt;
     return Rect{box.x, box.y, box.width + mArrowTarget->bob, box.height};
+}
+
+std::optional<Rect> GameOverlayTutorial::arrowRoom() const {
+    if (!mHighlightArrow || !mHighlightArrow->visible() || !mArrowTarget || mArrowTarget->onMap ||
+        mArrowTarget->placed.beside || mArrowTarget->placed.scale <= 0)
+        return std::nullopt;
+    const Ref<FXElement> target = mArrowTarget->target.lock();
+    if (!target || target->isDisposed())
+        return std::nullopt;
+    const Rect bounds = target->getAbsoluteBounds();
+    const ArrowPlacement::Placement& placed = mArrowTarget->placed;
+    const double toHalf = ROOM_SCALE / placed.scale;
+    const double width = placed.box.width * toHalf;
+    const double height = (placed.box.height + mArrowTarget->bob) * toHalf;
+    const bool below = mArrowTarget->headsUp || bounds.y < Utils::stage()->stageHeight() / 4.0;
+    return Rect{bounds.x + bounds.width / 2 - width / 2, below ? bounds.bottom() : bounds.y - height, width, height};
 }
 
 /// Only the current arrow's target counts: one that an earlier arrow carried may go without taking this one along.

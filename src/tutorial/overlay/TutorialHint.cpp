@@ -401,34 +401,40 @@ void TutorialHint::followConductor() {
     const std::vector<double> widths = smallBubbleWidths();
     // The first place that only the arrow takes: (width, rise).
     std::optional<std::pair<double, double>> freeButForArrow;
-    for (const double width : widths) {
-        fitTo(width);
-        Rect beside = mBubbleSmall->getAbsoluteBounds();
-        const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
-        beside.y += mBubbleRise * scale;
-        Rect words = beside;
-        if (text) {
-            text->calc();
-            words = text->getTextBounds();
-            words.x += text->getAbsoluteX();
-            words.y += text->getAbsoluteY() + mBubbleRise * scale;
-        }
-        for (const double rise : bubbleRises(mBubbleSmall->height())) {
-            Rect area = beside;
-            area.y -= rise * scale;
-            Rect letters = words;
-            letters.y -= rise * scale;
-            if (area.y < 0 || coversWordsOrControls(beneath, free, area) ||
-                std::ranges::any_of(keptFree, [&area](const Rect& part) { return overlaps(part, area); }))
-                continue;
-            if (std::ranges::any_of(arrow, [&letters](const Rect& part) { return overlaps(part, letters); })) {
-                if (!freeButForArrow)
-                    freeButForArrow = {width, rise};
-                continue;
+    // They leave the arrow room to show at half its size where they can, rather than squeeze it to a speck, as over
+    // an upright tab below them.
+    const std::optional<Rect> arrowRoom = hud ? hud->arrowRoom() : std::nullopt;
+    for (const bool leaveRoom : {arrowRoom.has_value(), false}) {
+        for (const double width : widths) {
+            fitTo(width);
+            Rect beside = mBubbleSmall->getAbsoluteBounds();
+            const double scale = mBubbleSmall->height() > 0 ? beside.height / mBubbleSmall->height() : 1;
+            beside.y += mBubbleRise * scale;
+            Rect words = beside;
+            if (text) {
+                text->calc();
+                words = text->getTextBounds();
+                words.x += text->getAbsoluteX();
+                words.y += text->getAbsoluteY() + mBubbleRise * scale;
             }
-            setBubbleRise(rise);
-            mBubbleSmall->setVisible(true);
-            return;
+            for (const double rise : bubbleRises(mBubbleSmall->height())) {
+                Rect area = beside;
+                area.y -= rise * scale;
+                Rect letters = words;
+                letters.y -= rise * scale;
+                if (area.y < 0 || (leaveRoom && overlaps(*arrowRoom, area)) ||
+                    coversWordsOrControls(beneath, free, area) ||
+                    std::ranges::any_of(keptFree, [&area](const Rect& part) { return overlaps(part, area); }))
+                    continue;
+                if (std::ranges::any_of(arrow, [&letters](const Rect& part) { return overlaps(part, letters); })) {
+                    if (!freeButForArrow)
+                        freeButForArrow = {width, rise};
+                    continue;
+                }
+                setBubbleRise(rise);
+                mBubbleSmall->setVisible(true);
+                return;
+            }
         }
     }
     // Where only the arrow takes their place, they stand there all the same, and it moves off them at once, so that

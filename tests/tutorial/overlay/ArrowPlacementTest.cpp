@@ -409,4 +409,11 @@ TEST(ArrowPlacementTest, LiesOnACardOrIconRatherThanShrinkToASpeckInACorner) {
     EXPECT_TRUE(placed.box.inflated(1, 1).intersects(request.target)) << "its tip on the button";
     // Where the card takes a tap too, the speck stays.
     EXPECT_LE(ArrowPlacement::choose(closeInACorner()).scale, 0.2);
+    // While a notice shows over the card, it waits unseen there for the notice to go rather than show a speck.
+    request.notice = {4, 2, 632, 92};
+    const ArrowPlacement::Placement waiting = ArrowPlacement::choose(request);
+    EXPECT_TRUE(waiting.waitsForNotice);
+    EXPECT_GE(waiting.scale, 0.5);
+    for (const std::vector<Rect>* things : {&request.words, &request.controls})
+        EXPECT_FALSE(coversAny(waiting, *things));
 }

@@ -124,3 +124,44 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowBesideTheEngine,
                          [](const testing::TestParamInfo<EngineLesson>& info) {
                              return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
                          });
+
+namespace {
+
+/// A lesson whose control stands in a tight place, such as a close button in a page's corner under the status bar.
+struct TightLesson {
+    const char* step;
+    bool portrait;
+};
+
+void PrintTo(const TightLesson& lesson, std::ostream* out) {
+    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+}
+
+/// At such a lesson, followed there by what each step showed.
+class TutorialArrowInATightPlace : public RunningGameTest, public testing::WithParamInterface<TightLesson> {
+protected:
+    TutorialArrowInATightPlace() : RunningGameTest(drive::Start::FRESH, GetParam().portrait) {
+        play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
+             GetParam().step + "\nwait 1500\n");
+    }
+};
+
+} // namespace
+
+TEST_P(TutorialArrowInATightPlace, ItShowsAtHalfItsSizeAtLeastAndLiesOnNoWords) {
+    const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
+    const Ref<FXElement> arrow = hud->highlightArrow();
+    ASSERT_TRUE(arrow && hud->arrowTargetElement());
+    EXPECT_GE(std::abs(arrow->scaleX()), 0.5) << "rather than a speck that a player hardly sees";
+    EXPECT_THAT(drive::lintInterface(), testing::Not(testing::Contains(testing::HasSubstr("arrow"))));
+}
+
+// Close buttons in a page's corner, the lottery's over its jackpot, and the upright tab bar's tab under his words.
+INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowInATightPlace,
+                         testing::Values(TightLesson{"CITY_CLOSEABLE", false}, TightLesson{"CITY_CLOSEABLE", true},
+                                         TightLesson{"CLOSE_TRAINS", true}, TightLesson{"LAST_STOP_MARKED", true},
+                                         TightLesson{"LOTTERY_CLOSEABLE", false},
+                                         TightLesson{"LOTTERY_CLOSEABLE", true}, TightLesson{"OPEN_RESEARCH", true}),
+                         [](const testing::TestParamInfo<TightLesson>& info) {
+                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
+                         });
