@@ -102,15 +102,15 @@ bool awaitsBubble(const TutorialStep& step) {
 }
 
 /// Whether the step's words show where the player can read them: in a bubble, a notice or a dialog, in view and
-/// under nothing. A dialog that sends the conductor off speaks in his place, and where he answers what the player
-/// just did, his answer stands for the words of a step that asks for a tap elsewhere; a step that the tap on his words
-/// ends shows its own, or the player would pass it unread.
+/// under nothing, also where a dialog sends the conductor off, which then has to speak in his place. Where he answers
+/// what the player just did, his answer stands for the words of a step that asks for a tap elsewhere; a step that the
+/// tap on his words ends shows its own, or the player would pass it unread.
 bool showsInstruction(const TutorialStep& step) {
     const Ref<GameOverlayTutorial> hud = tutorialHud();
     const Ref<TutorialHint> hint = hud ? hud->tutorialHint() : nullptr;
     const bool answers = hint && !hint->answerShown().empty() && !awaitsBubble(step);
     const std::string wanted = collapsed(answers ? Locale::translate(hint->answerShown()) : step.bubbleText());
-    if (wanted.empty() || (hint && !hint->conductorShows()))
+    if (wanted.empty())
         return true;
     for (const Ref<FXElement>& element : shownElements()) {
         if (!element->getAbsoluteVisibility() || visibleArea(*element).isEmpty() || isCovered(*element))

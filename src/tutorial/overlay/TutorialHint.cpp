@@ -1042,14 +1042,9 @@ void TutorialHint::keepClearOfFeet() {
         if (question) {
             const Ref<FXElement> panel = question->searchElementByName("mImgPanel");
             const double panelFoot = (panel ? panel : question)->getAbsoluteBounds().bottom();
-            // Nor does he stand over the editor's bar below it, whose figures and buttons the player reads and taps
-            // once the question is answered: the question speaks for him meanwhile.
-            const Ref<TutorialCore> tutorial = TutorialCore::existing();
-            const Ref<FXElement> editor =
-                tutorial ? Ref<FXElement>(tutorial->gameOverlay()->trainScheduleDialog()) : nullptr;
-            const Ref<FXElement> bar = editor ? editor->searchElementByName("mActionBar") : nullptr;
-            const bool overBar = bar && bar->getAbsoluteVisibility() && bar->getAbsoluteBounds().y < *foot - EDGE_SLACK;
-            stepAside = overBar || *foot - figure.height < panelFoot;
+            // The editor's bar below it is dimmed while the question waits: he stands over it with the step's words,
+            // which the question does not say.
+            stepAside = *foot - figure.height < panelFoot;
         }
     }
     if (mConductor && stepAside != mConductorAside) {

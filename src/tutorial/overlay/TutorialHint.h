@@ -100,7 +100,8 @@ private:
     /// room above it.
     void keepLargeBubbleOffSpokenBuilding();
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
-    /// among them, and steps aside while a question stands over the editor.
+    /// among them; while a question stands over the editor, on the foot of the screen below it, stepping aside only
+    /// where it leaves him no room there.
     void keepClearOfFeet();
     /// Upright, while a screen hides the HUD's bar, he stands on the foot of the screen rather than over the room that
     /// the bar left, or as low above it as the screen's words and controls that do not scroll leave him and his words

@@ -996,11 +996,20 @@ TEST_P(TutorialAtTheOldRoute, TheWholeRouteThatHisWordsSpeakOfShowsAboveHim) {
 INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheOldRoute, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
 
-TEST_F(TutorialAtTheGrainQuestionUpright, HeStepsAsideFromTheEditorsFiguresAndButtonsWhileTheQuestionSpeaks) {
-    // The question stands over the editor, whose bar below it leaves him and his words no room: it speaks for him.
+TEST_F(TutorialAtTheGrainQuestionUpright, HeSaysTheStepsWordsBelowTheQuestionOverTheDimmedEditor) {
+    // The question stands over the editor and does not say what comes after it: he and his words stand below it, over
+    // the editor's bar that it dims, off its panel and its buttons.
     const Ref<TutorialHint> hint = hud()->tutorialHint();
-    EXPECT_FALSE(hint->conductorShows());
-    EXPECT_FALSE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_TRUE(hint->conductorShows());
+    ASSERT_TRUE(smallBubble()->getAbsoluteVisibility());
+    EXPECT_THAT(drive::shownText(*smallBubble()), HasSubstr("Depart"));
+    const Ref<FXElement> question = FXUI::getInstance()->require("TutorialBuyWaggon");
+    EXPECT_GE(hint->require("mBtTutorial")->getAbsoluteBounds().y,
+              question->require("mImgPanel")->getAbsoluteBounds().bottom());
+    for (const char* control : {"mBtConfirm", "mBtCancel"})
+        EXPECT_TRUE(
+            smallBubble()->getAbsoluteBounds().intersection(question->require(control)->getAbsoluteBounds()).isEmpty())
+            << control;
     play("lint\n");
     // Answered, it leaves the editor to him again, with his words on the Depart that they ask for.
     play("follow-arrow once\nuntil TutorialBuyWaggon hidden\nwait 1000\n");

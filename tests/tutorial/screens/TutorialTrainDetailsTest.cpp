@@ -335,10 +335,12 @@ TEST_F(TutorialTrainScreensUpright, TheConductorStandsClearOfTheEditorsBarAndOfI
     // No grain waggons yet: the editor asks to buy them.
     tapSelector(TutorialProperties::MAPOBJECT_GRAIN, ResourceIDs::CEREAL);
     ASSERT_TRUE(find("TutorialBuyWaggon"));
-    // The question stands high; below it he would stand over the editor's figures and buttons, so he steps aside
-    // while it speaks.
+    // The question stands high and dims the editor: he stands below it on the foot of the screen, off its panel, as
+    // it does not say the step's words.
     play("wait 300\n");
-    EXPECT_FALSE(conductor->visible());
+    EXPECT_TRUE(conductor->visible());
+    EXPECT_GE(conductor->getAbsoluteBounds().y,
+              find("TutorialBuyWaggon")->require("mImgPanel")->getAbsoluteBounds().bottom());
     play("tap mBtConfirm\nwait 300\n");
     EXPECT_FALSE(find("TutorialBuyWaggon"));
     EXPECT_TRUE(conductor->visible());

@@ -41,7 +41,14 @@ TutorialCampaigns::TutorialCampaigns(std::string textId) : mTextId(std::move(tex
 void TutorialCampaigns::onLoadComplete() {
     TutorialScreen::onLoadComplete();
     updateCurrentStep();
-    require("mTutorialText")->setText(translate(mTextId));
+    // The conductor is sent off while the chapters show, so the dialog says what the step asks below the chapter's
+    // words.
+    std::string text = translate(mTextId);
+    const Ref<TutorialCore> tutorial = TutorialCore::existing();
+    const Ref<TutorialCtrl> lessons = tutorial ? tutorial->tutorialCtrl() : nullptr;
+    if (const Ref<TutorialStep> step = lessons ? lessons->currentStep() : nullptr; step && !step->bubbleText().empty())
+        text += "\n\n" + step->bubbleText();
+    require("mTutorialText")->setText(text);
     const std::string picture =
         isPortrait() ? "images/ImgBackgroundTutorialMOB.atf" : "images/ImgBackgroundTutorial.atf";
     if (const Ref<FXImage> background = search<FXImage>("mImgBackground"))
