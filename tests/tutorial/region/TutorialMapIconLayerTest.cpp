@@ -314,4 +314,11 @@ TEST_F(TutorialMapIcons, TheLessonOnTheCompetitionLightsItsCardAndNoMore) {
     }
     for (const Point onFace : {card.center(), Point{card.x + 2 * shadow, card.center().y}})
         EXPECT_FALSE(dimmedAt(onFace)) << onFace.x << ", " << onFace.y;
+    // The step goes on with a tap on his words: neither they nor the arrow ask for the tap on the card, which the
+    // step after the next one asks for.
+    EXPECT_FALSE(tutorial()->gameOverlay()->arrowAim());
+    const Ref<TutorialStep> shown = tutorial()->tutorialCtrl()->currentStep();
+    const Ref<TutorialStep> asking = tutorial()->tutorialCtrl()->steps().at(tutorialStep("COMPETITION_STARTED"));
+    ASSERT_TRUE(shown && asking);
+    EXPECT_EQ(shown->bubbleText().find(asking->bubbleText()), std::string::npos) << shown->bubbleText();
 }
