@@ -26,6 +26,7 @@
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
 #include "tutorial/screens/TutorialNotices.h"
 #include "tutorial/screens/factory/TutorialFactoryDetails.h"
+#include "tutorial/screens/factory/TutorialFactoryOverview.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/station/TutorialStation.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
@@ -101,11 +102,11 @@ void TutorialCore::onInitialized() {
     prepareSounds();
 }
 
-/// The lessons visit the city, the station, the research tree, the showroom and the lottery, whose pictures take longer
-/// to make than the screens to lay out: they are made while the player reads the chapters, and stay until the tutorial
-/// closes; the station's buildings stay until its first opening takes them, as a station's last ones do. The lessons
-/// open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds the showroom's itself,
-/// outside the budget of the pictures that the cache keeps.
+/// The lessons visit the city, the factories, the station, the research tree, the showroom and the lottery, whose
+/// pictures take longer to make than the screens to lay out: they are made while the player reads the chapters, and
+/// stay until the tutorial closes; the station's buildings stay until its first opening takes them, as a station's last
+/// ones do. The lessons open the showroom twice, and a screen lets its picture go as it closes, so the tutorial holds
+/// the showroom's itself, outside the budget of the pictures that the cache keeps.
 void TutorialCore::preparePictures() {
     std::vector<std::string> files = TutorialTechTree::pictureFiles(appURL(), *propertyManager());
     const std::array<std::string, 2> ground = TutorialStation::groundFiles(appURL());
@@ -114,6 +115,7 @@ void TutorialCore::preparePictures() {
     std::ranges::copy(ground, std::back_inserter(files));
     files.push_back(TutorialStationLottery::ticketArtFile(appURL()));
     files.push_back(TutorialCityDetailsTabGoods::titleFile(appURL()));
+    files.push_back(TutorialFactoryOverview::titleFile(appURL()));
     for (const std::string& file : files)
         TextureCache::request(file, {this, [](const Ref<Texture>&) {}}, false);
     // Its texture too: made as the station opened, it was a fifth of the main thread's work in its first opening.

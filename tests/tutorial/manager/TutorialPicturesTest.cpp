@@ -8,6 +8,7 @@
 #include "tutorial/manager/TutorialAccount.h"
 #include "tutorial/manager/TutorialCore.h"
 #include "tutorial/screens/TutorialCityDetailsTabGoods.h"
+#include "tutorial/screens/factory/TutorialFactoryOverview.h"
 #include "tutorial/screens/research/TutorialTechTree.h"
 #include "tutorial/screens/station/TutorialStationLottery.h"
 #include "tutorial/screens/vehicles/TutorialBuyTrain.h"
@@ -54,8 +55,9 @@ TEST_F(TutorialPictures, TheResearchTreesPicturesAreItsBackgroundsAndTheFirstEra
 }
 
 // The lessons open the showroom twice, and a screen lets its picture go as it closes: the showroom's picture, made
-// while the chapters show, must outlast its first closing. The lottery's ticket and the city's title are made then too.
-TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitleAreMadeAhead) {
+// while the chapters show, must outlast its first closing. The lottery's ticket and the city's and the factories'
+// titles are made then too.
+TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitlesAreMadeAhead) {
     play("tap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\ntap mBtnCampaign01\nuntil-step WELCOME\n");
     driver.settle();
     const std::string appURL = TutorialCore::getInstance()->appURL();
@@ -67,7 +69,8 @@ TEST_F(TutorialPictures, TheShowroomsPictureOutlastsItsScreenAndTheTicketAndTitl
     EXPECT_NE(TextureCache::getTextureByName(showroom), nullptr);
 
     for (const std::string& made :
-         {TutorialStationLottery::ticketArtFile(appURL), TutorialCityDetailsTabGoods::titleFile(appURL)}) {
+         {TutorialStationLottery::ticketArtFile(appURL), TutorialCityDetailsTabGoods::titleFile(appURL),
+          TutorialFactoryOverview::titleFile(appURL)}) {
         TextureCache::confirmTexture(made);
         EXPECT_NE(TextureCache::getTextureByName(made), nullptr) << made;
         TextureCache::disposeTexture(made);

@@ -48,11 +48,15 @@ TutorialFactoryOverview::TutorialFactoryOverview(std::string id)
 
 TutorialFactoryOverview::~TutorialFactoryOverview() = default;
 
+std::string TutorialFactoryOverview::titleFile(const std::string& appURL) {
+    return appURL + TITLE_PICTURE;
+}
+
 void TutorialFactoryOverview::onLoadComplete() {
     TutorialScreen::onLoadComplete();
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     if (tutorial) {
-        const std::string title = tutorial->appURL() + TITLE_PICTURE;
+        const std::string title = titleFile(tutorial->appURL());
         require<FXImage>("mImgTitle")->setPng(title, {this, [title] { TextureCache::keep(title); }});
     }
     const auto goods = require<FXListBox>("mLbRequiredGoods");

@@ -11,6 +11,8 @@ class TutorialFactoryOverview final : public TutorialScreen {
 public:
     /// The seconds to the next reckoning, which comes every `period` seconds from the game's start.
     static int secondsToNextReckoning(int period, double uptimeSeconds);
+    /// The picture over the goods, the same at every factory of the lessons.
+    static std::string titleFile(const std::string& appURL);
 
     explicit TutorialFactoryOverview(std::string id);
     ~TutorialFactoryOverview() override;
