@@ -18,6 +18,7 @@
 #include "platform/window/Stage.h"
 #include "region/GameMapController.h"
 #include "region/Region2D.h"
+#include "region/effects/HardwareWater.h"
 #include "region/trains/TrainModel.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/UI/fxUI/LibraryManager.h"
@@ -98,10 +99,12 @@ void MainZarventhal::onLibsLoaded() {
                                          {this, onFailed});
     // The queue holds this call back for a second when the start flow has just made the same one. What the map loads
     // first without the account comes in meanwhile: the waggons' models, the map's bitmap fonts, and its atlases' and
-    // overview's pictures, the longest part of its start to decode.
+    // overview's pictures, the longest part of its start to decode, made into textures, and the sea's pictures, which
+    // the map's first drawn frame would otherwise decode.
     TrainModel::prepare();
     ZarventhalBitmapFontManager::getInstance()->init({});
     Region2D::preparePictures();
+    HardwareWater::preparePictures();
     // The player's avatar in the HUD is the first picture to want mipmaps.
     GpuTexture::prepareMipmaps();
 }

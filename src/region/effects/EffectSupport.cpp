@@ -5,9 +5,13 @@
 #include "platform/gpu/GpuMesh.h"
 #include "platform/io/Archive.h"
 
-Bitmap loadEffectPicture(std::string_view fileName) {
+std::optional<Bitmap> decodeEffectPicture(std::string_view fileName) {
     const std::optional<std::string> bytes = Archive::read("effects/" + std::string(fileName));
-    if (std::optional<Bitmap> picture = bytes ? Bitmap::decode(*bytes) : std::nullopt)
+    return bytes ? Bitmap::decode(*bytes) : std::nullopt;
+}
+
+Bitmap loadEffectPicture(std::string_view fileName) {
+    if (std::optional<Bitmap> picture = decodeEffectPicture(fileName))
         return std::move(*picture);
     logError("cannot load the picture {}", fileName);
     return {1, 1};

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,8 @@ class GpuMesh;
 
 /// A picture from the archive's "effects" folder. A missing one is logged, and comes as one transparent pixel.
 Bitmap loadEffectPicture(std::string_view fileName);
+/// The same picture, or nothing when it is missing or damaged; it logs nothing, so a worker may call it.
+std::optional<Bitmap> decodeEffectPicture(std::string_view fileName);
 
 /// Rectangles, in cells, that cover exactly the cells of a grid for which the test holds.
 std::vector<Rect> coverCells(int columns, int rows, const std::function<bool(int column, int row)>& isCovered);

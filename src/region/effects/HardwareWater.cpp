@@ -1,10 +1,12 @@
 #include "region/effects/HardwareWater.h"
 
 #include "base/Clock.h"
+#include "base/Teardown.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/GpuMesh.h"
 #include "platform/gpu/GpuTexture.h"
 #include "platform/gpu/ShaderProgram.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/window/Stage.h"
 #include "region/effects/EffectSupport.h"
 
@@ -12,6 +14,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -59,6 +63,26 @@ struct WaterProgram : ShaderProgram {
     }
 };
 
+constexpr std::array<std::string_view, 2> PICTURES = {"water_normals.png", "water_sky.png"};
+
+/// The sea's pictures, decoded once, ahead by `preparePictures` or by the first `init`, and kept: the sea lets its
+/// textures go whenever the map is hidden, and makes them again from these as the map shows.
+class SeaPictures final : public Object {
+public:
+    using Decoded = std::array<std::optional<Bitmap>, PICTURES.size()>;
+
+    /// Written by the worker of `preparePictures` until it is done.
+    std::shared_ptr<Decoded> decoded = std::make_shared<Decoded>();
+    bool isDone = true;
+};
+
+const Bitmap& keptPicture(SeaPictures& kept, std::size_t index) {
+    std::optional<Bitmap>& picture = (*kept.decoded)[index];
+    if (!picture)
+        picture = loadEffectPicture(PICTURES[index]);
+    return *picture;
+}
+
 /// How far each layer has swayed, at scale 1.
 std::array<Point, 3> layerDrift(double ms) {
     return {{{0.005 * std::sin(0.0005 * ms), 0.000005 * ms + 0.005 * std::cos(0.0006 * ms)},
@@ -77,11 +101,30 @@ void HardwareWater::dispose() {
     Object::dispose();
 }
 
+void HardwareWater::preparePictures() {
+    if (Singleton<SeaPictures>::existing())
+        return;
+    const Ref<SeaPictures> kept = Singleton<SeaPictures>::instance();
+    kept->isDone = false;
+    EventLoop::instance()->runInBackground(
+        [decoded = kept->decoded] {
+            for (std::size_t index = 0; index < PICTURES.size(); ++index)
+                (*decoded)[index] = decodeEffectPicture(PICTURES[index]);
+        },
+        {kept, [target = kept.get()] { target->isDone = true; }});
+}
+
 void HardwareWater::init(const Value&, const Callback<>&) {
     if (mNormalMap || !GpuContext::exists())
         return;
-    mNormalMap = make<GpuTexture>(loadEffectPicture("water_normals.png"), TextureOptions{.repeat = true});
-    mSkyMap = make<GpuTexture>(loadEffectPicture("water_sky.png"), TextureOptions{.repeat = true});
+    const Ref<SeaPictures> kept = Singleton<SeaPictures>::instance();
+    if (!kept->isDone) {
+        // Still on the worker: decoded here rather than waited for, and what the worker makes goes unused.
+        kept->decoded = std::make_shared<SeaPictures::Decoded>();
+        kept->isDone = true;
+    }
+    mNormalMap = make<GpuTexture>(keptPicture(*kept, 0), TextureOptions{.repeat = true});
+    mSkyMap = make<GpuTexture>(keptPicture(*kept, 1), TextureOptions{.repeat = true});
 }
 
 void HardwareWater::release() {

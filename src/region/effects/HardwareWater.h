@@ -20,6 +20,9 @@ public:
     ~HardwareWater() override;
     void dispose() override;
 
+    /// Has the sea's pictures decoded off the main thread, where the first `init` would otherwise decode them in the
+    /// first frame that draws the sea. Once decoded, they are kept for every later `init`.
+    static void preparePictures();
     /// Uses neither argument, and does not call back.
     void init(const Value& data = {}, const Callback<>& onReady = {});
     /// Takes minus the map's x on the stage, its y, a transform of the colour, and the map's scale.
@@ -28,7 +31,7 @@ public:
     /// fills the stage.
     void setArea(std::optional<std::vector<Rect>> area);
 
-    /// Switching off frees the GPU memory.
+    /// Switching off frees the GPU memory; the pictures stay decoded.
     void enable(bool enabled = true);
     bool isEnabled() const { return mEnabled; }
     void render();
