@@ -25,6 +25,8 @@ constexpr double SLIDE_STEP = 0.25;
 constexpr int MAX_SLIDES = 12;
 /// In word gaps: how far beside a control an arrow that covers nothing keeps.
 constexpr double CONTROL_GAP = 6;
+/// In word gaps: the border of a panel round what it holds, which an arrow that points in from outside may cross.
+constexpr double PANEL_BORDER = 2;
 /// Layout rounds to whole stage pixels, so that things side by side may share an edge's pixel.
 constexpr double ROUNDING_SLACK = 1;
 
@@ -139,7 +141,10 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
                                               bool bubbleGivesWay = false) {
         const auto& [words, icons, neighbours, controls] = tier;
         const Rect reach = swept(box, below, bob, beside);
-        if (keepToPanel && request.panel.intersects(reach) && !request.panel.inflated(1, 1).contains(reach))
+        // One whose tip alone crosses the panel's thin border lies off it, as above a research card in its column.
+        const Rect withinBorder =
+            request.panel.inflated(-request.wordGap * PANEL_BORDER, -request.wordGap * PANEL_BORDER);
+        if (keepToPanel && withinBorder.intersects(reach) && !request.panel.inflated(1, 1).contains(reach))
             return false;
         return request.stage.contains(reach) && !covers(box, below, bob, beside, *words) &&
                !covers(box, below, bob, beside, request.keepClear) &&

@@ -417,3 +417,22 @@ TEST(ArrowPlacementTest, LiesOnACardOrIconRatherThanShrinkToASpeckInACorner) {
     for (const std::vector<Rect>* things : {&request.words, &request.controls})
         EXPECT_FALSE(coversAny(waiting, *things));
 }
+
+TEST(ArrowPlacementTest, PointsFromAboveACardAcrossItsColumnsThinBorderRatherThanFromWithinTheCard) {
+    // A research card at the top of its column, the next card below it, its points' figure on its right end: on the
+    // column only a short arrow within the card is free, above it a full one whose tip crosses the column's border.
+    ArrowPlacement::Request request = rowInAList();
+    request.target = {340, 210, 260, 90};
+    request.content = {500, 255, 80, 35};
+    request.words = {{360, 225, 100, 25}, {520, 262, 40, 20}};
+    request.neighbours = {{340, 320, 260, 90}};
+    request.panel = {330, 198, 280, 230};
+    request.prefersBelow = true;
+    request.wordGap = 8;
+    const ArrowPlacement::Placement placed = ArrowPlacement::choose(request);
+    EXPECT_GE(placed.scale, 0.5);
+    EXPECT_FALSE(placed.below);
+    EXPECT_FALSE(request.target.contains(placed.box)) << "above the card rather than within it";
+    for (const std::vector<Rect>* things : {&request.words, &request.neighbours})
+        EXPECT_FALSE(coversAny(placed, *things));
+}
