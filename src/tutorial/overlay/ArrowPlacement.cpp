@@ -106,8 +106,8 @@ Point tipOf(const Rect& box, bool below, bool beside) {
 
 namespace {
 
-/// Those that cover nothing but what gives way, the last of them close beside a control.
-constexpr std::size_t FREE_TIERS = 3;
+/// Those that cover nothing but what gives way.
+constexpr std::size_t FREE_TIERS = 2;
 
 /// The first place on the first `tierCount` tiers; on all of them, else one that only what gives way keeps it from.
 /// With `keepToPanel`, only where the arrow lies wholly on the panel that holds the target or wholly off it.
@@ -123,11 +123,9 @@ std::optional<Placement> search(const Request& request, std::size_t tierCount, b
     for (Rect& control : apart)
         control = control.inflated(request.wordGap * CONTROL_GAP, 0);
     const std::vector<Rect> none;
-    const std::array<std::array<const std::vector<Rect>*, 4>, 9> tiers = {{
+    const std::array<std::array<const std::vector<Rect>*, 4>, 8> tiers = {{
         {&spaced, &request.icons, &request.neighbours, &apart},
         {&request.words, &request.icons, &request.neighbours, &apart},
-        // Rather close beside a control than a speck of an arrow.
-        {&request.words, &request.icons, &request.neighbours, &request.controls},
         {&spaced, &request.icons, &request.neighbours, &none},
         {&request.words, &request.icons, &request.neighbours, &none},
         {&spaced, &request.icons, &none, &none},

@@ -131,6 +131,8 @@ namespace {
 struct TightLesson {
     const char* step;
     bool portrait;
+    /// Of its full size, the smallest that it may show at.
+    double smallest = 0.5;
 };
 
 void PrintTo(const TightLesson& lesson, std::ostream* out) {
@@ -152,16 +154,19 @@ TEST_P(TutorialArrowInATightPlace, ItShowsAtHalfItsSizeAtLeastAndLiesOnNoWords) 
     const Ref<GameOverlayTutorial> hud = TutorialCore::getInstance()->gameOverlay();
     const Ref<FXElement> arrow = hud->highlightArrow();
     ASSERT_TRUE(arrow && hud->arrowTargetElement());
-    EXPECT_GE(std::abs(arrow->scaleX()), 0.5) << "rather than a speck that a player hardly sees";
+    EXPECT_GE(std::abs(arrow->scaleX()), GetParam().smallest) << "rather than a speck that a player hardly sees";
     EXPECT_THAT(drive::lintInterface(), testing::Not(testing::Contains(testing::HasSubstr("arrow"))));
 }
 
-// Close buttons in a page's corner, the lottery's over its jackpot, and the upright tab bar's tab under his words.
+// Close buttons in a page's corner, the lottery's over its jackpot, the upright tab bar's tab under his words, and the
+// upright train's tab between the engine's picture and a button, where a shorter arrow stands.
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowInATightPlace,
                          testing::Values(TightLesson{"CITY_CLOSEABLE", false}, TightLesson{"CITY_CLOSEABLE", true},
-                                         TightLesson{"CLOSE_TRAINS", true}, TightLesson{"LAST_STOP_MARKED", true},
+                                         TightLesson{"CLOSE_TRAINS", false}, TightLesson{"CLOSE_TRAINS", true},
+                                         TightLesson{"LAST_STOP_MARKED", false}, TightLesson{"LAST_STOP_MARKED", true},
                                          TightLesson{"LOTTERY_CLOSEABLE", false},
-                                         TightLesson{"LOTTERY_CLOSEABLE", true}, TightLesson{"OPEN_RESEARCH", true}),
+                                         TightLesson{"LOTTERY_CLOSEABLE", true}, TightLesson{"OPEN_RESEARCH", true},
+                                         TightLesson{"OPEN_UPGRADES", true, 0.3}),
                          [](const testing::TestParamInfo<TightLesson>& info) {
                              return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
                          });
