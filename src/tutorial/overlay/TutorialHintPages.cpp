@@ -22,8 +22,9 @@ constexpr double MIN_WINDOW_HEIGHT = 120;
 /// Kept on a window: how far it ends higher for him, and the height of his head that it was measured for.
 constexpr PropertyKey ROOM_GIVEN = "conductorRoom";
 constexpr PropertyKey ROOM_MEASURED_FOR = "conductorRoomFor";
-/// Kept on a window: the height of its lines, in layout units, when it was measured.
+/// Kept on a window: the height of its lines, in layout units, and where its top stood, when it was measured.
 constexpr PropertyKey ROOM_MEASURED_LINES = "conductorRoomLines";
+constexpr PropertyKey ROOM_MEASURED_TOP = "conductorRoomTop";
 /// Kept on a window, in layout units: the room below its content that a window too short to end above him gets, and
 /// the room that lets it scroll on until a line's top stands at its top edge.
 constexpr PropertyKey ROOM_BELOW = "conductorRoomBelow";
@@ -175,14 +176,18 @@ bool TutorialHint::giveWayOnPage(const FXElement& page) const {
             if (line->visible())
                 reach += std::round(line->height());
         }
-        const bool same =
-            window.numberProperty(ROOM_MEASURED_FOR) == top && window.numberProperty(ROOM_MEASURED_LINES) == reach;
+        // A window that moved, such as a list whose page folded what stood above it, reaches elsewhere under him.
+        const double windowTop = std::round(window.getAbsoluteY());
+        const bool same = window.numberProperty(ROOM_MEASURED_FOR) == top &&
+                          window.numberProperty(ROOM_MEASURED_LINES) == reach &&
+                          window.numberProperty(ROOM_MEASURED_TOP) == windowTop;
         // Scrolled to bring a line to its top, its foot is measured again where its lines now stand.
         const bool scrolled = window.numberProperty(ROOM_SCROLLED) > 0;
         if (same && !scrolled)
             return true;
         window.setPropertyAndInvalidate(ROOM_MEASURED_FOR, top);
         window.setPropertyAndInvalidate(ROOM_MEASURED_LINES, reach);
+        window.setPropertyAndInvalidate(ROOM_MEASURED_TOP, windowTop);
         window.setPropertyAndInvalidate(ROOM_SCROLLED, 0);
         // Measured for another place of his or other lines, it scrolls no further on than its own foot until the
         // arrow or the dim brings a line to its top again.

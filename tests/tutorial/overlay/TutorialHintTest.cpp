@@ -987,8 +987,8 @@ protected:
 
 TEST_P(TutorialAtTheOldRoute, TheWholeRouteThatHisWordsSpeakOfShowsAboveHim) {
     expectWholeRoute("OLD_ROUTE");
-    // The lesson that asks to edit it shows its button again, where the arrow points.
-    play("follow-arrow until EDIT_BOARDS_SCHEDULE\nwait 1000\nexpect mBtEdit shown\nlint\n"
+    // The lesson that asks to edit it shows its button and the route's figures again, the arrow on the button.
+    play("follow-arrow until EDIT_BOARDS_SCHEDULE\nwait 1000\nexpect mBtEdit shown\nexpect mTextProfit shown\nlint\n"
          "follow-arrow until NEW_ROUTE_RUNS\nwait 1500\n");
     expectWholeRoute("NEW_ROUTE_RUNS");
 }

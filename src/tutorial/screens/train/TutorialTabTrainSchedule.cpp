@@ -48,20 +48,24 @@ void TutorialTabTrainSchedule::foldForStops() {
     if (!isPortrait() || !screenLoaded() || !mActive || !mLb)
         return;
     const std::size_t stops = mTrain ? mTrain->tutorialProperties()->schedule().size() : 0;
-    const bool longRoute = stops > STOPS_BELOW_FIGURES;
-    // What the stops' group holds beside them: the figures and the band behind them.
-    for (const Ref<FXElement>& part : mActive->getChildren()) {
-        if (part != mLb && part->visible() == longRoute)
-            part->setVisible(!longRoute);
-    }
-    const double top = longRoute ? LIST_TOP_FOLDED : mListTop;
-    if (mLb->numberProperty(FXElement::PROPERTY_MARGIN_TOP) != top)
-        mLb->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, top);
-    // While he speaks nothing but his words takes a tap, and the button would lift him and them over the stops.
+    // While he speaks nothing but his words takes a tap: the figures and the button below, which would lift him and
+    // them over the stops, make way for the route that he speaks of, and come back with the next lesson.
     const Ref<TutorialCore> tutorial = TutorialCore::existing();
     const Ref<TutorialCtrl> machine = tutorial ? tutorial->tutorialCtrl() : nullptr;
     const bool speaking = machine && machine->currentStep() && machine->currentStep()->fullscreenHint();
-    const bool edit = stops > 0 && !(longRoute && speaking);
+    const bool fold = speaking && stops > STOPS_BELOW_FIGURES;
+    // What the stops' group holds beside them: the figures and the band behind them.
+    for (const Ref<FXElement>& part : mActive->getChildren()) {
+        if (part != mLb && part->visible() == fold)
+            part->setVisible(!fold);
+    }
+    // The list starts again at its first stop, which a scroll kept from before would leave cut under the tabs.
+    const double top = fold ? LIST_TOP_FOLDED : mListTop;
+    if (mLb->numberProperty(FXElement::PROPERTY_MARGIN_TOP) != top) {
+        mLb->setPropertyAndInvalidate(FXElement::PROPERTY_MARGIN_TOP, top);
+        mLb->setScrollY(0);
+    }
+    const bool edit = stops > 0 && !fold;
     if (const Ref<FXElement> button = require("mBtEdit"); button->visible() != edit)
         button->setVisible(edit);
 }

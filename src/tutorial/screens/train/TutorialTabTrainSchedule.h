@@ -21,8 +21,8 @@ private:
     void openEditor();
     /// Upright, the conductor and his words stand over the row of buttons below the stops.
     void clearCornerForConductor();
-    /// Upright, a route longer than fits below the figures shows whole above him: its figures fold away, and while he
-    /// speaks of it, the button below it, so that he and his words stand on the foot of the screen.
+    /// Upright, while he speaks over a route longer than fits below the figures, it shows whole above him: the figures
+    /// and the button below it fold away, so that he and his words stand on the foot of the screen.
     void foldForStops();
 
     double mListTop = 0;
