@@ -9,8 +9,29 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <string>
 
 namespace {
+
+/// A lesson's name in a test's name and in a failure.
+template <typename Lesson> std::string lessonName(const Lesson& lesson) {
+    return std::string(lesson.step) + (lesson.portrait ? "Upright" : "Landscape");
+}
+
+template <typename Lesson> struct LessonName {
+    std::string operator()(const testing::TestParamInfo<Lesson>& info) const { return lessonName(info.param); }
+};
+
+/// A new player who has followed the arrow from his first launch to the lesson's step, then waited for it to settle.
+template <typename Lesson>
+class TutorialArrowAtALesson : public RunningGameTest, public testing::WithParamInterface<Lesson> {
+protected:
+    explicit TutorialArrowAtALesson(int settleMs)
+        : RunningGameTest(drive::Start::FRESH, TutorialArrowAtALesson::GetParam().portrait) {
+        play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
+             TutorialArrowAtALesson::GetParam().step + "\nwait " + std::to_string(settleMs) + "\n");
+    }
+};
 
 /// A lesson that asks for a tap on a place of the map, in one orientation.
 struct PlaceLesson {
@@ -21,7 +42,7 @@ struct PlaceLesson {
 };
 
 void PrintTo(const PlaceLesson& lesson, std::ostream* out) {
-    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+    *out << lessonName(lesson);
 }
 
 /// A guest whose lessons have been passed over as far as that one, which shows as it begins.
@@ -74,9 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowOverAPlace,
                                          PlaceLesson{"TAP_SAWMILL", false, false},
                                          PlaceLesson{"TAP_SAWMILL", true, false}, PlaceLesson{"STOP_TOWN", false, true},
                                          PlaceLesson{"STOP_TOWN", true, true}),
-                         [](const testing::TestParamInfo<PlaceLesson>& info) {
-                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
-                         });
+                         LessonName<PlaceLesson>());
 
 namespace {
 
@@ -88,16 +107,13 @@ struct EngineLesson {
 };
 
 void PrintTo(const EngineLesson& lesson, std::ostream* out) {
-    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+    *out << lessonName(lesson);
 }
 
 /// At such a lesson, followed there by what each step showed.
-class TutorialArrowBesideTheEngine : public RunningGameTest, public testing::WithParamInterface<EngineLesson> {
+class TutorialArrowBesideTheEngine : public TutorialArrowAtALesson<EngineLesson> {
 protected:
-    TutorialArrowBesideTheEngine() : RunningGameTest(drive::Start::FRESH, GetParam().portrait) {
-        play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
-             GetParam().step + "\nwait 1000\n");
-    }
+    TutorialArrowBesideTheEngine() : TutorialArrowAtALesson(1000) {}
 };
 
 } // namespace
@@ -121,9 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowBesideTheEngine,
                                          EngineLesson{"OPEN_GRAIN_SCHEDULE", "mBtSchedule", true},
                                          EngineLesson{"SERVICE_TRAIN", "mBtService", false},
                                          EngineLesson{"SERVICE_TRAIN", "mBtService", true}),
-                         [](const testing::TestParamInfo<EngineLesson>& info) {
-                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
-                         });
+                         LessonName<EngineLesson>());
 
 namespace {
 
@@ -136,16 +150,13 @@ struct TightLesson {
 };
 
 void PrintTo(const TightLesson& lesson, std::ostream* out) {
-    *out << lesson.step << (lesson.portrait ? " upright" : " landscape");
+    *out << lessonName(lesson);
 }
 
 /// At such a lesson, followed there by what each step showed.
-class TutorialArrowInATightPlace : public RunningGameTest, public testing::WithParamInterface<TightLesson> {
+class TutorialArrowInATightPlace : public TutorialArrowAtALesson<TightLesson> {
 protected:
-    TutorialArrowInATightPlace() : RunningGameTest(drive::Start::FRESH, GetParam().portrait) {
-        play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
-             GetParam().step + "\nwait 1500\n");
-    }
+    TutorialArrowInATightPlace() : TutorialArrowAtALesson(1500) {}
 };
 
 } // namespace
@@ -167,6 +178,4 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TutorialArrowInATightPlace,
                                          TightLesson{"LOTTERY_CLOSEABLE", false},
                                          TightLesson{"LOTTERY_CLOSEABLE", true}, TightLesson{"OPEN_RESEARCH", true},
                                          TightLesson{"OPEN_UPGRADES", true, 0.3}),
-                         [](const testing::TestParamInfo<TightLesson>& info) {
-                             return std::string(info.param.step) + (info.param.portrait ? "Upright" : "Landscape");
-                         });
+                         LessonName<TightLesson>());
