@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -995,6 +996,39 @@ TEST_P(TutorialAtTheOldRoute, TheWholeRouteThatHisWordsSpeakOfShowsAboveHim) {
 
 INSTANTIATE_TEST_SUITE_P(Orientations, TutorialAtTheOldRoute, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Upright" : "Landscape"; });
+
+/// The device's language, as the game reads it at its first launch, for as long as a test runs.
+class DeviceLanguage {
+protected:
+    explicit DeviceLanguage(const char* language) { setenv("LANGUAGE", language, 1); }
+    ~DeviceLanguage() { unsetenv("LANGUAGE"); }
+};
+
+/// A guest on an upright phone, in English or German, at the town's lesson on its grain.
+class TutorialAtTheTownsGrainUpright : private DeviceLanguage,
+                                       public RunningGameTest,
+                                       public testing::WithParamInterface<const char*> {
+protected:
+    TutorialAtTheTownsGrainUpright() : DeviceLanguage(GetParam()), RunningGameTest(drive::Start::FRESH, true) {
+        play("until mLbLanguages\ntap mBtOk\nuntil mBtRegister\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\n"
+             "follow-arrow until TOWN_GRAIN\nwait 1500\n");
+    }
+};
+
+TEST_P(TutorialAtTheTownsGrainUpright, TheTownsPageStaysWhereItIsAsTheNextLessonSpeaksOfTheFactories) {
+    const Ref<FXElement> page = FXUI::getInstance()->require("TutorialCityDetails");
+    const Ref<FXContainer> window = page->require("mScrollableArea").as<FXContainer>();
+    ASSERT_TRUE(window);
+    const double scroll = window->getScrollY();
+    play("tap mBtTutorialBubble\nuntil-step TOWN_FACTORIES\nwait 1500\n");
+    EXPECT_EQ(window->getScrollY(), scroll);
+    play("lint\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialAtTheTownsGrainUpright, testing::Values("en_GB", "de_DE"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(0, 2);
+                         });
 
 TEST_F(TutorialAtTheGrainQuestionUpright, HeSaysTheStepsWordsBelowTheQuestionOverTheDimmedEditor) {
     // The question stands over the editor and does not say what comes after it: he and his words stand below it, over
