@@ -10,9 +10,7 @@
 #include "screens/overlay/SMSWidget.h"
 #include "screens/station/Station.h"
 #include "screens/station/StationManager.h"
-#include "screens/station/StationPictures.h"
 #include "screens/station/StationScene.h"
-#include "system/UI/fxUI/FXImage.h"
 #include "system/UI/fxUI/FXUI.h"
 #include "system/lang/Locale.h"
 #include "tutorial/TutorialCtrl.h"
@@ -25,8 +23,6 @@
 #include "tutorial/steps/TutorialStepsManager.h"
 
 #include <fmt/format.h>
-
-#include <map>
 
 namespace drive {
 namespace {
@@ -191,59 +187,9 @@ bool arrowSeen(GameOverlayTutorial& hud) {
     return shown.isEmpty() || !drawnAfter(*toast, *arrow) || !toast->getAbsoluteBounds().contains(shown.center());
 }
 
-/// Where the station's name plates stood when the player last saw each, at a step's tap, while the scene has stood
-/// where it stands: a plate stays where it stands from one step to the next while its building stands still, rather
-/// than jump as the conductor's words change.
-struct StationPlates {
-    Ref<StationScene> scene;
-    Point box;
-    std::map<std::string, std::pair<int, Rect>> plates;
-};
-
-/// Whether an opaque picture drawn after it hides it, such as an upright page over the station; a dim does not.
-bool hiddenByPicture(const FXElement& plate) {
-    constexpr double OPAQUE = 0.99;
-    const Point middle = visibleArea(plate).center();
-    for (const Ref<FXElement>& element : shownElements()) {
-        if (element.as<FXImage>() && element->getTexture() && element->getAbsoluteAlpha() >= OPAQUE &&
-            drawnAfter(*element, plate) && visibleArea(*element).contains(middle))
-            return true;
-    }
-    return false;
-}
-
-/// Throws where a plate that the player sees now stands elsewhere than at the step before, though the scene has not
-/// moved since.
-void checkPlatesStayed(StationPlates& seen, int step) {
-    const Ref<StationScene> scene = openStationScene();
-    if (!scene || !scene->box() || !scene->box()->getAbsoluteVisibility())
-        return;
-    const Point box{scene->box()->getAbsoluteX(), scene->box()->getAbsoluteY()};
-    if (scene != seen.scene || box != seen.box)
-        seen = {scene, box, {}};
-    constexpr double STILL = 2;
-    for (int slot = 0; slot < StationPictures::NUM_SLOTS; ++slot) {
-        const Ref<FXElement> plate = scene->label(slot);
-        if (!plate || !plate->getAbsoluteVisibility() || hiddenByPicture(*plate))
-            continue;
-        const std::string name = collapsed(shownText(*plate));
-        const Rect area = plate->getAbsoluteBounds();
-        if (const auto earlier = seen.plates.find(name); earlier != seen.plates.end() &&
-                                                         earlier->second.first == step - 1 &&
-                                                         (std::abs(earlier->second.second.x - area.x) > STILL ||
-                                                          std::abs(earlier->second.second.y - area.y) > STILL))
-            throw std::runtime_error(fmt::format(
-                "step {}: the station's name plate \"{}\" moved by {:.0f}, {:.0f} since step {}, though its building "
-                "stood still",
-                step, name, area.x - earlier->second.second.x, area.y - earlier->second.second.y,
-                earlier->second.first));
-        seen.plates[name] = {step, area};
-    }
-}
-
 /// One tap of a player who follows the tutorial by what it shows: on the conductor's words where the step waits for
 /// them, else where the arrow points. Throws where the step shows no arrow on a control in view, or not its words.
-void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step, StationPlates* plates = nullptr) {
+void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& step) {
     const Ref<GameOverlayTutorial> hud = tutorialHud();
     std::optional<Point> press;
     const auto ready = [&] {
@@ -273,8 +219,6 @@ void followOnce(Driver& driver, InterfacePlayer& player, const TutorialStep& ste
     if (const std::vector<std::string> flaws = lintInterface(); !flaws.empty()) {
         throw std::runtime_error(fmt::format("step {}:\n  {}", step.number(), join(flaws, "\n  ")));
     }
-    if (plates)
-        checkPlatesStayed(*plates, step.number());
     driver.tapAt(*press);
 }
 
@@ -294,7 +238,6 @@ void followArrowCommand(Driver& driver, Arguments& arguments) {
     const int last = stepArgument(arguments);
     int taps = 0;
     int standing = -1;
-    StationPlates plates;
     while (currentTutorialStep() != last) {
         const Ref<TutorialStep> step = currentStep();
         if (!step)
@@ -311,7 +254,7 @@ void followArrowCommand(Driver& driver, Arguments& arguments) {
         }
         if (++taps > MOST_TAPS_ON_A_STEP)
             throw std::runtime_error(fmt::format("{} taps where step {} showed did not move it on", taps - 1, number));
-        followOnce(driver, player, *step, &plates);
+        followOnce(driver, player, *step);
         driver.waitUntil([number] { return currentTutorialStep() != number; }, ANSWER_WAIT_MS);
     }
 }

@@ -858,60 +858,17 @@ void TutorialHint::keepLargeBubbleOffSpokenBuilding() {
         // Where it stands without rising.
         Rect rest = mBubbleFullscreen->getAbsoluteBounds();
         rest.y += mOffBuildingRise * scale;
-        rise = riseOff(rest, *building);
+        if (overlaps(rest, *building)) {
+            const double needed = (rest.bottom() - building->y) / scale + OFF_BUILDING_CLEARANCE;
+            // Only where it then stands whole on the screen.
+            if (rest.y - needed * scale >= getAbsoluteBounds().y)
+                rise = needed;
+        }
     }
     if (rise == mOffBuildingRise)
         return;
     mBubbleFullscreen->setY(mBubbleFullscreen->y() + mOffBuildingRise - rise);
     mOffBuildingRise = rise;
-}
-
-double TutorialHint::riseOff(const Rect& rest, const Rect& building) const {
-    const double scale = getAbsoluteScaleY();
-    if (scale <= 0 || !overlaps(rest, building))
-        return 0;
-    const double needed = (rest.bottom() - building.y) / scale + OFF_BUILDING_CLEARANCE;
-    // Only where it then stands whole on the screen.
-    return rest.y - needed * scale >= getAbsoluteBounds().y ? needed : 0;
-}
-
-std::optional<Rect> TutorialHint::largeBubbleAreaFor(const std::string& words, const std::optional<Rect>& building) {
-    const Ref<FXText> text = mBubbleText.as<FXText>();
-    const double scale = getAbsoluteScaleY();
-    // Only once its own words have found their width beside him.
-    if (!text || !mFullscreen || !mFullscreen->getAbsoluteVisibility() || !mBubbleFullscreen->visible() ||
-        mLargeWrappedAt <= 0 || scale <= 0 || text->displayText() != mLargeWrappedWords)
-        return std::nullopt;
-    mBubbleFullscreen->calc();
-    const Rect shown = mBubbleFullscreen->getAbsoluteBounds();
-    // It stands on his level, its foot where it is without rising, and grows upwards with its lines.
-    const double foot = shown.bottom() + mOffBuildingRise * scale;
-    const std::string shownWords = text->text();
-    const double shownWidth = mBubbleFullscreen->width();
-    const double shownHeight = mBubbleFullscreen->height();
-    text->setText(words);
-    const auto heightAt = [this](double width) {
-        mBubbleFullscreen->setWidth(width);
-        mBubbleFullscreen->calc();
-        fitToText(*mBubbleFullscreen, *mBubbleText);
-        return mBubbleFullscreen->height();
-    };
-    const double narrowest =
-        std::min(isPortrait() ? MIN_LARGE_BUBBLE_WIDTH_UPRIGHT : MIN_LARGE_BUBBLE_WIDTH, mBubbleFullscreenWidth);
-    const std::vector<double> widths =
-        BubbleWrap::balancedWidths(mLargeWrappedAt, std::min(narrowest, mLargeWrappedAt), heightAt, 1);
-    const double width = widths.empty() ? mLargeWrappedAt : widths.front();
-    const double height = heightAt(width);
-    // Back as it was.
-    text->setText(shownWords);
-    mBubbleFullscreen->setWidth(shownWidth);
-    mBubbleFullscreen->calc();
-    mBubbleFullscreen->setHeight(shownHeight);
-    mBubbleFullscreen->calc();
-    Rect area{shown.x, foot - height * scale, width * scale, height * scale};
-    if (building)
-        area.y -= riseOff(area, *building) * scale;
-    return area;
 }
 
 std::optional<double> TutorialHint::ground() const {

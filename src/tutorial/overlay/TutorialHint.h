@@ -65,10 +65,6 @@ public:
     /// Upright, where his small bubble beside him ends on the right at its whole width, on the stage: a building at
     /// the foot of the station turns to what that leaves of the display. None in landscape or while he does not show.
     std::optional<double> wordsRight() const;
-    /// Where the large bubble would stand with other words, such as those of a step to come, on the stage: beside
-    /// him where it stands now, at the width that those words wrap to, and risen off `building` as it rises off the
-    /// one that its words speak of. None while it does not show.
-    std::optional<Rect> largeBubbleAreaFor(const std::string& words, const std::optional<Rect>& building);
 
     void onButtonClick(FXButton& button) override;
     void onDescendantMouseDown(FXElement& element, const FXPointer& pointer) override;
@@ -103,9 +99,6 @@ private:
     /// Over the station, the large bubble rises off the building that its words speak of, where the screen leaves
     /// room above it.
     void keepLargeBubbleOffSpokenBuilding();
-    /// How far, in layout units, a large bubble that stands at `rest` on the stage rises off a building there; 0 where
-    /// it lies clear of it or the screen leaves no room above.
-    double riseOff(const Rect& rest, const Rect& building) const;
     /// In portrait he stands on the floor of a page that shows, or above a bar at its foot, the schedule editor's
     /// among them; while a question stands over the editor, on the foot of the screen below it, stepping aside only
     /// where it leaves him no room there.

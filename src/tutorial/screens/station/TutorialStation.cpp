@@ -215,87 +215,6 @@ std::vector<Rect> TutorialStation::conductorAreas() {
     return areas;
 }
 
-bool TutorialStation::pageShows() {
-    const Ref<GameOverlayTutorial> overlay = hud();
-    const Ref<FXElement> view = overlay ? overlay->viewpoint() : nullptr;
-    for (const Ref<FXElement>& child : view ? view->getChildren() : std::vector<Ref<FXElement>>()) {
-        if (child.as<FXScreen>() && child->getAbsoluteVisibility())
-            return true;
-    }
-    return false;
-}
-
-std::vector<Rect> TutorialStation::areasKeptClear() {
-    std::vector<Rect> areas = conductorAreas();
-    const Ref<TutorialCore> core = tutorial();
-    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
-    const int step = machine ? machine->currentStepNumber() : -1;
-    const Point at{mScene->box()->x(), mScene->box()->y()};
-    // Once the scene has moved, every building with it, the names find their places anew.
-    if (mAreasAt != at) {
-        mAreasAt = at;
-        mKeptAreas.clear();
-        mAheadFrames = 0;
-    }
-    if (step != mAreasStep) {
-        for (const Rect& area : mLastAreas) {
-            if (std::ranges::find(mKeptAreas, area) == mKeptAreas.end())
-                mKeptAreas.push_back(area);
-        }
-        mAreasStep = step;
-        mAheadFrames = 0;
-    }
-    if (!areas.empty())
-        mLastAreas = areas;
-    // Measured anew every tenth frame, as the buildings' pictures arrive, once his large bubble has come to rest
-    // beside him.
-    if (mAheadFrames-- <= 0) {
-        mAheadFrames = AHEAD_CHECK_FRAMES;
-        const Ref<GameOverlayTutorial> overlay = hud();
-        const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
-        const Ref<FXElement> bubble =
-            hint ? hint->getElementByName(isPortrait() ? "mGroupFullscreen.mBtTutorialBubble"
-                                                       : "mGroupFullscreenTablet.mBtTutorialBubble")
-                 : nullptr;
-        const std::optional<Rect> beside =
-            bubble && bubble->getAbsoluteVisibility() ? std::optional(bubble->getAbsoluteBounds()) : std::nullopt;
-        mAheadAreas = beside && beside == mAheadBeside ? wordsAhead() : std::vector<Rect>();
-        mAheadBeside = beside;
-    }
-    areas.insert(areas.end(), mKeptAreas.begin(), mKeptAreas.end());
-    areas.insert(areas.end(), mAheadAreas.begin(), mAheadAreas.end());
-    return areas;
-}
-
-std::vector<Rect> TutorialStation::wordsAhead() const {
-    const Ref<TutorialCore> core = tutorial();
-    const Ref<TutorialCtrl> machine = core ? core->tutorialCtrl() : nullptr;
-    const Ref<GameOverlayTutorial> overlay = hud();
-    const Ref<TutorialHint> hint = overlay ? overlay->tutorialHint() : nullptr;
-    if (!machine || !hint || !hint->conductorShows() || !mScene)
-        return {};
-    const Ref<FXUI> root = FXUI::getInstance();
-    std::vector<Rect> areas;
-    const std::vector<Ref<TutorialStep>>& steps = machine->steps();
-    for (std::size_t next = std::size_t(machine->currentStepNumber() + 1); next < steps.size(); ++next) {
-        const TutorialStep& step = *steps[next];
-        if (!step.fullscreenHint() || !step.screenID().starts_with(TutorialProperties::SCREEN_TYPE_STATION))
-            break;
-        // Upright the station turns to the building that the words speak of, and every name moves with it.
-        const int type = step.markerBuilding();
-        if (type >= 0 && isPortrait())
-            break;
-        const std::optional<Rect> building =
-            type >= 0 ? mScene->solidBounds(StationManager::getResIDbyBEID(type)) : std::nullopt;
-        const std::optional<Rect> area = hint->largeBubbleAreaFor(step.bubbleText(), building);
-        if (!area)
-            break;
-        areas.push_back({area->x / root->scaleX(), area->y / root->scaleY(), area->width / root->scaleX(),
-                         area->height / root->scaleY()});
-    }
-    return areas;
-}
-
 namespace {
 
 /// The building that the current lesson's words speak of; -1 for none.
@@ -346,10 +265,9 @@ void TutorialStation::update(double delta) {
     if (mBackToMap)
         mBackToMap->setVisible(!inStationLesson());
     turnToSpokenBuilding();
-    // He stands over the scene as over the map, but the buildings' names move out from under him and his words;
-    // while a building's page shows over the scene, they stay where they stand.
-    if (mScene && mScene->box() && !pageShows())
-        mScene->setCoveredAreas(areasKeptClear());
+    // He stands over the scene as over the map, but the buildings' names move out from under him and his words.
+    if (mScene && mScene->box())
+        mScene->setCoveredAreas(conductorAreas());
     if (mScene && mScene->box()) {
         // The building that a lesson turns to stays near the middle, even where a label at the edge is cut.
         const Ref<FXUI> root = FXUI::getInstance();

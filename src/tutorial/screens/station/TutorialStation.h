@@ -67,16 +67,6 @@ private:
     /// words speak of, beside the conductor.
     void turnToSpokenBuilding();
     static std::vector<Rect> conductorAreas();
-    /// What the names of the buildings keep clear of, in layout units: he and his words as they stand now, where
-    /// they stood at the earlier steps of this visit while the scene has stood where it stands, and where his large
-    /// bubble will stand at the steps to come that fill the screen over it, so that no name moves from one step to the
-    /// next while its building stands still.
-    std::vector<Rect> areasKeptClear();
-    /// Whether a page of the HUD, such as a building's upgrade, shows over the scene.
-    static bool pageShows();
-    /// Where his large bubble will stand at the steps after this one that fill the screen over the station, while
-    /// the scene stands where it stands, in layout units.
-    std::vector<Rect> wordsAhead() const;
 
     Weak<TutorialAccount> mAccount;
     Ref<StationManager> mStationManager;
@@ -86,14 +76,4 @@ private:
     double mStationFocusXTarget = 0;
     /// The lesson for which the station last turned to the building that its words speak of.
     int mTurnedForStep = -1;
-    /// The step and the scene's place for which the areas below were found.
-    int mAreasStep = -1;
-    std::optional<Point> mAreasAt;
-    std::vector<Rect> mLastAreas;
-    std::vector<Rect> mKeptAreas;
-    std::vector<Rect> mAheadAreas;
-    /// Frames until the areas ahead are measured again, and where his large bubble stood at the last look.
-    int mAheadFrames = 0;
-    std::optional<Rect> mAheadBeside;
-    static constexpr int AHEAD_CHECK_FRAMES = 10;
 };
