@@ -23,13 +23,12 @@ template <typename Lesson> struct LessonName {
 };
 
 /// A new player who has followed the arrow from his first launch to the lesson's step, then waited for it to settle.
-template <typename Lesson>
+template <typename Lesson, int SettleMs>
 class TutorialArrowAtALesson : public RunningGameTest, public testing::WithParamInterface<Lesson> {
 protected:
-    explicit TutorialArrowAtALesson(int settleMs)
-        : RunningGameTest(drive::Start::FRESH, TutorialArrowAtALesson::GetParam().portrait) {
+    TutorialArrowAtALesson() : RunningGameTest(drive::Start::FRESH, TutorialArrowAtALesson::GetParam().portrait) {
         play(std::string("tap mBtOk\ntap mBtRegister\ntap mBtSkip\nuntil TutorialCampaigns\nfollow-arrow until ") +
-             TutorialArrowAtALesson::GetParam().step + "\nwait " + std::to_string(settleMs) + "\n");
+             TutorialArrowAtALesson::GetParam().step + "\nwait " + std::to_string(SettleMs) + "\n");
     }
 };
 
@@ -111,10 +110,7 @@ void PrintTo(const EngineLesson& lesson, std::ostream* out) {
 }
 
 /// At such a lesson, followed there by what each step showed.
-class TutorialArrowBesideTheEngine : public TutorialArrowAtALesson<EngineLesson> {
-protected:
-    TutorialArrowBesideTheEngine() : TutorialArrowAtALesson(1000) {}
-};
+using TutorialArrowBesideTheEngine = TutorialArrowAtALesson<EngineLesson, 1000>;
 
 } // namespace
 
@@ -154,10 +150,7 @@ void PrintTo(const TightLesson& lesson, std::ostream* out) {
 }
 
 /// At such a lesson, followed there by what each step showed.
-class TutorialArrowInATightPlace : public TutorialArrowAtALesson<TightLesson> {
-protected:
-    TutorialArrowInATightPlace() : TutorialArrowAtALesson(1500) {}
-};
+using TutorialArrowInATightPlace = TutorialArrowAtALesson<TightLesson, 1500>;
 
 } // namespace
 
